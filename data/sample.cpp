@@ -1,0 +1,36 @@
+#include "sample.h"
+
+#include <QFile>
+
+#include "database/layout.h"
+#include "platform/db/database.h"
+
+namespace sample {
+
+QStringList statements() {
+    QFile f(":/sample/sample_catalogue.sql");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString all = QString::fromUtf8(f.readAll());
+    QStringList out;
+    QString current;
+    for (const QString& line : all.split('\n')) {
+        const QString t = line.trimmed();
+        if (t.isEmpty() || t.startsWith("--")) continue;
+        current += line + '\n';
+        if (t.endsWith(';')) {
+            out << current.trimmed();
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty()) out << current.trimmed();
+    return out;
+}
+
+void buildDatabase(const QString& path) {
+    auto d = db::Database::create(path, database::layout());
+    db::Transaction t(*d);
+    for (const QString& s : statements()) d->exec(s);
+    t.commit();
+}
+
+}  // namespace sample

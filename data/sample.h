@@ -1,0 +1,20 @@
+#pragma once
+// The sample catalogue that ships with the program.
+
+#include <QString>
+#include <QStringList>
+
+namespace sample {
+
+// The statements of sample_catalogue.sql, one per element.
+QStringList statements();
+
+// Makes a new database file at `path` with the full layout and the sample rows. Throws
+// db::Error when the file exists or a statement fails.
+void buildDatabase(const QString& path);
+
+// Draws a bitmap for every picture the sample rows name (component symbols, company logos
+// and "QZ.BMP") into `folder`, which is created when missing. Answers the files written.
+QStringList drawBitmaps(const QString& folder);
+
+}  // namespace sample

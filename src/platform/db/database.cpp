@@ -1,0 +1,377 @@
+#include "platform/db/database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+#include <atomic>
+#include <cmath>
+
+#include "platform/db/recordset.h"
+
+namespace db {
+
+namespace {
+
+std::atomic<int> g_connections{0};
+
+// Banker's rounding, as the original runtime turns a fraction into a whole number.
+double roundHalfEven(double x) {
+    double r = std::nearbyint(x);   // default rounding mode is to nearest, ties to even
+    return r;
+}
+
+QString fieldOf(const QString& text, const QString& prefix) {
+    // "CHECK constraint failed: len_Codigo" -> "Codigo"
+    int i = text.indexOf(prefix);
+    if (i < 0) return {};
+    QString rest = text.mid(i + prefix.size());
+    int end = rest.indexOf(QRegularExpression("[\\n]| Unable| \\("));
+    return (end < 0 ? rest : rest.left(end)).trimmed();
+}
+
+}  // namespace
+
+Error translateError(const QString& text, const QString& context) {
+    const QString t = text;
+    if (t.contains("UNIQUE constraint failed")) {
+        QString f = fieldOf(t, "UNIQUE constraint failed: ");
+        return Error(ErrorCode::DuplicateKey,
+                     QString("No se realizaron los cambios en la tabla porque crearían valores duplicados "
+                             "en el índice o la clave principal (%1).")
+                         .arg(f));
+    }
+    if (t.contains("CHECK constraint failed")) {
+        QString c = fieldOf(t, "CHECK constraint failed: ");
+        if (c.startsWith("len_"))
+            return Error(ErrorCode::TooLong,
+                         QString("El campo '%1' es demasiado pequeño para aceptar la cantidad de datos que "
+                                 "intentó agregar.")
+                             .arg(c.mid(4)));
+        if (c.startsWith("rng_"))
+            return Error(ErrorCode::OutOfRange,
+                         QString("Desbordamiento: el valor no cabe en el campo '%1'.").arg(c.mid(4)));
+        return Error(ErrorCode::Other, QString("No se cumple la regla del campo '%1'.").arg(c));
+    }
+    if (t.contains("NOT NULL constraint failed")) {
+        QString f = fieldOf(t, "NOT NULL constraint failed: ");
+        return Error(ErrorCode::Required, QString("El campo '%1' no puede contener un valor nulo.").arg(f));
+    }
+    if (t.contains("database is locked") || t.contains("database table is locked"))
+        return Error(ErrorCode::Locked, "No se pudo bloquear el archivo: está en uso por otro usuario.");
+    if (t.contains("file is not a database") || t.contains("malformed"))
+        return Error(ErrorCode::Damaged, "El archivo de base de datos está dañado o no es una base de datos.");
+    if (t.contains("readonly") || t.contains("read-only") || t.contains("unable to open"))
+        return Error(ErrorCode::Locked, "No se puede escribir en el archivo de base de datos.");
+    QString msg = t.trimmed();
+    if (!context.isEmpty()) msg += " [" + context + "]";
+    return Error(ErrorCode::Other, msg);
+}
+
+Database::Database(QString path, const Schema& schema, Mode mode)
+    : path_(std::move(path)), schema_(schema), mode_(mode) {
+    connName_ = QString("vortelin_db_%1").arg(++g_connections);
+}
+
+Database::~Database() {
+    if (db_.isValid()) {
+        db_.close();
+    }
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connName_);
+}
+
+void Database::connect(bool mustExist) {
+    db_ = QSqlDatabase::addDatabase("QSQLITE", connName_);
+    if (mustExist) {
+        // Opened read-write only: SQLite would otherwise make an empty file.
+        QUrl url = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
+        db_.setDatabaseName(QString("file:%1?mode=rw").arg(QString::fromUtf8(url.toEncoded(QUrl::RemoveScheme))));
+        db_.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=500");
+    } else {
+        db_.setDatabaseName(path_);
+        db_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=500");
+    }
+    if (!db_.open()) throw translateError(db_.lastError().text(), path_);
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, const Schema& schema, Mode mode) {
+    QFileInfo fi(path);
+    if (!fi.exists() || !fi.isFile())
+        throw Error(ErrorCode::FileNotFound, QString("No se encuentra el archivo '%1'.").arg(path));
+    std::unique_ptr<Database> d(new Database(path, schema, mode));
+    d->connect(true);
+    try {
+        if (mode == Mode::Exclusive) {
+            // Exclusive use needs no journal file beside the database.
+            d->run("PRAGMA locking_mode=EXCLUSIVE", {});
+            d->run("PRAGMA journal_mode=MEMORY", {});
+        }
+        d->run("SELECT count(*) FROM sqlite_master", {});
+        QString why;
+        if (!d->quickCheck(&why))
+            throw Error(ErrorCode::Damaged,
+                        QString("El archivo de base de datos está dañado (%1).").arg(why));
+        // Taking the write lock tells a file that another program holds.
+        d->run(mode == Mode::Exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", {});
+        d->run("COMMIT", {});
+        if (mode == Mode::Shared && !QFileInfo(fi.absolutePath()).isWritable())
+            throw Error(ErrorCode::Locked, "No se puede crear el archivo de bloqueo en la carpeta de la base de datos.");
+    } catch (const Error&) {
+        throw;
+    }
+    d->run("PRAGMA case_sensitive_like=OFF", {});
+    return d;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, const Schema& schema) {
+    if (QFileInfo::exists(path))
+        throw Error(ErrorCode::Other, QString("El archivo '%1' ya existe.").arg(path));
+    std::unique_ptr<Database> d(new Database(path, schema, Mode::Shared));
+    d->connect(false);
+    Transaction t(*d);
+    for (const auto& table : schema.tables())
+        for (const auto& stmt : schema.createStatements(table)) d->run(stmt, {});
+    t.commit();
+    return d;
+}
+
+const TableDef& Database::table(const QString& name) const {
+    const TableDef* t = schema_.table(name);
+    if (!t) throw Error(ErrorCode::UnknownName, QString("No se encuentra la tabla '%1'.").arg(name));
+    return *t;
+}
+
+QString Database::sql(const QString& tmpl) const {
+    QString out;
+    out.reserve(tmpl.size() + 32);
+    int i = 0;
+    while (i < tmpl.size()) {
+        int open = tmpl.indexOf('{', i);
+        if (open < 0) {
+            out += tmpl.mid(i);
+            break;
+        }
+        int close = tmpl.indexOf('}', open);
+        if (close < 0) throw Error(ErrorCode::Other, "Marcador sin cerrar en la sentencia: " + tmpl);
+        out += tmpl.mid(i, open - i);
+        const QString name = tmpl.mid(open + 1, close - open - 1);
+        int colon = name.indexOf(':');
+        int dot = name.indexOf('.');
+        if (colon >= 0) {
+            const TableDef& t = table(name.left(colon));
+            const FieldDef* f = t.field(name.mid(colon + 1));
+            if (!f) throw Error(ErrorCode::UnknownName, QString("No se encuentra el campo '%1'.").arg(name));
+            out += quoteName(f->name);
+        } else if (dot >= 0) {
+            const TableDef& t = table(name.left(dot));
+            const FieldDef* f = t.field(name.mid(dot + 1));
+            if (!f) throw Error(ErrorCode::UnknownName, QString("No se encuentra el campo '%1'.").arg(name));
+            out += quoteName(t.name) + "." + quoteName(f->name);
+        } else {
+            out += quoteName(table(name).name);
+        }
+        i = close + 1;
+    }
+    return out;
+}
+
+static QVariant bindable(const QVariant& v) {
+    if (!v.isValid()) return QVariant();
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: return dateToStored(v.toDateTime());
+    case QMetaType::QDate: return dateToStored(QDateTime(v.toDate(), QTime(0, 0)));
+    case QMetaType::Bool: return v.toBool() ? -1 : 0;
+    default: return v;
+    }
+}
+
+QSqlQuery Database::run(const QString& sqlText, const QVariantList& params) const {
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(sqlText)) throw translateError(q.lastError().databaseText() + " " + q.lastError().driverText(), sqlText);
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
+    if (!q.exec()) throw translateError(q.lastError().databaseText() + " " + q.lastError().driverText(), sqlText);
+    return q;
+}
+
+int Database::exec(const QString& tmpl, const QVariantList& params) {
+    QSqlQuery q = run(sql(tmpl), params);
+    return q.numRowsAffected();
+}
+
+int Database::execMany(const QString& tmpl, const QVariantList& params) {
+    QString s = sql(tmpl).trimmed();
+    static const QRegularExpression lead("^(INSERT|UPDATE)\\b(?!\\s+OR\\b)", QRegularExpression::CaseInsensitiveOption);
+    s.replace(lead, "\\1 OR IGNORE");
+    QSqlQuery q = run(s, params);
+    return q.numRowsAffected();
+}
+
+QVector<Record> Database::select(const QString& tmpl, const QVariantList& params) const {
+    QSqlQuery q = run(sql(tmpl), params);
+    QVector<Record> out;
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
+    while (q.next()) {
+        QVariantList vals;
+        vals.reserve(names.size());
+        for (int i = 0; i < names.size(); ++i) vals << q.value(i);
+        out.push_back(Record(names, vals));
+    }
+    return out;
+}
+
+std::optional<Record> Database::selectOne(const QString& tmpl, const QVariantList& params) const {
+    auto rows = select(tmpl, params);
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first();
+}
+
+QVariant Database::scalar(const QString& tmpl, const QVariantList& params) const {
+    QSqlQuery q = run(sql(tmpl), params);
+    if (!q.next()) return {};
+    return q.value(0);
+}
+
+QVariant Database::toStored(const FieldDef& f, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QVariant();
+    auto mismatch = [&]() {
+        return Error(ErrorCode::TypeMismatch,
+                     QString("No coinciden los tipos de datos en el campo '%1'.").arg(f.name));
+    };
+    switch (f.kind) {
+    case Kind::Text:
+        if (v.typeId() == QMetaType::QDateTime) return dateToStored(v.toDateTime());
+        return v.toString();
+    case Kind::YesNo: {
+        if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
+        bool ok = false;
+        double d = v.toDouble(&ok);
+        if (!ok) throw mismatch();
+        return d != 0.0 ? -1 : 0;
+    }
+    case Kind::Byte:
+    case Kind::Integer: {
+        if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
+        bool ok = false;
+        double d = v.toString().trimmed().toDouble(&ok);
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            d = v.toDouble();
+            ok = true;
+        }
+        if (!ok) throw mismatch();
+        return static_cast<qlonglong>(roundHalfEven(d));
+    }
+    case Kind::Currency: {
+        bool ok = false;
+        double d = v.toDouble(&ok);
+        if (!ok) throw mismatch();
+        return std::round(d * 10000.0) / 10000.0;
+    }
+    case Kind::Double: {
+        bool ok = false;
+        double d = v.toDouble(&ok);
+        if (!ok) throw mismatch();
+        return d;
+    }
+    case Kind::DateTime: {
+        QDateTime dt = dateFromStored(v);
+        if (!dt.isValid()) throw mismatch();
+        return dateToStored(dt);
+    }
+    }
+    return v;
+}
+
+QVariant Database::fromStored(const FieldDef& f, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QVariant();
+    switch (f.kind) {
+    case Kind::Text: return v.toString();
+    case Kind::YesNo: return v.toDouble() != 0.0;
+    case Kind::Byte:
+    case Kind::Integer: return v.toInt();
+    case Kind::Currency:
+    case Kind::Double: return v.toDouble();
+    case Kind::DateTime: return dateFromStored(v);
+    }
+    return v;
+}
+
+void Database::insert(const QString& tableName, const Record& values) {
+    const TableDef& t = table(tableName);
+    QStringList cols, marks;
+    QVariantList params;
+    for (int i = 0; i < values.count(); ++i) {
+        const FieldDef* f = t.field(values.names()[i]);
+        if (!f) throw Error(ErrorCode::UnknownName, QString("No se encuentra el campo '%1'.").arg(values.names()[i]));
+        cols << quoteName(f->name);
+        marks << "?";
+        params << toStored(*f, values.value(i));
+    }
+    // A key field left out is empty, which the layout refuses.
+    run(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(t.name), cols.join(", "), marks.join(", ")), params);
+}
+
+QVector<Record> Database::rows(const QString& tableName) const {
+    const TableDef& t = table(tableName);
+    auto raw = select(QString("SELECT * FROM %1 ORDER BY rowid").arg(quoteName(t.name)));
+    for (auto& r : raw) {
+        QVariantList vals;
+        for (int i = 0; i < r.count(); ++i) {
+            const FieldDef* f = t.field(r.names()[i]);
+            vals << (f ? fromStored(*f, r.value(i)) : r.value(i));
+        }
+        r = Record(r.names(), vals);
+    }
+    return raw;
+}
+
+int Database::rowCount(const QString& tableName) const {
+    return scalar(QString("SELECT count(*) FROM %1").arg(quoteName(table(tableName).name))).toInt();
+}
+
+std::unique_ptr<Recordset> Database::openTable(const QString& tableName, const QString& index) {
+    return std::make_unique<Recordset>(*this, table(tableName), index);
+}
+
+void Database::begin() {
+    run(QString("SAVEPOINT sp%1").arg(depth_), {});
+    ++depth_;
+}
+
+void Database::commit() {
+    if (depth_ == 0) throw Error(ErrorCode::Other, "No hay ninguna transacción abierta.");
+    --depth_;
+    run(QString("RELEASE sp%1").arg(depth_), {});
+}
+
+void Database::rollback() {
+    if (depth_ == 0) throw Error(ErrorCode::Other, "No hay ninguna transacción abierta.");
+    --depth_;
+    run(QString("ROLLBACK TO sp%1").arg(depth_), {});
+    run(QString("RELEASE sp%1").arg(depth_), {});
+}
+
+bool Database::quickCheck(QString* why) const {
+    try {
+        QSqlQuery q = run("PRAGMA quick_check", {});
+        if (!q.next()) return false;
+        const QString r = q.value(0).toString();
+        if (why) *why = r;
+        return r == "ok";
+    } catch (const Error& e) {
+        if (why) *why = e.text();
+        return false;
+    }
+}
+
+qint64 Database::changeCount() const {
+    QSqlQuery q = run("SELECT total_changes()", {});
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+}  // namespace db

@@ -1,0 +1,133 @@
+#pragma once
+// Access to one database file over SQLite, with the habits the program relies on:
+//  - names of tables, fields and indexes are resolved through the layout (Schema) without
+//    regard to letter case and trailing blanks; SQL names them by placeholders:
+//      {Table}        the table, quoted
+//      {Table.Field}  the field with its table, quoted
+//      {Table:Field}  the field alone, quoted (column lists, SET clauses)
+//  - every value is bound as a parameter;
+//  - text compares without regard to letter case;
+//  - a single-row write that breaks the layout (duplicate key, text over size, number out
+//    of range, empty key) fails with db::Error; a many-row statement (execMany) leaves such
+//    rows out and stores the rest;
+//  - "stored order" is insertion order;
+//  - opening never creates a file.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+#include "platform/db/error.h"
+#include "platform/db/record.h"
+#include "platform/db/schema.h"
+
+namespace db {
+
+class Recordset;
+
+class Database {
+public:
+    enum class Mode { Shared, Exclusive };
+
+    // Opens an existing file. Throws Error: FileNotFound, Damaged (not a database or failing
+    // its quick check), Locked (busy, or cannot be written).
+    static std::unique_ptr<Database> open(const QString& path, const Schema& schema, Mode mode = Mode::Shared);
+    // Creates a new file holding every table of the layout, in layout order. Throws when the
+    // file already exists or cannot be made.
+    static std::unique_ptr<Database> create(const QString& path, const Schema& schema);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const Schema& schema() const { return schema_; }
+    const QString& path() const { return path_; }
+    Mode mode() const { return mode_; }
+
+    // The layout's table; throws Error(UnknownName) for a name the layout lacks.
+    const TableDef& table(const QString& name) const;
+
+    // The statement with its placeholders resolved.
+    QString sql(const QString& tmpl) const;
+
+    // Runs one statement; a refused row fails the whole statement. Answers the rows changed.
+    int exec(const QString& tmpl, const QVariantList& params = {});
+    // Runs an INSERT or UPDATE over many rows, leaving out the rows the layout refuses.
+    int execMany(const QString& tmpl, const QVariantList& params = {});
+    QVector<Record> select(const QString& tmpl, const QVariantList& params = {}) const;
+    std::optional<Record> selectOne(const QString& tmpl, const QVariantList& params = {}) const;
+    QVariant scalar(const QString& tmpl, const QVariantList& params = {}) const;
+
+    // Adds one row; values are converted to their fields' kinds. Fails on any refusal.
+    void insert(const QString& table, const Record& values);
+    // Rows of a table in stored order.
+    QVector<Record> rows(const QString& table) const;
+    int rowCount(const QString& table) const;
+
+    // A table opened directly, optionally ordered by one of its indexes (for Seek).
+    std::unique_ptr<Recordset> openTable(const QString& table, const QString& index = {});
+
+    // Transactions nest; an inner rollback undoes the inner work only.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+    // The file passes SQLite's quick check; `why` gets the first complaint otherwise.
+    bool quickCheck(QString* why = nullptr) const;
+    // Grows with every row the connection changes; recordsets use it to notice changes.
+    qint64 changeCount() const;
+
+    QSqlDatabase connection() const { return db_; }
+
+    // A value converted to what a field of the given kind stores. Throws TypeMismatch.
+    static QVariant toStored(const FieldDef& f, const QVariant& v);
+    // A stored value as the program reads a field of that kind.
+    static QVariant fromStored(const FieldDef& f, const QVariant& v);
+
+private:
+    Database(QString path, const Schema& schema, Mode mode);
+    void connect(bool mustExist);
+    QSqlQuery run(const QString& sql, const QVariantList& params) const;
+
+    QString path_;
+    Schema schema_;
+    Mode mode_;
+    QString connName_;
+    QSqlDatabase db_;
+    int depth_ = 0;
+};
+
+// Begins a transaction and rolls it back when it goes out of scope uncommitted.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.begin(); }
+    ~Transaction() {
+        if (!done_) {
+            try {
+                db_.rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void commit() {
+        db_.commit();
+        done_ = true;
+    }
+    void rollback() {
+        db_.rollback();
+        done_ = true;
+    }
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+// Translates an SQLite message into the user's language and a code.
+Error translateError(const QString& sqliteText, const QString& context = {});
+
+}  // namespace db

@@ -1,0 +1,39 @@
+#include "platform/files/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace files {
+
+bool esNombreSimple(const QString& name) {
+    const QString n = name.trimmed();
+    if (n.isEmpty() || n == "." || n == "..") return false;
+    return !n.contains('/') && !n.contains('\\') && !n.contains(QChar(0));
+}
+
+QString buscar(const QString& folder, const QString& name) {
+    if (!esNombreSimple(name)) return {};
+    const QString n = name.trimmed();
+    QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (!dir.exists()) return {};
+    if (QFileInfo::exists(dir.filePath(n))) return dir.filePath(n);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& e : entries)
+        if (QString::compare(e, n, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+    return {};
+}
+
+QString carpetaBmp(const QString& rutaApp) {
+    const QString base = rutaApp.isEmpty() ? QStringLiteral(".") : rutaApp;
+    const QString found = buscar(base, QStringLiteral("BMP"));
+    if (!found.isEmpty() && QFileInfo(found).isDir()) return found;
+    return QDir(base).filePath(QStringLiteral("BMP"));
+}
+
+QString rutaBmp(const QString& rutaApp, const QString& name) {
+    const QString p = buscar(carpetaBmp(rutaApp), name);
+    if (p.isEmpty() || !QFileInfo(p).isFile()) return {};
+    return p;
+}
+
+}  // namespace files

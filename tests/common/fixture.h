@@ -1,0 +1,41 @@
+#pragma once
+// Small fixtures shared by the tests.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/db/database.h"
+
+namespace testing_support {
+
+// A fresh temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A new database file at `path` holding the sample catalogue.
+void makeSampleDatabase(const QString& path);
+// A new database file at `path` with the full layout and no rows.
+void makeEmptyDatabase(const QString& path);
+
+// A sample database in its own temporary folder, open.
+class SampleDatabase {
+public:
+    SampleDatabase();
+    db::Database& db() { return *db_; }
+    QString path() const { return folder_.file("Vane.mdb"); }
+    QString folder() const { return folder_.path(); }
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<db::Database> db_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,288 @@
+// The database layer's habits: names without regard to case and trailing blanks, seeks,
+// many-row statements that leave refused rows out, strict single-row writes, transactions,
+// stored order, and opening that never creates a file.
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "common/fixture.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+using namespace db;
+using testing_support::TempFolder;
+
+namespace {
+
+// A small layout of two tables, enough to show each rule.
+Schema smallLayout() {
+    Schema s;
+    s.add(TableDef{"Companyias_Electricas",
+                   {{"Codigo", Kind::Text, 3, true}, {"Descripcion", Kind::Text, 35}, {"Alt_Min_Suelo", Kind::Integer},
+                    {"Activa", Kind::YesNo}, {"Nivel", Kind::Byte}, {"Coste", Kind::Currency}, {"Fecha", Kind::DateTime}},
+                   {{"PrimaryKey", {"Codigo"}, true, true}}});
+    s.add(TableDef{"Imprimir_Pizarra", {{"Usuario", Kind::Text, 50}, {"Codigo", Kind::Text, 12}}, {}});
+    s.add(TableDef{"Componentes Adicionales",
+                   {{"COMP_ID", Kind::Integer, 0, true}, {"Referencia interna", Kind::Text, 12}},
+                   {{"PrimaryKey", {"COMP_ID"}, true, true}, {"Referencia interna", {"Referencia interna"}, false, false}}});
+    s.add(TableDef{"Lineas",
+                   {{"Codigo", Kind::Text, 12, true}, {"Companyia", Kind::Text, 3, true}, {"Opcion", Kind::Byte}},
+                   {{"PrimaryKey", {"Codigo", "Companyia"}, true, true}, {"Segundo", {"Companyia"}, false, false}}});
+    return s;
+}
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override { d = Database::create(folder.file("t.mdb"), smallLayout()); }
+    TempFolder folder;
+    std::unique_ptr<Database> d;
+};
+
+}  // namespace
+
+TEST_F(DbTest, TableAndFieldNamesIgnoreCaseAndTrailingBlanks) {
+    d->exec("INSERT INTO {imprimir_pizarra } ({imprimir_pizarra:usuario}, {IMPRIMIR_PIZARRA:codigo}) VALUES (?, ?)",
+            {"Us_1", "SL1"});
+    EXPECT_EQ(d->table("imprimir_pizarra ").name, "Imprimir_Pizarra");
+    EXPECT_EQ(d->table("companyias_electricas").name, "Companyias_Electricas");
+    auto rs = d->openTable("imprimir_pizarra ");
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->text("CODIGO"), "SL1");
+    EXPECT_THROW(d->table("Imprimir"), Error);
+    EXPECT_EQ(d->sql("SELECT {componentes adicionales.referencia interna} FROM {componentes adicionales}"),
+              "SELECT \"Componentes Adicionales\".\"Referencia interna\" FROM \"Componentes Adicionales\"");
+}
+
+TEST_F(DbTest, SeekOnPrimaryKeyIgnoresLetterCase) {
+    d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion"}, {"IBX", "Compañía uno"}));
+    auto rs = d->openTable("companyias_electricas", "primarykey");
+    EXPECT_TRUE(rs->seek("=", {"ibx"}));
+    EXPECT_EQ(rs->text("descripcion"), "Compañía uno");
+    EXPECT_FALSE(rs->seek("=", {"zz"}));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_TRUE(rs->eof());
+    // Text compares without regard to case in queries too.
+    EXPECT_EQ(d->scalar("SELECT count(*) FROM {Companyias_Electricas} WHERE {Companyias_Electricas.Codigo} = ?", {"iBx"})
+                  .toInt(),
+              1);
+}
+
+TEST_F(DbTest, ManyRowInsertLeavesOutRefusedRowsAndStoresTheRest) {
+    d->insert("Companyias_Electricas", Record({"Codigo"}, {"AAA"}));
+    d->insert("Imprimir_Pizarra", Record({"Usuario", "Codigo"}, {"x", "aaa"}));      // duplicate of AAA
+    d->insert("Imprimir_Pizarra", Record({"Usuario", "Codigo"}, {"x", "BBB"}));
+    d->insert("Imprimir_Pizarra", Record({"Usuario", "Codigo"}, {"x", "TOOLONG"}));  // over size
+    d->insert("Imprimir_Pizarra", Record({"Usuario", "Codigo"}, {"x", "CC"}));
+    d->insert("Imprimir_Pizarra", Record({"Usuario", "Codigo"}, {"x", QVariant()}));  // empty key
+    int n = d->execMany("INSERT INTO {Companyias_Electricas} ({Companyias_Electricas:Codigo}) "
+                        "SELECT {Imprimir_Pizarra:Codigo} FROM {Imprimir_Pizarra}");
+    EXPECT_EQ(n, 2);
+    QStringList codes;
+    for (const auto& r : d->rows("Companyias_Electricas")) codes << r.text("Codigo");
+    EXPECT_EQ(codes, QStringList({"AAA", "BBB", "CC"}));   // stored order is insertion order
+    // The same statement run strictly fails and stores nothing.
+    d->exec("DELETE FROM {Companyias_Electricas} WHERE {Companyias_Electricas.Codigo} <> 'AAA'");
+    EXPECT_THROW(d->exec("INSERT INTO {Companyias_Electricas} ({Companyias_Electricas:Codigo}) "
+                         "SELECT {Imprimir_Pizarra:Codigo} FROM {Imprimir_Pizarra}"),
+                 Error);
+    EXPECT_EQ(d->rowCount("Companyias_Electricas"), 1);
+}
+
+TEST_F(DbTest, ManyRowUpdateLeavesOutRowsThatWouldBreakTheLayout) {
+    for (const char* c : {"A", "B"}) d->insert("Companyias_Electricas", Record({"Codigo", "Alt_Min_Suelo"}, {c, 10}));
+    d->insert("Companyias_Electricas", Record({"Codigo", "Alt_Min_Suelo"}, {"C", 20000}));
+    int n = d->execMany("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Alt_Min_Suelo} = "
+                        "{Companyias_Electricas:Alt_Min_Suelo} * 3");
+    EXPECT_EQ(n, 2);
+    auto rows = d->rows("Companyias_Electricas");
+    EXPECT_EQ(rows[0].integer("Alt_Min_Suelo"), 30);
+    EXPECT_EQ(rows[2].integer("Alt_Min_Suelo"), 20000);
+}
+
+struct RefusedWrite {
+    const char* what;
+    Record row;
+    ErrorCode code;
+};
+
+TEST_F(DbTest, SingleRowWritesFailOnEachRefusal) {
+    d->insert("Companyias_Electricas", Record({"Codigo"}, {"AAA"}));
+    const RefusedWrite cases[] = {
+        {"duplicate key, other case", Record({"Codigo"}, {"aaa"}), ErrorCode::DuplicateKey},
+        {"text over size", Record({"Codigo"}, {"ABCD"}), ErrorCode::TooLong},
+        {"description over size", Record({"Codigo", "Descripcion"}, {"X", QString(36, 'x')}), ErrorCode::TooLong},
+        {"integer above range", Record({"Codigo", "Alt_Min_Suelo"}, {"Y", 32768}), ErrorCode::OutOfRange},
+        {"integer below range", Record({"Codigo", "Alt_Min_Suelo"}, {"Y", -32769}), ErrorCode::OutOfRange},
+        {"byte below range", Record({"Codigo", "Nivel"}, {"Y", -1}), ErrorCode::OutOfRange},
+        {"byte above range", Record({"Codigo", "Nivel"}, {"Y", 256}), ErrorCode::OutOfRange},
+        {"empty key", Record({"Descripcion"}, {"sin código"}), ErrorCode::Required},
+        {"number from letters", Record({"Codigo", "Alt_Min_Suelo"}, {"Y", "abc"}), ErrorCode::TypeMismatch},
+    };
+    for (const auto& c : cases) {
+        try {
+            d->insert("Companyias_Electricas", c.row);
+            ADD_FAILURE() << c.what << ": stored";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.code(), c.code) << c.what << ": " << e.text().toStdString();
+            EXPECT_FALSE(e.text().isEmpty());
+        }
+    }
+    EXPECT_EQ(d->rowCount("Companyias_Electricas"), 1);
+    // The limits themselves are accepted.
+    d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion", "Alt_Min_Suelo", "Nivel"},
+                                              {"ZZZ", QString(35, 'x'), -32768, 255}));
+}
+
+TEST_F(DbTest, ValuesAreStoredAsTheirFieldsKind) {
+    auto rs = d->openTable("Companyias_Electricas", "PrimaryKey");
+    rs->addNew();
+    rs->set("Codigo", "K1");
+    rs->set("Alt_Min_Suelo", 2.5);   // whole numbers round half to even
+    rs->set("Nivel", 3.5);
+    rs->set("Activa", true);
+    rs->set("Coste", 1.23456);
+    rs->set("Fecha", QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7)));
+    rs->update();
+    ASSERT_TRUE(rs->seek("=", {"K1"}));
+    EXPECT_EQ(rs->value("Alt_Min_Suelo").toInt(), 2);
+    EXPECT_EQ(rs->value("Nivel").toInt(), 4);
+    EXPECT_EQ(rs->value("Activa").toBool(), true);
+    EXPECT_DOUBLE_EQ(rs->value("Coste").toDouble(), 1.2346);
+    EXPECT_EQ(rs->value("Fecha").toDateTime(), QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7)));
+    EXPECT_TRUE(rs->value("Descripcion").isNull());
+    // A Yes/No written as a number reads as true when not zero.
+    d->exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Activa} = 1");
+    ASSERT_TRUE(rs->seek("=", {"K1"}));
+    EXPECT_TRUE(rs->yes("Activa"));
+}
+
+TEST_F(DbTest, RecordsetWalksIndexOrderAndSeeksOnLeadingKeys) {
+    const char* rows[][3] = {{"SL2", "IBX", "1"}, {"SL1", "UFX", "2"}, {"SL1", "ENX", "0"}, {"SL3", "ENX", "1"}};
+    for (auto& r : rows) d->insert("Lineas", Record({"Codigo", "Companyia", "Opcion"}, {r[0], r[1], r[2]}));
+    auto rs = d->openTable("Lineas", "PrimaryKey");
+    QStringList seen;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) seen << rs->text("Codigo") + "/" + rs->text("Companyia");
+    EXPECT_EQ(seen, QStringList({"SL1/ENX", "SL1/UFX", "SL2/IBX", "SL3/ENX"}));
+
+    // The first key not below the component code alone, then on while the code stays.
+    ASSERT_TRUE(rs->seek(">=", {"sl1"}));
+    EXPECT_EQ(rs->text("Companyia"), "ENX");
+    rs->moveNext();
+    EXPECT_EQ(rs->text("Companyia"), "UFX");
+    ASSERT_TRUE(rs->seek("=", {"SL2", "ibx"}));
+    EXPECT_EQ(rs->integer("Opcion"), 1);
+    ASSERT_TRUE(rs->seek("<", {"SL2"}));
+    EXPECT_EQ(rs->text("Companyia"), "UFX");
+
+    rs->setIndex("segundo");
+    ASSERT_TRUE(rs->seek("=", {"ENX"}));
+    QStringList enx;
+    while (!rs->eof() && rs->text("Companyia") == "ENX") {
+        enx << rs->text("Codigo");
+        rs->moveNext();
+    }
+    EXPECT_EQ(enx, QStringList({"SL1", "SL3"}));   // equal keys in stored order
+    EXPECT_THROW(rs->setIndex("Tercero"), Error);
+}
+
+TEST_F(DbTest, RecordsetEditsAddsAndDeletes) {
+    for (const char* c : {"A", "B", "C"}) d->insert("Companyias_Electricas", Record({"Codigo"}, {c}));
+    auto rs = d->openTable("Companyias_Electricas", "PrimaryKey");
+    ASSERT_TRUE(rs->seek("=", {"B"}));
+    rs->edit();
+    rs->set("Descripcion", "Be");
+    rs->update();
+    EXPECT_EQ(rs->text("Codigo"), "B");
+    EXPECT_EQ(rs->text("Descripcion"), "Be");
+
+    // A refused update leaves the row as it was and the edit pending.
+    rs->edit();
+    rs->set("Codigo", "A");
+    EXPECT_THROW(rs->update(), Error);
+    EXPECT_TRUE(rs->editing());
+    rs->cancel();
+    EXPECT_EQ(rs->text("Codigo"), "B");
+
+    rs->remove();
+    rs->moveNext();
+    EXPECT_EQ(rs->text("Codigo"), "C");
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(rs->recordCount(), 2);
+    // Rows written by statements are seen by an open recordset.
+    d->exec("INSERT INTO {Companyias_Electricas} ({Companyias_Electricas:Codigo}) VALUES (?)", {"0"});
+    rs->moveFirst();
+    EXPECT_EQ(rs->text("Codigo"), "0");
+    EXPECT_THROW(rs->seek("=", {"A", "extra"}), Error);
+}
+
+TEST_F(DbTest, TransactionsCommitRollBackAndNest) {
+    {
+        Transaction t(*d);
+        d->insert("Companyias_Electricas", Record({"Codigo"}, {"A"}));
+    }   // not committed
+    EXPECT_EQ(d->rowCount("Companyias_Electricas"), 0);
+    {
+        Transaction outer(*d);
+        d->insert("Companyias_Electricas", Record({"Codigo"}, {"A"}));
+        {
+            Transaction inner(*d);
+            d->insert("Companyias_Electricas", Record({"Codigo"}, {"B"}));
+            inner.rollback();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(d->rowCount("Companyias_Electricas"), 1);
+    EXPECT_EQ(d->transactionDepth(), 0);
+}
+
+TEST_F(DbTest, ValuesAreBoundNeverSpliced) {
+    const QString tricky = "O'Brien'); DROP TABLE \"Lineas\";--";
+    d->insert("Imprimir_Pizarra", Record({"Usuario", "Codigo"}, {tricky, "X"}));
+    EXPECT_EQ(d->scalar("SELECT {Imprimir_Pizarra.Codigo} FROM {Imprimir_Pizarra} WHERE {Imprimir_Pizarra.Usuario} = ?",
+                        {tricky})
+                  .toString(),
+              "X");
+    EXPECT_EQ(d->rowCount("Lineas"), 0);
+}
+
+TEST(DbOpen, NeverCreatesAMissingFile) {
+    TempFolder folder;
+    const QString path = folder.file("Vane.mdb");
+    try {
+        Database::open(path, smallLayout());
+        ADD_FAILURE() << "opened a missing file";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::FileNotFound);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(DbOpen, ADamagedFileIsReportedAsDamaged) {
+    TempFolder folder;
+    const QString path = folder.file("Vane.mdb");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    try {
+        Database::open(path, smallLayout());
+        ADD_FAILURE() << "opened a damaged file";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::Damaged) << e.text().toStdString();
+    }
+}
+
+TEST(DbOpen, AnExclusiveOpenLocksOthersOut) {
+    TempFolder folder;
+    const QString path = folder.file("Vane.mdb");
+    Database::create(path, smallLayout());
+    auto first = Database::open(path, smallLayout(), Database::Mode::Exclusive);
+    try {
+        Database::open(path, smallLayout());
+        ADD_FAILURE() << "opened a locked file";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::Locked) << e.text().toStdString();
+    }
+}
