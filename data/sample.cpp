@@ -5,11 +5,17 @@
 #include "database/layout.h"
 #include "platform/db/database.h"
 
+// The catalogue is a resource of a static library: it must be registered by hand, from
+// outside any namespace, before it can be read.
+static void registrarCatalogo() { Q_INIT_RESOURCE(sample); }
+
 namespace sample {
 
 QStringList statements() {
+    registrarCatalogo();
     QFile f(":/sample/sample_catalogue.sql");
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::Error(db::ErrorCode::FileNotFound, "No se encuentra el catálogo de ejemplo.");
     const QString all = QString::fromUtf8(f.readAll());
     QStringList out;
     QString current;

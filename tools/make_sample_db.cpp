@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <exception>
 
 #include "platform/db/error.h"
 #include "sample.h"
@@ -19,6 +20,15 @@ int main(int argc, char** argv) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(dir.absolutePath());
+    // The pictures first: when they fail, the old Vane.mdb stays and the build step fails
+    // again next time.
+    QStringList files;
+    try {
+        files = sample::drawBitmaps(dir.filePath("BMP"));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_sample_db: %s\n", e.what());
+        return 1;
+    }
     const QString dbPath = dir.filePath("Vane.mdb");
     const QString tmpPath = dir.filePath("Vane.mdb.new");
     QFile::remove(tmpPath);
@@ -34,7 +44,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_sample_db: no se puede escribir %s\n", qPrintable(dbPath));
         return 1;
     }
-    const QStringList files = sample::drawBitmaps(dir.filePath("BMP"));
     std::printf("Vane.mdb y %lld imágenes en %s\n", static_cast<long long>(files.size()), qPrintable(dir.absolutePath()));
     return 0;
 }

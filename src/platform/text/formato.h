@@ -1,0 +1,56 @@
+#pragma once
+// The display patterns of the original runtime's Format, as the program uses them, under
+// the Spanish locale: "," as the decimal mark and "." as the thousands separator. Every
+// amount, count and date the program shows goes through here; nobody formats by hand.
+//
+// Patterns the program uses:
+//   "####0.00"     amounts: at least one whole digit, two decimals, no grouping
+//                  (1234.5 -> "1234,50", 0.5 -> "0,50")
+//   "#,##0"        whole numbers with grouping (1234567 -> "1.234.567", 0 -> "0")
+//   "#,###;0;0;0"  catalogue figures: a positive value rounded with grouping (nothing at all
+//                  when it rounds to 0), a negative value as its rounded magnitude without
+//                  sign, zero and an empty value "0"
+//   "###"          whole numbers without grouping; 0 gives an empty text
+//
+// Rounding: unlike CInt and Round (numeros.h, halves to even), Format rounds halves away
+// from zero (0.125 -> "0,13", 2.5 with "###" -> "3", -2.5 -> "-3"), working on the number's
+// 15 significant decimal digits, so that 1.005 shows "1,01" although the binary double lies
+// just below it.
+//
+// The pattern grammar understood: up to four sections separated by ";" (positive; negative;
+// zero; empty), each made of the digit places "0" (always shown) and "#" (shown when
+// significant), one "." for the decimal mark, "," between whole-number places for grouping,
+// and literal text before the first or after the last place. A negative value in a section
+// of its own shows no sign unless the section writes one; with a single section it gets "-".
+// An empty value (null) gives the fourth section's text for 0, or an empty text when the
+// pattern has fewer sections. A value that rounds to zero shows no sign.
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace text {
+
+inline const QString kImporte = QStringLiteral("####0.00");
+inline const QString kEnteroAgrupado = QStringLiteral("#,##0");
+inline const QString kCifraCatalogo = QStringLiteral("#,###;0;0;0");
+inline const QString kEnteroSimple = QStringLiteral("###");
+
+// Format(valor, patron) for a number.
+QString formato(double valor, const QString& patron);
+// Format(valor, patron) for a field or a text: null (an invalid or null QVariant) as
+// above; a number as a number; a text that reads as a number with a decimal comma
+// (numeroComa) as that number, any other text ("" included) comes back unchanged, as the
+// runtime's Format returns a text it cannot read as a number.
+QString formato(const QVariant& valor, const QString& patron);
+
+// An amount as the cost boxes show it: "####0.00", and "0,00" when the value is null or an
+// empty text ("12,50" -> "12,50", 12.5 -> "12,50", "" -> "0,00").
+QString formatoImporte(const QVariant& valor);
+
+// A date as "dd/mm/yyyy" and a time as "hh:mm" (hours 00 to 23). An invalid date or time
+// (a null field) gives an empty text.
+QString fecha(const QDateTime& momento);
+QString hora(const QDateTime& momento);
+
+}  // namespace text

@@ -1,0 +1,278 @@
+// Number and text rules of the runtime: rounding, Val, Str, amounts with a decimal comma,
+// the number cleaner, the Format patterns and the date and time texts.
+
+#include <QDateTime>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "platform/text/formato.h"
+#include "platform/text/numeros.h"
+
+using namespace text;
+
+namespace {
+
+// Texts compared as std::string, so that a failure prints them readably.
+std::string u(const QString& s) { return s.toStdString(); }
+
+struct NumeroTexto {
+    double numero;
+    const char* texto;
+};
+
+struct TextoNumero {
+    const char* texto;
+    double numero;
+};
+
+}  // namespace
+
+TEST(Redondeo, HalvesGoToTheEvenNeighbour) {
+    const struct {
+        double x;
+        double r;
+    } casos[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},   {3.5, 4},    {12.5, 12},     {13.5, 14},
+                 {-0.5, 0},  {-1.5, -2},  {-2.5, -2}, {2.4999, 2}, {2.5001, 3},    {-2.5001, -3},
+                 {7, 7},     {1e15 + 0.5, 1e15}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(redondear(c.x), c.r);
+        EXPECT_EQ(redondearEntero(c.x), static_cast<long long>(c.r));
+    }
+}
+
+TEST(Redondeo, WholeNumberOutOfRangeGivesTheEndOfTheRange) {
+    EXPECT_EQ(redondearEntero(1e300), std::numeric_limits<long long>::max());
+    EXPECT_EQ(redondearEntero(-1e300), std::numeric_limits<long long>::min());
+    EXPECT_EQ(redondearEntero(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(Val, ReadsTheLeadingNumber) {
+    const TextoNumero casos[] = {
+        {"", 0},           {"   ", 0},        {"abc", 0},        {"12abc", 12},     {"  42", 42},
+        {"1 2 3", 123},    {"\t7\n5", 75},    {"- 3", -3},       {"+7", 7},         {"-3.5e2", -350},
+        {"1,5", 1},        {".5", 0.5},       {"-.5", -0.5},     {"1.2.3", 1.2},    {"1.", 1},
+        {"1e", 1},         {"1E+", 1},        {"2D3", 2000},     {"1.5e-2", 0.015}, {"--5", 0},
+        {"$5", 0},         {" 80", 80},       {"150", 150},      {"12.50", 12.5},   {"0012", 12},
+        {"&H1F", 31},      {"&h1f", 31},      {"&H1G", 1},       {"&H", 0},         {"&HFFFF", -1},
+        {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15},   {"&o8", 0},
+        {"1e400", 0},      {"1e-400", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.texto)), c.numero);
+    }
+}
+
+TEST(Val, MinusZeroReadsPlainZero) {
+    EXPECT_FALSE(std::signbit(val("-0")));
+    EXPECT_FALSE(std::signbit(val("-0.0abc")));
+    EXPECT_EQ(u(str(val("-0"))), " 0");
+}
+
+TEST(Str, LeadingBlankForNonNegativeNumbersAndNoLeadingZero) {
+    const NumeroTexto casos[] = {
+        {7, " 7"},
+        {-7, "-7"},
+        {0, " 0"},
+        {-0.0, " 0"},
+        {100, " 100"},
+        {0.5, " .5"},
+        {-0.5, "-.5"},
+        {1234.5, " 1234.5"},
+        {12.25, " 12.25"},
+        {0.1 + 0.2, " .3"},
+        {1.0 / 3, " .333333333333333"},
+        {2.0 / 3, " .666666666666667"},
+        {999999999999999.0, " 999999999999999"},
+        {1e14, " 100000000000000"},
+        {1e15, " 1E+15"},
+        {-2.5e20, "-2.5E+20"},
+        {123456789012345678.0, " 1.23456789012346E+17"},
+        {0.0001, " .0001"},
+        {0.00001, " 1E-05"},
+        {1.5e-5, " 1.5E-05"},
+        {1e-300, " 1E-300"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(u(str(c.numero)), c.texto);
+    }
+}
+
+TEST(NumeroComa, ReadsAnAmountWrittenWithADecimalComma) {
+    const TextoNumero casos[] = {
+        {"12,50", 12.5}, {"1250", 1250},  {"1.234,5", 1234.5}, {" 7 ", 7},     {"-3,5", -3.5},
+        {"+2", 2},       {",5", 0.5},     {"12,", 12},         {"1,5e2", 150}, {"0,00", 0},
+        {"1,2345", 1.2345},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const auto n = numeroComa(QString::fromUtf8(c.texto));
+        ASSERT_TRUE(n.has_value());
+        EXPECT_DOUBLE_EQ(*n, c.numero);
+    }
+    for (const char* noNumero : {"", " ", ",", ".", "3,1,4", "12abc", "abc", "1e", "12.50.x", "-"}) {
+        SCOPED_TRACE(noNumero);
+        EXPECT_FALSE(numeroComa(QString::fromUtf8(noNumero)).has_value());
+    }
+}
+
+TEST(LimpiarNumero, KeepsDigitsTurnsFullStopsIntoCommasDropsTheRest) {
+    const struct {
+        const char* entrada;
+        const char* salida;
+    } casos[] = {
+        {"12.50", "12,50"},
+        {"1.234,5", "1,2345"},
+        {"12,50", "1250"},
+        {"-3", "3"},
+        {" 7 ", "7"},
+        {"abc", ""},
+        {"3.1.4", "3,1,4"},
+        {"", ""},
+        {"+1.5 €", "1,5"},
+        {"__________12.50", "12,50"},
+        {"０１", ""},   // digits of other scripts are not "0" to "9"
+        {".", ","},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        QString t = QString::fromUtf8(c.entrada);
+        limpiar_numero(t);
+        EXPECT_EQ(u(t), c.salida);
+    }
+}
+
+TEST(LimpiarNumero, HandlesATextLongerThanTheOldPositionCount) {
+    QString t = QString(40000, QLatin1Char('1')) + ".5";
+    limpiar_numero(t);
+    EXPECT_EQ(t.size(), 40002);
+    EXPECT_TRUE(t.endsWith(",5"));
+}
+
+TEST(Formato, PatternsOfTheProgram) {
+    const struct {
+        double valor;
+        const QString& patron;
+        const char* texto;
+    } casos[] = {
+        // Amounts: two decimals, decimal comma, no grouping; halves away from zero.
+        {1234.5, kImporte, "1234,50"},
+        {0.5, kImporte, "0,50"},
+        {0, kImporte, "0,00"},
+        {12.5, kImporte, "12,50"},
+        {-12.5, kImporte, "-12,50"},
+        {1234567.891, kImporte, "1234567,89"},
+        {0.125, kImporte, "0,13"},
+        {1.005, kImporte, "1,01"},
+        {2.675, kImporte, "2,68"},
+        {99.995, kImporte, "100,00"},
+        {-0.125, kImporte, "-0,13"},
+        {0.004, kImporte, "0,00"},
+        {-0.004, kImporte, "0,00"},
+        {1e15, kImporte, "1000000000000000,00"},
+        // Whole numbers with grouping.
+        {1234567, kEnteroAgrupado, "1.234.567"},
+        {0, kEnteroAgrupado, "0"},
+        {999, kEnteroAgrupado, "999"},
+        {1000, kEnteroAgrupado, "1.000"},
+        {9999, kEnteroAgrupado, "9.999"},
+        {-1234, kEnteroAgrupado, "-1.234"},
+        {1234.5, kEnteroAgrupado, "1.235"},
+        {0.4, kEnteroAgrupado, "0"},
+        {12345678901, kEnteroAgrupado, "12.345.678.901"},
+        // Catalogue figures: positive grouped (nothing when it rounds to 0), negative as its
+        // magnitude, zero "0".
+        {1234.4, kCifraCatalogo, "1.234"},
+        {1234567, kCifraCatalogo, "1.234.567"},
+        {660, kCifraCatalogo, "660"},
+        {0.3, kCifraCatalogo, ""},
+        {0.5, kCifraCatalogo, "1"},
+        {0, kCifraCatalogo, "0"},
+        {-1234.6, kCifraCatalogo, "1235"},
+        {-0.2, kCifraCatalogo, "0"},
+        // Plain whole numbers; 0 gives nothing.
+        {0, kEnteroSimple, ""},
+        {0.49, kEnteroSimple, ""},
+        {0.5, kEnteroSimple, "1"},
+        {2.5, kEnteroSimple, "3"},
+        {1234567, kEnteroSimple, "1234567"},
+        {9999999.4, kEnteroSimple, "9999999"},
+        {-5, kEnteroSimple, "-5"},
+        {-2.5, kEnteroSimple, "-3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.patron.toStdString() + " " + std::to_string(c.valor));
+        EXPECT_EQ(u(formato(c.valor, c.patron)), c.texto);
+    }
+}
+
+TEST(Formato, SectionsAndLiteralsOfOtherPatterns) {
+    // Two sections: zero takes the first, negative the second without a sign of its own.
+    EXPECT_EQ(u(formato(0.0, "0.0;(0.0)")), "0,0");
+    EXPECT_EQ(u(formato(-1.25, "0.0;(0.0)")), "(1,3)");
+    // A negative section that writes its own sign.
+    EXPECT_EQ(u(formato(-3.0, "0;-0 neg")), "-3 neg");
+    // An empty section is written like the first.
+    EXPECT_EQ(u(formato(-3.0, "#,##0;;cero")), "3");
+    EXPECT_EQ(u(formato(0.0, "#,##0;;cero")), "cero");
+    // Optional decimals drop trailing zeros.
+    EXPECT_EQ(u(formato(2.5, "0.0#")), "2,5");
+    EXPECT_EQ(u(formato(2.567, "0.0#")), "2,57");
+    EXPECT_EQ(u(formato(1234.5, "€ #,##0.00")), "€ 1.234,50");
+}
+
+TEST(Formato, EmptyValuesAndTexts) {
+    // A null value: the fourth section when there is one, else nothing.
+    EXPECT_EQ(u(formato(QVariant(), kImporte)), "");
+    EXPECT_EQ(u(formato(QVariant(), kEnteroAgrupado)), "");
+    EXPECT_EQ(u(formato(QVariant(), kCifraCatalogo)), "0");
+    EXPECT_EQ(u(formato(QVariant(QMetaType(QMetaType::Double)), kCifraCatalogo)), "0");
+    // Numbers held in a variant.
+    EXPECT_EQ(u(formato(QVariant(1234.5), kImporte)), "1234,50");
+    EXPECT_EQ(u(formato(QVariant(660), kCifraCatalogo)), "660");
+    // Texts read with a decimal comma; a text that is no number comes back as it is.
+    const struct {
+        const char* texto;
+        const char* resultado;
+    } textos[] = {{"12,50", "12,50"}, {"1250", "1250,00"}, {"1,2345", "1,23"}, {"7,5", "7,50"},
+                  {"3,1,4", "3,1,4"}, {"", ""},             {",", ","}};
+    for (const auto& t : textos) {
+        SCOPED_TRACE(t.texto);
+        EXPECT_EQ(u(formato(QVariant(QString::fromUtf8(t.texto)), kImporte)), t.resultado);
+    }
+}
+
+TEST(Formato, AmountOfACostBox) {
+    // A null field or an empty text shows "0,00"; anything else "####0.00".
+    EXPECT_EQ(u(formatoImporte(QVariant())), "0,00");
+    EXPECT_EQ(u(formatoImporte(QString())), "0,00");
+    EXPECT_EQ(u(formatoImporte(12.5)), "12,50");
+    EXPECT_EQ(u(formatoImporte(0.0)), "0,00");
+    // What the cost boxes do on leaving: clean the typed text, then show it.
+    const struct {
+        const char* tecleado;
+        const char* mostrado;
+    } casos[] = {{"12.5", "12,50"}, {"7.5", "7,50"}, {"12.50", "12,50"},
+                 {"___________________12.50", "12,50"}, {"", "0,00"}, {"____", "0,00"}, {"1.234", "1,23"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        QString t = QString::fromUtf8(c.tecleado);
+        limpiar_numero(t);
+        EXPECT_EQ(u(formatoImporte(t)), c.mostrado);
+    }
+}
+
+TEST(FechaHora, DayMonthYearAndTwentyFourHourTime) {
+    const QDateTime m(QDate(2024, 3, 5), QTime(9, 7, 59));
+    EXPECT_EQ(u(fecha(m)), "05/03/2024");
+    EXPECT_EQ(u(hora(m)), "09:07");
+    const QDateTime tarde(QDate(1999, 12, 31), QTime(23, 59, 59));
+    EXPECT_EQ(u(fecha(tarde)), "31/12/1999");
+    EXPECT_EQ(u(hora(tarde)), "23:59");
+    EXPECT_EQ(u(hora(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))), "00:00");
+    EXPECT_EQ(u(fecha(QDateTime())), "");
+    EXPECT_EQ(u(hora(QDateTime())), "");
+}
