@@ -1,0 +1,61 @@
+#include "board/column_edges.h"
+
+#include <vector>
+
+#include "board/board_model.h"
+#include "board/program_state.h"
+
+namespace board {
+
+void calcular_limites_columna(BoardModel& pizarra, EstadoPrograma& estado) {
+    // The boxes that show a picture, in index order (1-based positions below).
+    std::vector<const Caja*> b{nullptr};
+    for (int k : pizarra.indices_imagen()) {
+        const Caja& caja = pizarra.imagen(k);
+        if (caja.tiene_imagen()) b.push_back(&caja);
+    }
+    const int n = static_cast<int>(b.size()) - 1;
+    if (n == 0) return;
+
+    auto left = [&](int i) { return b[i]->left; };
+    auto width = [&](int i) { return b[i]->width; };
+
+    int first = 1;
+    for (int i = 1; i <= n; ++i) {
+        if (left(first) > left(i)) first = i;
+        if (left(i) == left(first) && width(first) < width(i)) first = i;
+    }
+    int last = 1;
+    for (int i = 1; i <= n; ++i) {
+        if (left(last) < left(i)) last = i;
+        if (left(i) == left(last) && width(last) < width(i)) last = i;
+    }
+
+    pizarra.limite(0) = left(first);
+    pizarra.limite(1) = left(first) + width(first);
+    int j = 2;
+    int cur = first;
+    while (j <= n && left(cur) + 1.9 < left(last)) {
+        const int prev = cur;
+        double best = 1000.0;
+        for (int i = 1; i <= n; ++i) {
+            const double d = left(i) - left(prev);
+            if (best > d && left(i) > left(prev) + width(prev) - 1) {
+                best = d;
+                cur = i;
+            }
+        }
+        // The edge array ends at entry 100: a board that needs more keeps what was written.
+        if (j >= kLimites) {
+            pizarra.marcar_cambio();
+            return;
+        }
+        pizarra.limite(j) = left(cur) + width(cur);
+        ++j;
+    }
+    estado.borde_ultima_columna = left(last) + width(last);
+    estado.num_columnas_manual = j;
+    pizarra.marcar_cambio();
+}
+
+}  // namespace board

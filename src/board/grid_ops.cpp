@@ -1,0 +1,232 @@
+#include "board/grid_ops.h"
+
+#include <vector>
+
+#include "board/board_model.h"
+#include "board/catalogo.h"
+#include "board/numero_texto.h"
+#include "platform/db/database.h"
+#include "platform/prompts/prompts.h"
+
+namespace board {
+
+namespace {
+
+const Caja& caja_en(const BoardModel& pizarra, int fila, int columna) { return pizarra.caja_en(fila, columna); }
+
+// What a drop at (x, y) means for the grid, measured without changing anything.
+struct Medida {
+    enum class Caso { NuevaPrimera, NuevaUltima, Encima, EnLugarDe } caso;
+    int columna = 0;
+    int fila = 0;
+};
+
+Medida medir_caida(const BoardModel& pizarra, int x, int y) {
+    const Rejilla& g = pizarra.rejilla;
+    const int n = g.num_columnas;
+    const Caja& primera = caja_en(pizarra, 1, 1);
+    const Caja& ultima = caja_en(pizarra, 1, n);
+    const int borde_izq = redondear16(primera.left);
+    const int borde_der = redondear16(ultima.left + ultima.width - 2);
+    if (x < borde_izq) return {Medida::Caso::NuevaPrimera, 1, 1};
+    if (x > borde_der) return {Medida::Caso::NuevaUltima, n + 1, 1};
+
+    // The column under x; a gap between two bottom boxes counts as the last column.
+    int columna = n;
+    for (int k = 1; k <= n; ++k) {
+        const Caja& abajo = caja_en(pizarra, 1, k);
+        const int l = redondear16(abajo.left);
+        const int r = redondear16(l + abajo.width);
+        if (l <= x && x < r) {
+            columna = k;
+            break;
+        }
+    }
+    const int cuenta = g.filas_columna(columna);
+    // The top box is compared with its rounded top edge here as in the search below, so that
+    // every drop onto a column gets a row: at or above that edge it goes on top, below it it
+    // takes the place of the first box (from the bottom) whose rounded top edge is above y.
+    const Caja& arriba = caja_en(pizarra, cuenta, columna);
+    if (y <= redondear16(arriba.top)) return {Medida::Caso::Encima, columna, cuenta + 1};
+    for (int fila = 1; fila <= cuenta; ++fila) {
+        if (redondear16(caja_en(pizarra, fila, columna).top) < y) return {Medida::Caso::EnLugarDe, columna, fila};
+    }
+    throw Fallo(QStringLiteral("No se encuentra la fila de destino"));
+}
+
+}  // namespace
+
+bool quitar_de_columna(Rejilla& rejilla, int columna, int n, int primera) {
+    Rejilla g = rejilla;
+    int cuenta = g.filas_columna(columna);
+    if (cuenta <= 0 || n == 0) return true;
+    if (n < 0) throw Fallo(QStringLiteral("Número de cajas no válido"));
+    cuenta -= n;
+    g.filas_columna(columna) = cuenta;
+    if (cuenta <= 0) {
+        suprimir_columna(g, columna);
+    } else {
+        for (int fila = primera; fila <= cuenta; ++fila) g.matriz(fila, columna) = g.matriz(fila + n, columna);
+    }
+    rejilla = g;
+    return true;
+}
+
+bool suprimir_columna(Rejilla& rejilla, int columna) {
+    Rejilla g = rejilla;
+    if (columna < 1 || columna > g.num_columnas) throw Fallo(QStringLiteral("Columna Inexistente"));
+    g.num_columnas -= 1;
+    for (int k = columna; k <= g.num_columnas; ++k) {
+        const int cuenta = g.filas_columna(k + 1);
+        for (int fila = 1; fila <= cuenta; ++fila) g.matriz(fila, k) = g.matriz(fila, k + 1);
+        g.filas_columna(k) = cuenta;
+    }
+    rejilla = g;
+    return true;
+}
+
+bool insertar_en_columna(Rejilla& rejilla, int columna, int fila, int n) {
+    Rejilla g = rejilla;
+    const int cuenta = g.filas_columna(columna);
+    if (n < 0 || cuenta + n > kFilas) throw Fallo(QStringLiteral("El subíndice está fuera del intervalo"));
+    if (fila > cuenta) {
+        g.filas_columna(columna) = cuenta + n;
+    } else {
+        std::vector<int> apartadas;
+        for (int r = fila; r <= cuenta; ++r) apartadas.push_back(g.matriz(r, columna));
+        g.filas_columna(columna) = cuenta + n;
+        for (int r = fila; r <= fila + n - 1; ++r) g.matriz(r, columna) = 0;
+        for (size_t i = 0; i < apartadas.size(); ++i) g.matriz(fila + n + static_cast<int>(i), columna) = apartadas[i];
+    }
+    rejilla = g;
+    return true;
+}
+
+bool insertar_columna(Rejilla& rejilla, int& columna) {
+    Rejilla g = rejilla;
+    int usada = columna;
+    if (usada > g.num_columnas) {
+        g.num_columnas += 1;
+        usada = g.num_columnas;
+        g.filas_columna(usada) = 0;
+    } else {
+        if (usada < 1) usada = 1;
+        for (int k = g.num_columnas; k >= usada; --k) {
+            const int cuenta = g.filas_columna(k);
+            for (int fila = 1; fila <= cuenta; ++fila) g.matriz(fila, k + 1) = g.matriz(fila, k);
+            g.filas_columna(k + 1) = cuenta;
+        }
+        g.num_columnas += 1;
+        g.filas_columna(usada) = 0;
+    }
+    rejilla = g;
+    columna = usada;
+    return true;
+}
+
+bool soltar_caja(BoardModel& pizarra, int x, int y, Celda& destino) {
+    Medida m;
+    try {
+        m = medir_caida(pizarra, x, y);
+    } catch (const std::exception&) {
+        return false;
+    }
+    Rejilla g = pizarra.rejilla;
+    try {
+        switch (m.caso) {
+        case Medida::Caso::NuevaPrimera:
+        case Medida::Caso::NuevaUltima:
+            if (g.num_columnas >= kColumnas) {
+                prompts::aviso(kNoMasColumnas);
+                return false;
+            }
+            if (m.caso == Medida::Caso::NuevaPrimera) {
+                int columna = 1;
+                insertar_columna(g, columna);
+                g.filas_columna(1) = 1;
+            } else {
+                g.num_columnas += 1;
+                g.filas_columna(g.num_columnas) = 1;
+                m.columna = g.num_columnas;
+            }
+            break;
+        case Medida::Caso::Encima:
+        case Medida::Caso::EnLugarDe:
+            if (g.filas_columna(m.columna) >= kFilas) {
+                prompts::aviso(kNoMasFilas);
+                return false;
+            }
+            if (m.caso == Medida::Caso::Encima)
+                g.filas_columna(m.columna) += 1;
+            else
+                insertar_en_columna(g, m.columna, m.fila, 1);
+            break;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    pizarra.rejilla = g;
+    pizarra.marcar_cambio();
+    destino = {m.fila, m.columna};
+    return true;
+}
+
+bool posicion_destino(const BoardModel& pizarra, int x, int y, Celda& destino) {
+    try {
+        const Medida m = medir_caida(pizarra, x, y);
+        destino = {m.fila, m.caso == Medida::Caso::NuevaPrimera ? 0 : m.columna};
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda) {
+    try {
+        const Rejilla& g = pizarra.rejilla;
+        for (int c = 1; c <= g.num_columnas; ++c) {
+            const int cuenta = g.filas_columna(c);
+            for (int r = 1; r <= cuenta; ++r) {
+                if (g.matriz(r, c) == indice) {
+                    celda = {r, c};
+                    return true;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+bool contar_contadores(const db::Database& base, const BoardModel& pizarra, TotalesContadores& totales) {
+    const Rejilla& g = pizarra.rejilla;
+    for (int c = 1; c <= g.num_columnas && c <= kColumnas; ++c) {
+        const int cuenta = g.filas_columna(c);
+        for (int r = 1; r <= cuenta && r <= kFilas; ++r) {
+            try {
+                const auto fila = buscar_componente(base, caja_en(pizarra, r, c).tag);
+                if (!fila) continue;
+                totales.monofasicos += fila->integer(QStringLiteral("N_Conta_Monofasicos"));
+                totales.trifasicos += fila->integer(QStringLiteral("N_Conta_Trifasicos"));
+                if (fila->text(QStringLiteral("Tipo_Componente")) == QLatin1String("AR")) totales.activa_reactiva += 1;
+            } catch (const std::exception&) {
+                // A box that cannot be read adds nothing; the counting goes on.
+            }
+        }
+    }
+    return true;
+}
+
+int primer_imagen_libre(const BoardModel& pizarra) {
+    int i = 1;
+    while (pizarra.existe_imagen(i)) ++i;
+    return i;
+}
+
+int primer_texto_libre(const BoardModel& pizarra) {
+    int i = 1;
+    while (pizarra.existe_texto(i)) ++i;
+    return i;
+}
+
+}  // namespace board

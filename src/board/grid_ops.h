@@ -1,0 +1,74 @@
+#pragma once
+// Cell edits of the board grid and the small procedures around it: removing boxes from a
+// column and closing the gap, deleting and inserting a column, opening empty cells, choosing
+// the cell where a dropped box lands (and only reporting it), finding a box, totalling the
+// meters of a board and finding the first free box or annotation index.
+//
+// The four cell edits work on the grid alone and always answer true; a column or row outside
+// the grid is the caller's mistake, and they then throw Fallo before changing anything.
+// Refusals of the drop (a 17th column, a 17th box) show their message in an OK box under the
+// program's title and change nothing.
+
+#include <QString>
+
+namespace db {
+class Database;
+}
+
+namespace board {
+
+class BoardModel;
+class Rejilla;
+
+// A cell of the grid: row (1 = bottom) and column (1 = leftmost).
+struct Celda {
+    int fila = 0;
+    int columna = 0;
+    bool operator==(const Celda&) const = default;
+};
+
+// Meters of a board: single-phase, three-phase, active/reactive units.
+struct TotalesContadores {
+    int monofasicos = 0;
+    int trifasicos = 0;
+    int activa_reactiva = 0;
+    bool operator==(const TotalesContadores&) const = default;
+};
+
+// Removes n boxes of column `columna` from row `primera` upward; the boxes above move down.
+// A column left empty is deleted. Nothing happens when the column holds no box or n is 0.
+bool quitar_de_columna(Rejilla& rejilla, int columna, int n, int primera);
+// Deletes a column; the columns to its right move one place left.
+bool suprimir_columna(Rejilla& rejilla, int columna);
+// Opens n empty cells at row `fila` of the column; the boxes from that row up move up n rows.
+// Above the count it only raises the count.
+bool insertar_en_columna(Rejilla& rejilla, int columna, int fila, int n);
+// Inserts an empty column at `columna`: beyond the last column it appends one, below 1 it
+// inserts at 1; the column used is written back.
+bool insertar_columna(Rejilla& rejilla, int& columna);
+
+// The cell where a box dropped at (x, y), whole board millimetres, lands, with room made for
+// it (counts raised, boxes moved up). False after a refusal (its message shown) or when the
+// board cannot be measured (no column, a cell naming no box); the grid is then unchanged.
+bool soltar_caja(BoardModel& pizarra, int x, int y, Celda& destino);
+// The cell where such a drop would land, changing nothing and refusing nothing: column 0 left
+// of the first column, num_columnas + 1 right of the last.
+bool posicion_destino(const BoardModel& pizarra, int x, int y, Celda& destino);
+
+// The cell holding box `indice`; false when no cell in use holds it.
+bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda);
+
+// Adds the board's meters to the totals: per box, its component's N_Conta_Monofasicos and
+// N_Conta_Trifasicos, and 1 active/reactive unit when its type is exactly "AR". A box whose
+// component is missing adds nothing. Always true.
+bool contar_contadores(const db::Database& base, const BoardModel& pizarra, TotalesContadores& totales);
+
+// The lowest index i >= 1 that holds no box (respectively no annotation).
+int primer_imagen_libre(const BoardModel& pizarra);
+int primer_texto_libre(const BoardModel& pizarra);
+
+// The refusal texts of the drop.
+inline const QString kNoMasColumnas = QStringLiteral("No puede añadir ni una columna más");
+inline const QString kNoMasFilas = QStringLiteral("No puede añadir ni una fila más en esta columna.");
+
+}  // namespace board

@@ -1,0 +1,45 @@
+#include "board/numero_texto.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "board/board_model.h"
+#include "platform/text/numeros.h"
+
+namespace board {
+
+bool es_numero(const QString& texto, double* valor) {
+    static const QRegularExpression patron(
+        QStringLiteral(R"(^\s*([+-]?)\s*(\d+(?:[.,]\d*)?|[.,]\d+)(?:[eE]([+-]?\d+))?\s*$)"));
+    const auto m = patron.match(texto);
+    if (!m.hasMatch()) return false;
+    QString numero = m.captured(1) + m.captured(2);
+    numero.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!m.captured(3).isEmpty()) numero += QLatin1Char('e') + m.captured(3);
+    bool ok = false;
+    const double v = numero.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return false;
+    if (valor) *valor = v;
+    return true;
+}
+
+double numero_de(const QString& texto) {
+    double v = 0;
+    if (!es_numero(texto, &v)) throw Fallo(QStringLiteral("No coinciden los tipos"));
+    return v;
+}
+
+QString texto_de(double valor) {
+    if (valor == 0) return QStringLiteral("0");   // never "-0"
+    return QString::number(valor, 'g', 15);
+}
+
+int redondear16(double valor) {
+    const double r = text::redondear(valor);
+    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0) throw Fallo(QStringLiteral("Desbordamiento"));
+    return static_cast<int>(r);
+}
+
+double parte_entera(double valor) { return std::floor(valor); }
+
+}  // namespace board

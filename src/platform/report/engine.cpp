@@ -1,0 +1,243 @@
+#include "platform/report/engine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <algorithm>
+#include <memory>
+
+#include "platform/db/database.h"
+#include "platform/report/draw.h"
+#include "platform/report/preview.h"
+#include "platform/sheet/printers.h"
+
+namespace report {
+
+namespace {
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (!fa.exists() || !fb.exists()) return false;
+    return fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+// Order of two values: empty first, numbers by value, texts without regard to letter case.
+int compareValues(const QVariant& a, const QVariant& b) {
+    const bool na = isNull(a), nb = isNull(b);
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    if (isNumber(a) && isNumber(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+bool matches(const QVariant& rowValue, const QVariant& wanted) {
+    if (isNumber(rowValue) && isNumber(wanted)) return rowValue.toDouble() == wanted.toDouble();
+    const QString a = isNull(rowValue) ? QString() : rowValue.toString();
+    const QString b = isNull(wanted) ? QString() : wanted.toString();
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// A value as one field of a line of the text file.
+QString textField(QString s) {
+    s.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+void printOn(QPrinter& printer, const Report& report, const QString& target) {
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw Error(QStringLiteral("No se puede imprimir en %1.").arg(target));
+    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const Document doc = paginate(report, paper);
+    const double k = printer.resolution() / 25.4;
+    for (int i = 0; i < doc.pages.size(); ++i) {
+        if (i > 0) printer.newPage();
+        drawPage(painter, doc.pages[i], k);
+    }
+    if (!painter.end()) throw Error(QStringLiteral("No se puede imprimir en %1.").arg(target));
+}
+
+}  // namespace
+
+ReportEngine::ReportEngine(const db::Schema& schema, const Registry& registry) : schema_(schema), registry_(registry) {}
+
+ReportEngine::~ReportEngine() = default;
+
+PreviewWindow* ReportEngine::lastPreview() const { return lastPreview_.data(); }
+
+const Layout& ReportEngine::layout() const {
+    if (reportFileName_.trimmed().isEmpty()) throw Error(QStringLiteral("No se ha indicado el informe que se debe imprimir."));
+    const Layout* l = registry_.find(reportFileName_);
+    if (!l) throw Error(QStringLiteral("No se encuentra el informe %1").arg(Registry::bareName(reportFileName_)));
+    return *l;
+}
+
+Report ReportEngine::prepare() const {
+    Report r;
+    r.layout = layout();
+    const Layout& l = r.layout;
+    if (!selection_.isEmpty() && !selection_.table.isEmpty() && !l.table.isEmpty() &&
+        !db::sameName(selection_.table, l.table))
+        throw Error(QStringLiteral("La selección sobre la tabla %1 no corresponde al informe %2.")
+                        .arg(selection_.table, Registry::bareName(l.fileName)));
+    if (dataFile_.trimmed().isEmpty()) throw Error(QStringLiteral("No se ha indicado el fichero de datos del informe."));
+    if (!l.read) throw Error(QStringLiteral("El informe %1 no tiene datos.").arg(Registry::bareName(l.fileName)));
+
+    QVector<db::Record> rows;
+    try {
+        if (open_ && sameFile(open_->path(), dataFile_)) {
+            rows = l.read(*open_);
+        } else {
+            auto database = db::Database::open(dataFile_, schema_);
+            rows = l.read(*database);
+        }
+    } catch (const db::Error& e) {
+        throw Error(e.text());
+    }
+
+    if (!selection_.isEmpty()) {
+        QVector<db::Record> kept;
+        for (const db::Record& row : rows) {
+            const int i = row.indexOf(selection_.field);
+            if (i < 0)
+                throw Error(QStringLiteral("El campo %1 de la selección no existe en el informe %2.")
+                                .arg(selection_.field, Registry::bareName(l.fileName)));
+            if (matches(row.value(i), selection_.value)) kept << row;
+        }
+        rows = kept;
+    }
+
+    QVector<SortKey> keys;
+    if (!l.groupField.isEmpty()) keys << SortKey{l.groupField, true};
+    keys << l.sort;
+    if (!keys.isEmpty()) {
+        // Every key must name a field of the rows; an unknown one is the layout's fault, and
+        // is reported rather than sorting by nothing.
+        for (const db::Record& row : rows)
+            for (const SortKey& k : keys)
+                if (row.indexOf(k.field) < 0)
+                    throw Error(QStringLiteral("El campo %1 no existe en el informe %2.")
+                                    .arg(k.field, Registry::bareName(l.fileName)));
+        std::stable_sort(rows.begin(), rows.end(), [&](const db::Record& a, const db::Record& b) {
+            for (const SortKey& k : keys) {
+                const int c = compareValues(a.value(k.field), b.value(k.field));
+                if (c != 0) return k.ascending ? c < 0 : c > 0;
+            }
+            return false;
+        });
+    }
+
+    // The printed fields must be there too; checked once here so that paging cannot fail.
+    if (!rows.isEmpty()) {
+        auto check = [&](const QVector<Column>& cols) {
+            for (const Column& c : cols)
+                if (rows.first().indexOf(c.field) < 0)
+                    throw Error(QStringLiteral("El campo %1 no existe en el informe %2.")
+                                    .arg(c.field, Registry::bareName(l.fileName)));
+        };
+        check(l.columns);
+        check(l.textColumns);
+    }
+
+    r.data.rows = rows;
+    if (!formula_.isEmpty()) r.data.formulas << formula_;
+    return r;
+}
+
+void ReportEngine::setAction(int action) {
+    if (action == 1) printReport();
+}
+
+void ReportEngine::printReport() {
+    switch (destination_) {
+    case ToWindow: {
+        auto* w = new PreviewWindow(prepare());
+        w->show();
+        w->raise();
+        w->activateWindow();
+        lastPreview_ = w;
+        return;
+    }
+    case ToPrinter:
+        printOnPrinter(prepare());
+        return;
+    case ToFile:
+        if (printFileType_ != TextFileType)
+            throw Error(QStringLiteral("Tipo de fichero de salida no admitido: %1.").arg(printFileType_));
+        if (printFileName_.trimmed().isEmpty()) throw Error(QStringLiteral("No se ha indicado el fichero de salida."));
+        writeTextFile(prepare(), printFileName_);
+        return;
+    default:
+        throw Error(QStringLiteral("Destino de impresión no válido: %1.").arg(destination_));
+    }
+}
+
+void ReportEngine::printToPdf(const QString& path) { writePdf(prepare(), path, sheet::orientacion()); }
+
+void writeTextFile(const Report& report, const QString& path) {
+    const QVector<Column>& cols = report.layout.textColumns.isEmpty() ? report.layout.columns : report.layout.textColumns;
+    QString out;
+    QStringList line;
+    for (const Column& c : cols) line << textField(c.header);
+    out += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const db::Record& row : report.data.rows) {
+        line.clear();
+        for (const Column& c : cols) line << textField(cellText(c, row.value(c.field)));
+        out += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.commit())
+        throw Error(QStringLiteral("No se puede escribir el fichero %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void writePdf(const Report& report, const QString& path, int orientation) {
+    if (path.trimmed().isEmpty()) throw Error(QStringLiteral("No se ha indicado el fichero de salida."));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(report.layout.title);
+    printer.setCreator(QStringLiteral("VORTELIN"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printOn(printer, report, QDir::toNativeSeparators(path));
+}
+
+void printOnPrinter(const Report& report) {
+    QPrinter printer(QPrinter::HighResolution);
+    QString pdfPath, error;
+    if (!sheet::prepararImpresora(printer, report.layout.title, &pdfPath, &error)) {
+        throw Error(error.isEmpty() ? QStringLiteral("No se puede usar la impresora %1.").arg(sheet::impresoraActual())
+                                    : error);
+    }
+    printOn(printer, report, pdfPath.isEmpty() ? printer.printerName() : QDir::toNativeSeparators(pdfPath));
+}
+
+}  // namespace report

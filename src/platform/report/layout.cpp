@@ -1,0 +1,40 @@
+#include "platform/report/layout.h"
+
+namespace report {
+
+QString ReportData::formula(const QString& name) const {
+    for (const Formula& f : formulas)
+        if (QString::compare(f.name.trimmed(), name.trimmed(), Qt::CaseInsensitive) == 0) return f.value;
+    return {};
+}
+
+QString Registry::bareName(const QString& reportFile) {
+    const QString t = reportFile.trimmed();
+    const int cut = std::max(t.lastIndexOf(QLatin1Char('/')), t.lastIndexOf(QLatin1Char('\\')));
+    return t.mid(cut + 1);
+}
+
+void Registry::add(Layout layout) {
+    const QString key = bareName(layout.fileName).toLower();
+    layouts_.insert(key, std::move(layout));
+}
+
+const Layout* Registry::find(const QString& reportFile) const {
+    const QString key = bareName(reportFile).toLower();
+    if (key.isEmpty()) return nullptr;
+    auto it = layouts_.constFind(key);
+    return it == layouts_.constEnd() ? nullptr : &it.value();
+}
+
+QStringList Registry::names() const {
+    QStringList r;
+    for (const Layout& l : layouts_) r << l.fileName;
+    return r;
+}
+
+Registry& generalRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace report

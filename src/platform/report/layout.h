@@ -1,0 +1,114 @@
+#pragma once
+// What a report looks like: the built-in layouts that stand in for report files.
+//
+// A layout is named by the file name of the report it replaces ("PizaLis.RPT"). It says
+// where its rows come from (a function that reads them from the database), which columns
+// it prints (header, width, alignment, how a value is written), how the rows are sorted and
+// grouped, which columns are summed per group and in all, and which heading lines stand
+// under its title (worked out from the rows and the report's formulas).
+//
+// Layouts are registered in a Registry and found by report file name without regard to
+// letter case; the folder of a path is ignored ("/app/PizaLis.RPT" finds "pizalis.rpt").
+// No report file is ever read from disk.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+#include "platform/db/record.h"
+
+namespace db {
+class Database;
+}
+
+namespace report {
+
+enum class Align { Left, Center, Right };
+
+struct Column {
+    QString header;                     // caption over the column
+    QString field;                      // field of the row it shows
+    double width = 20;                  // millimetres on the page
+    Align align = Align::Left;
+    // How a value is written; without one, the value's own text.
+    std::function<QString(const QVariant&)> format;
+    // Summed in the group footers and in the grand total.
+    bool summed = false;
+};
+
+struct SortKey {
+    QString field;
+    bool ascending = true;
+};
+
+// A record filter the report is run with: the rows whose field holds the value (texts
+// compare without regard to letter case, as the database compares them). An empty field
+// selects every row. The table, when given, must be the layout's table.
+struct Selection {
+    QString table;
+    QString field;
+    QVariant value;
+    bool isEmpty() const { return field.isEmpty(); }
+};
+
+// One named formula of a report, given as a name and its value: no formula text is parsed.
+struct Formula {
+    QString name;
+    QString value;
+    bool isEmpty() const { return name.isEmpty(); }
+};
+
+// What a report is run over: the selected rows in print order and the formulas given.
+struct ReportData {
+    QVector<db::Record> rows;
+    QVector<Formula> formulas;
+    // The value of the formula of that name (letter case does not count); empty when unset.
+    QString formula(const QString& name) const;
+};
+
+struct Layout {
+    QString fileName;                   // report file it stands for, e.g. "PizaLis.RPT"
+    QString title;                      // printed at the top of every page
+    QString table;                      // table the rows come from (checked against a selection)
+    // Reads every row the report may print; the selection is applied afterwards. May throw
+    // db::Error.
+    std::function<QVector<db::Record>(db::Database&)> read;
+    // Lines printed under the title on every page.
+    std::function<QStringList(const ReportData&)> heading;
+    QVector<Column> columns;
+    // Columns of the text-file output; empty: the printed columns.
+    QVector<Column> textColumns;
+    QVector<SortKey> sort;              // after the group field, when there is one
+    // Grouping: rows with the same value of this field are printed together, under a header
+    // line and over a footer line with the sums of the summed columns.
+    QString groupField;
+    std::function<QString(const QVariant&)> groupHeader;   // default: the value itself
+    std::function<QString(const QVariant&)> groupFooter;   // default: "Total " and the value
+    // A last line with the sums of the summed columns over all the rows.
+    bool grandTotal = false;
+    QString grandTotalLabel = QStringLiteral("Total General");
+};
+
+// The layouts the engine knows, by report file name.
+class Registry {
+public:
+    // Adds a layout; one registered before under the same name is replaced.
+    void add(Layout layout);
+    // The layout of a report file name or path; nullptr when none is registered.
+    const Layout* find(const QString& reportFile) const;
+    QStringList names() const;
+
+    // The bare file name of a path, with either separator ("C:\\a\\B.RPT" -> "B.RPT").
+    static QString bareName(const QString& reportFile);
+
+private:
+    QMap<QString, Layout> layouts_;     // by lower-case bare name
+};
+
+// The registry the program's engines use unless given another.
+Registry& generalRegistry();
+
+}  // namespace report

@@ -1,0 +1,77 @@
+#pragma once
+// A report laid out on pages, as plain data: every line of every page with its cells (text,
+// position, width, alignment, font size), and the rules drawn under headers and over totals.
+// The preview window, the printer and the PDF file all draw this model through one routine
+// (draw.h), so what a test reads here is what the user sees.
+//
+// Units are millimetres from the top-left corner of the paper.
+//
+// Every page carries, from the top: the layout's title, its heading lines, the column
+// headers with a rule under them; then the body (group headers, detail rows, group footers
+// with their sums, the grand total); at the foot "Página n de m". A group header never ends
+// a page alone: it moves to the next page with its first row. When the columns are wider
+// than the paper, the table (columns, fonts and line heights) is scaled down to fit.
+
+#include <QLineF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "platform/report/layout.h"
+
+namespace report {
+
+// A layout with the rows it prints: what a run of the engine has read and selected.
+struct Report {
+    Layout layout;
+    ReportData data;
+};
+
+struct Cell {
+    QString text;
+    double x = 0;           // left edge
+    double width = 0;
+    Align align = Align::Left;
+    double points = 9;      // font size
+    bool bold = false;
+};
+
+enum class LineKind { Title, Heading, ColumnHeaders, GroupHeader, Detail, GroupFooter, GrandTotal, PageFooter };
+
+struct Line {
+    LineKind kind = LineKind::Detail;
+    double top = 0;
+    double height = 0;
+    QVector<Cell> cells;
+    // The texts of the cells, in order.
+    QStringList texts() const;
+    // The text of the cell that starts at x (a column's left edge); empty when none.
+    QString cellAt(double x) const;
+};
+
+struct Page {
+    int number = 0;         // from 1
+    int count = 0;          // pages of the document
+    QVector<Line> lines;
+    QVector<QLineF> rules;  // thin lines, in millimetres
+    // The lines of one kind, in order.
+    QVector<Line> linesOf(LineKind kind) const;
+};
+
+struct Document {
+    QString title;
+    QSizeF paper;           // millimetres
+    QVector<Page> pages;
+};
+
+// Paper sizes the engine lays out on, in millimetres (A4).
+QSizeF paperSize(int orientation);   // 1 portrait, 2 landscape
+
+// Lays the report out on pages of the given paper size.
+Document paginate(const Report& report, const QSizeF& paperMm);
+
+// The text of one value in a column: the column's format, or the value's own text.
+QString cellText(const Column& column, const QVariant& value);
+
+}  // namespace report

@@ -1,0 +1,58 @@
+#pragma once
+// The layouts of the program's listings, registered with the report engine under the
+// report file names the listings dialog runs:
+//
+//   "cias.RPT"        Listado de Compañías Eléctricas: every company with its units (marked
+//                     "(Oblig.)" when mandatory), its rules as "Sí"/"No" and its heights
+//   "Compo.RPT"       Listado de Componentes: every component with type, meters, article
+//                     code, sizes and cost
+//   "CiaEle.RPT"      Listado de Componentes por Compañía Eléctrica: the rows of
+//                     Imprimir_Empresas (one company's components, copied there by the
+//                     listings dialog) with their acceptance, headed by the company
+//   "TipCom.RPT"      Listado de Tipos de Componentes: every type with its flags
+//   "adiciona.RPT"    Listado de Componentes Adicionales: references, description, type,
+//                     unit and cost
+//   "PizaLis.RPT"     Listado de Costes: the rows of Imprimir_Empresas in their groups
+//                     "1-SELVANE", "2-ADICIONALES" and "3-VARIABLES", with quantity, unit cost
+//                     and amount (quantity x cost), the sum of each group and the total;
+//                     headed by the formula PONER_PROYECTO and the company
+//   "PizaLisexp.RPT"  the same rows for the text file of the export: group, code, article
+//                     code, description, unit, quantity, unit cost and amount
+//
+// The rows of Imprimir_Empresas are those of every tag: the run picks its own with a
+// selection (seleccionEtiqueta). Within a listing the rows are sorted by code (the
+// additional components by their internal reference).
+
+#include <QString>
+
+#include "platform/report/layout.h"
+
+namespace reports {
+
+namespace informe {
+inline const QString Companyias = QStringLiteral("cias.RPT");
+inline const QString Componentes = QStringLiteral("Compo.RPT");
+inline const QString ComponentesCompanyia = QStringLiteral("CiaEle.RPT");
+inline const QString TiposComponentes = QStringLiteral("TipCom.RPT");
+inline const QString Adicionales = QStringLiteral("adiciona.RPT");
+inline const QString Costes = QStringLiteral("PizaLis.RPT");
+inline const QString CostesExportacion = QStringLiteral("PizaLisexp.RPT");
+}  // namespace informe
+
+// The formula of the cost listing that carries the project line ("Proyecto: <name>").
+inline const QString kFormulaProyecto = QStringLiteral("PONER_PROYECTO");
+
+// Registers the seven layouts (again, harmlessly, when called twice).
+void registrarListados(report::Registry& registro = report::generalRegistry());
+
+// The selection of one work-table tag's rows of Imprimir_Empresas.
+report::Selection seleccionEtiqueta(const QString& etiqueta);
+
+// How the listings write numbers: an amount "####0.00" ("0,00" when empty); a quantity as
+// a whole number with grouping ("#,##0"), or with two decimals when it has a fraction
+// ("#,##0.00"); a whole figure (count, height) "#,##0", empty when empty.
+QString textoImporte(const QVariant& valor);
+QString textoCantidad(const QVariant& valor);
+QString textoEntero(const QVariant& valor);
+
+}  // namespace reports

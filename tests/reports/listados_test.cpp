@@ -1,0 +1,384 @@
+// The seven listing layouts run by the report engine over a database with fixture rows:
+// what each listing prints, the cost listing's groups, sums and heading, the selection of
+// one work-table tag, and the PDF and text-file outputs.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "common/fixture.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "platform/report/engine.h"
+#include "platform/sheet/printers.h"
+#include "reports/layouts/listados.h"
+
+using namespace report;
+using testing_support::TempFolder;
+
+namespace {
+
+const QString kTag = "Us_4711";
+const QString kOtherTag = "Us_12";
+
+db::Record row(const QStringList& names, const QVariantList& values) { return db::Record(names, values); }
+
+void addCompanies(db::Database& d) {
+    const QStringList f{"Codigo", "Descripcion", "U_Bornes_Reco", "U_Fusibles_Reco", "U_Auxiliar_Reco",
+                        "P_Bornes_Reco", "P_Fusibles_Reco", "P_Auxiliar_Reco", "P_Mo_y_Tri_Juntos", "Incluir_Reloj",
+                        "Incluir_Uni_doble_Tarifa", "Incluir_Uni_Auxiliar", "Alt_Max_Columna", "Alt_Min_Suelo",
+                        "Tol_Contador", "P_Num_Mono", "P_Num_Tri", "P_Uni_Act_Rea", "Directorio", "P_TriAr_Juntos"};
+    d.insert("Companyias_Electricas", row(f, {"SUR", "Distribuidora del Sur", "", "FUS-2", "", false, false, false,
+                                              true, false, false, false, 1700, 300, 0, true, false, false, "", false}));
+    d.insert("Companyias_Electricas",
+             row(f, {"NOR", "Eléctrica del Norte", "BOR-1", "FUS-1", "AUX-1", true, false, true, false, true, true, false,
+                     1800, 400, 50, true, true, true, "norte.bmp", true}));
+}
+
+void addComponents(db::Database& d) {
+    const QStringList f{"Codigo",  "Descripcion", "Tipo_Componente", "N_Conta_Monofasicos", "N_Conta_Trifasicos",
+                        "Codigo_QZ", "Directorio", "Altura", "Anchura", "Coste"};
+    d.insert("Componentes", row(f, {"M4", "Módulo de 4 monofásicos", "M", 4, 0, "QZ0004", "m4.bmp", 450, 660, 125.5}));
+    d.insert("Componentes", row(f, {"BOR-1", "Unidad de bornes", "B", 0, 0, "QZ0100", "b.bmp", 150, 660, 1234.567}));
+}
+
+void addTypes(db::Database& d) {
+    const QStringList f{"Codigo", "Descripcion", "P_Conta_Monofasicos", "P_Conta_Trifasicos", "N_De_Relojes", "Directorio"};
+    d.insert("Tipos_De_Componentes", row(f, {"MR", "Monofásicos con reloj", true, false, true, "mr.bmp"}));
+    d.insert("Tipos_De_Componentes", row(f, {"B", "Bornes", false, false, false, "b.bmp"}));
+}
+
+void addAdditional(db::Database& d) {
+    const QStringList f{"COMP_ID", "Referencia interna", "Referencia cliente", "Descripción", "Tipo", "Unidad",
+                        "Cantidad", "Coste"};
+    d.insert("Componentes Adicionales", row(f, {7, "ZZ-CABLE", "CL-77", "Cable de 16 mm²", "Conductores", "m", 0, 2.35}));
+    d.insert("Componentes Adicionales", row(f, {3, "AA-TUBO", "CL-31", "Tubo corrugado", "Canalización", "m", 0, 0.8}));
+}
+
+const QStringList kWork{"Companyias_Electricas_Descripcion", "Opcion", "Codigo", "Componentes_Descripcion",
+                        "Grupo_componente", "Tipo_Componente", "N_Conta_Monofasicos", "Codigo_QZ", "Unidad", "Usuario",
+                        "Coste"};
+
+// The rows a cost listing leaves for the tag, in the order the listing writes them, and one
+// of another tag.
+void addCostRows(db::Database& d) {
+    const QString c = "Eléctrica del Norte";
+    d.insert("Imprimir_Empresas", row(kWork, {c, {}, "M4", "Módulo de 4 monofásicos", "1-SELVANE", "M", 3.0, "QZ0004", {},
+                                              kTag, 125.5}));
+    d.insert("Imprimir_Empresas", row(kWork, {c, {}, "BOR-1", "Unidad de bornes", "1-SELVANE", "B", 1.0, "QZ0100", {},
+                                              kTag, 80.0}));
+    d.insert("Imprimir_Empresas", row(kWork, {c, {}, "CL-77", "Cable de 16 mm²", "2-ADICIONALES", {}, 2.5, "ZZ-CABLE",
+                                              "m", kTag, 2.35}));
+    d.insert("Imprimir_Empresas",
+             row(kWork, {c, {}, "OBRA-1", "Mano de obra", "3-VARIABLES", {}, 4.0, {}, {}, kTag, 30.0}));
+    d.insert("Imprimir_Empresas", row(kWork, {"Otra", {}, "AJENO", "Fila de otro listado", "1-SELVANE", "M", 1000.0,
+                                              "QZ9", {}, kOtherTag, 1000.0}));
+}
+
+// The rows of the company listing: one per acceptance value, and one of another tag.
+void addCompanyRows(db::Database& d) {
+    const QString c = "Eléctrica del Norte";
+    for (auto [code, opcion] : {std::pair{"M4", 2}, std::pair{"BOR-1", 1}, std::pair{"T3", 0}})
+        d.insert("Imprimir_Empresas", row(kWork, {c, opcion, code, QString("Componente %1").arg(code), {}, "M", 4.0,
+                                                  "QZ1", {}, kTag, 10.0}));
+    d.insert("Imprimir_Empresas",
+             row(kWork, {"Otra", 2, "AJENO", "Fila ajena", {}, "M", 1.0, "QZ2", {}, kOtherTag, 1.0}));
+}
+
+class ListadosTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reports::registrarListados(registry);
+        path = folder.file("Vane.mdb");
+        testing_support::makeEmptyDatabase(path);
+        database = db::Database::open(path, database::layout());
+        engine = std::make_unique<ReportEngine>(database::layout(), registry);
+        engine->setDataFile(path);
+        sheet::ponerOrientacion(1);
+    }
+
+    Report run(const QString& file, const Selection& selection = {}, const QString& project = {}) {
+        engine->setReportFileName(folder.file(file));
+        engine->setSelection(selection);
+        engine->setFormula(project.isEmpty() ? QString() : reports::kFormulaProyecto,
+                           project.isEmpty() ? QString() : "Proyecto: " + project);
+        return engine->prepare();
+    }
+
+    TempFolder folder;
+    QString path;
+    Registry registry;
+    std::unique_ptr<db::Database> database;
+    std::unique_ptr<ReportEngine> engine;
+};
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const Line* detailOf(const Page& page, const QString& code) {
+    for (const Line& l : page.lines)
+        if (l.kind == LineKind::Detail && l.cells.first().text == code) return &l;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ListadosTest, EveryReportFileOfTheListingsHasALayout) {
+    for (const QString& file : {reports::informe::Companyias, reports::informe::Componentes,
+                                reports::informe::ComponentesCompanyia, reports::informe::TiposComponentes,
+                                reports::informe::Adicionales, reports::informe::Costes,
+                                reports::informe::CostesExportacion}) {
+        EXPECT_NE(registry.find("/opt/vortelin/" + file), nullptr) << file.toStdString();
+        EXPECT_NE(registry.find(file.toUpper()), nullptr) << file.toStdString();
+    }
+    EXPECT_EQ(registry.names().size(), 7);
+    // Registering twice changes nothing.
+    reports::registrarListados(registry);
+    EXPECT_EQ(registry.names().size(), 7);
+}
+
+// Each catalogue listing: its title, its column headers and what it prints for one row.
+TEST_F(ListadosTest, CatalogueListingsPrintTheirTablesRows) {
+    addCompanies(*database);
+    addComponents(*database);
+    addTypes(*database);
+    addAdditional(*database);
+    struct Case {
+        QString file;
+        QString title;
+        QStringList headers;
+        QStringList firstRow;    // rows come sorted: this is the first
+        int rows;
+    } cases[] = {
+        {reports::informe::Companyias,
+         "Listado de Compañías Eléctricas",
+         {"Código", "Descripción", "Bornes", "Fusibles", "Auxiliar", "Mezclar", "Tri./A.R.", "Reloj", "D. Tarifa",
+          "U. Aux.", "Mono.", "Tri.", "A./R.", "Alt. Máx.", "Alt. Mín.", "Tol."},
+         {"NOR", "Eléctrica del Norte", "BOR-1 (Oblig.)", "FUS-1", "AUX-1 (Oblig.)", "No", "Sí", "Sí", "Sí", "No", "Sí",
+          "Sí", "Sí", "1.800", "400", "50"},
+         2},
+        {reports::informe::Componentes,
+         "Listado de Componentes",
+         {"Código", "Descripción", "Tipo", "Nº Mono.", "Nº Tri.", "Cód. QZ", "Altura", "Anchura", "Coste"},
+         {"BOR-1", "Unidad de bornes", "B", "0", "0", "QZ0100", "150", "660", "1234,57"},
+         2},
+        {reports::informe::TiposComponentes,
+         "Listado de Tipos de Componentes",
+         {"Código", "Descripción", "Pedir Monofásicos", "Pedir Trifásicos", "Incluye Reloj"},
+         {"B", "Bornes", "No", "No", "No"},
+         2},
+        {reports::informe::Adicionales,
+         "Listado de Componentes Adicionales",
+         {"Ref. Interna", "Ref. Cliente", "Descripción", "Tipo", "Unidad", "Coste"},
+         {"AA-TUBO", "CL-31", "Tubo corrugado", "Canalización", "m", "0,80"},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Report r = run(c.file);
+        const Document doc = paginate(r, paperSize(1));
+        ASSERT_EQ(doc.pages.size(), 1);
+        const Page& p = doc.pages.first();
+        EXPECT_EQ(p.linesOf(LineKind::Title).first().texts(), QStringList{c.title});
+        EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().texts(), c.headers);
+        const auto details = p.linesOf(LineKind::Detail);
+        ASSERT_EQ(details.size(), c.rows);
+        EXPECT_EQ(details.first().texts(), c.firstRow);
+        // Catalogue listings have no groups and no totals.
+        EXPECT_TRUE(p.linesOf(LineKind::GroupHeader).isEmpty());
+        EXPECT_TRUE(p.linesOf(LineKind::GrandTotal).isEmpty());
+    }
+    // The second company: blank units print nothing, not "(Oblig.)".
+    const Page p = paginate(run(reports::informe::Companyias), paperSize(1)).pages.first();
+    const Line* sur = detailOf(p, "SUR");
+    ASSERT_NE(sur, nullptr);
+    EXPECT_EQ(sur->texts().mid(2, 3), (QStringList{"", "FUS-2", ""}));
+}
+
+TEST_F(ListadosTest, CompanyListingShowsAcceptanceOfTheTagsRowsUnderTheCompany) {
+    addCompanyRows(*database);
+    const Report r = run(reports::informe::ComponentesCompanyia, reports::seleccionEtiqueta(kTag));
+    const Page p = paginate(r, paperSize(1)).pages.first();
+    EXPECT_EQ(p.linesOf(LineKind::Title).first().texts(), QStringList{"Listado de Componentes por Compañía Eléctrica"});
+    EXPECT_EQ(p.linesOf(LineKind::Heading).first().texts(), QStringList{"Compañía Eléctrica: Eléctrica del Norte"});
+    const Line headers = p.linesOf(LineKind::ColumnHeaders).first();
+    EXPECT_EQ(headers.texts().last(), "Aceptación");
+    struct Case {
+        QString code, acceptance;
+    } cases[] = {{"BOR-1", "Recomendado"}, {"M4", "Aceptado"}, {"T3", "No Aceptado"}};
+    for (const Case& c : cases) {
+        const Line* l = detailOf(p, c.code);
+        ASSERT_NE(l, nullptr) << c.code.toStdString();
+        EXPECT_EQ(l->texts().last(), c.acceptance) << c.code.toStdString();
+        EXPECT_EQ(l->texts()[1], "Componente " + c.code);
+    }
+    EXPECT_EQ(p.linesOf(LineKind::Detail).size(), 3);
+    EXPECT_EQ(detailOf(p, "AJENO"), nullptr);
+}
+
+TEST_F(ListadosTest, CostListingGroupsSumsAndHeadsTheTagsRows) {
+    addCostRows(*database);
+    const Report r = run(reports::informe::Costes, reports::seleccionEtiqueta(kTag), "Edificio Sol");
+    const Document doc = paginate(r, paperSize(1));
+    ASSERT_EQ(doc.pages.size(), 1);
+    const Page& p = doc.pages.first();
+
+    EXPECT_EQ(p.linesOf(LineKind::Title).first().texts(), QStringList{"Listado de Costes"});
+    QStringList heading;
+    for (const Line& l : p.linesOf(LineKind::Heading)) heading << l.texts();
+    EXPECT_EQ(heading, (QStringList{"Proyecto: Edificio Sol", "Compañía Eléctrica: Eléctrica del Norte"}));
+    EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().texts(),
+              (QStringList{"Código", "Cód. QZ", "Descripción", "Cantidad", "Coste", "Importe"}));
+
+    // The body, line by line: groups in order, rows by code, a sum under each group.
+    QStringList body;
+    for (const Line& l : p.lines)
+        if (l.kind == LineKind::GroupHeader || l.kind == LineKind::Detail || l.kind == LineKind::GroupFooter ||
+            l.kind == LineKind::GrandTotal)
+            body << l.texts().join(" | ");
+    EXPECT_EQ(body, (QStringList{"1-SELVANE",
+                                 "BOR-1 | QZ0100 | Unidad de bornes | 1 | 80,00 | 80,00",
+                                 "M4 | QZ0004 | Módulo de 4 monofásicos | 3 | 125,50 | 376,50",
+                                 "Total 1-SELVANE | 456,50",
+                                 "2-ADICIONALES",
+                                 "CL-77 | ZZ-CABLE | Cable de 16 mm² | 2,50 | 2,35 | 5,88",
+                                 "Total 2-ADICIONALES | 5,88",
+                                 "3-VARIABLES",
+                                 "OBRA-1 |  | Mano de obra | 4 | 30,00 | 120,00",
+                                 "Total 3-VARIABLES | 120,00",
+                                 "Total General | 582,38"}));
+}
+
+TEST_F(ListadosTest, CostListingWithoutProjectFormulaHeadsWithTheCompanyOnly) {
+    addCostRows(*database);
+    const Page p = paginate(run(reports::informe::Costes, reports::seleccionEtiqueta(kTag)), paperSize(1)).pages.first();
+    ASSERT_EQ(p.linesOf(LineKind::Heading).size(), 1);
+    EXPECT_EQ(p.linesOf(LineKind::Heading).first().texts(), QStringList{"Compañía Eléctrica: Eléctrica del Norte"});
+}
+
+TEST_F(ListadosTest, LongCostListingRepeatsItsHeadingOnEveryPage) {
+    addCostRows(*database);
+    for (int i = 0; i < 90; ++i)
+        database->insert("Imprimir_Empresas",
+                         row(kWork, {"Eléctrica del Norte", {}, QString("V%1").arg(i, 3, 10, QChar('0')), "Variable",
+                                     "3-VARIABLES", {}, 1.0, {}, {}, kTag, 1.0}));
+    const Document doc =
+        paginate(run(reports::informe::Costes, reports::seleccionEtiqueta(kTag), "Edificio Sol"), paperSize(1));
+    ASSERT_GE(doc.pages.size(), 2);
+    for (const Page& p : doc.pages) {
+        EXPECT_EQ(p.linesOf(LineKind::Heading).first().texts(), QStringList{"Proyecto: Edificio Sol"});
+        EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).size(), 1);
+    }
+    EXPECT_EQ(doc.pages.last().linesOf(LineKind::GrandTotal).first().texts().last(), "672,38");
+}
+
+TEST_F(ListadosTest, ListingsGoToPdf) {
+    addComponents(*database);
+    addCostRows(*database);
+    struct Case {
+        QString file;
+        Selection selection;
+        QStringList patterns;
+    } cases[] = {
+        {reports::informe::Componentes,
+         {},
+         {"Listado de Componentes", "M4\\s+Módulo de 4 monofásicos\\s+M\\s+4\\s+0\\s+QZ0004\\s+450\\s+660\\s+125,50",
+          "Página 1 de 1"}},
+        {reports::informe::Costes,
+         reports::seleccionEtiqueta(kTag),
+         {"Listado de Costes", "Proyecto: Edificio Sol", "Compañía Eléctrica: Eléctrica del Norte", "2-ADICIONALES",
+          "CL-77\\s+ZZ-CABLE\\s+Cable de 16 mm²\\s+2,50\\s+2,35\\s+5,88", "Total 1-SELVANE\\s+456,50",
+          "Total General\\s+582,38"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        engine->setReportFileName(c.file);
+        engine->setSelection(c.selection);
+        engine->setFormula(reports::kFormulaProyecto, "Proyecto: Edificio Sol");
+        const QString pdf = folder.file(c.file + ".pdf");
+        engine->printToPdf(pdf);
+        const QString text = pdfText(pdf);
+        ASSERT_FALSE(text.isEmpty());
+        for (const QString& pattern : c.patterns)
+            EXPECT_TRUE(QRegularExpression(pattern).match(text).hasMatch()) << pattern.toStdString() << "\n"
+                                                                            << text.toStdString();
+        EXPECT_FALSE(text.contains("AJENO"));
+    }
+}
+
+TEST_F(ListadosTest, ExportLayoutWritesTheTagsRowsToTheTextFile) {
+    addCostRows(*database);
+    const QString out = folder.file("CLI0112.txt");
+    engine->setReportFileName(folder.file(reports::informe::CostesExportacion));
+    engine->setSelection(reports::seleccionEtiqueta(kTag));
+    engine->setFormula(reports::kFormulaProyecto, "Proyecto: Edificio Sol");
+    engine->setDestination(ReportEngine::ToFile);
+    engine->setPrintFileType(ReportEngine::TextFileType);
+    engine->setPrintFileName(out);
+    engine->printReport();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    EXPECT_EQ(lines, (QStringList{"Grupo\tCódigo\tCód. QZ\tDescripción\tUnidad\tCantidad\tCoste\tImporte",
+                                  "1-SELVANE\tBOR-1\tQZ0100\tUnidad de bornes\t\t1\t80,00\t80,00",
+                                  "1-SELVANE\tM4\tQZ0004\tMódulo de 4 monofásicos\t\t3\t125,50\t376,50",
+                                  "2-ADICIONALES\tCL-77\tZZ-CABLE\tCable de 16 mm²\tm\t2,50\t2,35\t5,88",
+                                  "3-VARIABLES\tOBRA-1\t\tMano de obra\t\t4\t30,00\t120,00", ""}));
+}
+
+TEST(ListadosFormatos, QuantitiesAmountsAndFigures) {
+    struct Case {
+        QVariant value;
+        QString cantidad, importe, entero;
+    } cases[] = {
+        {3.0, "3", "3,00", "3"},
+        {2.5, "2,50", "2,50", "3"},            // Format rounds halves away from zero
+        {1234.0, "1.234", "1234,00", "1.234"},
+        {0.333333, "0,33", "0,33", "0"},
+        {1.999, "2", "2,00", "2"},             // a fraction below a cent is none
+        {-1.5, "-1,50", "-1,50", "-2"},
+        {QVariant(), "", "0,00", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reports::textoCantidad(c.value), c.cantidad) << c.value.toString().toStdString();
+        EXPECT_EQ(reports::textoImporte(c.value), c.importe) << c.value.toString().toStdString();
+        EXPECT_EQ(reports::textoEntero(c.value), c.entero) << c.value.toString().toStdString();
+    }
+}
+
+// The layouts read the program's real tables: every listing runs on the sample catalogue
+// and prints every row of its table.
+TEST(ListadosMuestra, EveryListingRunsOnTheSampleDatabase) {
+    testing_support::SampleDatabase sample;
+    Registry registry;
+    reports::registrarListados(registry);
+    ReportEngine engine(database::layout(), registry);
+    engine.setDataFile(sample.path());
+    struct Case {
+        QString file;
+        QString table;
+    } cases[] = {{reports::informe::Companyias, "Companyias_Electricas"},
+                 {reports::informe::Componentes, "Componentes"},
+                 {reports::informe::ComponentesCompanyia, "Imprimir_Empresas"},
+                 {reports::informe::TiposComponentes, "Tipos_De_Componentes"},
+                 {reports::informe::Adicionales, "Componentes Adicionales"},
+                 {reports::informe::Costes, "Imprimir_Empresas"},
+                 {reports::informe::CostesExportacion, "Imprimir_Empresas"}};
+    for (const Case& c : cases) {
+        engine.setReportFileName(c.file);
+        try {
+            const Report r = engine.prepare();
+            EXPECT_EQ(r.data.rows.size(), sample.db().rowCount(c.table)) << c.file.toStdString();
+            const Document doc = paginate(r, paperSize(2));
+            EXPECT_GE(doc.pages.size(), 1);
+        } catch (const Error& e) {
+            ADD_FAILURE() << c.file.toStdString() << ": " << e.text().toStdString();
+        }
+    }
+}
