@@ -19,23 +19,6 @@ namespace report {
 
 namespace {
 
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -48,7 +31,7 @@ bool sameFile(const QString& a, const QString& b) {
 int compareValues(const QVariant& a, const QVariant& b) {
     const bool na = isNull(a), nb = isNull(b);
     if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
-    if (isNumber(a) && isNumber(b)) {
+    if (esNumero(a) && esNumero(b)) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
@@ -56,7 +39,7 @@ int compareValues(const QVariant& a, const QVariant& b) {
 }
 
 bool matches(const QVariant& rowValue, const QVariant& wanted) {
-    if (isNumber(rowValue) && isNumber(wanted)) return rowValue.toDouble() == wanted.toDouble();
+    if (esNumero(rowValue) && esNumero(wanted)) return rowValue.toDouble() == wanted.toDouble();
     const QString a = isNull(rowValue) ? QString() : rowValue.toString();
     const QString b = isNull(wanted) ? QString() : wanted.toString();
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;

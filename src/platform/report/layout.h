@@ -111,4 +111,7 @@ private:
 // The registry the program's engines use unless given another.
 Registry& generalRegistry();
 
+// True for a value that holds a number (stored numbers, booleans), as opposed to a text.
+bool esNumero(const QVariant& v);
+
 }  // namespace report

@@ -23,25 +23,6 @@ constexpr double kGroupFooterHeight = 6;
 constexpr double kGrandTotalHeight = 8;
 constexpr double kFooterPoints = 8, kFooterHeight = 4.5;
 
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::UChar:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // One line of the body, before it is given a page and a position.
 struct BodyLine {
     LineKind kind;
@@ -110,7 +91,7 @@ QString groupFooterText(const Layout& l, const QVariant& v) {
 }
 
 bool sameGroup(const QVariant& a, const QVariant& b) {
-    if (isNumber(a) && isNumber(b)) return a.toDouble() == b.toDouble();
+    if (esNumero(a) && esNumero(b)) return a.toDouble() == b.toDouble();
     return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) == 0;
 }
 
