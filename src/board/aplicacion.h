@@ -12,6 +12,7 @@
 // the value changes, which is why writers send "0" before a command.
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -73,6 +74,9 @@ public:
     virtual bool botonVisible(int boton) const = 0;
     // Menu entry "Componentes &Variables".
     virtual void habilitarCompVariables(bool habilitado) = 0;
+    // Pops up the board menu `context1` ("Añadir cuadro de texto", "Configuración pizarra
+    // ...") at a point of the screen; a board asks for it on a right-button press.
+    virtual void mostrarContext1(const QPoint& posicionGlobal) {}
 
     // Check marks of the menu entries that show a window.
     enum class Marca { Automatico, Proyecto, Componentes, CiasEle, Tipos };

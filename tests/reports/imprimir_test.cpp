@@ -1,0 +1,485 @@
+// The listings dialog driven offscreen over the sample catalogue: its load, the choice of a
+// listing, the company box, the channel `lblprint` with its codes (a fake board records
+// what is written into its command box), the listings' runs to the preview window and to
+// the PDF printer, the company listing, the export at the end of a cost listing, hiding and
+// the shut-down's unload.
+
+#include "reports/imprimir.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "common/fixture.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/prompts/status.h"
+#include "platform/report/preview.h"
+#include "platform/sheet/printers.h"
+#include "platform/sheet/system_printers.h"
+#include "programa_falso.h"
+#include "reports/layouts/listados.h"
+#include "reports/printer_setup.h"
+
+using listados_test::AplicacionFalsa;
+using listados_test::PizarraFalsa;
+using prompts::ScriptedPrompts;
+using reports::Imprimir;
+using testing_support::SampleDatabase;
+using testing_support::TempFolder;
+
+namespace {
+
+const QString kOtra = QStringLiteral("Us_99");
+
+QString pdfTexto(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QList<report::PreviewWindow*> vistas() {
+    QList<report::PreviewWindow*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<report::PreviewWindow*>(w)) out << v;
+    return out;
+}
+
+// The first cells of the detail lines of a preview, page after page.
+QStringList codigosDe(const report::PreviewWindow* v) {
+    QStringList out;
+    for (const report::Page& p : v->document().pages)
+        for (const report::Line& l : p.linesOf(report::LineKind::Detail)) out << l.cells.first().text;
+    return out;
+}
+
+QStringList cabecerasDe(const report::PreviewWindow* v) {
+    QStringList out;
+    for (const report::Line& l : v->document().pages.first().linesOf(report::LineKind::Heading)) out << l.texts();
+    return out;
+}
+
+class ImprimirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The machine's printers do not count: only the PDF printer, which is then current.
+        sheet::sustituirListaSistema(sheet::ListaImpresoras{{}, QString()});
+        app = std::make_unique<AplicacionFalsa>(muestra.db());
+        app->estado().ruta_app = muestra.folder();
+        app->estado().poner_nom_archivo(QStringLiteral("Obra Norte"));
+        app->estado().nombre_proyecto = QStringLiteral("Obra Norte");
+        dlg = std::make_unique<Imprimir>(*app);
+        app->listados = dlg.get();
+        // A row that another run of the program left in the work table.
+        muestra.db().insert(
+            "Imprimir_Empresas",
+            db::Record({"Companyias_Electricas_Descripcion", "Codigo", "Componentes_Descripcion", "Grupo_componente",
+                        "Tipo_Componente", "N_Conta_Monofasicos", "Usuario", "Coste"},
+                       {"Enexa Distribución Eléctrica", "AJENO", "Fila de otra ejecución", "1-SELVANE", "M", 5.0, kOtra,
+                        1.0}));
+    }
+
+    void TearDown() override {
+        for (report::PreviewWindow* v : vistas()) delete v;
+        dlg.reset();
+        sheet::sustituirListaSistema(std::nullopt);
+    }
+
+    // A board of ENX with two boxes of four, fuses and terminals, active.
+    PizarraFalsa& pizarra() {
+        PizarraFalsa& p = app->nuevaPizarra();
+        p.modelo().compania = QStringLiteral("ENX");
+        p.columna({"SLF540", "SL540/4K", "SL540/4K", "SLB540"});
+        p.figuras = {8, 0, 0, 1200};
+        return p;
+    }
+
+    int filasPropias() {
+        int n = 0;
+        for (const db::Record& r : muestra.db().rows("Imprimir_Empresas")) n += r.text("Usuario") == dlg->etiqueta();
+        return n;
+    }
+
+    QString informe(const QString& nombre) { return QDir(muestra.folder()).filePath(nombre); }
+
+    ScriptedPrompts prompts;
+    SampleDatabase muestra;
+    std::unique_ptr<AplicacionFalsa> app;
+    std::unique_ptr<Imprimir> dlg;
+};
+
+}  // namespace
+
+TEST_F(ImprimirTest, LoadsHiddenWithItsTagListingOneAndTheCompanies) {
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->windowTitle(), "Listados");
+    EXPECT_TRUE(QRegularExpression("^Us_[1-9]?[0-9]{0,6}$").match(dlg->etiqueta()).hasMatch())
+        << dlg->etiqueta().toStdString();
+    EXPECT_EQ(dlg->listado_actual(), 1);
+    EXPECT_TRUE(dlg->Int_imprimir(1)->isChecked());
+    EXPECT_EQ(dlg->Report1().reportFileName(), informe("Compo.RPT"));
+    EXPECT_EQ(dlg->lblprint(), "Label1");
+    EXPECT_EQ(dlg->txtcia(), "Label1");
+    EXPECT_EQ(prompts::textoEstado(), "Introduzca Opción");
+
+    // The options top to bottom, and the buttons.
+    QStringList opciones;
+    QGroupBox* marco = qobject_cast<QGroupBox*>(dlg->Int_imprimir(0)->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->title(), "Imprimir");
+    for (int i = 0; i < marco->layout()->count(); ++i)
+        if (auto* b = qobject_cast<QRadioButton*>(marco->layout()->itemAt(i)->widget())) opciones << b->text();
+    EXPECT_EQ(opciones,
+              QStringList({"Compañias Eléctricas", "Componentes", "Tipos Componentes", "Comp. por Cía. Eléctrica",
+                           "Componentes Adicionales", "Listado de Costes", "Esquema Pizarra"}));
+    EXPECT_EQ(dlg->Opciones(0)->text(), "Configurar");
+    EXPECT_EQ(dlg->Opciones(1)->text(), "Imprimir");
+    EXPECT_EQ(dlg->Opciones(2)->text(), "Salir");
+    EXPECT_EQ(dlg->Opciones(3)->text(), "Vista Previa");
+
+    // The company box: every code in order, the first chosen with its description; both
+    // hidden while listing 1 is chosen.
+    QStringList codigos;
+    for (int i = 0; i < dlg->Combo1()->count(); ++i) codigos << dlg->Combo1()->itemText(i);
+    EXPECT_EQ(codigos, QStringList({"ENX", "IBX", "NRT", "OLV", "VLT"}));
+    EXPECT_EQ(dlg->Combo1()->currentText(), "ENX");
+    EXPECT_EQ(dlg->Text1()->text(), "Enexa Distribución Eléctrica");
+    EXPECT_TRUE(dlg->Combo1()->isHidden());
+    EXPECT_TRUE(dlg->Text1()->isHidden());
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
+TEST_F(ImprimirTest, ChoosingAListingSetsItsReportFileAndStatusText) {
+    struct Caso {
+        int opcion;
+        const char* informe;  // report file afterwards
+        const char* estado;
+    } casos[] = {
+        {0, "cias.RPT", "Imprimir listado de Compañias Eléctricas."},
+        {2, "CiaEle.RPT", "Imprimir el listado de la Compañía Eléctrica seleccionada."},
+        {3, "TipCom.RPT", "Imprimir listado de Tipos de Componentes."},
+        {6, "adiciona.RPT", "Imprimir listado de Componentes adicionales."},
+        {5, "adiciona.RPT", "Imprimir Esquema de la pizarra."},  // keeps the file of the one before
+        {4, "PizaLis.RPT", "Imprimir listado de Elementos de la pizarra."},
+        {1, "Compo.RPT", "Imprimir listado de Componentes."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        dlg->Int_imprimir(c.opcion)->click();
+        EXPECT_EQ(dlg->listado_actual(), c.opcion);
+        EXPECT_EQ(dlg->Report1().reportFileName(), informe(c.informe));
+        EXPECT_EQ(prompts::textoEstado(), QString::fromUtf8(c.estado));
+        EXPECT_EQ(dlg->Combo1()->isHidden(), c.opcion != 2);
+        EXPECT_EQ(dlg->Text1()->isHidden(), c.opcion != 2);
+    }
+    EXPECT_TRUE(vistas().isEmpty());
+}
+
+TEST_F(ImprimirTest, CompanyBoxShowsTheDescriptionOfItsCode) {
+    dlg->Int_imprimir(2)->click();
+    dlg->Combo1()->setCurrentText("OLV");
+    EXPECT_EQ(dlg->Text1()->text(), "Olivarda Energía");
+    dlg->Combo1()->setCurrentText("olv");  // codes are found without regard to letter case
+    EXPECT_EQ(dlg->Text1()->text(), "Olivarda Energía");
+    dlg->Combo1()->setCurrentText("QQQ");
+    EXPECT_EQ(dlg->Text1()->text(), "");
+
+    // A double click on the description refills the box with the companies as they are now.
+    muestra.db().exec(
+        "INSERT INTO {Companyias_Electricas} ({Companyias_Electricas:Codigo}, "
+        "{Companyias_Electricas:Descripcion}) VALUES ('AAA', 'Alfa Eléctrica')");
+    dlg->Text1_DblClick();
+    ASSERT_EQ(dlg->Combo1()->count(), 6);
+    EXPECT_EQ(dlg->Combo1()->itemText(0), "AAA");
+}
+
+TEST_F(ImprimirTest, TheChannelRunsAChangedCodeToThePreviewWindow) {
+    struct Caso {
+        const char* codigo;
+        const char* titulo;  // title of the preview that opens; empty: none opens
+        int actual;          // listado_actual afterwards
+    } casos[] = {
+        {"1", "Listado de Componentes", 1},
+        {"1", "", 1},  // the same text again is no change: nothing runs
+        {"-1", "", -1},
+        {"1", "Listado de Componentes", 1},
+        {"-1", "", -1},
+        {"6", "Listado de Componentes Adicionales", 6},
+        {"-1", "", -1},
+        {"0", "Listado de Compañías Eléctricas", 0},
+        {"-1", "", -1},
+        {"3", "Listado de Tipos de Componentes", 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const int antes = vistas().size();
+        dlg->escribirLblprint(c.codigo);
+        EXPECT_EQ(dlg->lblprint(), c.codigo);
+        EXPECT_EQ(dlg->listado_actual(), c.actual);
+        if (QString(c.titulo).isEmpty()) {
+            EXPECT_EQ(vistas().size(), antes);
+        } else {
+            ASSERT_EQ(vistas().size(), antes + 1);
+            ASSERT_NE(dlg->Report1().lastPreview(), nullptr);
+            EXPECT_EQ(dlg->Report1().lastPreview()->document().title, QString::fromUtf8(c.titulo));
+            EXPECT_EQ(dlg->Report1().destination(), report::ReportEngine::ToWindow);
+            EXPECT_EQ(dlg->Report1().dataFile(), informe("Vane.mdb"));
+            EXPECT_TRUE(dlg->Report1().selection().isEmpty());
+            EXPECT_TRUE(dlg->Report1().formula().isEmpty());
+        }
+    }
+    EXPECT_TRUE(dlg->Combo1()->isHidden());
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
+TEST_F(ImprimirTest, BoardListingsNeedALoadedBoard) {
+    // An export set up for a cost listing that cannot run is dropped with it.
+    app->estado().exportar_fichero = 1;
+    for (const char* codigo : {"4", "5"}) {
+        SCOPED_TRACE(codigo);
+        prompts.clear();
+        dlg->escribirLblprint(codigo);
+        dlg->escribirLblprint("-1");
+        EXPECT_EQ(prompts.messages(), QStringList({Imprimir::kSinPizarra}));
+        EXPECT_TRUE(vistas().isEmpty());
+    }
+    EXPECT_EQ(filasPropias(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(app->estado().exportar_fichero, 0);
+}
+
+TEST_F(ImprimirTest, CodeFivePrintsTheActiveBoardWithoutAReport) {
+    PizarraFalsa& p = pizarra();
+    dlg->mostrar();
+    dlg->escribirLblprint("5");
+    dlg->escribirLblprint("-1");
+    EXPECT_EQ(p.escrituras, QStringList({"0", "4"}));
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(vistas().isEmpty());
+    // The report file of the listing chosen before stays.
+    EXPECT_EQ(dlg->Report1().reportFileName(), informe("Compo.RPT"));
+}
+
+TEST_F(ImprimirTest, CodeFourListsTheCostsOfTheActiveBoard) {
+    PizarraFalsa& p = pizarra();
+    dlg->escribirLblprint("4");
+    EXPECT_EQ(p.escrituras, QStringList({"0", "6", "99"}));
+    EXPECT_EQ(app->estado().total_monofasicos, 8);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(prompts.calls().isEmpty()) << prompts.messages().join("\n").toStdString();
+
+    report::PreviewWindow* v = dlg->Report1().lastPreview();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->document().title, "Listado de Costes");
+    EXPECT_EQ(cabecerasDe(v),
+              QStringList({"Proyecto: Obra Norte", "Compañía Eléctrica: Enexa Distribución Eléctrica"}));
+    EXPECT_EQ(dlg->Report1().formula().name, reports::kFormulaProyecto);
+    EXPECT_EQ(dlg->Report1().selection().value.toString(), dlg->etiqueta());
+    const QStringList codigos = codigosDe(v);
+    EXPECT_TRUE(codigos.contains("SL540/4K"));
+    EXPECT_TRUE(codigos.contains("CAB-16"));
+    EXPECT_FALSE(codigos.contains("AJENO"));
+
+    // After the menu's "-1", "Vista Previa" runs the file last set without preparing its
+    // rows again, still over this dialog's rows only and with the project line.
+    dlg->escribirLblprint("-1");
+    dlg->Opciones(3)->click();
+    EXPECT_EQ(p.escrituras, QStringList({"0", "6", "99"}));
+    v = dlg->Report1().lastPreview();
+    ASSERT_EQ(vistas().size(), 2);
+    EXPECT_EQ(codigosDe(v), codigos);
+    EXPECT_EQ(cabecerasDe(v).value(0), "Proyecto: Obra Norte");
+
+    // An empty board: its notice, no report, the pointer back to normal.
+    PizarraFalsa& vacia = app->nuevaPizarra();
+    vacia.modelo().compania = QStringLiteral("ENX");
+    dlg->escribirLblprint("-1");
+    dlg->escribirLblprint("4");
+    EXPECT_EQ(prompts.messages(), QStringList({reports::kSinElementos}));
+    EXPECT_EQ(vistas().size(), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ImprimirTest, CodeSevenOpensThePrinterSetUpAndTheDialogStaysHidden) {
+    sheet::sustituirListaSistema(sheet::ListaImpresoras{{"Laser A"}, "Laser A"});
+    QString visto;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<reports::Form1*>(w); f && f->isVisible()) {
+                visto = f->windowTitle();
+                f->Command2()->click();
+            }
+    });
+    dlg->escribirLblprint("7");
+    EXPECT_EQ(visto, "Configuración Impresora");
+    EXPECT_EQ(dlg->listado_actual(), 7);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(vistas().isEmpty());
+
+    // "Configurar" on the dialog shown: the set-up comes up and the dialog hides.
+    visto.clear();
+    dlg->mostrar();
+    dlg->Int_imprimir(3)->click();
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<reports::Form1*>(w); f && f->isVisible()) {
+                visto = f->windowTitle();
+                f->Command2()->click();
+            }
+    });
+    dlg->Opciones(0)->click();
+    EXPECT_EQ(visto, "Configuración Impresora");
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->listado_actual(), 3);
+    EXPECT_TRUE(vistas().isEmpty());
+}
+
+TEST_F(ImprimirTest, CompanyListingTakesTheChannelsCompanyOrTheDialogsBox) {
+    // From the company submenu: txtcia, then "2" without "-1".
+    dlg->ponerTxtcia("IBX");
+    dlg->escribirLblprint("2");
+    report::PreviewWindow* v = dlg->Report1().lastPreview();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(codigosDe(v).size(), 19);
+    EXPECT_FALSE(codigosDe(v).contains("AJENO"));
+    EXPECT_EQ(cabecerasDe(v), QStringList({"Compañía Eléctrica: Ibérica de Redes Xerea"}));
+    EXPECT_EQ(filasPropias(), 19);
+
+    // From the dialog: the company chosen in its box.
+    dlg->Int_imprimir(2)->click();
+    dlg->Combo1()->setCurrentText("OLV");
+    dlg->Opciones(3)->click();
+    v = dlg->Report1().lastPreview();
+    EXPECT_EQ(cabecerasDe(v), QStringList({"Compañía Eléctrica: Olivarda Energía"}));
+    EXPECT_EQ(dlg->txtcia(), "OLV");
+
+    // A company without component lines: the notice, and no report.
+    muestra.db().exec(
+        "INSERT INTO {Companyias_Electricas} ({Companyias_Electricas:Codigo}, "
+        "{Companyias_Electricas:Descripcion}) VALUES ('SIN', 'Sin Líneas')");
+    const int antes = vistas().size();
+    dlg->ponerTxtcia("SIN");
+    dlg->escribirLblprint("-1");
+    dlg->escribirLblprint("2");
+    EXPECT_EQ(prompts.messages(), QStringList({Imprimir::kSinRegistros}));
+    EXPECT_EQ(vistas().size(), antes);
+    EXPECT_EQ(filasPropias(), 0);
+}
+
+TEST_F(ImprimirTest, PrinterButtonPrintsTheListingOnTheProgramsPrinter) {
+    TempFolder salida;
+    PizarraFalsa& p = pizarra();
+    p.columna({"SLF540", "SLR540/3K", "SLB720"});
+    muestra.db().insert("Project", db::Record({"Nombre", "Linea", "Codigo", "Descripcion", "Cantidad", "Coste"},
+                                              {"*Obra Norte", 1, "MO-01", "Mano de obra de montaje", 8.0, 25.0}));
+
+    struct Caso {
+        int opcion;
+        const char* fichero;
+        QStringList textos;    // in the printed sheet
+        QStringList ausentes;  // not in it
+    } casos[] = {
+        {1, "componentes.pdf", {"Listado de Componentes", "SL270/1K", "Caja para 1 contador monofásico"}, {}},
+        {4,
+         "costes.pdf",
+         {"Listado de Costes", "Proyecto: Obra Norte", "Compañía Eléctrica: Enexa Distribución Eléctrica", "1-SELVANE",
+          "SL540/4K", "2-ADICIONALES", "CAB-16", "3-VARIABLES", "MO-01", "Total General"},
+         {"AJENO"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        const QString pdf = salida.file(c.fichero);
+        prompts.answerFile(pdf);
+        dlg->Int_imprimir(c.opcion)->click();
+        dlg->Opciones(1)->click();
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString texto = pdfTexto(pdf);
+        for (const QString& t : c.textos) EXPECT_TRUE(texto.contains(t)) << t.toStdString();
+        for (const QString& t : c.ausentes) EXPECT_FALSE(texto.contains(t)) << t.toStdString();
+        EXPECT_EQ(dlg->Report1().destination(), report::ReportEngine::ToPrinter);
+    }
+    EXPECT_TRUE(vistas().isEmpty());
+}
+
+TEST_F(ImprimirTest, CostListingWritesTheExportOnceWhenItWasSetUp) {
+    TempFolder salida;
+    pizarra();
+    board::EstadoPrograma& e = app->estado();
+    e.exportar_fichero = 1;
+    e.fichero_txt = salida.file("CLI010.txt");
+    e.fichero_bmp = salida.file("CLI010.bmp");
+    e.fichero_jpg = salida.file("CLI010.jpg");
+    QImage pantalla(64, 48, QImage::Format_RGB32);
+    pantalla.fill(Qt::darkCyan);
+    QGuiApplication::clipboard()->setImage(pantalla);
+
+    dlg->escribirLblprint("4");
+    dlg->escribirLblprint("-1");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+    EXPECT_EQ(vistas().size(), 1);
+
+    QFile txt(e.fichero_txt);
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromUtf8(txt.readAll()).split('\n', Qt::SkipEmptyParts);
+    txt.close();
+    ASSERT_GE(lineas.size(), 2);
+    EXPECT_TRUE(lineas.first().startsWith("Grupo\tCódigo"));
+    EXPECT_TRUE(lineas.filter("SL540/4K").size() == 1);
+    EXPECT_TRUE(lineas.filter("AJENO").isEmpty());
+    QImage jpg(e.fichero_jpg);
+    EXPECT_EQ(jpg.size(), QSize(64, 48));
+    EXPECT_FALSE(QFile::exists(e.fichero_bmp));
+    EXPECT_EQ(e.exportar_fichero, 0);
+    EXPECT_EQ(dlg->Report1().reportFileName(), informe("PizaLisexp.RPT"));
+    EXPECT_EQ(dlg->Report1().destination(), report::ReportEngine::ToWindow);
+
+    // A later cost listing from the dialog's own buttons writes no export over those files.
+    QFile::remove(e.fichero_txt);
+    QFile::remove(e.fichero_jpg);
+    dlg->Int_imprimir(4)->click();
+    dlg->Opciones(3)->click();
+    EXPECT_EQ(vistas().size(), 2);
+    EXPECT_FALSE(QFile::exists(e.fichero_txt));
+    EXPECT_FALSE(QFile::exists(e.fichero_jpg));
+}
+
+TEST_F(ImprimirTest, ClosingOnlyHidesAndTheUnloadDeletesTheTagsRows) {
+    dlg->ponerTxtcia("ENX");
+    dlg->escribirLblprint("2");
+    ASSERT_GT(filasPropias(), 0);
+
+    dlg->mostrar();
+    EXPECT_TRUE(dlg->isVisible());
+    dlg->close();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_GT(filasPropias(), 0);
+
+    dlg->mostrar();
+    dlg->Opciones(2)->click();  // "Salir"
+    EXPECT_FALSE(dlg->isVisible());
+
+    dlg->mostrar();
+    dlg->Form_Deactivate();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(prompts::textoEstado(), "Listo");
+
+    dlg->Form_Unload();
+    EXPECT_EQ(filasPropias(), 0);
+    EXPECT_EQ(muestra.db().rowCount("Imprimir_Empresas"), 1);  // the other run's row
+    EXPECT_EQ(prompts::textoEstado(), "Listo ");
+}
