@@ -1,0 +1,198 @@
+#include "projects/almacen.h"
+
+#include "board/aplicacion.h"
+#include "board/board_model.h"
+#include "board/catalogo.h"
+#include "board/program_state.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "platform/prompts/prompts.h"
+
+namespace projects {
+
+namespace {
+
+const QString kTabla = QString::fromLatin1(database::tables::Project);
+
+QString minusculasAscii(const QString& s) {
+    QString r = s;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return r;
+}
+
+bool esLaActiva(board::Aplicacion& app, const board::BoardModel& pizarra) {
+    board::VentanaPizarra* activa = app.principal().pizarraActiva();
+    return activa && &activa->modelo() == &pizarra;
+}
+
+void avisarError(const QString& texto) { prompts::aviso(kPrefijoError + texto); }
+
+}  // namespace
+
+QString nombre_variables(const QString& proyecto) { return kMarcaVariables + proyecto; }
+
+bool es_nombre_variables(const QString& nombre) { return nombre.startsWith(kMarcaVariables); }
+
+// Text keys of the table compare with SQLite's NOCASE: only the letters A to Z fold.
+bool mismo_nombre(const QString& a, const QString& b) { return minusculasAscii(a) == minusculasAscii(b); }
+
+std::optional<QString> motivo_nombre_no_valido(const QString& nombre) {
+    if (nombre.trimmed().isEmpty()) return kNecesitaNombre;
+    if (es_nombre_variables(nombre)) return kNombreConAsterisco;
+    if (nombre.size() > kLargoMaximoNombre) return kNombreDemasiadoLargo;
+    return std::nullopt;
+}
+
+std::optional<db::Record> primera_fila(const db::Database& base, const QString& nombre) {
+    if (es_nombre_variables(nombre)) return std::nullopt;
+    return base.selectOne(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} = 1"),
+                          {nombre});
+}
+
+std::vector<FilaProyecto> filas_proyecto(const db::Database& base, const QString& nombre) {
+    const auto registros =
+        base.select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} >= 1 "
+                                   "ORDER BY {Project.Linea}"),
+                    {nombre});
+    std::vector<FilaProyecto> filas;
+    filas.reserve(registros.size());
+    for (const auto& r : registros) filas.push_back(de_registro(r));
+    return filas;
+}
+
+QStringList nombres_proyectos(const db::Database& base) {
+    QStringList nombres;
+    const auto registros = base.select(
+        QStringLiteral("SELECT {Project.Nombre} FROM {Project} GROUP BY {Project.Nombre} ORDER BY {Project.Nombre}"));
+    for (const auto& r : registros) {
+        const QString nombre = r.text(QStringLiteral("Nombre"));
+        if (!es_nombre_variables(nombre)) nombres << nombre;
+    }
+    return nombres;
+}
+
+void borrar_variables(db::Database& base, const QString& nombre) {
+    base.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {nombre_variables(nombre)});
+}
+
+void borrar_proyecto(db::Database& base, const QString& nombre) {
+    db::Transaction t(base);
+    base.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {nombre});
+    borrar_variables(base, nombre);
+    t.commit();
+}
+
+DatosGrabacion datos_grabacion(board::Aplicacion& app, const board::BoardModel& pizarra, const QString& nombre) {
+    board::EstadoPrograma& estado = app.estado();
+    DatosGrabacion d;
+    d.nombre = nombre;
+    QDateTime ahora = QDateTime::currentDateTime();
+    ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+    d.fecha = ahora;
+    if (esLaActiva(app, pizarra)) {
+        d.empresa = estado.cia;
+        d.escalar = estado.escalar;
+        d.texto_zoom = app.principal().textoZoom();
+    } else {
+        // A board that is not the active one keeps its own company and zoom; the palette's and
+        // the toolbar's belong to the active board.
+        d.empresa = pizarra.compania.isEmpty() ? estado.cia : pizarra.compania;
+        d.escalar = pizarra.v_zoom.isEmpty() ? estado.escalar : pizarra.v_zoom;
+        d.texto_zoom = pizarra.v_zoom.isEmpty() ? app.principal().textoZoom() : pizarra.v_zoom;
+    }
+    return d;
+}
+
+bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const DatosGrabacion& datos,
+                     const std::optional<QString>& traspasar_desde) {
+    if (datos.nombre.trimmed().isEmpty()) {
+        prompts::aviso(kNecesitaNombre);
+        return false;
+    }
+    if (es_nombre_variables(datos.nombre)) {
+        prompts::aviso(kNombreConAsterisco);
+        return false;
+    }
+    try {
+        const std::vector<FilaProyecto> filas = pizarra_a_filas(pizarra, datos);
+        db::Transaction t(base);
+        if (traspasar_desde && !mismo_nombre(*traspasar_desde, datos.nombre)) {
+            // The variable components go with the project to its new name; the old project keeps
+            // its own.
+            const auto variables = base.select(
+                QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? ORDER BY {Project.Linea}"),
+                {nombre_variables(*traspasar_desde)});
+            borrar_variables(base, datos.nombre);
+            for (db::Record r : variables) {
+                r.set(QStringLiteral("Nombre"), nombre_variables(datos.nombre));
+                base.insert(kTabla, r);
+            }
+        }
+        base.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {datos.nombre});
+        for (const FilaProyecto& f : filas) base.insert(kTabla, a_registro(f));
+        t.commit();
+        return true;
+    } catch (const db::Error& e) {
+        avisarError(e.text());
+    } catch (const std::exception& e) {
+        avisarError(board::textoFallo(e));
+    }
+    return false;
+}
+
+bool grabar_al_cerrar(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre) {
+    return grabar_proyecto(app.base_datos(), pizarra, datos_grabacion(app, pizarra, nombre));
+}
+
+bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre) {
+    db::Database& base = app.base_datos();
+    board::EstadoPrograma& estado = app.estado();
+    std::vector<FilaProyecto> filas;
+    try {
+        if (!primera_fila(base, nombre)) {
+            prompts::aviso(kProyectoNoEncontrado);
+            return false;
+        }
+        filas = filas_proyecto(base, nombre);
+    } catch (const db::Error& e) {
+        avisarError(e.text());
+        return false;
+    }
+
+    const board::BoardModel antes = pizarra;
+    const QString escalarAntes = estado.escalar;
+    const QString escalarOldAntes = estado.escalar_old;
+    ResultadoCarga resultado;
+    try {
+        auto buscar = [&base](const QString& codigo) { return board::buscar_componente(base, codigo); };
+        resultado = filas_a_pizarra(filas, pizarra, estado, buscar);
+    } catch (const std::exception& e) {
+        // The rows are read with every index checked; should anything still fail, the board and
+        // the zoom are given back as they were.
+        pizarra = antes;
+        pizarra.marcar_cambio();
+        estado.escalar = escalarAntes;
+        estado.escalar_old = escalarOldAntes;
+        avisarError(board::textoFallo(e));
+        return false;
+    }
+    if (resultado.texto_zoom) app.principal().ponerTextoZoom(*resultado.texto_zoom);
+    if (resultado.encender_automatico) app.opciones().ponerAutomatico(0, true);
+    return true;
+}
+
+bool cargar_grabar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, int modo) {
+    board::EstadoPrograma& estado = app.estado();
+    const QString nombre = estado.nom_archivo();
+    if (modo == kCargar) return cargar_proyecto(app, pizarra, nombre);
+    if (modo != kGrabar) return false;
+    // A blank proposal means no save dialog proposed a name: there is nothing to carry.
+    std::optional<QString> traspasar;
+    if (!estado.nombre_proyecto_anterior.trimmed().isEmpty() &&
+        !mismo_nombre(estado.nombre_proyecto_anterior, estado.nombre_proyecto))
+        traspasar = estado.nombre_proyecto_anterior;
+    return grabar_proyecto(app.base_datos(), pizarra, datos_grabacion(app, pizarra, nombre), traspasar);
+}
+
+}  // namespace projects

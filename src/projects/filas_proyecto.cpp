@@ -1,0 +1,349 @@
+#include "projects/filas_proyecto.h"
+
+#include <QMetaType>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "board/board_model.h"
+#include "board/catalogo.h"
+#include "board/grid_ops.h"
+#include "board/layout_ops.h"
+#include "board/program_state.h"
+#include "platform/text/numeros.h"
+
+namespace projects {
+
+namespace {
+
+// Sizes of the text fields the rows fill.
+constexpr int kTamEmpresa = 3;
+constexpr int kTamCodigo = 12;
+constexpr int kTamDescripcion = 255;
+constexpr int kTamTipo = 50;
+
+// A number as a 16-bit whole number field holds it: rounded half to even; nothing when it does
+// not fit.
+std::optional<int> entero16(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    const double r = text::redondear(x);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<int>(r);
+}
+
+// A text written into a whole-number field: read as the Spanish locale reads a number.
+std::optional<int> entero16(const QString& s) {
+    const auto n = text::numeroComa(s);
+    if (!n) return std::nullopt;
+    return entero16(*n);
+}
+
+// A text field: an empty text or one over the field's size stays empty.
+std::optional<QString> campoTexto(const QString& s, int tamanyo) {
+    if (s.isEmpty() || s.size() > tamanyo) return std::nullopt;
+    return s;
+}
+
+FilaProyecto filaBase(const DatosGrabacion& datos, int linea, const QString& codigo) {
+    FilaProyecto f;
+    f.nombre = datos.nombre;
+    f.linea = linea;
+    f.empresa = campoTexto(datos.empresa, kTamEmpresa);
+    f.codigo = campoTexto(codigo, kTamCodigo);
+    return f;
+}
+
+std::optional<QDateTime> fechaGrabacion(const DatosGrabacion& datos) {
+    if (!datos.fecha.isValid()) return std::nullopt;
+    return datos.fecha;
+}
+
+}  // namespace
+
+std::vector<QString> trozos_texto(const QString& texto) {
+    std::vector<QString> trozos;
+    qsizetype pos = 0;
+    do {
+        QString trozo = texto.mid(pos, kTrozoTexto);
+        if (trozo.size() == kTrozoTexto && trozo.back().isHighSurrogate()) trozo.chop(1);
+        trozos.push_back(trozo);
+        pos += trozo.size();
+    } while (pos < texto.size());
+    return trozos;
+}
+
+std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos) {
+    std::vector<FilaProyecto> filas;
+    int linea = 0;
+    const auto fecha = fechaGrabacion(datos);
+
+    // Box rows, column by column, each column from its bottom box up.
+    const auto& rejilla = pizarra.rejilla;
+    const int columnas = std::clamp(rejilla.num_columnas, 0, board::kColumnas);
+    for (int c = 1; c <= columnas; ++c) {
+        const int filasColumna = std::clamp(rejilla.filas_columna(c), 0, board::kFilas);
+        for (int r = 1; r <= filasColumna; ++r) {
+            const int k = rejilla.matriz(r, c);
+            if (k < 1 || !pizarra.existe_imagen(k)) continue;
+            const board::Caja& caja = pizarra.imagen(k);
+            FilaProyecto f = filaBase(datos, ++linea, caja.tag);
+            f.escalar = entero16(datos.escalar);
+            f.fecha = fecha;
+            f.pos_x = entero16(caja.left);
+            f.pos_y = entero16(caja.top);
+            f.fila = r;
+            f.columna = c;
+            filas.push_back(f);
+        }
+    }
+
+    // The settings row.
+    {
+        FilaProyecto f = filaBase(datos, ++linea, kCodigoAlinear);
+        f.pos_x = entero16(pizarra.cap_element);
+        f.pos_y = entero16(datos.texto_zoom);
+        f.fila = pizarra.label4 == QStringLiteral("Verdadero") ? 1 : 2;
+        filas.push_back(f);
+    }
+
+    // Annotations in use, each followed by the rows that carry the rest of its text.
+    for (int i = 1; i <= std::min(pizarra.texto_maximo(), board::kAnotaciones); ++i) {
+        if (pizarra.cuadros_usados(i) != 1 || !pizarra.existe_texto(i)) continue;
+        const board::Anotacion& a = pizarra.texto(i);
+        const std::vector<QString> trozos = trozos_texto(a.texto);
+        FilaProyecto f = filaBase(datos, ++linea, kCodigoTexto);
+        f.escalar = entero16(a.tamanyo);
+        f.fecha = fecha;
+        f.pos_x = entero16(a.left);
+        f.pos_y = entero16(a.top);
+        f.fila = entero16(a.height);
+        f.columna = entero16(a.width);
+        f.descripcion = campoTexto(trozos.front(), kTamDescripcion);
+        f.tipo = campoTexto(a.fuente, kTamTipo);
+        f.cantidad = static_cast<double>(a.color_texto);
+        filas.push_back(f);
+        for (size_t k = 1; k < trozos.size(); ++k) {
+            FilaProyecto c = filaBase(datos, ++linea, kCodigoTexto + QString::number(k));
+            c.descripcion = campoTexto(trozos[k], kTamDescripcion);
+            filas.push_back(c);
+        }
+    }
+    return filas;
+}
+
+namespace {
+
+// A box row that found its component, waiting for its cell.
+struct CajaPendiente {
+    int orden = 0;        // place among the box rows, in row order
+    int fila = 0;         // stored row and column
+    int columna = 0;
+    db::Record componente;
+    const FilaProyecto* origen = nullptr;
+    int fila_destino = 0; // the cell it gets
+    int columna_destino = 0;
+};
+
+bool dentroRejilla(const std::optional<int>& fila, const std::optional<int>& columna) {
+    return fila && columna && *fila >= 1 && *fila <= board::kFilas && *columna >= 1 && *columna <= board::kColumnas;
+}
+
+std::optional<qint64> colorDe(const std::optional<double>& v) {
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e12) return std::nullopt;
+    return static_cast<qint64>(std::llround(*v));
+}
+
+// Places the pending boxes: within a stored column in the order of their stored rows, the
+// columns that keep boxes numbered from 1 in stored order; a box that finds its column full is
+// left out (fila_destino stays 0).
+void colocar(std::vector<CajaPendiente>& cajas, const board::Rejilla& rejilla) {
+    std::map<int, std::vector<CajaPendiente*>> porColumna;
+    for (auto& c : cajas) porColumna[c.columna].push_back(&c);
+    int destino = 0;
+    for (auto& [columna, lista] : porColumna) {
+        ++destino;
+        std::stable_sort(lista.begin(), lista.end(),
+                         [](const CajaPendiente* a, const CajaPendiente* b) { return a->fila < b->fila; });
+        int ocupadas = rejilla.filas_columna(destino);
+        for (CajaPendiente* c : lista) {
+            if (ocupadas >= board::kFilas) break;
+            c->fila_destino = ++ocupadas;
+            c->columna_destino = destino;
+        }
+    }
+}
+
+}  // namespace
+
+ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::BoardModel& pizarra,
+                               board::EstadoPrograma& estado, const BuscarComponente& buscar) {
+    ResultadoCarga resultado;
+
+    // The zoom of the project, from its first row.
+    if (!filas.empty() && filas.front().linea == 1 && filas.front().escalar) {
+        estado.escalar = QString::number(*filas.front().escalar);
+        estado.escalar_old = estado.escalar;
+    }
+
+    std::vector<CajaPendiente> cajas;
+    for (size_t n = 0; n < filas.size(); ++n) {
+        const FilaProyecto& f = filas[n];
+        bool conocida = false;
+
+        // A box.
+        if (f.codigo) {
+            std::optional<db::Record> componente;
+            try {
+                componente = buscar(*f.codigo);
+            } catch (const std::exception&) {
+                componente.reset();
+            }
+            if (componente) {
+                conocida = true;
+                if (dentroRejilla(f.fila, f.columna)) {
+                    CajaPendiente c;
+                    c.orden = static_cast<int>(cajas.size());
+                    c.fila = *f.fila;
+                    c.columna = *f.columna;
+                    c.componente = *componente;
+                    c.origen = &f;
+                    cajas.push_back(std::move(c));
+                } else {
+                    ++resultado.filas_pasadas;
+                }
+            }
+        }
+
+        // The settings.
+        if (f.codigo == kCodigoAlinear) {
+            conocida = true;
+            pizarra.label4 = f.fila == 2 ? QStringLiteral("Falso") : QStringLiteral("Verdadero");
+            if (f.fila == -1) resultado.encender_automatico = true;
+            if (f.pos_x) pizarra.cap_element = QString::number(*f.pos_x);
+            if (f.pos_y) {
+                resultado.texto_zoom = QString::number(*f.pos_y);
+                pizarra.v_zoom = *resultado.texto_zoom;
+            }
+        }
+
+        // An annotation, with the rows that continue its text.
+        if (f.codigo == kCodigoTexto) {
+            conocida = true;
+            const int t = board::primer_texto_libre(pizarra);
+            board::Anotacion* a = nullptr;
+            if (t <= board::kAnotaciones) {
+                a = &pizarra.crear_texto(t);
+                if (f.pos_x) a->left = *f.pos_x;
+                if (f.pos_y) a->top = *f.pos_y;
+                if (f.fila) a->height = *f.fila;
+                if (f.columna) a->width = *f.columna;
+                a->tamanyo = f.escalar ? *f.escalar : 10;
+                if (f.tipo) a->fuente = *f.tipo;
+                if (auto color = colorDe(f.cantidad)) a->color_texto = *color;
+                a->visible = true;
+                a->texto = f.descripcion.value_or(QString());
+                pizarra.cuadros_usados(t) = 1;
+            } else {
+                ++resultado.filas_pasadas;
+            }
+            for (int k = 1; n + 1 < filas.size() && filas[n + 1].codigo == kCodigoTexto + QString::number(k); ++k) {
+                ++n;
+                if (a)
+                    a->texto += filas[n].descripcion.value_or(QString());
+                else
+                    ++resultado.filas_pasadas;
+            }
+        }
+
+        if (!conocida) ++resultado.filas_pasadas;
+    }
+
+    // The boxes, in row order, into the cells the grid gives them.
+    colocar(cajas, pizarra.rejilla);
+    for (const CajaPendiente& c : cajas) {
+        if (c.fila_destino == 0) {
+            ++resultado.filas_pasadas;
+            continue;
+        }
+        const int i = board::primer_imagen_libre(pizarra);
+        const board::Caja plantilla = pizarra.imagen(0);
+        board::Caja& caja = pizarra.crear_imagen(i);
+        caja.left = c.origen->pos_x ? *c.origen->pos_x : plantilla.left;
+        caja.top = c.origen->pos_y ? *c.origen->pos_y : plantilla.top;
+        caja.tag = c.componente.text(QStringLiteral("Codigo"));
+        caja.height = board::a_escala(estado, c.componente.number(QStringLiteral("Altura")));
+        caja.width = board::a_escala(estado, c.componente.number(QStringLiteral("Anchura")));
+        try {
+            caja.imagen = board::imagen_componente(estado.ruta_app, c.componente.text(QStringLiteral("Directorio")));
+        } catch (const std::exception&) {
+            caja.imagen.clear();
+        }
+        caja.visible = true;
+        auto& rejilla = pizarra.rejilla;
+        rejilla.matriz(c.fila_destino, c.columna_destino) = i;
+        rejilla.filas_columna(c.columna_destino) = std::max(rejilla.filas_columna(c.columna_destino), c.fila_destino);
+        rejilla.num_columnas = std::max(rejilla.num_columnas, c.columna_destino);
+    }
+    pizarra.marcar_cambio();
+    return resultado;
+}
+
+namespace {
+
+std::optional<QString> textoDe(const db::Record& r, const QString& campo) {
+    if (!r.contains(campo) || r.isNull(campo)) return std::nullopt;
+    return r.value(campo).toString();
+}
+
+std::optional<double> numeroDe(const db::Record& r, const QString& campo) {
+    if (!r.contains(campo) || r.isNull(campo)) return std::nullopt;
+    bool ok = false;
+    const double d = r.value(campo).toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+std::optional<int> enteroDe(const db::Record& r, const QString& campo) {
+    const auto d = numeroDe(r, campo);
+    if (!d) return std::nullopt;
+    return entero16(*d);
+}
+
+}  // namespace
+
+db::Record a_registro(const FilaProyecto& f) {
+    auto v = [](const auto& opt) { return opt ? QVariant::fromValue(*opt) : QVariant(); };
+    return db::Record({QStringLiteral("Nombre"), QStringLiteral("Linea"), QStringLiteral("Empresa"),
+                       QStringLiteral("Codigo"), QStringLiteral("Pos_x"), QStringLiteral("Pos_y"),
+                       QStringLiteral("Fecha"), QStringLiteral("Fila"), QStringLiteral("Columna"),
+                       QStringLiteral("Escalar"), QStringLiteral("Escalar1"), QStringLiteral("Descripcion"),
+                       QStringLiteral("Tipo"), QStringLiteral("Cantidad"), QStringLiteral("Coste")},
+                      {f.nombre, f.linea, v(f.empresa), v(f.codigo), v(f.pos_x), v(f.pos_y), v(f.fecha), v(f.fila),
+                       v(f.columna), v(f.escalar), v(f.escalar1), v(f.descripcion), v(f.tipo), v(f.cantidad),
+                       v(f.coste)});
+}
+
+FilaProyecto de_registro(const db::Record& r) {
+    FilaProyecto f;
+    f.nombre = r.text(QStringLiteral("Nombre"));
+    f.linea = enteroDe(r, QStringLiteral("Linea")).value_or(0);
+    f.empresa = textoDe(r, QStringLiteral("Empresa"));
+    f.codigo = textoDe(r, QStringLiteral("Codigo"));
+    f.pos_x = enteroDe(r, QStringLiteral("Pos_x"));
+    f.pos_y = enteroDe(r, QStringLiteral("Pos_y"));
+    if (r.contains(QStringLiteral("Fecha"))) {
+        const QDateTime fecha = r.date(QStringLiteral("Fecha"));
+        if (fecha.isValid()) f.fecha = fecha;
+    }
+    f.fila = enteroDe(r, QStringLiteral("Fila"));
+    f.columna = enteroDe(r, QStringLiteral("Columna"));
+    f.escalar = enteroDe(r, QStringLiteral("Escalar"));
+    f.escalar1 = numeroDe(r, QStringLiteral("Escalar1"));
+    f.descripcion = textoDe(r, QStringLiteral("Descripcion"));
+    f.tipo = textoDe(r, QStringLiteral("Tipo"));
+    f.cantidad = numeroDe(r, QStringLiteral("Cantidad"));
+    f.coste = numeroDe(r, QStringLiteral("Coste"));
+    return f;
+}
+
+}  // namespace projects

@@ -1,0 +1,120 @@
+#pragma once
+// The rows of table Project that make up a project, as plain data, and their two readings:
+// a board turned into rows (the save) and rows turned back into a board (the load). Nothing
+// here touches the database; the store (almacen.h) reads and writes the rows.
+//
+// A project is every row of one Nombre, numbered by Linea 1, 2, 3 ... without gaps:
+//   - one box row per box of the grid, column by column from column 1, within a column from
+//     row 1 (the bottom box) upward;
+//   - one settings row, Codigo "ALINEAR";
+//   - for each annotation in use, in index order, a "TEXT" row with the first 50 characters of
+//     its text, followed by "TEXT1", "TEXT2" ... rows with the next 50 characters each, as long
+//     as the text goes on.
+// Rows named "*" followed by a project's name hold that project's variable components; they
+// are never part of the project's own rows.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/db/record.h"
+
+namespace board {
+class BoardModel;
+class EstadoPrograma;
+}  // namespace board
+
+namespace projects {
+
+// Codes of the rows that are not boxes.
+inline const QString kCodigoAlinear = QStringLiteral("ALINEAR");
+inline const QString kCodigoTexto = QStringLiteral("TEXT");
+// Characters of annotation text each row carries.
+inline constexpr int kTrozoTexto = 50;
+// The mark in front of a project's name on its variable-component rows.
+inline const QString kMarcaVariables = QStringLiteral("*");
+
+// One row of table Project. An empty optional is an empty (Null) field.
+struct FilaProyecto {
+    QString nombre;
+    int linea = 0;
+    std::optional<QString> empresa;
+    std::optional<QString> codigo;
+    std::optional<int> pos_x;
+    std::optional<int> pos_y;
+    std::optional<QDateTime> fecha;
+    std::optional<int> fila;
+    std::optional<int> columna;
+    std::optional<int> escalar;
+    std::optional<double> escalar1;
+    std::optional<QString> descripcion;
+    std::optional<QString> tipo;
+    std::optional<double> cantidad;
+    std::optional<double> coste;
+
+    bool operator==(const FilaProyecto&) const = default;
+};
+
+// What a save takes besides the board: the project's name, the company (the palette's Cia),
+// the palette's zoom box (Escalar), the toolbar's zoom text (lstZoom) and the moment of the
+// save.
+struct DatosGrabacion {
+    QString nombre;
+    QString empresa;
+    QString escalar;
+    QString texto_zoom;
+    QDateTime fecha;
+};
+
+// The rows of a board, numbered from 1. A value its field cannot hold (a text over the
+// field's size, a number outside a 16-bit whole number, a text that reads as no number, an
+// empty text) is left empty, as the table would leave it. A cell naming a box that does not
+// exist, and a mark naming an annotation that does not exist, give no row.
+std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos);
+
+// The chunks an annotation's text is stored in: the first (possibly empty) and then one per
+// further run of 50 characters. A chunk never ends between the two halves of a character
+// that takes two code units, so such a character is never split across two rows.
+std::vector<QString> trozos_texto(const QString& texto);
+
+// The catalogue row of a component code (Componentes: Codigo, Altura, Anchura, Directorio),
+// nothing when the catalogue has none.
+using BuscarComponente = std::function<std::optional<db::Record>(const QString& codigo)>;
+
+// What the load leaves for the windows above the board.
+struct ResultadoCarga {
+    // An "ALINEAR" row with Fila -1 asks for the palette's Auto switch to be switched on.
+    bool encender_automatico = false;
+    // The toolbar's zoom text, from the last "ALINEAR" row with a Pos_y.
+    std::optional<QString> texto_zoom;
+    // Rows passed over: a box row whose component is unknown, whose cell lies outside the grid
+    // or whose column is full; an annotation beyond the 500th; a continuation row out of its
+    // place; a row of no known kind.
+    int filas_pasadas = 0;
+};
+
+// Rebuilds a board from the rows of one project, given in Linea order from line 1.
+//  - The zoom pair of the program state (escalar, escalar_old) takes the Escalar of line 1
+//    when that field holds a value; box sizes are taken from the catalogue at that zoom.
+//  - Boxes and annotations are added at the first free indexes, 1, 2, 3 ... on a new board, in
+//    row order. A box shows its component's picture; one whose picture cannot be read stays
+//    without it.
+//  - The grid is rebuilt from the box rows: within a column the boxes keep the order of their
+//    stored rows and fill rows 1, 2, 3 ... without gaps (a box whose component is unknown
+//    leaves no hole), and the columns that keep boxes are numbered 1, 2, 3 ... in stored order.
+//    Nothing is ever written outside the 16 x 16 grid.
+//  - "ALINEAR" sets the automatic-layout flag ("Falso" for Fila 2, else "Verdadero"), the meter
+//    total and the board's zoom.
+//  - "TEXT" makes an annotation (font size 10 when Escalar is empty) with its mark set; the
+//    continuation rows "TEXT1", "TEXT2" ... that follow it in sequence add their chunks.
+// An empty field leaves the property it would set as it was.
+ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::BoardModel& pizarra,
+                               board::EstadoPrograma& estado, const BuscarComponente& buscar);
+
+// A row as the table's record (its fifteen fields in order) and back.
+db::Record a_registro(const FilaProyecto& fila);
+FilaProyecto de_registro(const db::Record& registro);
+
+}  // namespace projects

@@ -1,0 +1,457 @@
+// The project rows as plain data: a board turned into rows and rows turned back into a board,
+// without any database.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "board/board_model.h"
+#include "board/program_state.h"
+#include "common/fixture.h"
+#include "fakes.h"
+#include "projects/filas_proyecto.h"
+#include "sample.h"
+
+using projects::DatosGrabacion;
+using projects::FilaProyecto;
+
+using namespace projects_test;
+
+namespace {
+
+FilaProyecto fila(int linea, const QString& codigo) {
+    FilaProyecto f;
+    f.nombre = QStringLiteral("Bloque A");
+    f.linea = linea;
+    f.empresa = QStringLiteral("ENX");
+    f.codigo = codigo;
+    return f;
+}
+
+FilaProyecto filaCaja(int linea, const QString& codigo, int x, int y, int r, int c) {
+    FilaProyecto f = fila(linea, codigo);
+    f.pos_x = x;
+    f.pos_y = y;
+    f.fecha = kMomento;
+    f.fila = r;
+    f.columna = c;
+    f.escalar = 80;
+    return f;
+}
+
+// A catalogue of three components, as the sample catalogue holds them.
+std::optional<db::Record> catalogo(const QString& codigo) {
+    static const std::map<QString, std::tuple<int, int, QString>> filas = {
+        {QStringLiteral("SL270/1K"), {300, 270, QStringLiteral("SL270_1K.BMP")}},
+        {QStringLiteral("SL315/2K"), {300, 315, QStringLiteral("SL315_2K.BMP")}},
+        {QStringLiteral("SLT315/1K"), {360, 315, QStringLiteral("SLT315_1K.BMP")}},
+    };
+    for (const auto& [c, v] : filas) {
+        if (c.compare(codigo, Qt::CaseInsensitive) != 0) continue;
+        return db::Record({QStringLiteral("Codigo"), QStringLiteral("Altura"), QStringLiteral("Anchura"),
+                           QStringLiteral("Directorio")},
+                          {c, std::get<0>(v), std::get<1>(v), std::get<2>(v)});
+    }
+    return std::nullopt;
+}
+
+board::EstadoPrograma estadoNuevo(const QString& ruta = {}) {
+    board::EstadoPrograma e;
+    e.escalar = QStringLiteral("100");
+    e.escalar_old = QStringLiteral("100");
+    e.ruta_app = ruta;
+    return e;
+}
+
+// The grid as the tags of each column's boxes, rows from the bottom.
+std::vector<std::vector<QString>> columnas(const board::BoardModel& m) {
+    std::vector<std::vector<QString>> cols;
+    for (int c = 1; c <= m.rejilla.num_columnas; ++c) {
+        std::vector<QString> col;
+        for (int r = 1; r <= m.rejilla.filas_columna(c); ++r) col.push_back(m.caja_en(r, c).tag);
+        cols.push_back(col);
+    }
+    return cols;
+}
+
+// Every column in use holds boxes in rows 1 to its count without a gap, every cell above the
+// count is empty, every box is in exactly one cell.
+void comprobarRejilla(const board::BoardModel& m) {
+    const auto& g = m.rejilla;
+    ASSERT_GE(g.num_columnas, 0);
+    ASSERT_LE(g.num_columnas, board::kColumnas);
+    int enRejilla = 0;
+    for (int c = 1; c <= board::kColumnas; ++c) {
+        const int n = g.filas_columna(c);
+        if (c <= g.num_columnas) EXPECT_GE(n, 1) << "columna " << c;
+        else EXPECT_EQ(n, 0) << "columna " << c;
+        for (int r = 1; r <= board::kFilas; ++r) {
+            if (r <= n) {
+                EXPECT_TRUE(m.existe_imagen(g.matriz(r, c))) << r << "," << c;
+                ++enRejilla;
+            } else {
+                EXPECT_EQ(g.matriz(r, c), 0) << r << "," << c;
+            }
+        }
+    }
+    EXPECT_EQ(enRejilla, static_cast<int>(m.indices_imagen().size()));
+}
+
+}  // namespace
+
+TEST(FilasProyecto, EjemploCompletoDaSusFilasCampoACampo) {
+    const auto filas = projects::pizarra_a_filas(ejemplo(), datosEjemplo());
+
+    std::vector<FilaProyecto> esperadas;
+    // Positions are whole millimetres, rounded half to even (150.5 -> 150, 40.5 -> 40).
+    esperadas.push_back(filaCaja(1, QStringLiteral("SL270/1K"), 10, 150, 1, 1));
+    esperadas.push_back(filaCaja(2, QStringLiteral("SL315/2K"), 10, 120, 2, 1));
+    esperadas.push_back(filaCaja(3, QStringLiteral("SLT315/1K"), 40, 144, 1, 2));
+    FilaProyecto alinear = fila(4, QStringLiteral("ALINEAR"));
+    alinear.pos_x = 12;
+    alinear.pos_y = 80;
+    alinear.fila = 1;
+    esperadas.push_back(alinear);
+    FilaProyecto text = fila(5, QStringLiteral("TEXT"));
+    text.pos_x = 20;
+    text.pos_y = 30;
+    text.fecha = kMomento;
+    text.fila = 15;
+    text.columna = 60;
+    text.escalar = 12;
+    text.descripcion = texto75().left(50);
+    text.tipo = QStringLiteral("Times New Roman");
+    text.cantidad = 255;
+    esperadas.push_back(text);
+    FilaProyecto text1 = fila(6, QStringLiteral("TEXT1"));
+    text1.descripcion = texto75().mid(50);
+    esperadas.push_back(text1);
+
+    EXPECT_EQ(filas, esperadas);
+}
+
+TEST(FilasProyecto, TextoEnTrozosDeCincuenta) {
+    const QString cruce = QStringLiteral("x").repeated(49) + QStringLiteral("\r\n") + QStringLiteral("y").repeated(10);
+    struct Caso {
+        QString texto;
+        QStringList codigos;
+        std::vector<int> largos;
+    } casos[] = {
+        {QString(), {"TEXT"}, {0}},
+        {QStringLiteral("a").repeated(50), {"TEXT"}, {50}},
+        {QStringLiteral("a").repeated(75), {"TEXT", "TEXT1"}, {50, 25}},
+        {QStringLiteral("a").repeated(100), {"TEXT", "TEXT1"}, {50, 50}},
+        {QStringLiteral("a").repeated(120), {"TEXT", "TEXT1", "TEXT2"}, {50, 50, 20}},
+        {cruce, {"TEXT", "TEXT1"}, {50, 11}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto.size());
+        board::BoardModel m;
+        m.preparar_apertura();
+        m.crear_texto(1).texto = caso.texto;
+        m.cuadros_usados(1) = 1;
+        const auto filas = projects::pizarra_a_filas(m, datosEjemplo());
+        ASSERT_EQ(filas.size(), caso.codigos.size() + 1);   // after the settings row
+        QString junto;
+        for (qsizetype k = 0; k < caso.codigos.size(); ++k) {
+            const FilaProyecto& f = filas[static_cast<size_t>(k) + 1];
+            EXPECT_EQ(f.linea, static_cast<int>(k + 2));
+            EXPECT_EQ(f.codigo, caso.codigos[k]);
+            EXPECT_EQ(f.descripcion.value_or(QString()).size(), caso.largos[k]);
+            junto += f.descripcion.value_or(QString());
+        }
+        EXPECT_EQ(junto, caso.texto);
+        // An empty text is an empty field, not an empty string.
+        if (caso.texto.isEmpty()) {
+            EXPECT_FALSE(filas[1].descripcion.has_value());
+        }
+    }
+    // The line break falls across the boundary: the carriage return ends the first chunk.
+    board::BoardModel m;
+    m.crear_texto(1).texto = cruce;
+    m.cuadros_usados(1) = 1;
+    const auto filas = projects::pizarra_a_filas(m, datosEjemplo());
+    EXPECT_TRUE(filas[1].descripcion->endsWith(QLatin1Char('\r')));
+    EXPECT_TRUE(filas[2].descripcion->startsWith(QLatin1Char('\n')));
+}
+
+TEST(FilasProyecto, CadaAnotacionNumeraSusContinuacionesDesdeUno) {
+    board::BoardModel m;
+    m.preparar_apertura();
+    for (int i : {2, 5}) {
+        m.crear_texto(i).texto = QStringLiteral("z").repeated(120);
+        m.cuadros_usados(i) = 1;
+    }
+    QStringList codigos;
+    for (const auto& f : projects::pizarra_a_filas(m, datosEjemplo())) codigos << f.codigo.value_or("NULL");
+    EXPECT_EQ(codigos, QStringList({"ALINEAR", "TEXT", "TEXT1", "TEXT2", "TEXT", "TEXT1", "TEXT2"}));
+}
+
+TEST(FilasProyecto, PizarraSinCajasEmpiezaPorAlinear) {
+    board::BoardModel m;
+    m.preparar_apertura();
+    m.label4 = QStringLiteral("Falso");
+    m.cap_element = QStringLiteral("0");
+    const auto filas = projects::pizarra_a_filas(m, datosEjemplo());
+    ASSERT_EQ(filas.size(), 1u);
+    FilaProyecto esperada = fila(1, QStringLiteral("ALINEAR"));
+    esperada.pos_x = 0;
+    esperada.pos_y = 80;
+    esperada.fila = 2;
+    EXPECT_EQ(filas.front(), esperada);
+}
+
+TEST(FilasProyecto, ValoresQueElCampoNoAdmiteQuedanVacios) {
+    board::BoardModel m;
+    m.preparar_apertura();
+    board::Caja& c = m.crear_imagen(1);
+    c.tag = QStringLiteral("CODIGO-DEMASIADO-LARGO");   // over 12 characters
+    c.left = 40000;                                     // over a 16-bit whole number
+    c.top = -5.5;
+    m.rejilla.matriz(1, 1) = 1;
+    m.rejilla.filas_columna(1) = 1;
+    m.rejilla.num_columnas = 1;
+    m.cap_element = QStringLiteral("doce");
+    board::Anotacion& a = m.crear_texto(1);
+    a.fuente = QStringLiteral("F").repeated(51);
+    m.cuadros_usados(1) = 1;
+    // A mark without its annotation, and a cell naming a box that is not there, give no row.
+    m.cuadros_usados(4) = 1;
+    m.rejilla.matriz(1, 2) = 9;
+    m.rejilla.filas_columna(2) = 1;
+    m.rejilla.num_columnas = 2;
+
+    DatosGrabacion d{QStringLiteral("P"), QString(), QString(), QStringLiteral("zoom"), kMomento};
+    const auto filas = projects::pizarra_a_filas(m, d);
+    ASSERT_EQ(filas.size(), 3u);
+    EXPECT_FALSE(filas[0].codigo);
+    EXPECT_FALSE(filas[0].pos_x);
+    EXPECT_EQ(filas[0].pos_y, -6);
+    EXPECT_FALSE(filas[0].empresa);
+    EXPECT_FALSE(filas[0].escalar);
+    EXPECT_FALSE(filas[1].pos_x);
+    EXPECT_FALSE(filas[1].pos_y);
+    EXPECT_FALSE(filas[2].tipo);
+    EXPECT_EQ(filas[2].codigo, QStringLiteral("TEXT"));
+}
+
+TEST(FilasProyecto, UnCaracterDeDosUnidadesNoSePartePorLaMitad) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x94\x8C");   // two code units
+    const QString texto = QStringLiteral("a").repeated(49) + emoji + QStringLiteral("b");
+    const auto trozos = projects::trozos_texto(texto);
+    ASSERT_EQ(trozos.size(), 2u);
+    EXPECT_EQ(trozos[0], QStringLiteral("a").repeated(49));
+    EXPECT_EQ(trozos[1], emoji + QStringLiteral("b"));
+}
+
+TEST(FilasProyecto, LasFilasDelEjemploRehacenLaPizarra) {
+    testing_support::TempFolder carpeta;
+    sample::drawBitmaps(carpeta.file(QStringLiteral("BMP")));
+    board::EstadoPrograma estado = estadoNuevo(carpeta.path());
+    board::BoardModel nueva;
+    nueva.preparar_apertura();
+
+    const auto r = projects::filas_a_pizarra(projects::pizarra_a_filas(ejemplo(), datosEjemplo()), nueva, estado,
+                                             catalogo);
+
+    EXPECT_EQ(r.filas_pasadas, 0);
+    EXPECT_EQ(columnas(nueva), (std::vector<std::vector<QString>>{{"SL270/1K", "SL315/2K"}, {"SLT315/1K"}}));
+    EXPECT_EQ(nueva.indices_imagen(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(nueva.rejilla.matriz(1, 1), 1);
+    EXPECT_EQ(nueva.rejilla.matriz(2, 1), 2);
+    EXPECT_EQ(nueva.rejilla.matriz(1, 2), 3);
+    // Stored positions; sizes from the catalogue at the project's zoom 80: (80 - 10) x L / 2500.
+    const board::Caja& a = nueva.imagen(1);
+    EXPECT_DOUBLE_EQ(a.left, 10);
+    EXPECT_DOUBLE_EQ(a.top, 150);
+    EXPECT_NEAR(a.height, 8.4, 1e-9);
+    EXPECT_NEAR(a.width, 7.56, 1e-9);
+    EXPECT_TRUE(a.visible);
+    EXPECT_TRUE(a.tiene_imagen());
+    EXPECT_EQ(estado.escalar, QStringLiteral("80"));
+    EXPECT_EQ(estado.escalar_old, QStringLiteral("80"));
+    EXPECT_EQ(nueva.label4, QStringLiteral("Verdadero"));
+    EXPECT_EQ(nueva.cap_element, QStringLiteral("12"));
+    EXPECT_EQ(nueva.v_zoom, QStringLiteral("80"));
+    EXPECT_EQ(r.texto_zoom, QStringLiteral("80"));
+    EXPECT_FALSE(r.encender_automatico);
+
+    ASSERT_EQ(nueva.indices_texto(), (std::vector<int>{1}));
+    const board::Anotacion& t = nueva.texto(1);
+    EXPECT_EQ(t.texto, texto75());
+    EXPECT_EQ(t.fuente, QStringLiteral("Times New Roman"));
+    EXPECT_DOUBLE_EQ(t.tamanyo, 12);
+    EXPECT_EQ(t.color_texto, 255);
+    EXPECT_DOUBLE_EQ(t.left, 20);
+    EXPECT_DOUBLE_EQ(t.top, 30);
+    EXPECT_DOUBLE_EQ(t.width, 60);
+    EXPECT_DOUBLE_EQ(t.height, 15);
+    EXPECT_TRUE(t.visible);
+    EXPECT_EQ(nueva.cuadros_usados(1), 1);
+    comprobarRejilla(nueva);
+}
+
+TEST(FilasProyecto, CajaSinImagenLegibleQuedaColocadaSinImagen) {
+    board::EstadoPrograma estado = estadoNuevo(QStringLiteral("/carpeta/que/no/existe"));
+    board::BoardModel nueva;
+    nueva.preparar_apertura();
+    projects::filas_a_pizarra({filaCaja(1, QStringLiteral("SL270/1K"), 5, 6, 1, 1)}, nueva, estado, catalogo);
+    ASSERT_TRUE(nueva.existe_imagen(1));
+    EXPECT_FALSE(nueva.imagen(1).tiene_imagen());
+    EXPECT_DOUBLE_EQ(nueva.imagen(1).left, 5);
+    EXPECT_NEAR(nueva.imagen(1).width, 7.56, 1e-9);
+    EXPECT_EQ(nueva.rejilla.matriz(1, 1), 1);
+}
+
+namespace {
+
+FilaProyecto caja(int linea, const QString& codigo, std::optional<int> r, std::optional<int> c) {
+    FilaProyecto f = filaCaja(linea, codigo, linea, linea, 0, 0);
+    f.fila = r;
+    f.columna = c;
+    return f;
+}
+
+FilaProyecto texto(int linea, const QString& codigo, const QString& descripcion) {
+    FilaProyecto f = fila(linea, codigo);
+    f.descripcion = descripcion;
+    return f;
+}
+
+const QString A = QStringLiteral("SL270/1K");
+const QString B = QStringLiteral("SL315/2K");
+const QString C = QStringLiteral("SLT315/1K");
+const QString X = QStringLiteral("NO-EXISTE");
+
+}  // namespace
+
+TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
+    std::vector<FilaProyecto> diecisiete;
+    for (int r = 1; r <= 16; ++r) diecisiete.push_back(caja(r, A, r, 1));
+    diecisiete.push_back(caja(17, B, 5, 1));
+
+    struct Caso {
+        const char* nombre;
+        std::vector<FilaProyecto> filas;
+        std::vector<std::vector<QString>> columnas;
+        QStringList textos;
+        int pasadas;
+    } casos[] = {
+        {"fila o columna fuera de la rejilla",
+         {caja(1, A, 1, 1), caja(2, B, 0, 1), caja(3, B, 17, 1), caja(4, B, 1, 0), caja(5, B, 1, 17),
+          caja(6, B, std::nullopt, 1), caja(7, C, 1, 2)},
+         {{A}, {C}}, {}, 5},
+        {"un componente desconocido no deja hueco", {caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, B, 3, 1)},
+         {{A, B}}, {}, 1},
+        {"una columna sin cajas conocidas desaparece", {caja(1, A, 1, 1), caja(2, X, 1, 2), caja(3, C, 1, 3)},
+         {{A}, {C}}, {}, 1},
+        {"dos cajas en una celda quedan una sobre otra", {caja(1, A, 1, 1), caja(2, B, 1, 1)}, {{A, B}}, {}, 0},
+        {"las filas guardadas deciden el orden de la columna", {caja(1, B, 2, 1), caja(2, A, 1, 1)}, {{A, B}}, {},
+         0},
+        {"una columna no pasa de dieciseis cajas", diecisiete,
+         {}, {}, 1},
+        {"TEXT2 sin TEXT1 se pasa por alto",
+         {texto(1, "TEXT", "uno"), texto(2, "TEXT2", "dos"), texto(3, "TEXT", "tres"), texto(4, "TEXT1", "cuatro")},
+         {}, {"uno", "trescuatro"}, 1},
+        {"continuacion sin anotacion", {texto(1, "TEXT1", "suelta"), caja(2, A, 1, 1)}, {{A}}, {}, 1},
+        {"una caja corta la continuacion",
+         {texto(1, "TEXT", "a"), texto(2, "TEXT1", "b"), caja(3, A, 1, 1), texto(4, "TEXT2", "c")}, {{A}}, {"ab"},
+         1},
+        {"filas sin codigo o de otra clase", {fila(1, "OTRA"), [] {
+                                                  FilaProyecto f = fila(2, "x");
+                                                  f.codigo.reset();
+                                                  return f;
+                                              }()},
+         {}, {}, 2},
+    };
+    // The sixteen-box column: the box of row 5 stored twice keeps its place among the first
+    // sixteen in row order, and the last box of row 16 is the one left out.
+    casos[5].columnas = {{A, A, A, A, A, B, A, A, A, A, A, A, A, A, A, A}};
+
+    for (auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        board::EstadoPrograma estado = estadoNuevo();
+        board::BoardModel m;
+        m.preparar_apertura();
+        const auto r = projects::filas_a_pizarra(caso.filas, m, estado, catalogo);
+        EXPECT_EQ(columnas(m), caso.columnas);
+        QStringList textos;
+        for (int i : m.indices_texto()) textos << m.texto(i).texto;
+        EXPECT_EQ(textos, caso.textos);
+        EXPECT_EQ(r.filas_pasadas, caso.pasadas);
+        comprobarRejilla(m);
+    }
+}
+
+TEST(FilasProyecto, FilaAlinearSegunFila) {
+    struct Caso {
+        std::optional<int> fila;
+        QString label4;
+        bool automatico;
+    } casos[] = {{2, "Falso", false}, {1, "Verdadero", false}, {std::nullopt, "Verdadero", false},
+                 {-1, "Verdadero", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.fila.value_or(999));
+        FilaProyecto f = fila(1, QStringLiteral("ALINEAR"));
+        f.fila = caso.fila;
+        board::EstadoPrograma estado = estadoNuevo();
+        board::BoardModel m;
+        m.preparar_apertura();
+        m.label4 = QStringLiteral("otro");
+        m.cap_element = QStringLiteral("7");
+        const auto r = projects::filas_a_pizarra({f}, m, estado, catalogo);
+        EXPECT_EQ(m.label4, caso.label4);
+        EXPECT_EQ(r.encender_automatico, caso.automatico);
+        // Empty Pos_x and Pos_y leave the meter total and the zoom as they were.
+        EXPECT_EQ(m.cap_element, QStringLiteral("7"));
+        EXPECT_EQ(m.v_zoom, QStringLiteral("100"));
+        EXPECT_FALSE(r.texto_zoom);
+        // No Escalar on line 1: the zoom pair stays.
+        EXPECT_EQ(estado.escalar, QStringLiteral("100"));
+    }
+}
+
+TEST(FilasProyecto, AnotacionConCamposVaciosTomaLosDeLaPlantilla) {
+    FilaProyecto f = fila(1, QStringLiteral("TEXT"));
+    board::EstadoPrograma estado = estadoNuevo();
+    board::BoardModel m;
+    m.preparar_apertura();
+    projects::filas_a_pizarra({f}, m, estado, catalogo);
+    ASSERT_TRUE(m.existe_texto(1));
+    const board::Anotacion& a = m.texto(1);
+    const board::Anotacion plantilla;
+    EXPECT_DOUBLE_EQ(a.tamanyo, 10);
+    EXPECT_EQ(a.fuente, plantilla.fuente);
+    EXPECT_EQ(a.color_texto, plantilla.color_texto);
+    EXPECT_EQ(a.texto, QString());
+    EXPECT_TRUE(a.visible);
+    EXPECT_EQ(m.cuadros_usados(1), 1);
+}
+
+TEST(FilasProyecto, NoPasaDeQuinientasAnotaciones) {
+    std::vector<FilaProyecto> filas;
+    for (int i = 1; i <= 502; ++i) {
+        filas.push_back(texto(2 * i - 1, "TEXT", QString::number(i)));
+        filas.push_back(texto(2 * i, "TEXT1", "+"));
+    }
+    board::EstadoPrograma estado = estadoNuevo();
+    board::BoardModel m;
+    m.preparar_apertura();
+    const auto r = projects::filas_a_pizarra(filas, m, estado, catalogo);
+    EXPECT_EQ(m.texto_maximo(), 500);
+    EXPECT_EQ(m.texto(500).texto, QStringLiteral("500+"));
+    EXPECT_EQ(r.filas_pasadas, 4);   // two annotations with their continuation rows
+}
+
+TEST(FilasProyecto, UnaBusquedaQueFallaCuentaComoComponenteDesconocido) {
+    board::EstadoPrograma estado = estadoNuevo();
+    board::BoardModel m;
+    m.preparar_apertura();
+    auto falla = [](const QString& codigo) -> std::optional<db::Record> {
+        if (codigo == A) throw std::runtime_error("catálogo ilegible");
+        return catalogo(codigo);
+    };
+    const auto r = projects::filas_a_pizarra({caja(1, A, 1, 1), caja(2, B, 2, 1)}, m, estado, falla);
+    EXPECT_EQ(columnas(m), (std::vector<std::vector<QString>>{{B}}));
+    EXPECT_EQ(r.filas_pasadas, 1);
+}
