@@ -1,0 +1,115 @@
+#include "shell/aplicacion_vortelin.h"
+
+#include <QCoreApplication>
+
+#include "platform/sheet/printers.h"
+#include "shell/cierre.h"
+#include "shell/colocacion.h"
+#include "shell/intro.h"
+#include "shell/principal.h"
+
+namespace shell {
+
+// The palette's switches and boxes as plain state, until the real palette is plugged in.
+class AplicacionVortelin::PaletaSuplente : public board::Paleta {
+public:
+    explicit PaletaSuplente(board::EstadoPrograma& estado) : estado_(estado) {}
+    void ponerAutomatico(int i, bool encendido) override {
+        if (i == 0 || i == 1) estado_.automatico[i] = encendido;
+    }
+    void ponerCia(const QString& codigo) override { estado_.cia = codigo; }
+    void ponerNomArchivo(const QString& nombre) override { estado_.poner_nom_archivo(nombre); }
+    void ponerMosOcu(bool encendido) override { estado_.mos_ocu = encendido; }
+    void mostrar() override {}
+    void ocultar() override {}
+
+private:
+    board::EstadoPrograma& estado_;
+};
+
+class AplicacionVortelin::ListadosSuplente : public board::Listados {
+public:
+    void escribirLblprint(const QString&) override {}
+    void ponerTxtcia(const QString&) override {}
+    QString etiqueta() const override { return {}; }
+    void mostrar() override {}
+};
+
+AplicacionVortelin::AplicacionVortelin()
+    : paletaSuplente_(std::make_unique<PaletaSuplente>(estado_)),
+      listadosSuplente_(std::make_unique<ListadosSuplente>()),
+      principal_(std::make_unique<Principal>(*this, ventanas_)),
+      intro_(std::make_unique<Intro>()) {
+    principal_->ponerAlDescargar([this] { descargar(); });
+}
+
+AplicacionVortelin::~AplicacionVortelin() {
+    intro_.reset();
+    principal_.reset();
+}
+
+db::Database& AplicacionVortelin::base_datos() {
+    if (!sesion_.base) throw db::Error(db::ErrorCode::Other, QStringLiteral("No hay ninguna base de datos abierta."));
+    return *sesion_.base;
+}
+
+board::VentanaPrincipal& AplicacionVortelin::principal() { return *principal_; }
+
+board::Paleta& AplicacionVortelin::opciones() {
+    return ventanas_.paleta ? *ventanas_.paleta : static_cast<board::Paleta&>(*paletaSuplente_);
+}
+
+board::Listados& AplicacionVortelin::imprimir() {
+    return ventanas_.listados ? *ventanas_.listados : static_cast<board::Listados&>(*listadosSuplente_);
+}
+
+board::VentanaPizarra* AplicacionVortelin::entrada_Aceptar_Click() {
+    return ventanas_.entradaAceptar ? ventanas_.entradaAceptar() : nullptr;
+}
+
+void AplicacionVortelin::descargar() {
+    ColocacionVentana colocacion(principal_.get());
+    descargarPrincipal(sesion_, estado_, ventanas_, &colocacion);
+}
+
+bool AplicacionVortelin::iniciar(const Opciones& o) {
+    const QString carpeta = o.carpetaAplicacion.isEmpty() ? QCoreApplication::applicationDirPath() : o.carpetaAplicacion;
+    const QString bloqueo = o.rutaBloqueo.isEmpty() ? InstanciaUnica::rutaPorDefecto() : o.rutaBloqueo;
+    const QString ini = o.ficheroIni.isEmpty() ? ini::kFicheroIni : o.ficheroIni;
+
+    // The palette's first use: "Auto" and then "Centrar" switched on.
+    opciones().ponerAutomatico(0, true);
+    opciones().ponerAutomatico(1, true);
+    Arranque::leerContador(estado_, ini);
+
+    Arranque arranque(estado_, sesion_, *principal_);
+    fin_ = arranque.cargar(carpeta, bloqueo);
+    switch (fin_) {
+    case FinCarga::Seguir: break;
+    case FinCarga::SinUsuario: return false;   // ends at once: no window's unload runs
+    case FinCarga::OtraInstancia:
+    case FinCarga::Error:
+        principal_->MDIForm_Unload();
+        return false;
+    }
+    principal_->showMaximized();
+
+    intro_->centrar();
+    intro_->cargarLogo(estado_.ruta_app);
+    sheet::ponerOrientacion(1);
+    estado_.orientacion_vertical = 1;
+    intro_->show();
+    intro_->raise();
+    intro_->activateWindow();
+    return true;
+}
+
+int AplicacionVortelin::codigoSalida() const {
+    switch (fin_) {
+    case FinCarga::Seguir:
+    case FinCarga::SinUsuario: return 0;
+    default: return 1;
+    }
+}
+
+}  // namespace shell

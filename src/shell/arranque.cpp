@@ -1,0 +1,195 @@
+#include "shell/arranque.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "board/board_model.h"
+#include "board/program_state.h"
+#include "database/codes.h"
+#include "database/layout.h"
+#include "platform/files/files.h"
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/status.h"
+
+namespace shell {
+
+namespace tablas = database::tables;
+
+QString mensajeUsuarioLargo(int maximo) {
+    return QStringLiteral("El nombre de usuario no puede tener más de %1 caracteres.").arg(maximo);
+}
+
+QStringList elementosZoom() {
+    QStringList out;
+    for (int z = 50; z <= 150; z += 10) out << QStringLiteral(" %1").arg(z);
+    return out;
+}
+
+QStringList titulosCompanyias(const db::Database& base) {
+    QStringList out;
+    for (const db::Record& fila : base.rows(tablas::Companyias_Electricas)) {
+        if (fila.isNull(QStringLiteral("Codigo")) || fila.isNull(QStringLiteral("Descripcion")))
+            throw db::Error(db::ErrorCode::Other,
+                            QStringLiteral("Uso no válido de Null: una compañía eléctrica no tiene código o "
+                                           "descripción."));
+        out << fila.text(QStringLiteral("Codigo")) + QLatin1Char(' ') + fila.text(QStringLiteral("Descripcion"));
+    }
+    return out;
+}
+
+QStringList codigosComponentes(const db::Database& base) {
+    QStringList out;
+    for (const db::Record& fila : base.rows(tablas::Componentes)) out << fila.text(QStringLiteral("Codigo"));
+    return out;
+}
+
+Arranque::Arranque(board::EstadoPrograma& estado, Sesion& sesion, CargaPrincipal& ventana)
+    : estado_(estado), sesion_(sesion), ventana_(ventana) {
+    abridor_ = [](const QString& ruta, db::Database::Mode modo) {
+        return db::Database::open(ruta, database::layout(), modo);
+    };
+    reparador_ = [](const QString& carpeta) { return reparar_base(carpeta); };
+}
+
+void Arranque::leerContador(board::EstadoPrograma& estado, const QString& fichero) {
+    static const QRegularExpression entero(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString texto = ini::leer_ini(fichero, kSeccionClientes, kClaveContador).trimmed();
+    int contador = 0;
+    if (entero.match(texto).hasMatch()) {
+        bool ok = false;
+        const int n = texto.toInt(&ok);
+        // The counter is a 16-bit whole number; anything else reads as 0 rather than stopping
+        // the start.
+        if (ok && n >= -32768 && n <= 32767) contador = n;
+    }
+    estado.contador_exportacion = contador;
+    ini::escribir_ini(fichero, kSeccionClientes, kClaveContador, QString::number(contador));
+}
+
+QString Arranque::rutaBase() const {
+    const QString carpeta = estado_.ruta_app.isEmpty() ? QStringLiteral(".") : estado_.ruta_app;
+    const QString encontrado = files::buscar(carpeta, kNombreBase);
+    return encontrado.isEmpty() ? QDir(carpeta).absoluteFilePath(kNombreBase) : QFileInfo(encontrado).absoluteFilePath();
+}
+
+void Arranque::reparar() {
+    prompts::current().beep();
+    prompts::mensaje_estado(kEstadoReparacion, -1);
+    const ResultadoReparacion r = reparador_(estado_.ruta_app);
+    if (!r.reparada) throw db::Error(db::ErrorCode::Damaged, r.porque);
+    reparada_ = true;
+    prompts::mensaje_estado(kListo);
+}
+
+// Opens "Vane.mdb" with the retry rules: a missing file is looked for in the current folder
+// (three attempts in all), a damaged one is repaired and opened again, a lock that cannot be
+// had shared is tried once for exclusive use. Each retry happens once at most; whatever
+// fails after that goes to the general failure path.
+void Arranque::abrirBase() {
+    bool reparacionIntentada = false;
+    for (;;) {
+        ++aperturas_;
+        try {
+            sesion_.base = abridor_(rutaBase(), exclusivo_ ? db::Database::Mode::Exclusive : db::Database::Mode::Shared);
+            estado_.base_datos = sesion_.base.get();
+            return;
+        } catch (const db::Error& e) {
+            switch (e.code()) {
+            case db::ErrorCode::FileNotFound:
+                estado_.ruta_app.clear();
+                ++intentos_;
+                if (intentos_ < 3) continue;
+                throw;
+            case db::ErrorCode::Damaged:
+                if (reparacionIntentada) throw;
+                reparacionIntentada = true;
+                reparar();
+                continue;
+            case db::ErrorCode::Locked:
+                if (exclusivo_) throw;
+                exclusivo_ = true;
+                continue;
+            default:
+                throw;
+            }
+        }
+    }
+}
+
+// The user name: asked for while the first row holds the factory value. False when the
+// answer is empty (the program ends).
+bool Arranque::resolverUsuario() {
+    db::Database& base = *sesion_.base;
+    std::unique_ptr<db::Recordset> rs = base.openTable(tablas::usuario);
+    if (rs->eof()) return true;
+    const QVariant valor = rs->value(QStringLiteral("USUARIO"));
+    const QString usuario = valor.isNull() ? QStringLiteral(" ") : valor.toString();
+    if (usuario == QStringLiteral(" ")) return true;
+    if (usuario == database::UsuarioFabrica) {
+        const db::FieldDef* campo = base.table(tablas::usuario).field(QStringLiteral("usuario"));
+        const int maximo = campo ? campo->size : 50;
+        QString nombre;
+        for (;;) {
+            nombre = prompts::current().input(kPreguntaUsuario, kTituloPrograma, QString());
+            if (nombre.isEmpty()) return false;
+            if (nombre.size() <= maximo) break;
+            prompts::aviso(mensajeUsuarioLargo(maximo));
+        }
+        rs->edit();
+        rs->set(QStringLiteral("USUARIO"), nombre);
+        rs->update();
+    }
+    ventana_.ocultarMenusCatalogo();
+    return true;
+}
+
+FinCarga Arranque::cargar(const QString& carpetaAplicacion, const QString& rutaBloqueo) {
+    aperturas_ = 0;
+    intentos_ = 0;
+    exclusivo_ = false;
+    reparada_ = false;
+
+    if (!sesion_.instancia.adquirir(rutaBloqueo)) {
+        prompts::aviso(kMensajeOtraInstancia);
+        return FinCarga::OtraInstancia;
+    }
+    estado_.ruta_app = carpetaAplicacion;
+
+    try {
+        abrirBase();
+        db::Database& base = *sesion_.base;
+
+        estado_.edicion_completa = 1;
+        if (!resolverUsuario()) {
+            // Nothing is stored and no window's unload runs: the database is closed at once.
+            estado_.base_datos = nullptr;
+            sesion_.base.reset();
+            return FinCarga::SinUsuario;
+        }
+        ventana_.mostrarMenuInstalar();
+        base.exec(QStringLiteral("DELETE FROM {Imprimir_Empresas}"));
+
+        sesion_.listacompoCargado = true;
+        ventana_.cargarListacompo();
+
+        sesion_.rs_configuracion = base.openTable(tablas::Configuracion_Forms, QStringLiteral("PrimaryKey"));
+        estado_.rs_configuracion = sesion_.rs_configuracion.get();
+
+        ventana_.ocultarOpciones();
+        sesion_.imprimirCargado = true;
+        ventana_.ocultarImprimir();
+
+        if (base.rowCount(tablas::Componentes) > 0) ventana_.llenarComponentes(codigosComponentes(base));
+        if (base.rowCount(tablas::Companyias_Electricas) > 0) ventana_.llenarCompanyias(titulosCompanyias(base));
+        ventana_.llenarZoom(elementosZoom());
+        ventana_.ponerBtnCentrar(estado_.automatico[1]);
+        prompts::mensaje_estado(kListo);
+    } catch (const std::exception& e) {
+        prompts::aviso(kPrefijoError + board::textoFallo(e));
+        return FinCarga::Error;
+    }
+    return FinCarga::Seguir;
+}
+
+}  // namespace shell

@@ -1,0 +1,42 @@
+#include "shell/cierre.h"
+
+#include <exception>
+#include <functional>
+
+#include "board/program_state.h"
+#include "database/placement.h"
+#include "shell/arranque.h"
+#include "shell/ventanas.h"
+
+namespace shell {
+
+namespace {
+
+void saltando(const std::function<void()>& paso) {
+    try {
+        if (paso) paso();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void descargarPrincipal(Sesion& sesion, board::EstadoPrograma& estado, Ventanas& ventanas,
+                        database::PlacementWindow* principal) {
+    if (sesion.rs_configuracion && principal)
+        saltando([&] { database::guardarPosicion(*sesion.rs_configuracion, kCaptionPrincipal, *principal, true); });
+    // The palette writes its row through the placement table, which is still open.
+    saltando(ventanas.opciones.descargar);
+    if (sesion.imprimirCargado) {
+        sesion.imprimirCargado = false;
+        saltando(ventanas.imprimir.descargar);
+    }
+    estado.rs_configuracion = nullptr;
+    sesion.rs_configuracion.reset();
+    if (sesion.listacompoCargado) {
+        sesion.listacompoCargado = false;
+        saltando(ventanas.listacompo.descargar);
+    }
+}
+
+}  // namespace shell

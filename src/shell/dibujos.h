@@ -1,0 +1,19 @@
+#pragma once
+// The pictures the shell draws for itself: the product picture of the splash and the about
+// box, the program's icon and the toolbar's buttons.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace shell {
+
+// The built-in picture: a meter centralisation panel of the SELVANE system.
+QPixmap imagenIncorporada(const QSize& tamanyo);
+QIcon iconoPrograma();
+// The picture of toolbar button `boton` (3 to 6, 8 to 14, 16 to 19); an empty icon otherwise.
+QIcon iconoBoton(int boton);
+// The centre switch of the toolbar.
+QIcon iconoCentrar();
+
+}  // namespace shell

@@ -1,0 +1,724 @@
+#include "shell/principal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "board/board_model.h"
+#include "board/numero_texto.h"
+#include "board/program_state.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/numeros.h"
+#include "shell/acerca_de.h"
+#include "shell/dibujos.h"
+#include "shell/twips.h"
+#include "shell/ventanas.h"
+
+namespace shell {
+
+namespace {
+
+struct Boton {
+    int numero;
+    const char* consejo;   // tool tip as the toolbar shows it
+};
+
+// The toolbar's buttons that carry commands; 1, 2, 7 and 15 are separators.
+const Boton kBotones[] = {
+    {3, "Nuevo Proyecto"},
+    {4, "Abrir proyecto"},
+    {5, "Guardar proyecto"},
+    {6, "Imprimir"},
+    {8, "Cambiar la fuente"},
+    {9, "Cambiar el color de fondo"},
+    {10, "Borrar el cuadro de texto"},
+    {11, "Alinear izquierda"},
+    {12, "Alinaer inferiormente"},
+    {13, "Alinear superiormente"},
+    {14, "alinear derecha"},
+    {16, "unir horizontalmente "},
+    {17, "Unir verticalmente"},
+    {18, "unir horizontalmente "},
+    {19, "Unir verticalmente"},
+};
+
+const char* nombreMarca(board::VentanaPrincipal::Marca m) {
+    using M = board::VentanaPrincipal::Marca;
+    switch (m) {
+    case M::Automatico: return "Mn_Automatico";
+    case M::Proyecto: return "Mn_Project";
+    case M::Componentes: return "Mn_Componentes";
+    case M::CiasEle: return "Mn_Cias_Ele";
+    case M::Tipos: return "Mn_Tipos";
+    }
+    return "";
+}
+
+void llamar(const std::function<void()>& paso) {
+    if (paso) paso();
+}
+
+QStringList ordenadas(QStringList l) {
+    std::stable_sort(l.begin(), l.end(),
+                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    return l;
+}
+
+}  // namespace
+
+int codigoListado(int entrada) {
+    static const int codigos[8] = {0, 1, 3, -1, 6, 4, 5, 7};
+    return entrada >= 0 && entrada < 8 ? codigos[entrada] : -1;
+}
+
+int comandoDeBoton(int boton) {
+    if (boton >= 8 && boton <= 14) return boton - 5;    // Command3 .. Command9
+    if (boton >= 16 && boton <= 19) return boton - 6;   // Command10 .. Command13
+    return 0;
+}
+
+void Principal::LineaEstado::showStatus(const QString& texto) {
+    if (!etiqueta) return;
+    etiqueta->setText(texto);
+    etiqueta->repaint();
+}
+
+Principal::Principal(board::Aplicacion& app, Ventanas& ventanas, QWidget* parent)
+    : QMainWindow(parent), app_(app), ventanas_(ventanas) {
+    setObjectName(QStringLiteral("Principal"));
+    setWindowTitle(kTituloPrograma);
+    setWindowIcon(iconoPrograma());
+
+    QWidget* centro = new QWidget(this);
+    auto* capas = new QVBoxLayout(centro);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->setSpacing(0);
+    mdi_ = new QMdiArea(centro);
+    mdi_->setObjectName(QStringLiteral("MDIClient"));
+    capas->addWidget(mdi_, 1);
+    setCentralWidget(centro);
+
+    crearPanelEstado();
+    capas->addWidget(panel3D1_);
+    crearToolbar();
+    crearMenus();
+
+    linea_.etiqueta = cMsg_;
+    prompts::setStatusLine(&linea_);
+}
+
+Principal::~Principal() {
+    prompts::setStatusLine(nullptr);
+    // The boards' windows go with the frame; their bookkeeping here must not outlive it.
+    for (QMdiSubWindow* s : mdi_->subWindowList()) s->disconnect(this);
+    pizarras_.clear();
+}
+
+// ---------------------------------------------------------------------------------------
+// Construction
+
+void Principal::crearPanelEstado() {
+    panel3D1_ = new QFrame(this);
+    panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
+    panel3D1_->setFrameShape(QFrame::Panel);
+    panel3D1_->setFrameShadow(QFrame::Raised);
+    panel3D1_->setFixedHeight(pixeles(420, this, true));
+    panel3D1_->setAutoFillBackground(true);
+    QPalette gris = panel3D1_->palette();
+    gris.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    gris.setColor(QPalette::WindowText, Qt::black);
+    panel3D1_->setPalette(gris);
+    auto* fila = new QHBoxLayout(panel3D1_);
+    fila->setContentsMargins(6, 2, 6, 2);
+
+    cMsg_ = new QLabel(QStringLiteral("Label1"), panel3D1_);
+    cMsg_->setObjectName(QStringLiteral("cMsg"));
+    QFont negrita = cMsg_->font();
+    negrita.setBold(true);
+    negrita.setPointSizeF(8.25);
+    cMsg_->setFont(negrita);
+    fila->addWidget(cMsg_, 1);
+
+    progressBar1_ = new QProgressBar(panel3D1_);
+    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar1_->setVisible(false);
+    fila->addWidget(progressBar1_);
+}
+
+void Principal::crearToolbar() {
+    toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar1_->setMovable(false);
+    toolbar1_->setFloatable(false);
+    toolbar1_->toggleViewAction()->setVisible(false);
+    toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolbar1_->setIconSize(QSize(24, 24));
+
+    auto consejo = [](int b) -> const char* {
+        for (const Boton& x : kBotones)
+            if (x.numero == b) return x.consejo;
+        return nullptr;
+    };
+    for (int b = 1; b <= 19; ++b) {
+        QAction* a = nullptr;
+        if (const char* c = consejo(b)) {
+            a = toolbar1_->addAction(iconoBoton(b), QString());
+            a->setToolTip(QString::fromUtf8(c));
+            a->setIconText(QString::fromUtf8(c));
+            connect(a, &QAction::triggered, this, [this, b] { protegido([this, b] { Toolbar1_ButtonClick(b); }); });
+        } else {
+            a = toolbar1_->addSeparator();
+        }
+        a->setObjectName(QStringLiteral("Toolbar1(%1)").arg(b));
+        botones_[b] = a;
+
+        if (b == 7) {
+            // The component list, the centre switch and the zoom list stand after button 7.
+            lstComponentes_ = new QComboBox(toolbar1_);
+            lstComponentes_->setObjectName(QStringLiteral("lstComponentes"));
+            lstComponentes_->setEditable(true);
+            lstComponentes_->setInsertPolicy(QComboBox::NoInsert);
+            lstComponentes_->setFixedWidth(pixeles(2040, this));
+            connect(lstComponentes_, &QComboBox::activated, this, [this] { protegido([this] { lstComponentes_Click(); }); });
+            toolbar1_->addWidget(lstComponentes_);
+
+            btnCentrar_ = new QToolButton(toolbar1_);
+            btnCentrar_->setObjectName(QStringLiteral("btnCentrar"));
+            btnCentrar_->setCheckable(true);
+            btnCentrar_->setIcon(iconoCentrar());
+            btnCentrar_->setAutoRaise(true);
+            connect(btnCentrar_, &QToolButton::clicked, this,
+                    [this](bool valor) { protegido([this, valor] { btnCentrar_Click(valor); }); });
+            toolbar1_->addWidget(btnCentrar_);
+
+            lblZoom_ = new QLabel(QStringLiteral("Zoom"), toolbar1_);
+            lblZoom_->setObjectName(QStringLiteral("Label1"));
+            lblZoom_->setContentsMargins(6, 0, 4, 0);
+            toolbar1_->addWidget(lblZoom_);
+
+            lstZoom_ = new QComboBox(toolbar1_);
+            lstZoom_->setObjectName(QStringLiteral("lstZoom"));
+            lstZoom_->setEditable(true);
+            lstZoom_->setInsertPolicy(QComboBox::NoInsert);
+            lstZoom_->setFixedWidth(pixeles(795, this));
+            connect(lstZoom_, &QComboBox::activated, this, [this] { protegido([this] { lstZoom_Click(); }); });
+            toolbar1_->addWidget(lstZoom_);
+            toolbar1_->addSeparator();
+        }
+    }
+    for (int b = 8; b <= 19; ++b) botones_[b]->setVisible(false);
+}
+
+QAction* Principal::nuevaAccion(QMenu* menu, const QString& nombre, const QString& texto,
+                                std::function<void()> manejador) {
+    QAction* a = menu->addAction(texto);
+    a->setObjectName(nombre);
+    acciones_.insert(nombre, a);
+    ordenAcciones_ << nombre;
+    if (manejador) connect(a, &QAction::triggered, this, [this, m = std::move(manejador)] { protegido(m); });
+    return a;
+}
+
+void Principal::crearMenus() {
+    QMenuBar* barra = menuBar();
+    auto menuArriba = [&](const QString& nombre, const QString& texto) {
+        QMenu* m = barra->addMenu(texto);
+        m->setObjectName(nombre);
+        m->menuAction()->setObjectName(nombre);
+        acciones_.insert(nombre, m->menuAction());
+        ordenAcciones_ << nombre;
+        return m;
+    };
+    // A check-mark entry: Qt turns the mark over by itself before the handler runs; the
+    // handler decides, so the mark is first put back as the window last left it.
+    auto conMarca = [&](QMenu* menu, const QString& nombre, const QString& texto, Marca marca,
+                        void (Principal::*manejador)()) {
+        QAction* a = nuevaAccion(menu, nombre, texto, {});
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, marca, manejador] {
+            a->setChecked(marcas_[int(marca)]);
+            protegido([this, manejador] { (this->*manejador)(); });
+        });
+        return a;
+    };
+
+    QMenu* proyectos = menuArriba(QStringLiteral("Mn_Disenyo"), QStringLiteral("&Proyectos"));
+    conMarca(proyectos, QStringLiteral("Mn_Automatico"), QStringLiteral("&Automático"), Marca::Automatico,
+             &Principal::Mn_Automatico_Click);
+    conMarca(proyectos, QStringLiteral("Mn_Project"), QStringLiteral("Recuperar &Proyecto"), Marca::Proyecto,
+             &Principal::Mn_Project_Click);
+    nuevaAccion(proyectos, QStringLiteral("mnu_Exportar"), QStringLiteral("&Exportar"), [this] { mnu_Exportar_Click(); });
+    nuevaAccion(proyectos, QStringLiteral("mnu_importar"), QStringLiteral("&Importar desde Vortelin 2000"),
+                [this] { mnu_importar_Click(); });
+    nuevaAccion(proyectos, QStringLiteral("mnu_importar2"), QStringLiteral("&Importar desde Vortelin "),
+                [this] { mnu_importar2_Click(); });
+
+    QMenu* trabajos = menuArriba(QStringLiteral("Mn_Trabajos"), QStringLiteral("&Componentes"));
+    conMarca(trabajos, QStringLiteral("Mn_Cias_Ele"), QStringLiteral("&Compañías Eléctricas"), Marca::CiasEle,
+             &Principal::Mn_Cias_Ele_Click)
+        ->setVisible(false);
+    conMarca(trabajos, QStringLiteral("Mn_Componentes"), QStringLiteral("Com&ponentes SELVANE"), Marca::Componentes,
+             &Principal::Mn_Componentes_Click);
+    nuevaAccion(trabajos, QStringLiteral("Mn_Compo_Adicionales"), QStringLiteral("Componentes &Adicionales"),
+                [this] { Mn_Compo_Adicionales_Click(); });
+    nuevaAccion(trabajos, QStringLiteral("mnuCompVariables"), QStringLiteral("Componentes &Variables"),
+                [this] { mnuCompVariables_Click(); })
+        ->setEnabled(false);
+    // Its window clears a mark on closing, but the entry itself never sets one.
+    nuevaAccion(trabajos, QStringLiteral("Mn_Tipos"), QStringLiteral("&Tipos de Componentes"),
+                [this] { Mn_Tipos_Click(); })
+        ->setVisible(false);
+
+    QMenu* listados = menuArriba(QStringLiteral("mn_listados"), QStringLiteral("&Listados"));
+    const QString titulos[8] = {
+        QStringLiteral("Listado de compañías &eléctricas"), QStringLiteral("Listado de &componentes"),
+        QStringLiteral("Listado de &tipos de componentes"), QStringLiteral("Listado de componentes por compañia"),
+        QStringLiteral("Listado de componentes Adicionales"), QStringLiteral("Listado de costes"),
+        QStringLiteral("Imprimir"), QStringLiteral("Configurar impresora")};
+    for (int i = 0; i < 8; ++i) {
+        const QString nombre = QStringLiteral("mn_listado(%1)").arg(i);
+        if (i == 3) {
+            // The company submenu: opening it is the entry's click, which writes "-1".
+            mnListCiaMenu_ = listados->addMenu(titulos[i]);
+            mnListCiaMenu_->setObjectName(nombre);
+            QAction* a = mnListCiaMenu_->menuAction();
+            a->setObjectName(nombre);
+            acciones_.insert(nombre, a);
+            ordenAcciones_ << nombre;
+            connect(mnListCiaMenu_, &QMenu::aboutToShow, this, [this] { protegido([this] { mn_listado_click(3); }); });
+            QAction* cia = nuevaAccion(mnListCiaMenu_, QStringLiteral("mn_list_cia(0)"), QStringLiteral("cia"),
+                                       [this] { mn_list_cia_Click(0); });
+            mnListCia_ << cia;
+        } else {
+            nuevaAccion(listados, nombre, titulos[i], [this, i] { mn_listado_click(i); });
+        }
+    }
+    for (int i : {0, 2, 3}) acciones_.value(QStringLiteral("mn_listado(%1)").arg(i))->setVisible(false);
+
+    QMenu* instalar = menuArriba(QStringLiteral("Mn_Instalar"), QStringLiteral("&Instalar"));
+    instalar->menuAction()->setVisible(false);
+    nuevaAccion(instalar, QStringLiteral("mnu_actualizar"), QStringLiteral("&Generar base de datos"),
+                [this] { mnu_actualizar_Click(); })
+        ->setVisible(false);
+    nuevaAccion(instalar, QStringLiteral("mnu_crear"), QStringLiteral("&Actualizar base de datos"),
+                [this] { mnu_crear_Click(); })
+        ->setVisible(false);
+    nuevaAccion(instalar, QStringLiteral("importar"), QStringLiteral("&Importar la base de datos"),
+                [this] { importar_Click(); });
+
+    mnVentana_ = menuArriba(QStringLiteral("Mn_Ventana"), QStringLiteral("&Ventana"));
+    nuevaAccion(mnVentana_, QStringLiteral("Mn_Cascada"), QStringLiteral("&Cascada"), [this] { Mn_Cascada_Click(); })
+        ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    nuevaAccion(mnVentana_, QStringLiteral("Mn_Mosaico"), QStringLiteral("&Mosaico"), [this] { Mn_Mosaico_Click(); })
+        ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    nuevaAccion(mnVentana_, QStringLiteral("Mn_Orgiconos"), QStringLiteral("&Organizar Iconos"),
+                [this] { Mn_Orgiconos_Click(); });
+    connect(mnVentana_, &QMenu::aboutToShow, this, &Principal::rehacerListaVentanas);
+
+    QMenu* ayuda = menuArriba(QStringLiteral("Menu_Ayuda"), QStringLiteral("A&yuda"));
+    ayuda->menuAction()->setVisible(false);
+    nuevaAccion(ayuda, QStringLiteral("Ayuda"), QStringLiteral("A&yuda"), {});
+    nuevaAccion(ayuda, QStringLiteral("Acerca_deMn"), QStringLiteral("Acerca de ... &SELVANE"),
+                [this] { Acerca_deMn_Click(); });
+
+    QMenu* salir = menuArriba(QStringLiteral("mn_Salir"), QStringLiteral("&Salir"));
+    nuevaAccion(salir, QStringLiteral("mn_Salir2"), QStringLiteral("&Salir"), [this] { mn_Salir2_Click(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    // The boards' pop-up menu belongs to the main window but never shows in its menu bar.
+    context1_ = new QMenu(QStringLiteral("Context1"), this);
+    context1_->setObjectName(QStringLiteral("context1"));
+    context1_->menuAction()->setObjectName(QStringLiteral("context1"));
+    acciones_.insert(QStringLiteral("context1"), context1_->menuAction());
+    ordenAcciones_ << QStringLiteral("context1");
+    nuevaAccion(context1_, QStringLiteral("af_cuadro"), QStringLiteral("Añadir cuadro de texto"),
+                [this] { af_cuadro_Click(); });
+    nuevaAccion(context1_, QStringLiteral("config"), QStringLiteral("Configuración pizarra ..."),
+                [this] { config_Click(); });
+}
+
+void Principal::rehacerListaVentanas() {
+    for (QAction* a : listaVentanas_) {
+        mnVentana_->removeAction(a);
+        a->deleteLater();
+    }
+    listaVentanas_.clear();
+    const QList<QMdiSubWindow*> lista = mdi_->subWindowList(QMdiArea::CreationOrder);
+    if (lista.isEmpty()) return;
+    listaVentanas_ << mnVentana_->addSeparator();
+    int n = 0;
+    for (QMdiSubWindow* s : lista) {
+        QAction* a = mnVentana_->addAction(QStringLiteral("&%1 %2").arg(++n).arg(s->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(s == mdi_->currentSubWindow());
+        QPointer<QMdiSubWindow> destino(s);
+        connect(a, &QAction::triggered, this, [this, destino] {
+            if (destino) mdi_->setActiveSubWindow(destino);
+        });
+        listaVentanas_ << a;
+    }
+}
+
+void Principal::protegido(const std::function<void()>& manejador) {
+    try {
+        manejador();
+    } catch (const std::exception& e) {
+        prompts::aviso(QStringLiteral("Error : ") + board::textoFallo(e));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Controls as the other windows reach them
+
+QAction* Principal::accion(const QString& nombre) const { return acciones_.value(nombre, nullptr); }
+
+QStringList Principal::nombresAcciones() const { return ordenAcciones_; }
+
+QAction* Principal::botonToolbar(int boton) const { return boton >= 1 && boton <= 19 ? botones_[boton] : nullptr; }
+
+QMdiSubWindow* Principal::subventanaDe(board::VentanaPizarra* pizarra) const {
+    for (auto it = pizarras_.cbegin(); it != pizarras_.cend(); ++it)
+        if (it.value() == pizarra) return it.key();
+    return nullptr;
+}
+
+board::VentanaPizarra* Principal::pizarraActiva() { return pizarras_.value(mdi_->currentSubWindow(), nullptr); }
+
+QList<board::VentanaPizarra*> Principal::pizarras() {
+    QList<board::VentanaPizarra*> out;
+    for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (board::VentanaPizarra* p = pizarras_.value(s, nullptr)) out << p;
+    return out;
+}
+
+void Principal::anyadirPizarra(board::VentanaPizarra* pizarra) {
+    if (!pizarra || subventanaDe(pizarra)) return;
+    QMdiSubWindow* s = mdi_->addSubWindow(pizarra->ventana());
+    s->setProperty("Tag", kTagPizarra);
+    pizarras_.insert(s, pizarra);
+    connect(s, &QObject::destroyed, this, [this, s] { pizarras_.remove(s); });
+}
+
+void Principal::activarPizarra(board::VentanaPizarra* pizarra) {
+    QMdiSubWindow* s = subventanaDe(pizarra);
+    if (!s) return;
+    if (s->isHidden()) s->show();
+    mdi_->setActiveSubWindow(s);
+}
+
+QString Principal::textoZoom() const { return lstZoom_->currentText(); }
+
+void Principal::ponerTextoZoom(const QString& texto) { lstZoom_->setEditText(texto); }
+
+QString Principal::textoComponente() const { return lstComponentes_->currentText(); }
+
+void Principal::ponerTextoComponente(const QString& texto) { lstComponentes_->setEditText(texto); }
+
+bool Principal::btnCentrar() const { return btnCentrar_->isChecked(); }
+
+void Principal::ponerBtnCentrar(bool encendido) {
+    if (btnCentrar_->isChecked() == encendido) return;
+    btnCentrar_->setChecked(encendido);
+    btnCentrar_Click(encendido);
+}
+
+void Principal::ponerBotonVisible(int boton, bool visible) {
+    if (QAction* a = botonToolbar(boton)) a->setVisible(visible);
+}
+
+bool Principal::botonVisible(int boton) const {
+    const QAction* a = botonToolbar(boton);
+    return a && a->isVisible();
+}
+
+void Principal::habilitarCompVariables(bool habilitado) {
+    acciones_.value(QStringLiteral("mnuCompVariables"))->setEnabled(habilitado);
+}
+
+void Principal::ponerMarca(Marca m, bool marcada) {
+    marcas_[int(m)] = marcada;
+    if (QAction* a = acciones_.value(QString::fromLatin1(nombreMarca(m)), nullptr)) a->setChecked(marcada);
+}
+
+bool Principal::marca(Marca m) const { return marcas_[int(m)]; }
+
+// ---------------------------------------------------------------------------------------
+// The load's steps
+
+void Principal::mostrarMenuInstalar() { acciones_.value(QStringLiteral("Mn_Instalar"))->setVisible(true); }
+
+void Principal::ocultarMenusCatalogo() {
+    acciones_.value(QStringLiteral("Mn_Cias_Ele"))->setVisible(false);
+    acciones_.value(QStringLiteral("Mn_Tipos"))->setVisible(false);
+}
+
+void Principal::cargarListacompo() { llamar(ventanas_.listacompo.cargar); }
+
+void Principal::ocultarOpciones() {
+    if (ventanas_.paleta)
+        ventanas_.paleta->ocultar();
+    else
+        llamar(ventanas_.opciones.ocultar);
+}
+
+void Principal::ocultarImprimir() {
+    llamar(ventanas_.imprimir.cargar);
+    llamar(ventanas_.imprimir.ocultar);
+}
+
+void Principal::llenarComponentes(const QStringList& codigos) {
+    lstComponentes_->addItems(ordenadas(codigos));
+    lstComponentes_->setCurrentIndex(-1);
+    lstComponentes_->setEditText(QString());
+}
+
+void Principal::llenarCompanyias(const QStringList& titulos) {
+    for (int i = 0; i < titulos.size(); ++i) {
+        if (i < mnListCia_.size()) {
+            mnListCia_[i]->setText(titulos[i]);
+            continue;
+        }
+        QAction* a = nuevaAccion(mnListCiaMenu_, QStringLiteral("mn_list_cia(%1)").arg(i), titulos[i],
+                                 [this, i] { mn_list_cia_Click(i); });
+        mnListCia_ << a;
+    }
+}
+
+void Principal::llenarZoom(const QStringList& elementos) {
+    lstZoom_->addItems(elementos);
+    lstZoom_->setCurrentIndex(-1);
+    lstZoom_->setEditText(QString());
+}
+
+// ---------------------------------------------------------------------------------------
+// Handlers
+
+void Principal::alternarVentana(Marca m, Ventana& v, const std::function<void()>& antesDeMostrar) {
+    if (!v.enchufada()) return;
+    const bool marcada = !marcas_[int(m)];
+    ponerMarca(m, marcada);
+    if (marcada) {
+        llamar(antesDeMostrar);
+        llamar(v.mostrar);
+    } else {
+        llamar(v.descargar);
+    }
+}
+
+void Principal::Mn_Automatico_Click() { alternarVentana(Marca::Automatico, ventanas_.entrada); }
+
+void Principal::Mn_Project_Click() {
+    alternarVentana(Marca::Proyecto, ventanas_.proyectos, ventanas_.proyectosCaraAbrir);
+}
+
+void Principal::mnu_Exportar_Click() { llamar(ventanas_.proyectosExport); }
+
+void Principal::mnu_importar_Click() {
+    app_.estado().tipo_importacion = 2;
+    llamar(ventanas_.proyectosImport);
+}
+
+void Principal::mnu_importar2_Click() {
+    app_.estado().tipo_importacion = 1;
+    llamar(ventanas_.proyectosImport);
+}
+
+void Principal::Mn_Cias_Ele_Click() { alternarVentana(Marca::CiasEle, ventanas_.ciasEle); }
+
+void Principal::Mn_Componentes_Click() { alternarVentana(Marca::Componentes, ventanas_.compo); }
+
+void Principal::Mn_Compo_Adicionales_Click() { llamar(ventanas_.adicionales.mostrar); }
+
+void Principal::mnuCompVariables_Click() { llamar(ventanas_.compVariables.mostrar); }
+
+void Principal::Mn_Tipos_Click() { llamar(ventanas_.tipos.mostrar); }
+
+void Principal::mn_listado_click(int entrada) {
+    if (entrada < 0 || entrada > 7) return;
+    if (entrada == 5) llamar(ventanas_.prepararExportacion);
+    board::Listados& listados = app_.imprimir();
+    const int codigo = codigoListado(entrada);
+    if (codigo >= 0) listados.escribirLblprint(QString::number(codigo));
+    listados.escribirLblprint(QStringLiteral("-1"));
+}
+
+void Principal::mn_list_cia_Click(int item) {
+    if (item < 0 || item >= mnListCia_.size()) return;
+    board::Listados& listados = app_.imprimir();
+    listados.ponerTxtcia(mnListCia_[item]->text().left(3));
+    listados.escribirLblprint(QStringLiteral("2"));
+}
+
+void Principal::mnu_actualizar_Click() {
+    app_.estado().modo_actualizar = 0;
+    llamar(ventanas_.instalar.mostrar);
+}
+
+void Principal::mnu_crear_Click() {
+    app_.estado().modo_actualizar = -1;
+    llamar(ventanas_.instalar.mostrar);
+}
+
+void Principal::importar_Click() { llamar(ventanas_.importarCatalogo); }
+
+void Principal::Mn_Cascada_Click() { mdi_->cascadeSubWindows(); }
+
+// The boards one above the other, each as wide as the frame.
+void Principal::Mn_Mosaico_Click() {
+    QList<QMdiSubWindow*> lista;
+    for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (s->isVisible() && !s->isMinimized()) lista << s;
+    if (lista.isEmpty()) return;
+    const QRect area = mdi_->viewport()->rect();
+    const int alto = area.height() / lista.size();
+    for (int i = 0; i < lista.size(); ++i) {
+        QMdiSubWindow* s = lista[i];
+        if (s->isMaximized()) s->showNormal();
+        const int y = i * alto;
+        s->setGeometry(0, y, area.width(), i == lista.size() - 1 ? area.height() - y : alto);
+    }
+}
+
+// The icons of the minimised boards in a row along the frame's lower edge.
+void Principal::Mn_Orgiconos_Click() {
+    const QRect area = mdi_->viewport()->rect();
+    int x = 0, y = area.height();
+    for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!s->isMinimized()) continue;
+        const QSize t = s->size();
+        if (x > 0 && x + t.width() > area.width()) {
+            x = 0;
+            y -= t.height();
+        }
+        s->move(x, y - t.height());
+        x += t.width();
+    }
+}
+
+void Principal::Acerca_deMn_Click() {
+    Acerca_De caja(app_.estado(), this);
+    caja.Form_Load();
+    caja.exec();
+}
+
+void Principal::mn_Salir2_Click() {
+    const prompts::Button r = prompts::current().ask(kPreguntaSalir, kTituloPrograma, prompts::Buttons::YesNo,
+                                                     prompts::Button::Yes, prompts::Icon::Question);
+    if (r == prompts::Button::Yes) close();
+}
+
+void Principal::af_cuadro_Click() {
+    if (board::VentanaPizarra* p = pizarraActiva()) p->pulsarCommand(2);
+}
+
+void Principal::config_Click() {
+    if (board::VentanaPizarra* p = pizarraActiva()) p->pulsarCommand(1);
+}
+
+void Principal::Toolbar1_ButtonClick(int boton) {
+    switch (boton) {
+    case 3: llamar(ventanas_.entrada.mostrar); return;
+    case 4: llamar(ventanas_.proyectos.mostrar); return;
+    case 5:
+        if (app_.estado().nom_archivo().isEmpty())
+            prompts::aviso(kNingunaPizarra);
+        else
+            llamar(ventanas_.grabar.mostrar);
+        return;
+    case 6: mn_listado_click(6); return;
+    default: break;
+    }
+    const int comando = comandoDeBoton(boton);
+    if (comando == 0) return;
+    if (board::VentanaPizarra* p = pizarraActiva()) p->pulsarCommand(comando);
+}
+
+void Principal::btnCentrar_Click(bool valor) {
+    if (pizarras().isEmpty()) return;
+    app_.opciones().ponerAutomatico(1, valor);
+}
+
+void Principal::lstComponentes_Click() {
+    board::VentanaPizarra* p = pizarraActiva();
+    const bool habia = p != nullptr;
+    if (!p) {
+        p = app_.entrada_Aceptar_Click();
+        if (!p) return;
+    }
+    // On a board that was already open each step that fails is skipped; on one just made, a
+    // failure ends the operation.
+    auto paso = [habia](const std::function<void()>& f) {
+        if (!habia) return f();
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    const QString codigo = textoComponente();
+    paso([&] { p->modelo().imagen(0).tag = codigo; });
+    paso([&] { p->modelo().origen_text[1] = QStringLiteral("0"); });
+    paso([&] { p->modelo().origen_text[2] = QStringLiteral("0"); });
+    paso([&] { p->escribirActuar(QStringLiteral("0")); });
+    paso([&] { p->escribirActuar(QStringLiteral("9")); });
+}
+
+void Principal::lstZoom_Click() {
+    board::VentanaPizarra* p = pizarraActiva();
+    if (!p) return;
+    board::EstadoPrograma& estado = app_.estado();
+    try {
+        const QString texto = textoZoom();
+        if (!texto.isEmpty()) {
+            board::BoardModel& m = p->modelo();
+            m.v_zoom_old = m.v_zoom;
+            const QString zoom = board::texto_de(text::val(texto));
+            m.v_zoom = zoom;
+            estado.escalar = zoom;
+        }
+        p->escribirActuar(QStringLiteral("0"));
+        p->escribirActuar(QStringLiteral("10"));
+        estado.escalar_old = estado.escalar;
+    } catch (const std::exception&) {
+        // The zoom list ends quietly at any failure.
+    }
+}
+
+void Principal::mostrarContext1(const QPoint& global) { context1_->popup(global); }
+
+// ---------------------------------------------------------------------------------------
+// Closing
+
+void Principal::closeEvent(QCloseEvent* e) {
+    if (!descargado_) {
+        // Every board is asked first; one that refuses keeps the program open.
+        const QList<board::VentanaPizarra*> lista = pizarras();
+        for (board::VentanaPizarra* p : lista) {
+            if (!p->cerrar()) {
+                e->ignore();
+                return;
+            }
+        }
+        MDIForm_Unload();
+    }
+    e->accept();
+}
+
+void Principal::MDIForm_Unload() {
+    if (descargado_) return;
+    descargado_ = true;
+    if (alDescargar_) alDescargar_();
+}
+
+}  // namespace shell

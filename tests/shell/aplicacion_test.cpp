@@ -1,0 +1,375 @@
+// The whole start from the splash's load to the shown main window, the ways a start ends,
+// leaving the program, and the splash and about box themselves.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/fixture.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "platform/files/files.h"
+#include "platform/ini/ini.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/sheet/printers.h"
+#include "sample.h"
+#include "shell/acerca_de.h"
+#include "shell/aplicacion_vortelin.h"
+#include "shell/intro.h"
+#include "shell/panel_imagen.h"
+#include "shell/principal.h"
+#include "shell/twips.h"
+#include "shell_fixture.h"
+
+using namespace shell;
+using namespace shell_test;
+using testing_support::TempFolder;
+
+namespace {
+
+class AplicacionTest : public ::testing::Test {
+protected:
+    AplicacionTest() : paleta(app.estado()) {
+        baseDeMuestra(carpeta.file("Vane.mdb"));
+        ventanas().paleta = &paleta;
+        ventanas().opciones.descargar = [this] { registro << "Opciones.descargar"; };
+        ventanas().listados = &listados;
+        ventanas().imprimir.cargar = [this] { registro << "Imprimir.cargar"; };
+        ventanas().imprimir.descargar = [this] { registro << "Imprimir.descargar"; };
+        ventanas().listacompo.cargar = [this] { registro << "listacompo.cargar"; };
+        ventanas().listacompo.descargar = [this] { registro << "listacompo.descargar"; };
+    }
+
+    Ventanas& ventanas() { return app.ventanas(); }
+    Principal& principal() { return app.ventanaPrincipal(); }
+
+    AplicacionVortelin::Opciones opciones() const {
+        AplicacionVortelin::Opciones o;
+        o.carpetaAplicacion = carpeta.path();
+        o.rutaBloqueo = otros.file("vortelin.lock");
+        o.ficheroIni = otros.file("vortelin.ini");
+        return o;
+    }
+
+    std::optional<db::Record> filaPrincipal() {
+        auto d = db::Database::open(carpeta.file("Vane.mdb"), database::layout());
+        return d->selectOne(QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms:Formulario} = ?"),
+                            {QStringLiteral("VORTELIN")});
+    }
+
+    TempFolder carpeta;   // the application folder
+    TempFolder otros;     // the lock and the ini file
+    prompts::ScriptedPrompts prompts_;
+    AplicacionVortelin app;
+    PaletaFalsa paleta;
+    ListadosFalsos listados;
+    QStringList registro;
+};
+
+}  // namespace
+
+TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
+    sample::drawBitmaps(carpeta.file("BMP"));
+    sheet::ponerOrientacion(2);
+
+    ASSERT_TRUE(app.iniciar(opciones()));
+
+    EXPECT_EQ(app.fin(), FinCarga::Seguir);
+    EXPECT_TRUE(prompts_.calls().isEmpty());
+    EXPECT_EQ(paleta.llamadas, QStringList({"Automatico(0)=1", "Automatico(1)=1", "ocultar"}));
+    EXPECT_EQ(registro, QStringList({"listacompo.cargar", "Imprimir.cargar"}));
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_TRUE(principal().isMaximized());
+    EXPECT_TRUE(app.intro().isVisible());
+    EXPECT_FALSE(app.intro().Panel3D1()->encima().isNull());   // the logo file is there
+    EXPECT_EQ(principal().cMsg()->text(), QStringLiteral("Listo"));
+    EXPECT_TRUE(principal().btnCentrar());
+    EXPECT_EQ(principal().lstComponentes()->count(), app.base_datos().rowCount(database::tables::Componentes));
+    EXPECT_EQ(principal().lstZoom()->count(), 11);
+    EXPECT_EQ(principal().mn_list_cia().size(), app.base_datos().rowCount(database::tables::Companyias_Electricas));
+    EXPECT_TRUE(principal().accion("Mn_Instalar")->isVisible());
+    EXPECT_FALSE(principal().accion("mnuCompVariables")->isEnabled());
+    EXPECT_EQ(app.estado().edicion_completa, 1);
+    EXPECT_EQ(app.estado().orientacion_vertical, 1);
+    EXPECT_EQ(sheet::orientacion(), 1);
+    EXPECT_EQ(ini::leer_ini(opciones().ficheroIni, "clientes", "contador"), QStringLiteral("0"));
+    EXPECT_EQ(&app.principal(), static_cast<board::VentanaPrincipal*>(&principal()));
+    EXPECT_EQ(&app.opciones(), static_cast<board::Paleta*>(&paleta));
+    EXPECT_EQ(&app.imprimir(), static_cast<board::Listados*>(&listados));
+}
+
+TEST_F(AplicacionTest, SplashWithoutLogoShowsItsBuiltInPicture) {
+    ASSERT_TRUE(app.iniciar(opciones()));
+    Intro& intro = app.intro();
+    EXPECT_TRUE(intro.Panel3D1()->encima().isNull());
+    EXPECT_TRUE(intro.Panel3D1()->fondoIncorporado());
+    EXPECT_FALSE(intro.Panel3D1()->fondo().isNull());
+    EXPECT_EQ(intro.Panel3D2()->text(), QStringLiteral("VORTELIN VERSIÓN  2006"));
+    EXPECT_EQ(intro.Command1()->text(), QStringLiteral("OK"));
+    intro.Command1()->click();
+    EXPECT_FALSE(intro.isVisible());
+    EXPECT_TRUE(principal().isVisible());
+}
+
+TEST_F(AplicacionTest, LeavingAskedAndAnsweredYesStoresThePlacementAndClosesTheOwnedWindows) {
+    ASSERT_TRUE(app.iniciar(opciones()));
+    registro.clear();
+
+    prompts_.answer(prompts::Button::No);
+    principal().mn_Salir2_Click();
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_TRUE(registro.isEmpty());
+
+    prompts_.answer(prompts::Button::Yes);
+    principal().mn_Salir2_Click();
+
+    ASSERT_EQ(prompts_.calls().size(), 2);
+    const auto& pregunta = prompts_.calls()[0];
+    EXPECT_EQ(pregunta.text, QStringLiteral("¿ Desea cerrar el programa VORTELIN ?"));
+    EXPECT_EQ(pregunta.title, QStringLiteral("VORTELIN"));
+    EXPECT_EQ(pregunta.buttons, prompts::Buttons::YesNo);
+    EXPECT_EQ(pregunta.defaultButton, prompts::Button::Yes);
+    EXPECT_EQ(pregunta.icon, prompts::Icon::Question);
+    EXPECT_FALSE(principal().isVisible());
+    EXPECT_EQ(registro, QStringList({"Opciones.descargar", "Imprimir.descargar", "listacompo.descargar"}));
+    EXPECT_EQ(app.estado().rs_configuracion, nullptr);
+    // The splash, never dismissed, stays.
+    EXPECT_TRUE(app.intro().isVisible());
+
+    app.sesion().base.reset();
+    const auto fila = filaPrincipal();
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->integer("Estado"), 2);
+    EXPECT_GT(fila->integer("Anchura"), 0);
+    EXPECT_GT(fila->integer("Altura"), 0);
+}
+
+TEST_F(AplicacionTest, SplashKeepsTheProgramRunningAfterTheMainWindowCloses) {
+    ASSERT_TRUE(app.iniciar(opciones()));
+    // The event loop ends by itself when the last window closes; a timer ends it otherwise.
+    bool seguiaTrasPrincipal = false;
+    QTimer::singleShot(0, qApp, [&] {
+        principal().close();
+        QTimer::singleShot(100, qApp, [&] {
+            seguiaTrasPrincipal = true;
+            app.intro().Command1()->click();
+        });
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(seguiaTrasPrincipal);
+    EXPECT_FALSE(app.intro().isVisible());
+}
+
+TEST_F(AplicacionTest, BoardsAreAskedFirstAndOneRefusalKeepsEverythingOpen) {
+    ASSERT_TRUE(app.iniciar(opciones()));
+    registro.clear();
+    PizarraFalsa a(QStringLiteral("proyecto A")), b(QStringLiteral("proyecto B"));
+    a.alCerrar = [&] { registro << "A.cerrar"; };
+    b.alCerrar = [&] { registro << "B.cerrar"; };
+    b.aceptaCerrar = false;
+    principal().anyadirPizarra(&a);
+    principal().anyadirPizarra(&b);
+
+    EXPECT_FALSE(principal().close());
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_FALSE(principal().descargado());
+    EXPECT_EQ(registro, QStringList({"A.cerrar", "B.cerrar"}));
+    EXPECT_NE(app.estado().rs_configuracion, nullptr);
+
+    // The window system's close asks no question.
+    registro.clear();
+    b.aceptaCerrar = true;
+    EXPECT_TRUE(principal().close());
+    EXPECT_TRUE(prompts_.questions().isEmpty());
+    EXPECT_EQ(registro, QStringList({"A.cerrar", "B.cerrar", "Opciones.descargar", "Imprimir.descargar",
+                                     "listacompo.descargar"}));
+}
+
+TEST_F(AplicacionTest, SecondInstanceEndsAfterItsMessageStoringNothing) {
+    InstanciaUnica otra;
+    ASSERT_TRUE(otra.adquirir(opciones().rutaBloqueo));
+    const auto antes = filaPrincipal();
+
+    EXPECT_FALSE(app.iniciar(opciones()));
+
+    EXPECT_EQ(app.fin(), FinCarga::OtraInstancia);
+    EXPECT_EQ(app.codigoSalida(), 1);
+    EXPECT_EQ(prompts_.messages(), QStringList{QStringLiteral("Sólo puede ejecutar una instancia del Sistema Selvane a la vez.")});
+    EXPECT_FALSE(principal().isVisible());
+    EXPECT_FALSE(app.intro().isVisible());
+    // The unload ran and found nothing to store; only the palette, loaded by the splash, closed.
+    EXPECT_TRUE(principal().descargado());
+    EXPECT_EQ(registro, QStringList{"Opciones.descargar"});
+    EXPECT_EQ(filaPrincipal()->values(), antes->values());
+}
+
+TEST_F(AplicacionTest, EmptyUserNameEndsAtOnceWithoutAnyUnload) {
+    QFile::remove(carpeta.file("Vane.mdb"));
+    baseDeMuestra(carpeta.file("Vane.mdb"), QStringLiteral("KORVENTAL"));
+    prompts_.answerText(QString());
+
+    EXPECT_FALSE(app.iniciar(opciones()));
+
+    EXPECT_EQ(app.fin(), FinCarga::SinUsuario);
+    EXPECT_EQ(app.codigoSalida(), 0);
+    EXPECT_TRUE(prompts_.messages().isEmpty());
+    EXPECT_FALSE(principal().descargado());
+    EXPECT_TRUE(registro.isEmpty());
+    EXPECT_EQ(app.sesion().base, nullptr);
+    EXPECT_FALSE(principal().isVisible());
+}
+
+TEST_F(AplicacionTest, FailedStartRunsTheUnloadAfterTheGeneralMessage) {
+    QFile::remove(carpeta.file("Vane.mdb"));
+    TempFolder vacia;
+    CarpetaActual actual(vacia.path());
+
+    EXPECT_FALSE(app.iniciar(opciones()));
+
+    EXPECT_EQ(app.fin(), FinCarga::Error);
+    ASSERT_EQ(prompts_.messages().size(), 1);
+    EXPECT_TRUE(prompts_.messages()[0].startsWith(QStringLiteral("Ha habido un Error : ")));
+    EXPECT_TRUE(principal().descargado());
+    EXPECT_EQ(registro, QStringList{"Opciones.descargar"});
+    EXPECT_THROW(app.base_datos(), db::Error);
+}
+
+TEST_F(AplicacionTest, WithoutPluggedWindowsThePalettesStateStillFollowsTheStart) {
+    ventanas() = Ventanas{};
+    ASSERT_TRUE(app.iniciar(opciones()));
+    EXPECT_EQ(app.estado().automatico, (std::array<bool, 2>{true, true}));
+    EXPECT_TRUE(principal().btnCentrar());
+    app.opciones().ponerNomArchivo(QStringLiteral("obra"));
+    EXPECT_EQ(app.estado().nom_archivo(), QStringLiteral("obra"));
+    EXPECT_EQ(app.entrada_Aceptar_Click(), nullptr);
+    principal().mn_listado_click(1);   // no listings dialog: nothing runs
+}
+
+// ---------------------------------------------------------------------------------------
+// The about box
+
+namespace {
+
+class AcercaDeTest : public ::testing::Test {
+protected:
+    AcercaDeTest() {
+        baseDeMuestra(carpeta.file("Vane.mdb"));
+        base = db::Database::open(carpeta.file("Vane.mdb"), database::layout());
+        rs = base->openTable(database::tables::Configuracion_Forms, "PrimaryKey");
+        estado.ruta_app = carpeta.path();
+        estado.rs_configuracion = rs.get();
+    }
+
+    std::optional<db::Record> fila() {
+        return base->selectOne(QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE "
+                                              "{Configuracion_Forms:Formulario} = ?"),
+                               {QStringLiteral("Vortelin 2")});
+    }
+
+    TempFolder carpeta;
+    prompts::ScriptedPrompts prompts_;
+    EstadoGrabado lineaEstado;
+    std::unique_ptr<db::Database> base;
+    std::unique_ptr<db::Recordset> rs;
+    board::EstadoPrograma estado;
+};
+
+}  // namespace
+
+TEST_F(AcercaDeTest, PictureIsTheLogoOrNothing) {
+    Acerca_De sinLogo(estado);
+    EXPECT_EQ(sinLogo.windowTitle(), QStringLiteral("Vortelin 2"));
+    EXPECT_EQ(sinLogo.Command3D1()->text(), QStringLiteral("Aceptar"));
+    EXPECT_TRUE(sinLogo.Imagen()->fondoIncorporado());   // the built-in picture until the load
+    sinLogo.Form_Load();
+    EXPECT_TRUE(sinLogo.Imagen()->fondo().isNull());
+
+    QDir(carpeta.path()).mkdir("BMP");
+    escribirFichero(carpeta.file("BMP/qz.bmp"), "no es un mapa de bits");
+    Acerca_De ilegible(estado);
+    ilegible.Form_Load();
+    EXPECT_TRUE(ilegible.Imagen()->fondoIncorporado());
+
+    sample::drawBitmaps(carpeta.file("BMP"));
+    QFile::remove(carpeta.file("BMP/qz.bmp"));
+    Acerca_De conLogo(estado);
+    conLogo.Form_Load();
+    QPixmap logo(files::rutaBmp(carpeta.path(), "QZ.BMP"));
+    EXPECT_FALSE(conLogo.Imagen()->fondoIncorporado());
+    EXPECT_EQ(conLogo.Imagen()->fondo().size(), logo.size());
+}
+
+TEST_F(AcercaDeTest, ClosingStoresOnlyThePositionOfAnExistingRow) {
+    base->exec(QStringLiteral("INSERT INTO {Configuracion_Forms} ({Configuracion_Forms:Formulario}, "
+                              "{Configuracion_Forms:Izquierda}, {Configuracion_Forms:Arriba}, "
+                              "{Configuracion_Forms:Altura}, {Configuracion_Forms:Anchura}, "
+                              "{Configuracion_Forms:Estado}) VALUES ('Vortelin 2', 1, 2, 3, 4, 1)"));
+    Acerca_De caja(estado);
+    caja.Form_Load();
+    caja.show();
+    QApplication::processEvents();
+    caja.move(300, 200);
+    QApplication::processEvents();
+    const QPoint esquina = caja.frameGeometry().topLeft();
+
+    caja.Command3D1()->click();
+
+    EXPECT_FALSE(caja.isVisible());
+    const auto r = fila();
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->integer("Izquierda"), shell::twips(esquina.x(), &caja));
+    EXPECT_EQ(r->integer("Arriba"), shell::twips(esquina.y(), &caja, true));
+    EXPECT_EQ(r->integer("Altura"), 3);
+    EXPECT_EQ(r->integer("Anchura"), 4);
+    EXPECT_EQ(r->integer("Estado"), 1);
+    EXPECT_EQ(lineaEstado.textos.last(), QStringLiteral("Listo"));
+}
+
+TEST_F(AcercaDeTest, ClosingWithoutItsRowChangesNoTable) {
+    const auto antes = base->rows(database::tables::Configuracion_Forms);
+    Acerca_De caja(estado);
+    caja.Form_Load();
+    caja.show();
+    caja.Command3D1_Click();
+    const auto despues = base->rows(database::tables::Configuracion_Forms);
+    ASSERT_EQ(despues.size(), antes.size());
+    for (int i = 0; i < antes.size(); ++i) EXPECT_EQ(despues[i].values(), antes[i].values());
+    EXPECT_FALSE(fila().has_value());
+    EXPECT_EQ(lineaEstado.textos.last(), QStringLiteral("Listo"));
+}
+
+TEST_F(AcercaDeTest, OpensCentredAndClosesOnlyThroughItsButton) {
+    base->exec(QStringLiteral("INSERT INTO {Configuracion_Forms} ({Configuracion_Forms:Formulario}, "
+                              "{Configuracion_Forms:Izquierda}, {Configuracion_Forms:Arriba}) "
+                              "VALUES ('Vortelin 2', 15, 15)"));
+    Acerca_De caja(estado);
+    caja.Form_Load();
+    caja.show();
+    QApplication::processEvents();
+    const QRect pantalla = caja.screen()->availableGeometry();
+    const QRect marco = caja.frameGeometry();
+    EXPECT_LE(std::abs(marco.center().x() - pantalla.center().x()), 1);
+    EXPECT_LE(std::abs(marco.center().y() - pantalla.center().y()), 1);
+    EXPECT_FALSE(caja.windowFlags() & Qt::WindowCloseButtonHint);
+
+    caja.reject();   // Escape
+    EXPECT_TRUE(caja.isVisible());
+    EXPECT_FALSE(caja.close());
+    EXPECT_TRUE(caja.isVisible());
+    caja.Command3D1_Click();
+    EXPECT_FALSE(caja.isVisible());
+}

@@ -1,0 +1,477 @@
+// The main window's load driven without widgets: the database open with its retry rules,
+// the repair, the user name, the steps in their order, and the export counter.
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "board/program_state.h"
+#include "common/fixture.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "platform/ini/ini.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "shell/arranque.h"
+#include "shell_fixture.h"
+
+using namespace shell;
+using namespace shell_test;
+using prompts::PromptCall;
+using testing_support::TempFolder;
+
+namespace {
+
+class ArranqueTest : public ::testing::Test {
+protected:
+    ArranqueTest() : actual_(carpetaActual.path()) {}
+
+    QString base() const { return app.file("Vane.mdb"); }
+    QString bloqueo() const { return candado.file("vortelin.lock"); }
+
+    FinCarga cargar() {
+        Arranque a(estado, sesion, carga);
+        if (abridor) a.ponerAbridor(abridor);
+        if (reparador) a.ponerReparador(reparador);
+        const FinCarga fin = a.cargar(app.path(), bloqueo());
+        aperturas = a.aperturas();
+        exclusivo = a.exclusivo();
+        return fin;
+    }
+
+    QStringList mensajes() const { return prompts_.messages(); }
+
+    TempFolder app;             // the application folder
+    TempFolder carpetaActual;   // the current folder
+    TempFolder candado;         // where the single-instance lock lies
+    prompts::ScriptedPrompts prompts_;
+    EstadoGrabado lineaEstado;
+    board::EstadoPrograma estado;
+    Sesion sesion;
+    CargaGrabada carga;
+    Arranque::Abridor abridor;
+    Arranque::Reparador reparador;
+    int aperturas = 0;
+    bool exclusivo = false;
+
+private:
+    CarpetaActual actual_;
+};
+
+const QStringList kPasosCompletos = {
+    QStringLiteral("ocultarMenusCatalogo"), QStringLiteral("mostrarMenuInstalar"), QStringLiteral("cargarListacompo"),
+    QStringLiteral("ocultarOpciones"),      QStringLiteral("ocultarImprimir"),     QStringLiteral("llenarComponentes"),
+    QStringLiteral("llenarCompanyias"),     QStringLiteral("llenarZoom"),          QStringLiteral("ponerBtnCentrar(1)")};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// A normal start
+
+TEST_F(ArranqueTest, NormalStartRunsEveryStepInOrderAndLeavesTheRunsResourcesOpen) {
+    baseDeMuestra(base(), QStringLiteral("Tester"));
+    {
+        auto d = db::Database::open(base(), database::layout());
+        d->exec(QStringLiteral("INSERT INTO {Imprimir_Empresas} ({Imprimir_Empresas:Usuario}, "
+                               "{Imprimir_Empresas:Codigo}) VALUES ('Us_1', 'ENX'), ('Us_2', 'IBX')"));
+    }
+    estado.automatico = {true, true};
+
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+
+    EXPECT_EQ(carga.pasos, kPasosCompletos);
+    EXPECT_TRUE(prompts_.calls().isEmpty());
+    EXPECT_EQ(estado.ruta_app, app.path());
+    EXPECT_EQ(estado.edicion_completa, 1);
+    ASSERT_NE(sesion.base, nullptr);
+    EXPECT_EQ(estado.base_datos, sesion.base.get());
+    EXPECT_EQ(sesion.base->mode(), db::Database::Mode::Shared);
+    EXPECT_EQ(sesion.base->rowCount(database::tables::Imprimir_Empresas), 0);
+    ASSERT_NE(sesion.rs_configuracion, nullptr);
+    EXPECT_EQ(estado.rs_configuracion, sesion.rs_configuracion.get());
+    EXPECT_EQ(sesion.rs_configuracion->index(), QStringLiteral("PrimaryKey"));
+    EXPECT_TRUE(sesion.listacompoCargado);
+    EXPECT_TRUE(sesion.imprimirCargado);
+    EXPECT_EQ(lineaEstado.textos.last(), QStringLiteral("Listo"));
+    EXPECT_EQ(aperturas, 1);
+}
+
+TEST_F(ArranqueTest, ListsComeFromTheCatalogueInStoredOrder) {
+    baseDeMuestra(base());
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+
+    QStringList codigos, titulos;
+    for (const auto& r : sesion.base->rows(database::tables::Componentes)) codigos << r.text("Codigo");
+    for (const auto& r : sesion.base->rows(database::tables::Companyias_Electricas))
+        titulos << r.text("Codigo") + " " + r.text("Descripcion");
+    EXPECT_EQ(carga.componentes, codigos);
+    EXPECT_EQ(carga.companyias, titulos);
+    EXPECT_EQ(carga.companyias.first(), QStringLiteral("ENX Enexa Distribución Eléctrica"));
+    EXPECT_EQ(carga.zoom, QStringList({" 50", " 60", " 70", " 80", " 90", " 100", " 110", " 120", " 130", " 140", " 150"}));
+}
+
+TEST_F(ArranqueTest, CentreSwitchFollowsThePalettesCentrar) {
+    baseDeMuestra(base());
+    estado.automatico = {true, false};
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+    EXPECT_EQ(carga.pasos.last(), QStringLiteral("ponerBtnCentrar(0)"));
+}
+
+TEST_F(ArranqueTest, EmptyCatalogueTablesFillNoList) {
+    struct Caso {
+        const char* tabla;
+        const char* pasoAusente;
+    };
+    for (const Caso& c : {Caso{database::tables::Componentes, "llenarComponentes"},
+                          Caso{database::tables::Companyias_Electricas, "llenarCompanyias"}}) {
+        SCOPED_TRACE(c.tabla);
+        QFile::remove(base());
+        baseDeMuestra(base());
+        {
+            auto d = db::Database::open(base(), database::layout());
+            d->exec(QStringLiteral("DELETE FROM {%1}").arg(c.tabla));
+        }
+        carga.pasos.clear();
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        sesion.instancia.soltar();
+        ASSERT_EQ(cargar(), FinCarga::Seguir);
+        EXPECT_FALSE(carga.pasos.contains(c.pasoAusente));
+        EXPECT_TRUE(carga.pasos.contains("llenarZoom"));
+    }
+}
+
+TEST_F(ArranqueTest, CompanyWithoutDescriptionEndsTheStartWithTheGeneralMessage) {
+    baseDeMuestra(base());
+    {
+        auto d = db::Database::open(base(), database::layout());
+        d->exec(QStringLiteral("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = NULL "
+                               "WHERE {Companyias_Electricas:Codigo} = 'IBX'"));
+    }
+    EXPECT_EQ(cargar(), FinCarga::Error);
+    ASSERT_EQ(mensajes().size(), 1);
+    EXPECT_TRUE(mensajes()[0].startsWith(kPrefijoError + QStringLiteral("Uso no válido de Null")));
+    EXPECT_FALSE(carga.pasos.contains("llenarCompanyias"));
+    EXPECT_FALSE(carga.pasos.contains("llenarZoom"));
+}
+
+TEST_F(ArranqueTest, FailureInAWindowsLoadTakesTheGeneralPath) {
+    baseDeMuestra(base());
+    carga.fallarEn = QStringLiteral("ocultarImprimir");
+    EXPECT_EQ(cargar(), FinCarga::Error);
+    EXPECT_EQ(mensajes(), QStringList{kPrefijoError + QStringLiteral("Fallo de prueba en ocultarImprimir")});
+    EXPECT_EQ(prompts_.calls()[0].title, QStringLiteral("VORTELIN"));
+    EXPECT_EQ(prompts_.calls()[0].icon, prompts::Icon::None);
+    EXPECT_FALSE(carga.pasos.contains("llenarComponentes"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Where the database is found
+
+TEST_F(ArranqueTest, DatabaseOnlyInTheCurrentFolderIsOpenedOnTheSecondAttempt) {
+    baseDeMuestra(carpetaActual.file("Vane.mdb"));
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+    EXPECT_EQ(aperturas, 2);
+    EXPECT_TRUE(estado.ruta_app.isEmpty());
+    EXPECT_EQ(QFileInfo(sesion.base->path()).canonicalFilePath(),
+              QFileInfo(carpetaActual.file("Vane.mdb")).canonicalFilePath());
+    EXPECT_TRUE(mensajes().isEmpty());
+}
+
+TEST_F(ArranqueTest, DatabaseNowhereEndsAfterThreeAttempts) {
+    EXPECT_EQ(cargar(), FinCarga::Error);
+    EXPECT_EQ(aperturas, 3);
+    EXPECT_TRUE(estado.ruta_app.isEmpty());
+    ASSERT_EQ(mensajes().size(), 1);
+    EXPECT_TRUE(mensajes()[0].startsWith(kPrefijoError + QStringLiteral("No se encuentra el archivo")));
+    EXPECT_TRUE(carga.pasos.isEmpty());
+    EXPECT_EQ(sesion.base, nullptr);
+}
+
+TEST_F(ArranqueTest, DatabaseNameIsMatchedWithoutRegardToLetterCase) {
+    baseDeMuestra(app.file("VANE.MDB"));
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+    EXPECT_EQ(aperturas, 1);
+    EXPECT_EQ(estado.ruta_app, app.path());
+}
+
+// ---------------------------------------------------------------------------------------
+// Retry rules, driven by an opener that fails as told
+
+namespace {
+
+struct CasoReintento {
+    const char* nombre;
+    QList<int> errores;        // code of each failing open, in order; then the real open
+    FinCarga fin;
+    int aperturas;
+    bool exclusivo;
+    int reparaciones;
+};
+
+constexpr int kNoEncontrado = int(db::ErrorCode::FileNotFound);
+constexpr int kDanyado = int(db::ErrorCode::Damaged);
+constexpr int kBloqueado = int(db::ErrorCode::Locked);
+constexpr int kOtro = int(db::ErrorCode::Other);
+
+}  // namespace
+
+TEST_F(ArranqueTest, EachRetryHappensOnceThenTheGeneralMessage) {
+    const CasoReintento casos[] = {
+        {"lock refused once: exclusive", {kBloqueado}, FinCarga::Seguir, 2, true, 0},
+        {"lock refused twice", {kBloqueado, kBloqueado}, FinCarga::Error, 2, true, 0},
+        {"damaged once: repaired", {kDanyado}, FinCarga::Seguir, 2, false, 1},
+        {"damaged again after the repair", {kDanyado, kDanyado}, FinCarga::Error, 2, false, 1},
+        {"lock, then damaged", {kBloqueado, kDanyado}, FinCarga::Seguir, 3, true, 1},
+        {"damaged, then lock", {kDanyado, kBloqueado}, FinCarga::Seguir, 3, true, 1},
+        {"lock after exclusive and repair", {kBloqueado, kDanyado, kBloqueado}, FinCarga::Error, 3, true, 1},
+        {"any other failure", {kOtro}, FinCarga::Error, 1, false, 0},
+    };
+    baseDeMuestra(base());
+    for (const CasoReintento& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prompts_.clear();
+        carga.pasos.clear();
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        sesion.instancia.soltar();
+        estado.ruta_app.clear();
+        QList<int> pendientes = c.errores;
+        QList<db::Database::Mode> modos;
+        int reparaciones = 0;
+        abridor = [&](const QString& ruta, db::Database::Mode modo) {
+            modos << modo;
+            if (!pendientes.isEmpty())
+                throw db::Error(db::ErrorCode(pendientes.takeFirst()), QStringLiteral("fallo simulado"));
+            return db::Database::open(ruta, database::layout(), modo);
+        };
+        reparador = [&](const QString& carpeta) {
+            ++reparaciones;
+            EXPECT_EQ(carpeta, app.path());
+            ResultadoReparacion r;
+            r.reparada = true;
+            return r;
+        };
+
+        EXPECT_EQ(cargar(), c.fin);
+        EXPECT_EQ(aperturas, c.aperturas);
+        EXPECT_EQ(exclusivo, c.exclusivo);
+        EXPECT_EQ(reparaciones, c.reparaciones);
+        if (c.fin == FinCarga::Seguir) {
+            EXPECT_TRUE(mensajes().isEmpty());
+            EXPECT_EQ(modos.last(), c.exclusivo ? db::Database::Mode::Exclusive : db::Database::Mode::Shared);
+            EXPECT_EQ(sesion.base->mode(), modos.last());
+        } else {
+            EXPECT_EQ(mensajes(), QStringList{kPrefijoError + QStringLiteral("fallo simulado")});
+        }
+    }
+}
+
+TEST_F(ArranqueTest, RepairThatFailsEndsTheStartSayingWhy) {
+    baseDeMuestra(base());
+    abridor = [](const QString&, db::Database::Mode) -> std::unique_ptr<db::Database> {
+        throw db::Error(db::ErrorCode::Damaged, QStringLiteral("dañado"));
+    };
+    reparador = [](const QString&) {
+        ResultadoReparacion r;
+        r.porque = QStringLiteral("motivo de la reparación fallida");
+        return r;
+    };
+    EXPECT_EQ(cargar(), FinCarga::Error);
+    EXPECT_EQ(aperturas, 1);
+    EXPECT_EQ(mensajes(), QStringList{kPrefijoError + QStringLiteral("motivo de la reparación fallida")});
+}
+
+// ---------------------------------------------------------------------------------------
+// Damaged and locked files on disk
+
+TEST_F(ArranqueTest, DamagedDatabaseIsRepairedKeepingTheOldFileAsBackup) {
+    baseDeMuestra(base());
+    QMap<QString, int> filas;
+    {
+        auto d = db::Database::open(base(), database::layout());
+        for (const auto& t : database::layout().tables()) filas[t.name] = d->rowCount(t.name);
+    }
+    danyarPagina(base(), QStringLiteral("Componentes_Lineas.Segundo"));
+    const QByteArray danyado = leerFichero(base());
+    escribirFichero(app.file("VaneNew.mdb"), "copia de una reparación anterior");
+    escribirFichero(app.file("vane.bak"), "respaldo anterior");
+
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+
+    EXPECT_EQ(aperturas, 2);
+    EXPECT_TRUE(mensajes().isEmpty());
+    EXPECT_EQ(prompts_.texts(PromptCall::Kind::Beep).size(), 1);
+    ASSERT_GE(lineaEstado.textos.size(), 2);
+    EXPECT_EQ(lineaEstado.textos[0], QStringLiteral("Database Corrompida. Intento Reparación, Espere Por Favor ..."));
+    EXPECT_EQ(lineaEstado.textos[1], QStringLiteral("Listo"));
+    EXPECT_EQ(leerFichero(app.file("Vane.BAK")), danyado);
+    EXPECT_FALSE(QFileInfo::exists(app.file("vane.bak")));
+    EXPECT_FALSE(QFileInfo::exists(app.file("VaneNew.mdb")));
+    ASSERT_NE(sesion.base, nullptr);
+    EXPECT_TRUE(sesion.base->quickCheck());
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_EQ(sesion.base->rowCount(it.key()), it.key() == database::tables::Imprimir_Empresas ? 0 : it.value());
+    }
+}
+
+TEST_F(ArranqueTest, FileThatIsNoDatabaseCannotBeRepairedAndStaysAsItWas) {
+    const QByteArray texto = "esto no es una base de datos, sino un texto cualquiera que ocupa el archivo";
+    escribirFichero(base(), texto);
+    escribirFichero(app.file("Vane.BAK"), "respaldo anterior");
+
+    EXPECT_EQ(cargar(), FinCarga::Error);
+
+    ASSERT_EQ(mensajes().size(), 1);
+    EXPECT_TRUE(mensajes()[0].startsWith(kPrefijoError));
+    EXPECT_TRUE(mensajes()[0].contains(QStringLiteral("no es una base de datos")));
+    EXPECT_EQ(leerFichero(base()), texto);
+    EXPECT_EQ(leerFichero(app.file("Vane.BAK")), QByteArray("respaldo anterior"));
+    EXPECT_FALSE(QFileInfo::exists(app.file("VaneNew.mdb")));
+    EXPECT_EQ(sesion.base, nullptr);
+    EXPECT_TRUE(carga.pasos.isEmpty());
+}
+
+TEST_F(ArranqueTest, FileLockedByAnotherUserIsTriedExclusiveOnceThenTheMessage) {
+    baseDeMuestra(base());
+    auto otro = db::Database::open(base(), database::layout(), db::Database::Mode::Exclusive);
+
+    EXPECT_EQ(cargar(), FinCarga::Error);
+
+    EXPECT_EQ(aperturas, 2);
+    EXPECT_TRUE(exclusivo);
+    ASSERT_EQ(mensajes().size(), 1);
+    EXPECT_TRUE(mensajes()[0].startsWith(kPrefijoError + QStringLiteral("No se pudo bloquear el archivo")));
+}
+
+// ---------------------------------------------------------------------------------------
+// One running copy
+
+TEST_F(ArranqueTest, SecondInstanceIsRefusedAndTouchesNothing) {
+    baseDeMuestra(base());
+    InstanciaUnica primera;
+    ASSERT_TRUE(primera.adquirir(bloqueo()));
+
+    EXPECT_EQ(cargar(), FinCarga::OtraInstancia);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Sólo puede ejecutar una instancia del Sistema Selvane a la vez.")});
+    EXPECT_EQ(prompts_.calls()[0].icon, prompts::Icon::None);
+    EXPECT_EQ(aperturas, 0);
+    EXPECT_EQ(sesion.base, nullptr);
+    EXPECT_TRUE(carga.pasos.isEmpty());
+    EXPECT_TRUE(primera.adquirida());
+
+    primera.soltar();
+    prompts_.clear();
+    EXPECT_EQ(cargar(), FinCarga::Seguir);
+}
+
+TEST_F(ArranqueTest, LockLeftByACopyThatIsGoneIsTakenOver) {
+    baseDeMuestra(base());
+    // The lock file of a process that no longer runs.
+    escribirFichero(bloqueo(), "4194303\nvortelin\n\n");
+    EXPECT_EQ(cargar(), FinCarga::Seguir);
+    EXPECT_TRUE(sesion.instancia.adquirida());
+}
+
+// ---------------------------------------------------------------------------------------
+// The user name
+
+TEST_F(ArranqueTest, UserNameCases) {
+    struct Caso {
+        const char* nombre;
+        QVariant usuario;          // invalid: null
+        bool sinFila;
+        QStringList respuestas;    // typed answers, in order
+        FinCarga fin;
+        int preguntas;
+        QVariant guardado;         // the row afterwards (ignored without a row)
+        bool ocultaMenus;
+    };
+    const QString largo(51, QLatin1Char('x'));
+    const QString justo(50, QLatin1Char('y'));
+    const Caso casos[] = {
+        {"factory value answered", "KORVENTAL", false, {"Ana"}, FinCarga::Seguir, 1, "Ana", true},
+        {"factory value answered empty", "KORVENTAL", false, {""}, FinCarga::SinUsuario, 1, "KORVENTAL", false},
+        {"too long, then valid", "KORVENTAL", false, {largo, "Ana"}, FinCarga::Seguir, 2, "Ana", true},
+        {"too long, then empty", "KORVENTAL", false, {largo, ""}, FinCarga::SinUsuario, 2, "KORVENTAL", false},
+        {"exactly the field's size", "KORVENTAL", false, {justo}, FinCarga::Seguir, 1, justo, true},
+        {"already named", "Pepe", false, {}, FinCarga::Seguir, 0, "Pepe", true},
+        {"factory value in small letters", "korvental", false, {}, FinCarga::Seguir, 0, "korvental", true},
+        {"a single blank", " ", false, {}, FinCarga::Seguir, 0, " ", false},
+        {"null", QVariant(), false, {}, FinCarga::Seguir, 0, QVariant(), false},
+        {"no row", "", true, {}, FinCarga::Seguir, 0, QVariant(), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(base());
+        baseDeMuestra(base(), c.usuario, c.sinFila);
+        prompts_.clear();
+        carga.pasos.clear();
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        sesion.instancia.soltar();
+        for (const QString& r : c.respuestas) prompts_.answerText(r);
+
+        EXPECT_EQ(cargar(), c.fin);
+
+        const QStringList preguntas = prompts_.texts(PromptCall::Kind::Input);
+        EXPECT_EQ(preguntas.size(), c.preguntas);
+        for (const auto& call : prompts_.calls()) {
+            if (call.kind != PromptCall::Kind::Input) continue;
+            EXPECT_EQ(call.text, QStringLiteral("Debe introducir un nombre de usuario para VORTELIN "));
+            EXPECT_EQ(call.title, QStringLiteral("VORTELIN"));
+        }
+        const bool largoRechazado = c.respuestas.contains(largo);
+        EXPECT_EQ(mensajes(), largoRechazado ? QStringList{mensajeUsuarioLargo(50)} : QStringList{});
+        EXPECT_EQ(carga.pasos.contains("ocultarMenusCatalogo"), c.ocultaMenus);
+        if (c.fin == FinCarga::SinUsuario) {
+            EXPECT_EQ(sesion.base, nullptr);
+            EXPECT_EQ(estado.base_datos, nullptr);
+            EXPECT_FALSE(carga.pasos.contains("mostrarMenuInstalar"));
+        }
+        sesion.base.reset();
+        sesion.rs_configuracion.reset();
+        auto d = db::Database::open(base(), database::layout());
+        const auto filas = d->rows(database::tables::usuario);
+        if (c.sinFila) {
+            EXPECT_TRUE(filas.isEmpty());
+        } else {
+            ASSERT_EQ(filas.size(), 1);
+            EXPECT_EQ(filas[0].value("usuario"), c.guardado);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The export counter of the splash
+
+TEST(ContadorIni, ReadsAWholeNumberAndWritesItBack) {
+    struct Caso {
+        const char* nombre;
+        const char* guardado;     // nullptr: no key
+        int contador;
+        const char* reescrito;
+    };
+    const Caso casos[] = {
+        {"missing key", nullptr, 0, "0"},     {"empty value", "", 0, "0"},
+        {"plain number", "12", 12, "12"},     {"leading zeros", "007", 7, "7"},
+        {"negative", "-5", -5, "-5"},         {"not a number", "abc", 0, "0"},
+        {"number and text", "12abc", 0, "0"}, {"beyond 16 bits", "40000", 0, "0"},
+        {"decimal", "3.5", 0, "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder carpeta;
+        const QString ini = carpeta.file("vortelin.ini");
+        escribirFichero(ini, "[otra]\nclave=1\n");
+        if (c.guardado) ini::escribir_ini(ini, "clientes", "contador", c.guardado);
+        board::EstadoPrograma estado;
+        estado.contador_exportacion = 99;
+
+        Arranque::leerContador(estado, ini);
+
+        EXPECT_EQ(estado.contador_exportacion, c.contador);
+        EXPECT_EQ(ini::leer_ini(ini, "clientes", "contador"), QString::fromLatin1(c.reescrito));
+        EXPECT_EQ(ini::leer_ini(ini, "otra", "clave"), QStringLiteral("1"));
+    }
+}

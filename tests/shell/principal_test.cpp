@@ -1,0 +1,621 @@
+// The main window's face and commands: menus, toolbar, lists, the centre switch, the pop-up
+// menu, the window arrangement, and what its handlers write into the boards, the palette and
+// the listings dialog.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "platform/prompts/scripted_prompts.h"
+#include "shell/aplicacion_vortelin.h"
+#include "shell/principal.h"
+#include "shell_fixture.h"
+
+using namespace shell;
+using namespace shell_test;
+using Marca = board::VentanaPrincipal::Marca;
+
+namespace {
+
+// True when the entry can be reached from the menu bar: it and every menu above it visible.
+bool alcanzable(QAction* a, QMenuBar* barra) {
+    if (!a || !a->isVisible()) return false;
+    for (QObject* o : a->associatedObjects()) {
+        if (o == barra) return true;
+        if (auto* m = qobject_cast<QMenu*>(o)) return alcanzable(m->menuAction(), barra);
+    }
+    return false;
+}
+
+class PrincipalTest : public ::testing::Test {
+protected:
+    PrincipalTest() : paleta(app.estado()) {
+        app.ventanas().listados = &listados;
+        app.ventanas().paleta = &paleta;
+    }
+
+    Principal& p() { return app.ventanaPrincipal(); }
+
+    // A board added to the main window, shown and made the active one.
+    PizarraFalsa* nuevaPizarra(const QString& caption) {
+        pizarrasFalsas.push_back(std::make_unique<PizarraFalsa>(caption));
+        PizarraFalsa* pz = pizarrasFalsas.back().get();
+        p().anyadirPizarra(pz);
+        p().activarPizarra(pz);
+        QApplication::processEvents();
+        return pz;
+    }
+
+    void mostrarPrincipal() {
+        p().show();
+        p().activateWindow();
+        QApplication::processEvents();
+    }
+
+    void tecla(int tecla, Qt::KeyboardModifiers mod) {
+        QKeyEvent e(QEvent::KeyPress, tecla, mod);
+        QApplication::sendEvent(&p(), &e);
+        QKeyEvent s(QEvent::KeyRelease, tecla, mod);
+        QApplication::sendEvent(&p(), &s);
+        QApplication::processEvents();
+    }
+
+    prompts::ScriptedPrompts prompts_;
+    AplicacionVortelin app;
+    ListadosFalsos listados;
+    PaletaFalsa paleta;
+    std::vector<std::unique_ptr<PizarraFalsa>> pizarrasFalsas;
+    QStringList registro;   // what the plugged windows did, in order
+
+    Ventana ventanaGrabada(const QString& nombre, std::function<void()> alDescargar = {}) {
+        Ventana v;
+        v.mostrar = [this, nombre] { registro << nombre + ".mostrar"; };
+        v.descargar = [this, nombre, alDescargar] {
+            registro << nombre + ".descargar";
+            if (alDescargar) alDescargar();
+        };
+        return v;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The face
+
+TEST_F(PrincipalTest, MenuEntriesAsDesigned) {
+    struct Entrada {
+        const char* nombre;
+        const char* caption;
+        QKeySequence atajo;
+        bool alcanzable;
+        bool marcable;
+        bool habilitada;
+    };
+    const QKeySequence ninguno;
+    const Entrada tabla[] = {
+        {"Mn_Disenyo", "&Proyectos", ninguno, true, false, true},
+        {"Mn_Automatico", "&Automático", ninguno, true, true, true},
+        {"Mn_Project", "Recuperar &Proyecto", ninguno, true, true, true},
+        {"mnu_Exportar", "&Exportar", ninguno, true, false, true},
+        {"mnu_importar", "&Importar desde Vortelin 2000", ninguno, true, false, true},
+        {"mnu_importar2", "&Importar desde Vortelin ", ninguno, true, false, true},
+        {"Mn_Trabajos", "&Componentes", ninguno, true, false, true},
+        {"Mn_Cias_Ele", "&Compañías Eléctricas", ninguno, false, true, true},
+        {"Mn_Componentes", "Com&ponentes SELVANE", ninguno, true, true, true},
+        {"Mn_Compo_Adicionales", "Componentes &Adicionales", ninguno, true, false, true},
+        {"mnuCompVariables", "Componentes &Variables", ninguno, true, false, false},
+        {"Mn_Tipos", "&Tipos de Componentes", ninguno, false, false, true},
+        {"mn_listados", "&Listados", ninguno, true, false, true},
+        {"mn_listado(0)", "Listado de compañías &eléctricas", ninguno, false, false, true},
+        {"mn_listado(1)", "Listado de &componentes", ninguno, true, false, true},
+        {"mn_listado(2)", "Listado de &tipos de componentes", ninguno, false, false, true},
+        {"mn_listado(3)", "Listado de componentes por compañia", ninguno, false, false, true},
+        {"mn_list_cia(0)", "cia", ninguno, false, false, true},
+        {"mn_listado(4)", "Listado de componentes Adicionales", ninguno, true, false, true},
+        {"mn_listado(5)", "Listado de costes", ninguno, true, false, true},
+        {"mn_listado(6)", "Imprimir", ninguno, true, false, true},
+        {"mn_listado(7)", "Configurar impresora", ninguno, true, false, true},
+        {"Mn_Instalar", "&Instalar", ninguno, false, false, true},
+        {"mnu_actualizar", "&Generar base de datos", ninguno, false, false, true},
+        {"mnu_crear", "&Actualizar base de datos", ninguno, false, false, true},
+        {"importar", "&Importar la base de datos", ninguno, false, false, true},
+        {"Mn_Ventana", "&Ventana", ninguno, true, false, true},
+        {"Mn_Cascada", "&Cascada", QKeySequence(Qt::SHIFT | Qt::Key_F5), true, false, true},
+        {"Mn_Mosaico", "&Mosaico", QKeySequence(Qt::SHIFT | Qt::Key_F4), true, false, true},
+        {"Mn_Orgiconos", "&Organizar Iconos", ninguno, true, false, true},
+        {"Menu_Ayuda", "A&yuda", ninguno, false, false, true},
+        {"Ayuda", "A&yuda", ninguno, false, false, true},
+        {"Acerca_deMn", "Acerca de ... &SELVANE", ninguno, false, false, true},
+        {"mn_Salir", "&Salir", ninguno, true, false, true},
+        {"mn_Salir2", "&Salir", QKeySequence(Qt::CTRL | Qt::Key_X), true, false, true},
+        {"context1", "Context1", ninguno, false, false, true},
+        {"af_cuadro", "Añadir cuadro de texto", ninguno, false, false, true},
+        {"config", "Configuración pizarra ...", ninguno, false, false, true},
+    };
+    QStringList nombres;
+    for (const Entrada& e : tabla) {
+        SCOPED_TRACE(e.nombre);
+        nombres << e.nombre;
+        QAction* a = p().accion(e.nombre);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(a->shortcut(), e.atajo);
+        EXPECT_EQ(alcanzable(a, p().menuBar()), e.alcanzable);
+        EXPECT_EQ(a->isCheckable(), e.marcable);
+        EXPECT_FALSE(a->isChecked());
+        // Qt also disables what it hides.
+        EXPECT_EQ(a->isEnabled(), e.habilitada && a->isVisible());
+    }
+    EXPECT_EQ(p().nombresAcciones(), nombres);
+
+    QStringList barra;
+    for (QAction* a : p().menuBar()->actions()) barra << a->objectName();
+    EXPECT_EQ(barra, QStringList({"Mn_Disenyo", "Mn_Trabajos", "mn_listados", "Mn_Instalar", "Mn_Ventana",
+                                  "Menu_Ayuda", "mn_Salir"}));
+    // The pop-up's entries belong to the pop-up only.
+    EXPECT_TRUE(p().context1()->actions().contains(p().accion("af_cuadro")));
+    EXPECT_TRUE(p().context1()->actions().contains(p().accion("config")));
+}
+
+TEST_F(PrincipalTest, TheLoadShowsInstalarButNeverTheHiddenEntries) {
+    p().mostrarMenuInstalar();
+    p().ocultarMenusCatalogo();
+    QMenuBar* barra = p().menuBar();
+    EXPECT_TRUE(alcanzable(p().accion("Mn_Instalar"), barra));
+    EXPECT_TRUE(alcanzable(p().accion("importar"), barra));
+    for (const char* oculta : {"mnu_actualizar", "mnu_crear", "Mn_Cias_Ele", "Mn_Tipos", "mn_listado(0)",
+                               "mn_listado(2)", "mn_listado(3)", "mn_list_cia(0)", "Acerca_deMn", "Ayuda"}) {
+        SCOPED_TRACE(oculta);
+        EXPECT_FALSE(alcanzable(p().accion(oculta), barra));
+    }
+}
+
+TEST_F(PrincipalTest, KeysReachOnlyTheVisibleEntries) {
+    mostrarPrincipal();
+    ASSERT_EQ(QApplication::activeWindow(), &p());
+
+    // The hidden "A&yuda" menu does not open by its letter; a visible menu does.
+    tecla(Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    tecla(Qt::Key_L, Qt::AltModifier);
+    QWidget* abierto = QApplication::activePopupWidget();
+    ASSERT_NE(abierto, nullptr);
+    EXPECT_EQ(abierto->objectName(), QStringLiteral("mn_listados"));
+    abierto->close();
+    QApplication::processEvents();
+
+    // Ctrl+X leaves through its question; no hidden entry answers to any key of the table.
+    prompts_.answer(prompts::Button::No);
+    tecla(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(prompts_.questions(), QStringList{QStringLiteral("¿ Desea cerrar el programa VORTELIN ?")});
+    EXPECT_FALSE(p().descargado());
+    for (const QString& nombre : p().nombresAcciones()) {
+        QAction* a = p().accion(nombre);
+        if (!alcanzable(a, p().menuBar())) {
+            EXPECT_TRUE(a->shortcut().isEmpty()) << nombre.toStdString();
+        }
+    }
+}
+
+TEST_F(PrincipalTest, ToolbarButtonsAsDesigned) {
+    struct Boton {
+        int numero;
+        const char* consejo;   // nullptr: a separator
+        bool visible;
+    };
+    const Boton tabla[] = {
+        {1, nullptr, true},
+        {2, nullptr, true},
+        {3, "Nuevo Proyecto", true},
+        {4, "Abrir proyecto", true},
+        {5, "Guardar proyecto", true},
+        {6, "Imprimir", true},
+        {7, nullptr, true},
+        {8, "Cambiar la fuente", false},
+        {9, "Cambiar el color de fondo", false},
+        {10, "Borrar el cuadro de texto", false},
+        {11, "Alinear izquierda", false},
+        {12, "Alinaer inferiormente", false},
+        {13, "Alinear superiormente", false},
+        {14, "alinear derecha", false},
+        {15, nullptr, false},
+        {16, "unir horizontalmente ", false},
+        {17, "Unir verticalmente", false},
+        {18, "unir horizontalmente ", false},
+        {19, "Unir verticalmente", false},
+    };
+    for (const Boton& b : tabla) {
+        SCOPED_TRACE(b.numero);
+        QAction* a = p().botonToolbar(b.numero);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->isSeparator(), b.consejo == nullptr);
+        if (b.consejo) {
+            EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.consejo));
+            EXPECT_FALSE(a->icon().isNull());
+        }
+        EXPECT_EQ(p().botonVisible(b.numero), b.visible);
+    }
+    p().ponerBotonVisible(11, true);
+    EXPECT_TRUE(p().botonVisible(11));
+    EXPECT_EQ(p().botonToolbar(0), nullptr);
+    EXPECT_EQ(p().botonToolbar(20), nullptr);
+}
+
+TEST_F(PrincipalTest, WindowListsAndStatusPanel) {
+    EXPECT_EQ(p().windowTitle(), QStringLiteral("VORTELIN"));
+    EXPECT_TRUE(p().lstComponentes()->isEditable());
+    EXPECT_TRUE(p().lstZoom()->isEditable());
+    EXPECT_TRUE(p().btnCentrarBoton()->isCheckable());
+    EXPECT_EQ(p().cMsg()->text(), QStringLiteral("Label1"));
+    EXPECT_TRUE(p().cMsg()->font().bold());
+    EXPECT_FALSE(p().ProgressBar1()->isVisibleTo(&p()));
+
+    p().llenarComponentes({"SLT315/1K", "sl270/1K", "SL315/2K", "SLB540"});
+    p().llenarZoom(elementosZoom());
+    QStringList componentes, zoom;
+    for (int i = 0; i < p().lstComponentes()->count(); ++i) componentes << p().lstComponentes()->itemText(i);
+    for (int i = 0; i < p().lstZoom()->count(); ++i) zoom << p().lstZoom()->itemText(i);
+    EXPECT_EQ(componentes, QStringList({"sl270/1K", "SL315/2K", "SLB540", "SLT315/1K"}));
+    EXPECT_EQ(zoom, QStringList({" 50", " 60", " 70", " 80", " 90", " 100", " 110", " 120", " 130", " 140", " 150"}));
+    // Filled, the lists still show no text: the boards and the palette write it.
+    EXPECT_EQ(p().textoComponente(), QString());
+    EXPECT_EQ(p().textoZoom(), QString());
+
+    prompts::mensaje_estado(QStringLiteral("Cargando"), -1);
+    EXPECT_EQ(p().cMsg()->text(), QStringLiteral("Cargando, Espere Por Favor ..."));
+    prompts::mensaje_estado(QString(), -1);
+    EXPECT_EQ(p().cMsg()->text(), QStringLiteral("Listo"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Check-mark entries
+
+TEST_F(PrincipalTest, CheckMarkEntriesOpenAndCloseTheirWindows) {
+    struct Caso {
+        const char* nombre;
+        Marca marca;
+        Ventana Ventanas::*ventana;
+        void (Principal::*manejador)();
+    };
+    const Caso casos[] = {
+        {"Mn_Automatico", Marca::Automatico, &Ventanas::entrada, &Principal::Mn_Automatico_Click},
+        {"Mn_Project", Marca::Proyecto, &Ventanas::proyectos, &Principal::Mn_Project_Click},
+        {"Mn_Componentes", Marca::Componentes, &Ventanas::compo, &Principal::Mn_Componentes_Click},
+        {"Mn_Cias_Ele", Marca::CiasEle, &Ventanas::ciasEle, &Principal::Mn_Cias_Ele_Click},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        registro.clear();
+        QAction* a = p().accion(c.nombre);
+        // The window clears the mark when it closes, as the real windows do.
+        app.ventanas().*c.ventana = ventanaGrabada("v", [&] { p().ponerMarca(c.marca, false); });
+
+        (p().*c.manejador)();
+        EXPECT_TRUE(p().marca(c.marca));
+        EXPECT_TRUE(a->isChecked());
+        (p().*c.manejador)();
+        EXPECT_FALSE(p().marca(c.marca));
+        EXPECT_FALSE(a->isChecked());
+        // Through the menu entry itself, as the user chooses it.
+        a->trigger();
+        EXPECT_TRUE(p().marca(c.marca));
+        EXPECT_TRUE(a->isChecked());
+        a->trigger();
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_EQ(registro, QStringList({"v.mostrar", "v.descargar", "v.mostrar", "v.descargar"}));
+
+        // A window closed by itself clears the mark: the next choice opens it again.
+        a->trigger();
+        p().ponerMarca(c.marca, false);
+        a->trigger();
+        EXPECT_TRUE(p().marca(c.marca));
+        EXPECT_EQ(registro.mid(4), QStringList({"v.mostrar", "v.mostrar"}));
+        p().ponerMarca(c.marca, false);
+    }
+}
+
+TEST_F(PrincipalTest, EntriesWithoutTheirWindowDoNothing) {
+    QAction* a = p().accion("Mn_Automatico");
+    a->trigger();
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(p().marca(Marca::Automatico));
+    for (int b : {3, 4, 6}) p().Toolbar1_ButtonClick(b);
+    p().mnuCompVariables_Click();
+    p().Mn_Compo_Adicionales_Click();
+    p().importar_Click();
+    EXPECT_TRUE(prompts_.calls().isEmpty());
+}
+
+TEST_F(PrincipalTest, ProjectManagerFaces) {
+    app.ventanas().proyectos = ventanaGrabada("Project");
+    app.ventanas().proyectosCaraAbrir = [this] { registro << "cara abrir"; };
+    app.ventanas().proyectosExport = [this] { registro << "export"; };
+    app.ventanas().proyectosImport = [this] {
+        registro << QStringLiteral("import %1").arg(app.estado().tipo_importacion);
+    };
+
+    p().Mn_Project_Click();
+    p().Toolbar1_ButtonClick(4);
+    p().mnu_Exportar_Click();
+    p().mnu_importar_Click();
+    p().mnu_importar2_Click();
+
+    EXPECT_EQ(registro, QStringList({"cara abrir", "Project.mostrar", "Project.mostrar", "export", "import 2",
+                                     "import 1"}));
+    // The toolbar shows the manager without a mark of its own.
+    EXPECT_TRUE(p().marca(Marca::Proyecto));
+}
+
+TEST_F(PrincipalTest, OtherWindowsFromTheMenusAndToolbar) {
+    app.ventanas().entrada = ventanaGrabada("Entrada");
+    app.ventanas().tipos = ventanaGrabada("TCompo");
+    app.ventanas().adicionales = ventanaGrabada("Adicionales");
+    app.ventanas().compVariables = ventanaGrabada("Variables");
+    app.ventanas().instalar.mostrar = [this] {
+        registro << QStringLiteral("Instalar %1").arg(app.estado().modo_actualizar);
+    };
+    app.ventanas().importarCatalogo = [this] { registro << "importar"; };
+    app.estado().modo_actualizar = 5;
+
+    p().Toolbar1_ButtonClick(3);
+    p().Mn_Tipos_Click();
+    p().Mn_Compo_Adicionales_Click();
+    p().mnuCompVariables_Click();
+    p().mnu_actualizar_Click();
+    p().mnu_crear_Click();
+    p().importar_Click();
+
+    EXPECT_EQ(registro, QStringList({"Entrada.mostrar", "TCompo.mostrar", "Adicionales.mostrar", "Variables.mostrar",
+                                     "Instalar 0", "Instalar -1", "importar"}));
+    EXPECT_FALSE(p().marca(Marca::Automatico));
+    EXPECT_FALSE(p().marca(Marca::Tipos));
+    EXPECT_FALSE(p().accion("Mn_Tipos")->isChecked());
+}
+
+TEST_F(PrincipalTest, VariableComponentsEntryFollowsTheBoards) {
+    QAction* a = p().accion("mnuCompVariables");
+    EXPECT_FALSE(a->isEnabled());
+    p().habilitarCompVariables(true);
+    EXPECT_TRUE(a->isEnabled());
+    p().habilitarCompVariables(false);
+    EXPECT_FALSE(a->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------
+// Listings
+
+TEST_F(PrincipalTest, ListingsMenuWritesEachEntrysCodeThenMinusOne) {
+    struct Caso {
+        int entrada;
+        QStringList escrito;
+    };
+    const Caso casos[] = {
+        {0, {"lblprint=0", "lblprint=-1"}},
+        {1, {"lblprint=1", "lblprint=-1"}},
+        {2, {"lblprint=3", "lblprint=-1"}},
+        {3, {"lblprint=-1"}},
+        {4, {"lblprint=6", "lblprint=-1"}},
+        {5, {"preparar", "lblprint=4", "lblprint=-1"}},
+        {6, {"lblprint=5", "lblprint=-1"}},
+        {7, {"lblprint=7", "lblprint=-1"}},
+    };
+    app.ventanas().prepararExportacion = [this] { listados.escrito << "preparar"; };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        listados.escrito.clear();
+        p().mn_listado_click(c.entrada);
+        EXPECT_EQ(listados.escrito, c.escrito);
+        listados.escrito.clear();
+        // The visible entries run the same way when the user chooses them.
+        QAction* a = p().accion(QStringLiteral("mn_listado(%1)").arg(c.entrada));
+        if (c.entrada != 3) {
+            a->trigger();
+            EXPECT_EQ(listados.escrito, c.escrito);
+        }
+    }
+    listados.escrito.clear();
+    p().mn_listado_click(1);
+    p().mn_listado_click(1);
+    EXPECT_EQ(listados.escrito, QStringList({"lblprint=1", "lblprint=-1", "lblprint=1", "lblprint=-1"}));
+    // Toolbar button 6 is the entry "Imprimir".
+    listados.escrito.clear();
+    p().Toolbar1_ButtonClick(6);
+    EXPECT_EQ(listados.escrito, QStringList({"lblprint=5", "lblprint=-1"}));
+}
+
+TEST_F(PrincipalTest, CompanySubmenuWritesTheFirstThreeCharactersOfItsCaption) {
+    p().llenarCompanyias({"ENX Enexa Distribución Eléctrica", "AB Alfa Beta", "C Cero"});
+    ASSERT_EQ(p().mn_list_cia().size(), 3);
+    EXPECT_EQ(p().accion("mn_list_cia(0)")->text(), QStringLiteral("ENX Enexa Distribución Eléctrica"));
+    EXPECT_EQ(p().accion("mn_list_cia(2)")->text(), QStringLiteral("C Cero"));
+
+    p().mn_list_cia_Click(0);
+    p().mn_list_cia_Click(1);
+    p().accion("mn_list_cia(2)")->trigger();
+    EXPECT_EQ(listados.escrito, QStringList({"txtcia=ENX", "lblprint=2", "txtcia=AB ", "lblprint=2", "txtcia=C C",
+                                             "lblprint=2"}));
+}
+
+// ---------------------------------------------------------------------------------------
+// The toolbar, the lists and the switch on the boards
+
+TEST_F(PrincipalTest, SaveButtonNeedsAProjectName) {
+    app.ventanas().grabar = ventanaGrabada("Grabar_SN");
+    p().Toolbar1_ButtonClick(5);
+    EXPECT_EQ(prompts_.messages(), QStringList{QStringLiteral("No tiene ninguna pizarra activa")});
+    EXPECT_EQ(prompts_.calls()[0].title, QStringLiteral("VORTELIN"));
+    EXPECT_EQ(prompts_.calls()[0].icon, prompts::Icon::None);
+    EXPECT_TRUE(registro.isEmpty());
+
+    // The name of the last design stays when its board has closed.
+    app.estado().poner_nom_archivo(QStringLiteral("proyecto 1"));
+    prompts_.clear();
+    p().Toolbar1_ButtonClick(5);
+    EXPECT_TRUE(prompts_.calls().isEmpty());
+    EXPECT_EQ(registro, QStringList{"Grabar_SN.mostrar"});
+}
+
+TEST_F(PrincipalTest, BoardButtonsPressTheActiveBoardsCommand) {
+    const QList<QPair<int, int>> tabla = {{8, 3},   {9, 4},   {10, 5},  {11, 6},  {12, 7},  {13, 8},
+                                          {14, 9},  {16, 10}, {17, 11}, {18, 12}, {19, 13}};
+    mostrarPrincipal();
+    PizarraFalsa* primera = nuevaPizarra("proyecto A");
+    PizarraFalsa* segunda = nuevaPizarra("proyecto B");
+    ASSERT_EQ(p().pizarraActiva(), segunda);
+    EXPECT_EQ(p().pizarras(), (QList<board::VentanaPizarra*>{primera, segunda}));
+
+    QList<int> esperado;
+    for (const auto& [boton, comando] : tabla) {
+        p().Toolbar1_ButtonClick(boton);
+        esperado << comando;
+    }
+    p().Toolbar1_ButtonClick(15);
+    p().Toolbar1_ButtonClick(7);
+    p().af_cuadro_Click();
+    p().config_Click();
+    esperado << 2 << 1;
+    EXPECT_EQ(segunda->comandos, esperado);
+    EXPECT_TRUE(primera->comandos.isEmpty());
+
+    p().activarPizarra(primera);
+    QApplication::processEvents();
+    p().accion("af_cuadro")->trigger();
+    EXPECT_EQ(primera->comandos, QList<int>{2});
+}
+
+TEST_F(PrincipalTest, BoardCommandsWithoutABoardDoNothing) {
+    for (int b = 8; b <= 19; ++b) p().Toolbar1_ButtonClick(b);
+    p().af_cuadro_Click();
+    p().config_Click();
+    p().lstZoom_Click();
+    EXPECT_TRUE(prompts_.calls().isEmpty());
+}
+
+TEST_F(PrincipalTest, ZoomListRescalesTheActiveBoard) {
+    // Without a board nothing changes, the palette included.
+    app.estado().escalar = QStringLiteral("100");
+    app.estado().escalar_old = QStringLiteral("90");
+    p().llenarZoom(elementosZoom());
+    p().lstZoom()->setCurrentIndex(3);
+    p().lstZoom_Click();
+    EXPECT_EQ(app.estado().escalar, QStringLiteral("100"));
+    EXPECT_EQ(app.estado().escalar_old, QStringLiteral("90"));
+
+    mostrarPrincipal();
+    PizarraFalsa* pz = nuevaPizarra("proyecto A");
+    pz->modelo().v_zoom = QStringLiteral("100");
+    p().lstZoom()->setCurrentIndex(3);   // " 80"
+    p().lstZoom()->activated(3);
+    EXPECT_EQ(pz->modelo().v_zoom_old, QStringLiteral("100"));
+    EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("80"));
+    EXPECT_EQ(app.estado().escalar, QStringLiteral("80"));
+    EXPECT_EQ(app.estado().escalar_old, QStringLiteral("80"));
+    EXPECT_EQ(pz->actuar, QStringList({"0", "10"}));
+
+    // An empty text still sends the command and copies the palette's zoom.
+    pz->actuar.clear();
+    p().ponerTextoZoom(QString());
+    app.estado().escalar = QStringLiteral("120");
+    p().lstZoom_Click();
+    EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("80"));
+    EXPECT_EQ(pz->actuar, QStringList({"0", "10"}));
+    EXPECT_EQ(app.estado().escalar_old, QStringLiteral("120"));
+}
+
+TEST_F(PrincipalTest, ComponentListInsertsIntoTheActiveBoard) {
+    mostrarPrincipal();
+    PizarraFalsa* pz = nuevaPizarra("proyecto A");
+    p().llenarComponentes({"SL270/1K", "SL315/2K"});
+    p().lstComponentes()->setCurrentIndex(1);
+    p().lstComponentes()->activated(1);
+    EXPECT_EQ(pz->modelo().imagen(0).tag, QStringLiteral("SL315/2K"));
+    EXPECT_EQ(pz->modelo().origen_text[1], QStringLiteral("0"));
+    EXPECT_EQ(pz->modelo().origen_text[2], QStringLiteral("0"));
+    EXPECT_EQ(pz->actuar, QStringList({"0", "9"}));
+}
+
+TEST_F(PrincipalTest, ComponentListWithoutABoardMakesOneFirst) {
+    mostrarPrincipal();
+    PizarraFalsa* hecha = nullptr;
+    app.ventanas().entradaAceptar = [&]() -> board::VentanaPizarra* {
+        hecha = nuevaPizarra("proyecto nuevo");
+        return hecha;
+    };
+    p().ponerTextoComponente(QStringLiteral("SLB540"));
+    p().lstComponentes_Click();
+    ASSERT_NE(hecha, nullptr);
+    EXPECT_EQ(hecha->modelo().imagen(0).tag, QStringLiteral("SLB540"));
+    EXPECT_EQ(hecha->actuar, QStringList({"0", "9"}));
+
+    // A design dialog that makes no board leaves everything as it was.
+    pizarrasFalsas.clear();
+    app.ventanas().entradaAceptar = [] { return nullptr; };
+    for (QMdiSubWindow* s : p().mdi()->subWindowList()) delete s;
+    p().lstComponentes_Click();
+    EXPECT_TRUE(prompts_.calls().isEmpty());
+}
+
+TEST_F(PrincipalTest, CentreSwitchActsThroughThePaletteOnlyWithABoardOpen) {
+    p().ponerBtnCentrar(true);
+    EXPECT_TRUE(p().btnCentrar());
+    EXPECT_TRUE(paleta.llamadas.isEmpty());
+
+    mostrarPrincipal();
+    nuevaPizarra("proyecto A");
+    p().btnCentrarBoton()->click();   // the user turns it off
+    EXPECT_FALSE(p().btnCentrar());
+    p().ponerBtnCentrar(true);
+    p().ponerBtnCentrar(true);        // no change: no click
+    EXPECT_EQ(paleta.llamadas, QStringList({"Automatico(1)=0", "Automatico(1)=1"}));
+}
+
+// ---------------------------------------------------------------------------------------
+// Window arrangement
+
+TEST_F(PrincipalTest, MosaicStacksTheBoardsAndTheWindowMenuListsThem) {
+    p().resize(800, 600);
+    mostrarPrincipal();
+    PizarraFalsa* a = nuevaPizarra("proyecto A");
+    PizarraFalsa* b = nuevaPizarra("proyecto B");
+
+    tecla(Qt::Key_F4, Qt::ShiftModifier);
+    const QRect area = p().mdi()->viewport()->rect();
+    const QRect ga = a->ventana()->parentWidget()->geometry();
+    const QRect gb = b->ventana()->parentWidget()->geometry();
+    EXPECT_EQ(ga.width(), area.width());
+    EXPECT_EQ(gb.width(), area.width());
+    EXPECT_EQ(ga.top(), 0);
+    EXPECT_EQ(gb.top(), ga.bottom() + 1);
+    EXPECT_EQ(gb.bottom(), area.bottom());
+
+    p().Mn_Cascada_Click();
+    EXPECT_NE(b->ventana()->parentWidget()->geometry(), gb);
+
+    // The "&Ventana" menu lists the boards; choosing one activates it.
+    p().Mn_Ventana()->aboutToShow();
+    QStringList textos;
+    QAction* elegir = nullptr;
+    for (QAction* x : p().Mn_Ventana()->actions()) {
+        if (x->isSeparator()) continue;
+        textos << x->text();
+        if (x->text() == QStringLiteral("&1 proyecto A")) elegir = x;
+    }
+    EXPECT_EQ(textos, QStringList({"&Cascada", "&Mosaico", "&Organizar Iconos", "&1 proyecto A", "&2 proyecto B"}));
+    ASSERT_NE(elegir, nullptr);
+    elegir->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(p().pizarraActiva(), a);
+}

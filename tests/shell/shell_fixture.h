@@ -1,0 +1,137 @@
+#pragma once
+// Fixtures of the shell's tests: fixture folders with a database, the current folder moved
+// for a test, damaged files, and fakes of the windows the main window drives.
+
+#include <QDir>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <ostream>
+#include <memory>
+
+#include "board/aplicacion.h"
+#include "board/board_model.h"
+#include "board/program_state.h"
+#include "platform/prompts/status.h"
+#include "shell/arranque.h"
+
+// Texts in the failure messages of the tests.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace shell_test {
+
+// A sample "Vane.mdb" at `ruta`; `usuario` replaces the factory user name (an invalid
+// QVariant: the row holds null; `sinFila`: the table has no row).
+void baseDeMuestra(const QString& ruta, const QVariant& usuario = QStringLiteral("Tester"), bool sinFila = false);
+
+// Overwrites part of the page of a table or index of the file, so that it fails its check.
+void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecera = false);
+
+QByteArray leerFichero(const QString& ruta);
+void escribirFichero(const QString& ruta, const QByteArray& datos);
+
+// Moves the current folder for the life of the object.
+class CarpetaActual {
+public:
+    explicit CarpetaActual(const QString& carpeta) : antes_(QDir::currentPath()) { QDir::setCurrent(carpeta); }
+    ~CarpetaActual() { QDir::setCurrent(antes_); }
+
+private:
+    QString antes_;
+};
+
+// Every text the status line shows, in order.
+class EstadoGrabado : public prompts::StatusLine {
+public:
+    EstadoGrabado() { prompts::setStatusLine(this); }
+    ~EstadoGrabado() override { prompts::setStatusLine(nullptr); }
+    void showStatus(const QString& texto) override { textos << texto; }
+    QStringList textos;
+};
+
+// The main window's load as a list of the steps it ran; `fallarEn` names a step that fails.
+class CargaGrabada : public shell::CargaPrincipal {
+public:
+    void mostrarMenuInstalar() override { paso(QStringLiteral("mostrarMenuInstalar")); }
+    void ocultarMenusCatalogo() override { paso(QStringLiteral("ocultarMenusCatalogo")); }
+    void cargarListacompo() override { paso(QStringLiteral("cargarListacompo")); }
+    void ocultarOpciones() override { paso(QStringLiteral("ocultarOpciones")); }
+    void ocultarImprimir() override { paso(QStringLiteral("ocultarImprimir")); }
+    void llenarComponentes(const QStringList& c) override {
+        paso(QStringLiteral("llenarComponentes"));
+        componentes = c;
+    }
+    void llenarCompanyias(const QStringList& t) override {
+        paso(QStringLiteral("llenarCompanyias"));
+        companyias = t;
+    }
+    void llenarZoom(const QStringList& e) override {
+        paso(QStringLiteral("llenarZoom"));
+        zoom = e;
+    }
+    void ponerBtnCentrar(bool v) override { paso(QStringLiteral("ponerBtnCentrar(%1)").arg(v ? 1 : 0)); }
+
+    QStringList pasos;
+    QStringList componentes, companyias, zoom;
+    QString fallarEn;
+
+private:
+    void paso(const QString& p);
+};
+
+// A board window: its model, the texts written into `Actuar`, the buttons pressed.
+class PizarraFalsa : public board::VentanaPizarra {
+public:
+    explicit PizarraFalsa(const QString& caption);
+    ~PizarraFalsa() override;
+
+    board::BoardModel& modelo() override { return modelo_; }
+    void escribirActuar(const QString& texto) override { actuar << texto; }
+    void pulsarCommand(int n) override { comandos << n; }
+    QString caption() const override { return caption_; }
+    void ponerCaption(const QString& c) override { caption_ = c; }
+    bool cerrar() override;
+    QWidget* ventana() override { return ventana_; }
+
+    QStringList actuar;
+    QList<int> comandos;
+    bool aceptaCerrar = true;
+    int cierres = 0;
+    std::function<void()> alCerrar;
+
+private:
+    board::BoardModel modelo_;
+    QString caption_;
+    QPointer<QWidget> ventana_;
+};
+
+class ListadosFalsos : public board::Listados {
+public:
+    void escribirLblprint(const QString& codigo) override { escrito << QStringLiteral("lblprint=") + codigo; }
+    void ponerTxtcia(const QString& codigo) override { escrito << QStringLiteral("txtcia=") + codigo; }
+    QString etiqueta() const override { return QStringLiteral("Us_1"); }
+    void mostrar() override { escrito << QStringLiteral("mostrar"); }
+    QStringList escrito;
+};
+
+class PaletaFalsa : public board::Paleta {
+public:
+    explicit PaletaFalsa(board::EstadoPrograma& estado) : estado_(estado) {}
+    void ponerAutomatico(int i, bool v) override {
+        llamadas << QStringLiteral("Automatico(%1)=%2").arg(i).arg(v ? 1 : 0);
+        estado_.automatico[i] = v;
+    }
+    void ponerCia(const QString& c) override { estado_.cia = c; }
+    void ponerNomArchivo(const QString& n) override { estado_.poner_nom_archivo(n); }
+    void ponerMosOcu(bool v) override { estado_.mos_ocu = v; }
+    void mostrar() override { llamadas << QStringLiteral("mostrar"); }
+    void ocultar() override { llamadas << QStringLiteral("ocultar"); }
+    QStringList llamadas;
+
+private:
+    board::EstadoPrograma& estado_;
+};
+
+}  // namespace shell_test
