@@ -1,0 +1,151 @@
+#pragma once
+// The options palette (`Opciones`, caption "Opciones Pizarra"): one tool window for the whole
+// run. A board shows it; it hides itself again as soon as another window becomes active. While
+// shown it drives the active board through the board's hidden boxes and its command box
+// (switches Auto and Centrar, delete, copy and insert columns and boxes, the zoom), lists the
+// components of the current company with the information of the one chosen, and opens the
+// save dialog and the listings dialog.
+//
+// Its values (company, project names, zoom pair, origin, switches, outline switch) live in
+// the program's state (board::EstadoPrograma); the palette shows them and runs the handlers
+// that the writes of some of them run (board::Paleta).
+
+#include <QPointer>
+#include <QWidget>
+
+#include "board/aplicacion.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace board {
+class EstadoPrograma;
+}
+
+namespace board_window {
+
+struct ServiciosPizarra;
+
+// The small round spot that shows how the company takes the chosen component.
+class Mancha : public QWidget {
+    Q_OBJECT
+public:
+    explicit Mancha(QWidget* parent = nullptr);
+    void ponerColor(const QColor& c);
+    QColor color() const { return color_; }
+    QSize sizeHint() const override { return QSize(14, 14); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor color_;
+};
+
+class Opciones : public QWidget, public board::Paleta {
+    Q_OBJECT
+public:
+    Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QWidget* parent = nullptr);
+    ~Opciones() override;
+
+    // ---- board::Paleta ----
+    void ponerAutomatico(int i, bool encendido) override;
+    void ponerCia(const QString& codigo) override;
+    void ponerNomArchivo(const QString& nombre) override;
+    void ponerMosOcu(bool encendido) override;
+    void mostrar() override;
+    void ocultar() override;
+
+    // ---- load and unload ----
+    // The palette's load: clicks of the switches are ignored until the first click of
+    // Centrar; the settings row "Opciones Pizarra" is restored, or added, when the window
+    // placement table is open (at start-up it is not, and nothing is read or added).
+    void Form_Load();
+    // At shut-down: the settings row is written when it exists, then the palette goes.
+    void Form_Unload();
+
+    // ---- handlers ----
+    void Automatico_Click(int i);
+    void Borrar_Click();
+    void Copiar_Click();
+    void Insertar_Click();
+    void Boton_Zoom_Click();
+    void Spin1_SpinUp();
+    void Spin1_SpinDown();
+    void Origen_Text_LostFocus(int i);
+    void Command1_Click();      // "&Cerrar"
+    void Boton_Cancel_Click();  // "Salir"
+    void Boton_Archivar_Click();
+    void Imp_Pizarra_Click();
+    void Grid1_DblClick(int fila);
+    void Cod_Elemento_Click();
+    void Cod_Elemento_DblClick();
+    // The palette became the active window.
+    void Form_Activate();
+    // Another window became active: the active board is told (command 100) and the palette
+    // hides.
+    void perderActivacion();
+
+    // The component list of the current company.
+    void cargar_componentes();
+    // Shows the program's values in the controls.
+    void refrescarControles();
+
+    // ---- what the palette shows ----
+    bool ignorarClics() const { return ignorar_clics_; }
+    QString ciaCargada() const { return cia_cargada_; }
+    QString codElemento() const;
+    bool aceptacionVisible() const;
+    QColor colorAceptacion() const;
+    bool tieneImagen() const;
+    QString panel(int i) const;   // 0 height, 1 width, 2 price
+    QTableWidget* rejilla() const { return grid_; }
+    QLineEdit* origenText(int i) const { return i == 1 ? origen1_ : origen2_; }
+    bool destinoVisible() const;
+    QLineEdit* escalar() const { return escalar_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    board::EstadoPrograma& estado();
+    board::VentanaPizarra* activa();
+    // "0", then the command, into the active board (nothing when there is none).
+    void enviar(const QString& orden);
+    void limpiarComponente();
+    void ponerDestinoVisible(bool visible);
+    void mostrarImagen(const QString& ruta);
+    void copiarOrigenAPizarra();
+
+    board::Aplicacion& app_;
+    const ServiciosPizarra& servicios_;
+
+    QCheckBox* auto_ = nullptr;
+    QCheckBox* centrar_ = nullptr;
+    QLabel* origen_label1_ = nullptr;
+    QLabel* origen_label2_ = nullptr;
+    QLineEdit* origen1_ = nullptr;
+    QLineEdit* origen2_ = nullptr;
+    QLineEdit* escalar_ = nullptr;
+    QToolButton* spin_arriba_ = nullptr;
+    QToolButton* spin_abajo_ = nullptr;
+    Mancha* shape1_ = nullptr;
+    QLabel* cod_elemento_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QLabel* picture1_ = nullptr;
+    QLabel* paneles_[3] = {nullptr, nullptr, nullptr};
+
+    bool ignorar_clics_ = true;
+    QString cia_cargada_;
+    bool descargando_ = false;
+    bool posicionada_ = false;
+    bool tiene_imagen_ = false;
+};
+
+}  // namespace board_window

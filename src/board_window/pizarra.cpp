@@ -1,0 +1,849 @@
+#include "board_window/pizarra.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QImageReader>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "board/column_edges.h"
+#include "board/grid_ops.h"
+#include "board/layout_ops.h"
+#include "board/program_state.h"
+#include "board_window/herramientas.h"
+#include "board_window/posicion.h"
+#include "board_window/servicios.h"
+#include "board_window/textos.h"
+#include "database/layout.h"
+#include "database/placement.h"
+#include "design/disenyo.h"
+#include "platform/db/database.h"
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/status.h"
+#include "platform/text/formato.h"
+
+namespace board_window {
+
+namespace {
+
+// The hourglass for as long as it lives.
+class RelojDeArena {
+public:
+    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
+};
+
+// Runs one step; a failing step is passed over.
+template <typename F>
+void saltando(F&& paso) {
+    try {
+        paso();
+    } catch (const std::exception&) {
+    }
+}
+
+// A colour as the annotations keep it: 0x00BBGGRR, or a system colour 0x800000nn.
+QColor colorDe(qint64 valor, const QPalette& paleta) {
+    if (valor == board::kColorFondoVentana) return paleta.color(QPalette::Base);
+    if (valor == board::kColorTextoVentana) return paleta.color(QPalette::Text);
+    if (valor & 0x80000000LL) return paleta.color(QPalette::Window);
+    return QColor(int(valor & 0xFF), int((valor >> 8) & 0xFF), int((valor >> 16) & 0xFF));
+}
+
+}  // namespace
+
+// ---- key codes ----
+
+int codigoTecla(const QKeyEvent* e) {
+    const int k = e->key();
+    const bool teclado_numerico = e->modifiers() & Qt::KeypadModifier;
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;   // 65 .. 90
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return teclado_numerico ? 96 + (k - Qt::Key_0) : k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+int mascaraShift(Qt::KeyboardModifiers m) {
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= 1;
+    if (m & Qt::ControlModifier) s |= 2;
+    if (m & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+namespace {
+
+int botonDe(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int botonesDe(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= 1;
+    if (b & Qt::RightButton) r |= 2;
+    if (b & Qt::MiddleButton) r |= 4;
+    return r;
+}
+
+// Puts a board's own company, names and zoom into the program state for one operation on a
+// board that is not the active one, and gives the active board's values back afterwards.
+class DatosDeLaPizarra {
+public:
+    explicit DatosDeLaPizarra(Pizarra& p) : p_(p) {
+        if (p.estaActiva()) return;
+        auto& e = p.estado();
+        antes_ = DatosPropios{e.cia, e.nom_archivo(), e.nom_archiold, e.escalar, e.escalar_old};
+        restaurar_ = true;
+        p.ponerDatosEnPaleta();
+    }
+    ~DatosDeLaPizarra() {
+        if (!restaurar_) return;
+        try {
+            auto& e = p_.estado();
+            p_.paleta().ponerCia(antes_.cia);
+            p_.paleta().ponerNomArchivo(antes_.nom_archivo);
+            e.nom_archiold = antes_.nom_archiold;
+            e.escalar = antes_.escalar;
+            e.escalar_old = antes_.escalar_old;
+        } catch (...) {
+        }
+    }
+    DatosDeLaPizarra(const DatosDeLaPizarra&) = delete;
+    DatosDeLaPizarra& operator=(const DatosDeLaPizarra&) = delete;
+
+private:
+    Pizarra& p_;
+    DatosPropios antes_;
+    bool restaurar_ = false;
+};
+
+// The editor of one annotation. Every key typed into it stays with it: none goes on to the
+// board's drawing surface, where the board's own key tools would take it.
+class CuadroTexto : public QPlainTextEdit {
+public:
+    CuadroTexto(int indice, QWidget* padre) : QPlainTextEdit(padre) { setProperty("indiceCuadro", indice); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QPlainTextEdit::keyPressEvent(e);
+        e->accept();
+    }
+};
+
+}  // namespace
+
+// ---- ConmutadoresVentana ----
+
+void ConmutadoresVentana::poner_automatico(bool encendido) { app_.opciones().ponerAutomatico(0, encendido); }
+
+void ConmutadoresVentana::poner_btn_centrar(bool encendido) { app_.principal().ponerBtnCentrar(encendido); }
+
+// ---- LienzoPizarra ----
+
+LienzoPizarra::LienzoPizarra(Pizarra& pizarra) : QWidget(nullptr), pizarra_(pizarra) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(false);
+}
+
+QPixmap LienzoPizarra::imagen(const QString& ruta) {
+    auto it = imagenes_.find(ruta);
+    if (it != imagenes_.end()) return *it;
+    QPixmap p;
+    QImageReader lector(ruta);
+    const QImage img = lector.read();
+    if (!img.isNull()) p = QPixmap::fromImage(img);
+    imagenes_.insert(ruta, p);
+    return p;
+}
+
+int LienzoPizarra::cajaEn(const QPoint& punto) const {
+    const board::BoardModel& m = pizarra_.modelo_;
+    const double fx = pizarra_.pxPorMmX();
+    const double fy = pizarra_.pxPorMmY();
+    const auto indices = m.indices_imagen();
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+        const board::Caja& c = m.imagen(*it);
+        if (!c.visible) continue;
+        const QRectF r(c.left * fx, c.top * fy, c.width * fx, c.height * fy);
+        if (r.contains(QPointF(punto) + QPointF(0.5, 0.5))) return *it;
+    }
+    return 0;
+}
+
+void LienzoPizarra::pintar(QPainter& p) {
+    const board::BoardModel& m = pizarra_.modelo_;
+    const double fx = pizarra_.pxPorMmX();
+    const double fy = pizarra_.pxPorMmY();
+    p.fillRect(QRect(QPoint(0, 0), size()), palette().color(QPalette::Window));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (int i : m.indices_imagen()) {
+        const board::Caja& c = m.imagen(i);
+        if (!c.visible) continue;
+        const QRectF r(c.left * fx, c.top * fy, c.width * fx, c.height * fy);
+        if (c.tiene_imagen()) {
+            const QPixmap pm = imagen(c.imagen);
+            if (!pm.isNull()) {
+                p.drawPixmap(r, pm, QRectF(pm.rect()));
+            } else {
+                p.fillRect(r, Qt::lightGray);
+                p.setPen(Qt::black);
+                p.drawText(r, Qt::AlignCenter, c.tag);
+            }
+        }
+        if (c.borde) {
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+    if (m.marco_dibujado) {
+        // The outline inverts what lies under it, as the board's pen does.
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Difference);
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(m.marco_x * fx, m.marco_y * fy, m.ancho_sel * fx, m.alto_sel * fy));
+        p.restore();
+    }
+}
+
+void LienzoPizarra::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    pintar(p);
+}
+
+void LienzoPizarra::mousePressEvent(QMouseEvent* e) {
+    pizarra_.ponerUltimoPuntoGlobal(e->globalPosition().toPoint());
+    const QPoint punto = e->position().toPoint();
+    const int indice = cajaEn(punto);
+    const int boton = botonDe(e->button());
+    const int shift = mascaraShift(e->modifiers());
+    pulsada_ = indice;
+    Herramientas& h = pizarra_.herramientas();
+    if (indice > 0) {
+        const board::Caja& c = pizarra_.modelo_.imagen(indice);
+        const double x_px = punto.x() - c.left * pizarra_.pxPorMmX();
+        const double y_px = punto.y() - c.top * pizarra_.pxPorMmY();
+        const double x = x_px * 1440.0 / std::max(1, logicalDpiX());
+        const double y = y_px * 1440.0 / std::max(1, logicalDpiY());
+        h.Imagen_MouseDown(pizarra_, indice, boton, shift, x, y);
+    } else {
+        h.Form_MouseDown(pizarra_, boton, shift, punto.x() / pizarra_.pxPorMmX(), punto.y() / pizarra_.pxPorMmY());
+    }
+    pizarra_.refrescar();
+}
+
+void LienzoPizarra::mouseReleaseEvent(QMouseEvent* e) {
+    const int indice = cajaEn(e->position().toPoint());
+    const int pulsada = pulsada_;
+    pulsada_ = -1;
+    if (e->button() != Qt::LeftButton || indice != pulsada) return;
+    // The board may be gone after the click (nothing of it is touched afterwards).
+    QPointer<Pizarra> viva(&pizarra_);
+    if (indice > 0)
+        pizarra_.herramientas().Imagen_Click(pizarra_, indice);
+    else
+        pizarra_.herramientas().Form_Click(pizarra_);
+    if (viva) pizarra_.refrescar();
+}
+
+void LienzoPizarra::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const int indice = cajaEn(e->position().toPoint());
+    pulsada_ = indice;
+    QPointer<Pizarra> viva(&pizarra_);
+    if (indice > 0)
+        pizarra_.herramientas().Imagen_DblClick(pizarra_, indice);
+    else
+        pizarra_.herramientas().Form_DblClick(pizarra_);
+    if (viva) pizarra_.refrescar();
+}
+
+void LienzoPizarra::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint punto = e->position().toPoint();
+    const int indice = cajaEn(punto);
+    const int botones = botonesDe(e->buttons());
+    const int shift = mascaraShift(e->modifiers());
+    if (indice > 0)
+        pizarra_.herramientas().Imagen_MouseMove(pizarra_, indice, botones, shift);
+    else
+        pizarra_.herramientas().Form_MouseMove(pizarra_, botones, shift, punto.x() / pizarra_.pxPorMmX(),
+                                                 punto.y() / pizarra_.pxPorMmY());
+    pizarra_.refrescar();
+}
+
+// ---- Pizarra ----
+
+Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herramientas& herramientas,
+                 QWidget* parent)
+    : QWidget(parent), app_(app), servicios_(servicios), herramientas_(herramientas), conmutadores_(app) {
+    setWindowTitle(modelo_.caption);
+    setProperty("Tag", kTagPizarra);
+    setAcceptDrops(true);
+    setBackgroundRole(QPalette::Window);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setBackgroundRole(QPalette::Window);
+    lienzo_ = new LienzoPizarra(*this);
+    scroll_->setWidget(lienzo_);
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(scroll_);
+    setFocusProxy(lienzo_);
+    // The board sees the keys before its controls.
+    lienzo_->installEventFilter(this);
+}
+
+Pizarra::~Pizarra() = default;
+
+board::EstadoPrograma& Pizarra::estado() { return app_.estado(); }
+db::Database& Pizarra::base() { return app_.base_datos(); }
+board::VentanaPrincipal& Pizarra::principal() { return app_.principal(); }
+board::Paleta& Pizarra::paleta() { return app_.opciones(); }
+
+bool Pizarra::estaActiva() const { return !cerrada_ && app_.principal().pizarraActiva() == this; }
+
+double Pizarra::pxPorMmX() const { return std::max(1, logicalDpiX()) / 25.4; }
+double Pizarra::pxPorMmY() const { return std::max(1, logicalDpiY()) / 25.4; }
+
+QMdiSubWindow* Pizarra::subventana() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void Pizarra::ponerCaption(const QString& caption) {
+    modelo_.caption = caption;
+    setWindowTitle(caption);
+}
+
+// ---- own state ----
+
+void Pizarra::tomarDatosDePaleta() {
+    const auto& e = estado();
+    propios_ = DatosPropios{e.cia, e.nom_archivo(), e.nom_archiold, e.escalar, e.escalar_old};
+    modelo_.compania = e.cia;
+}
+
+void Pizarra::tomarZoomDePaleta() {
+    // The writers of a zoom leave the previous zoom equal to the new one once it is applied.
+    propios_.escalar = estado().escalar;
+    propios_.escalar_old = estado().escalar;
+}
+
+void Pizarra::ponerDatosEnPaleta() {
+    auto& e = estado();
+    paleta().ponerCia(propios_.cia);
+    paleta().ponerNomArchivo(propios_.nom_archivo);
+    e.nom_archiold = propios_.nom_archiold;
+    e.escalar = propios_.escalar;
+    e.escalar_old = propios_.escalar_old;
+}
+
+// ---- opening ----
+
+void Pizarra::Form_Load() {
+    auto& e = estado();
+    auto& pr = principal();
+    modelo_.preparar_apertura();
+    mostrarBotonesAlinear(!e.automatico[0]);
+
+    try {
+        const auto filas = base().rows(QString::fromLatin1(database::tables::usuario));
+        if (!filas.isEmpty())
+            modelo_.titulo = QStringLiteral("KORVENTAL ") + filas.first().text(QStringLiteral("usuario")) +
+                             QStringLiteral(" (Proyecto SELVANE)");
+    } catch (const std::exception&) {
+        // Without the user table the title keeps its design text.
+    }
+
+    if (!e.nom_archivo().isEmpty()) {
+        ponerCaption(e.nom_archivo());
+    } else {
+        const QDateTime ahora = QDateTime::currentDateTime();
+        const QString nombre = kPrefijoProyecto + text::fecha(ahora) + QLatin1Char(' ') + ahora.toString(QStringLiteral("H:mm:ss"));
+        ponerCaption(nombre);
+        paleta().ponerNomArchivo(nombre);
+    }
+
+    {
+        RelojDeArena reloj;
+        pr.habilitarCompVariables(true);
+        prompts::mensaje_estado(kCargandoPizarra, -1);
+        modelo_.control_sel = 0;
+        modelo_.elemento_sel = 0;
+        e.origen_text[1] = QStringLiteral("0");
+        e.origen_text[2] = QStringLiteral("0");
+        pr.ponerTextoZoom(QStringLiteral("100"));
+    }
+
+    actualizarMedidas();
+    tomarDatosDePaleta();
+    cargada_ = true;
+    refrescar();
+}
+
+// ---- activation ----
+
+void Pizarra::seguirActivacion() {
+    QMdiSubWindow* sub = subventana();
+    if (!sub) return;
+    QMdiArea* area = sub->mdiArea();
+    if (!area || area == area_) return;
+    area_ = area;
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        // Losing the whole main window (another top-level window active) is no change of the
+        // active board.
+        if (!w || cerrada_) return;
+        if (w == subventana())
+            activar();
+        else
+            desactivar();
+    });
+}
+
+void Pizarra::activar() {
+    if (activa_ || cerrada_) return;
+    activa_ = true;
+    Form_Activate();
+    refrescar();
+}
+
+void Pizarra::desactivar() {
+    if (!activa_) return;
+    activa_ = false;
+    Form_Deactivate();
+    refrescar();
+}
+
+void Pizarra::Form_Activate() {
+    auto& e = estado();
+    auto& pr = principal();
+    ponerDatosEnPaleta();
+    e.nombre_proyecto = caption();
+    pr.habilitarCompVariables(true);
+    if (!modelo_.primera_activacion) prompts::mensaje_estado(kEstadoPizarra);
+    modelo_.primera_activacion = false;
+    if (modelo_.label4 == kFalso)
+        paleta().ponerAutomatico(0, false);
+    else if (modelo_.label4 == kVerdadero)
+        paleta().ponerAutomatico(0, true);
+    mostrarBotonesAlinear(!e.automatico[0]);
+    pr.ponerTextoZoom(modelo_.v_zoom);
+    pr.ponerBtnCentrar(true);
+    pr.ponerBtnCentrar(false);
+    pr.ponerBtnCentrar(true);
+    paleta().ponerMosOcu(true);
+    vaciar_seleccion_multiple();
+}
+
+void Pizarra::deseleccionar() {
+    if (modelo_.elemento_sel <= 0) return;
+    modelo_.elemento_sel = 0;
+    saltando([&] { modelo_.imagen(modelo_.control_sel).borde = false; });
+    saltando([&] { herramientas_.dibujar_marco(*this); });
+    modelo_.marcar_cambio();
+}
+
+void Pizarra::Form_Deactivate() {
+    deseleccionar();
+    // The multi-selection holds boxes of the active board only, and it is emptied when the
+    // next board is activated; the boxes of the board left lose their mark now, so that no
+    // stale mark stays on it.
+    for (int i : modelo_.indices_imagen()) modelo_.imagen(i).borde = false;
+    modelo_.marcar_cambio();
+}
+
+void Pizarra::vaciar_seleccion_multiple() {
+    auto& e = estado();
+    for (int k = 0; k < board::kSeleccionMaxima; ++k) {
+        const int i = e.lista_seleccion[k];
+        if (i > 0 && modelo_.existe_imagen(i)) modelo_.imagen(i).borde = false;
+        e.lista_seleccion[k] = 0;
+    }
+    e.num_seleccion = 0;
+    modelo_.marcar_cambio();
+}
+
+void Pizarra::mostrarBotonesAlinear(bool visibles) {
+    for (int b : kBotonesAlinear) principal().ponerBotonVisible(b, visibles);
+}
+
+// ---- resizing ----
+
+void Pizarra::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (cargada_ && !cerrada_) Form_Resize();
+}
+
+// The board's inner size: the whole window, which the scroll area fills without a frame.
+void Pizarra::actualizarMedidas() {
+    const QSize v = size();
+    modelo_.ancho_interior = v.width() / pxPorMmX();
+    modelo_.alto_interior = v.height() / pxPorMmY();
+}
+
+void Pizarra::Form_Resize() {
+    actualizarMedidas();
+    saltando([&] {
+        if (!imprimiendo_ && estaActiva() && modelo_.rejilla.num_columnas > 0) board::ordenar_cajas(modelo_, estado());
+    });
+    refrescar();
+}
+
+// ---- closing ----
+
+bool Pizarra::Form_QueryUnload() {
+    if (modelo_.salir == kVerdadero) return true;
+    modelo_.salir = kVerdadero;
+    if (modelo_.guardado) return true;
+
+    // Named: the board was last loaded or saved under the name it bears.
+    const bool nombrado = propios_.nom_archiold == propios_.nom_archivo &&
+                          QString::compare(propios_.nom_archivo, QStringLiteral(" "), Qt::CaseSensitive) > 0;
+    const prompts::Button r = prompts::current().ask(kGuardarCambios, caption(), prompts::Buttons::YesNoCancel,
+                                                     prompts::Button::Yes, prompts::Icon::Question);
+    if (r == prompts::Button::Cancel) {
+        modelo_.salir = kFalso;
+        return false;
+    }
+    if (r != prompts::Button::Yes) return true;
+    if (nombrado) {
+        if (servicios_.cargar_grabar_proyecto) {
+            DatosDeLaPizarra datos(*this);
+            bool guardado = false;
+            try {
+                guardado = servicios_.cargar_grabar_proyecto(*this, 2);
+            } catch (const std::exception& ex) {
+                prompts::aviso(kErrorPrefijo + board::textoFallo(ex));
+            }
+            modelo_.guardado = guardado;
+        }
+        return true;
+    }
+    // Unnamed: the save dialog finishes the close; it acts on the active board, so this
+    // board becomes the active one first.
+    if (!estaActiva()) principal().activarPizarra(this);
+    if (servicios_.grabar_sn) servicios_.grabar_sn(*this);
+    return false;
+}
+
+void Pizarra::Form_Unload() {
+    auto& e = estado();
+    saltando([&] { principal().habilitarCompVariables(false); });
+    if (e.rs_configuracion) {
+        QWidget* w = subventana() ? static_cast<QWidget*>(subventana()) : static_cast<QWidget*>(this);
+        PosicionVentana posicion(w);
+        saltando([&] { database::guardarPosicion(*e.rs_configuracion, caption(), posicion); });
+    }
+    prompts::mensaje_estado(QString());
+}
+
+void Pizarra::closeEvent(QCloseEvent* ev) {
+    if (cerrada_) {
+        ev->accept();
+        return;
+    }
+    if (!Form_QueryUnload()) {
+        ev->ignore();
+        return;
+    }
+    Form_Unload();
+    cerrada_ = true;
+    activa_ = false;
+    ev->accept();
+    emit cerrada(this);
+}
+
+bool Pizarra::cerrar() {
+    if (cerrada_) return true;
+    if (QMdiSubWindow* sub = subventana()) {
+        sub->close();
+        return cerrada_;
+    }
+    close();
+    return cerrada_;
+}
+
+// ---- palette and technical data ----
+
+void Pizarra::mostrar_opciones() {
+    modelo_.paleta_abierta = true;
+    if (modelo_.elemento_sel > 0) {
+        board::Celda celda;
+        if (board::buscar_caja(modelo_, modelo_.elemento_sel, celda))
+            estado().origen_text[1] = QString::number(celda.columna);
+    }
+    deseleccionar();
+    paleta().mostrar();
+}
+
+void Pizarra::form_dblclick() {
+    if (modelo_.paleta_abierta) {
+        modelo_.paleta_abierta = false;
+        return;
+    }
+    const bool silencioso = modelo_.actuar == orden::Datos;
+    if (servicios_.datos_tecnicos) servicios_.datos_tecnicos(*this, silencioso);
+    if (silencioso) escribirActuar(orden::Nada);
+    modelo_.elemento_sel = 0;
+    herramientas_.dibujar_marco(*this);
+    modelo_.marcar_cambio();
+}
+
+// ---- hidden buttons ----
+
+void Pizarra::pulsarCommand(int n) {
+    if (n < 1 || n > 13) return;
+    QPointer<Pizarra> viva(this);
+    if (n == 1)
+        mostrar_opciones();
+    else
+        herramientas_.Command_Click(*this, n);
+    if (viva) refrescar();
+}
+
+// ---- the command channel ----
+
+void Pizarra::escribirActuar(const QString& texto) {
+    if (texto == modelo_.actuar) return;
+    modelo_.actuar = texto;
+    QPointer<Pizarra> viva(this);
+    Actuar_Change();
+    if (viva) refrescar();
+}
+
+void Pizarra::Actuar_Change() {
+    const QString t = modelo_.actuar;
+    bool estado_al_final = true;
+    try {
+        if (t == orden::Disenyar) {
+            estado_al_final = orden_disenyar();
+        } else if (t == orden::Cargar) {
+            estado_al_final = orden_cargar();
+        } else if (t == orden::Grabar) {
+            orden_grabar();
+        } else if (t == orden::Imprimir) {
+            if (servicios_.imprimir_esquema) servicios_.imprimir_esquema(*this);
+        } else if (t == orden::Ordenar) {
+            orden_ordenar();
+        } else if (t == orden::Listado) {
+            if (servicios_.preparar_listado) servicios_.preparar_listado(*this);
+        } else if (t == orden::BorrarColumna) {
+            herramientas_.borrar_columna_pizarra(*this);
+        } else if (t == orden::CopiarColumna) {
+            herramientas_.copiar_columna_pizarra(*this);
+            tomarZoomDePaleta();
+        } else if (t == orden::Insertar) {
+            herramientas_.insertar_elemento(*this);
+        } else if (t == orden::Zoom) {
+            orden_zoom();
+        } else if (t == orden::Marco) {
+            herramientas_.dibujar_marco(*this);
+        } else if (t == orden::Datos) {
+            form_dblclick();
+        } else if (t == orden::CerrarPaleta) {
+            modelo_.paleta_abierta = false;
+        }
+    } catch (const std::exception& ex) {
+        // A command that fails unexpectedly ends there, with the failure's text.
+        prompts::aviso(kErrorPrefijo + board::textoFallo(ex));
+        return;
+    }
+    if (estado_al_final) prompts::mensaje_estado(kEstadoPizarra);
+}
+
+bool Pizarra::orden_disenyar() {
+    auto& e = estado();
+    tomarDatosDePaleta();   // the company and names the design dialog wrote for this board
+    modelo_.guardado = true;
+    e.escalar = QStringLiteral("100");
+    e.escalar_old = QStringLiteral("100");
+    bool disenyado = false;
+    try {
+        disenyado = servicios_.disenyo_automatico
+                        ? servicios_.disenyo_automatico(*this)
+                        : design::disenyo_automatico(modelo_, e, base(), conmutadores_);
+    } catch (const std::exception& ex) {
+        prompts::aviso(kErrorPrefijo + board::textoFallo(ex));
+        disenyado = false;
+    }
+    if (!disenyado) {
+        cerrar();
+        return false;
+    }
+    if (!e.automatico[0]) {
+        paleta().ponerAutomatico(0, true);
+        paleta().ponerAutomatico(0, false);
+    }
+    modelo_.guardado = false;
+    tomarDatosDePaleta();
+    return true;
+}
+
+bool Pizarra::orden_cargar() {
+    auto& e = estado();
+    tomarDatosDePaleta();   // the project's company and names, written for this board
+    const auto compania = base().selectOne(
+        QStringLiteral("SELECT * FROM {Companyias_Electricas} WHERE {Companyias_Electricas.Codigo} = ?"), {e.cia});
+    if (!compania) {
+        prompts::aviso(kNoEncuentroCompania);
+        cerrar();
+        return false;
+    }
+    if (servicios_.cargar_grabar_proyecto) modelo_.guardado = servicios_.cargar_grabar_proyecto(*this, 1);
+    tomarDatosDePaleta();
+    return true;
+}
+
+void Pizarra::orden_grabar() {
+    tomarDatosDePaleta();   // the name the save dialog wrote for this board
+    if (servicios_.cargar_grabar_proyecto) modelo_.guardado = servicios_.cargar_grabar_proyecto(*this, 2);
+}
+
+void Pizarra::orden_ordenar() {
+    board::ordenar_cajas(modelo_, estado());
+    board::calcular_limites_columna(modelo_, estado());
+}
+
+void Pizarra::orden_zoom() {
+    board::calcular_limites_columna(modelo_, estado());
+    board::aplicar_zoom(modelo_, estado(), base(), conmutadores_);
+    tomarZoomDePaleta();
+}
+
+// ---- keys ----
+
+bool Pizarra::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const int codigo = codigoTecla(tecla);
+        const int shift = mascaraShift(tecla->modifiers());
+        QPointer<Pizarra> viva(this);
+        const QVariant indice = objeto->property("indiceCuadro");
+        if (indice.isValid()) {
+            // A key typed into an annotation is the annotation's: it never reaches the
+            // commands that copy or delete the selected box.
+            herramientas_.Text1_KeyDown(*this, indice.toInt(), codigo, shift);
+        } else if (objeto == lienzo_) {
+            herramientas_.Form_KeyDown(*this, codigo, shift);
+        }
+        if (viva) refrescar();
+        return false;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+// ---- drawing ----
+
+void Pizarra::sincronizarAnotaciones() {
+    const auto indices = modelo_.indices_texto();
+    // Editors of annotations that are gone.
+    for (auto it = cuadros_.begin(); it != cuadros_.end();) {
+        if (!modelo_.existe_texto(it->first) || !modelo_.texto(it->first).visible) {
+            it->second->deleteLater();
+            it->second->hide();
+            it = cuadros_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const double fx = pxPorMmX();
+    const double fy = pxPorMmY();
+    for (int i : indices) {
+        board::Anotacion& a = modelo_.texto(i);
+        if (!a.visible) continue;
+        QPlainTextEdit*& editor = cuadros_[i];
+        if (!editor) {
+            editor = new CuadroTexto(i, lienzo_);
+            editor->setFrameShape(QFrame::Box);
+            editor->installEventFilter(this);
+            connect(editor, &QPlainTextEdit::textChanged, this, [this, i, editor] {
+                if (modelo_.existe_texto(i)) modelo_.texto(i).texto = editor->toPlainText();
+            });
+        }
+        editor->setGeometry(QRectF(a.left * fx, a.top * fy, a.width * fx, a.height * fy).toRect());
+        QFont f(a.fuente);
+        f.setPointSizeF(a.tamanyo > 0 ? a.tamanyo : 10);
+        f.setBold(a.negrita);
+        f.setItalic(a.cursiva);
+        if (editor->font() != f) editor->setFont(f);
+        QPalette pal = editor->palette();
+        pal.setColor(QPalette::Base, colorDe(a.color_fondo, palette()));
+        pal.setColor(QPalette::Text, colorDe(a.color_texto, palette()));
+        editor->setPalette(pal);
+        if (editor->toPlainText() != a.texto) editor->setPlainText(a.texto);
+        editor->show();
+    }
+}
+
+void Pizarra::refrescar() {
+    if (cerrada_) return;
+    sincronizarAnotaciones();
+    const double fx = pxPorMmX();
+    const double fy = pxPorMmY();
+    double ancho = 0, alto = 0;
+    for (int i : modelo_.indices_imagen()) {
+        const board::Caja& c = modelo_.imagen(i);
+        if (!c.visible) continue;
+        ancho = std::max(ancho, (c.left + c.width) * fx);
+        alto = std::max(alto, (c.top + c.height) * fy);
+    }
+    for (int i : modelo_.indices_texto()) {
+        const board::Anotacion& a = modelo_.texto(i);
+        if (!a.visible) continue;
+        ancho = std::max(ancho, (a.left + a.width) * fx);
+        alto = std::max(alto, (a.top + a.height) * fy);
+    }
+    const QSize v = size();
+    const QSize tamanyo(std::max(v.width(), int(std::ceil(ancho)) + 1), std::max(v.height(), int(std::ceil(alto)) + 1));
+    if (lienzo_->size() != tamanyo) lienzo_->resize(tamanyo);
+    lienzo_->update();
+}
+
+QImage Pizarra::dibujo() {
+    refrescar();
+    QImage img(lienzo_->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    lienzo_->render(&img);
+    return img;
+}
+
+QPlainTextEdit* Pizarra::cuadroTexto(int indice) const {
+    auto it = cuadros_.find(indice);
+    return it == cuadros_.end() ? nullptr : it->second;
+}
+
+}  // namespace board_window

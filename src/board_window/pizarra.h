@@ -1,0 +1,229 @@
+#pragma once
+// The board window (`Pizarra`): one child window of the main window per open design. It
+// draws the boxes of its board (each box's symbol bitmap at its place and size in board
+// millimetres, scrolled where the board is larger than the window), keeps the board's own
+// state, and obeys the board commands written into its hidden command box `Actuar`.
+//
+// Other windows drive a board only through its channels: the command box (a write runs the
+// command inside the write when the text changes), the hidden buttons Command1 to Command13,
+// and the hidden boxes of its model (BoardModel), which they write directly.
+//
+// Each board keeps its own company, project names and zoom (DatosPropios). The program-wide
+// copies in the palette are the active board's: activating a board puts its own values into
+// them, and the commands through which another window addresses a board (design, load, save,
+// zoom, column copy) take the values written for it back into the board. So, with several
+// boards open, a save, a norm check or a zoom of one board never uses another board's company
+// or name.
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+#include "board/aplicacion.h"
+#include "board/board_model.h"
+#include "board/layout_ops.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QPlainTextEdit;
+class QScrollArea;
+
+namespace db {
+class Database;
+}
+
+namespace board {
+class EstadoPrograma;
+}
+
+namespace board_window {
+
+class Herramientas;
+class Pizarra;
+struct ServiciosPizarra;
+
+// The board's own copy of what the palette shows for the active board.
+struct DatosPropios {
+    QString cia;           // company code
+    QString nom_archivo;   // project name
+    QString nom_archiold;  // name last loaded or saved under; empty for a new design
+    QString escalar;       // zoom pair
+    QString escalar_old;
+    bool operator==(const DatosPropios&) const = default;
+};
+
+// The switches that the zoom sets from code, as the windows hold them: the palette's Auto
+// switch and the main window's centre button, each running its click when it changes.
+class ConmutadoresVentana : public board::Conmutadores {
+public:
+    explicit ConmutadoresVentana(board::Aplicacion& app) : app_(app) {}
+    void poner_automatico(bool encendido) override;
+    void poner_btn_centrar(bool encendido) override;
+
+private:
+    board::Aplicacion& app_;
+};
+
+// The drawing surface inside the board's scroll area.
+class LienzoPizarra : public QWidget {
+    Q_OBJECT
+public:
+    explicit LienzoPizarra(Pizarra& pizarra);
+
+    // Box index under a point of the surface (pixels), 0 for the empty board. Boxes drawn
+    // later lie on top.
+    int cajaEn(const QPoint& punto) const;
+    // Paints the board onto `p` (pixels of this surface).
+    void pintar(QPainter& p);
+    // The picture of a box's bitmap file (kept once loaded); a null pixmap when the file
+    // holds no picture.
+    QPixmap imagen(const QString& ruta);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    Pizarra& pizarra_;
+    QHash<QString, QPixmap> imagenes_;
+    int pulsada_ = -1;   // element of the last press: box index, 0 the board, -1 none
+};
+
+class Pizarra : public QWidget, public board::VentanaPizarra {
+    Q_OBJECT
+public:
+    Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herramientas& herramientas,
+            QWidget* parent = nullptr);
+    ~Pizarra() override;
+
+    // ---- VentanaPizarra ----
+    board::BoardModel& modelo() override { return modelo_; }
+    void escribirActuar(const QString& texto) override;
+    void pulsarCommand(int n) override;
+    QString caption() const override { return modelo_.caption; }
+    void ponerCaption(const QString& caption) override;
+    bool cerrar() override;
+    QWidget* ventana() override { return this; }
+
+    // ---- the board's events, in the board's own terms ----
+    // The opening: run once, right after the window is made.
+    void Form_Load();
+    // Activation and leaving; activar/desactivar run them once per change of state (the
+    // board follows its own activation inside a QMdiArea, see seguirActivacion).
+    void activar();
+    void desactivar();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_Resize();
+    // The close question: true when the board may close.
+    bool Form_QueryUnload();
+    void Form_Unload();
+
+    // Inside a QMdiArea: activates and deactivates the board as the area's active child
+    // changes. The board must already be one of the area's child windows.
+    void seguirActivacion();
+
+    // `mostrar_opciones`: opens the palette for this board (hidden button Command1).
+    void mostrar_opciones();
+    // `form_dblclick`: the technical data (double click on the empty board, command 99).
+    void form_dblclick();
+    // Drops the selection as leaving the board does.
+    void deseleccionar();
+    // Empties the program's multi-selection; the boxes of this board it lists lose their mark.
+    void vaciar_seleccion_multiple();
+
+    // ---- own state ----
+    const DatosPropios& datosPropios() const { return propios_; }
+    // The palette's company, names and zoom, written for this board, into the board.
+    void tomarDatosDePaleta();
+    void tomarZoomDePaleta();
+    // The board's own company, names and zoom into the palette.
+    void ponerDatosEnPaleta();
+    bool estaActiva() const;
+    bool estaCerrada() const { return cerrada_; }
+    bool estaCargada() const { return cargada_; }
+    // The title block is shown while the board prints (no re-arrangement on resizing then).
+    void ponerImprimiendo(bool imprimiendo) { imprimiendo_ = imprimiendo; }
+    bool imprimiendo() const { return imprimiendo_; }
+
+    // ---- what the tools and the services reach through the board ----
+    board::Aplicacion& aplicacion() { return app_; }
+    board::EstadoPrograma& estado();
+    db::Database& base();
+    board::VentanaPrincipal& principal();
+    board::Paleta& paleta();
+    board::Conmutadores& conmutadores() { return conmutadores_; }
+    Herramientas& herramientas() { return herramientas_; }
+    const ServiciosPizarra& servicios() const { return servicios_; }
+
+    // ---- drawing ----
+    // Redraws when the board changed since the last drawing (boxes, annotations, size).
+    void refrescar();
+    // The board as it is drawn, the whole drawing surface.
+    QImage dibujo();
+    LienzoPizarra* lienzo() { return lienzo_; }
+    QScrollArea* desplazamiento() { return scroll_; }
+    // Millimetres of the board to pixels of the screen and back.
+    double pxPorMmX() const;
+    double pxPorMmY() const;
+    // The annotation editor of annotation `indice`, nullptr when it is not shown.
+    QPlainTextEdit* cuadroTexto(int indice) const;
+    // Where the mouse button went down last, on the screen.
+    QPoint ultimoPuntoGlobal() const { return ultimo_global_; }
+    void ponerUltimoPuntoGlobal(const QPoint& p) { ultimo_global_ = p; }
+
+signals:
+    // The board has closed (after its closing ran).
+    void cerrada(board_window::Pizarra* pizarra);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    friend class LienzoPizarra;
+
+    // The command channel.
+    void Actuar_Change();
+    bool orden_disenyar();
+    bool orden_cargar();
+    void orden_grabar();
+    void orden_ordenar();
+    void orden_zoom();
+
+    void actualizarMedidas();
+    void mostrarBotonesAlinear(bool visibles);
+    void sincronizarAnotaciones();
+    QMdiSubWindow* subventana() const;
+
+    board::Aplicacion& app_;
+    const ServiciosPizarra& servicios_;
+    Herramientas& herramientas_;
+    ConmutadoresVentana conmutadores_;
+    board::BoardModel modelo_;
+    DatosPropios propios_;
+
+    QScrollArea* scroll_ = nullptr;
+    LienzoPizarra* lienzo_ = nullptr;
+    std::map<int, QPlainTextEdit*> cuadros_;
+    QPointer<QMdiArea> area_;
+
+    bool cargada_ = false;
+    bool activa_ = false;
+    bool cerrada_ = false;
+    bool imprimiendo_ = false;
+    QPoint ultimo_global_;
+};
+
+// A key event as the board's key handlers take it: the key code and the shift mask.
+int codigoTecla(const QKeyEvent* e);
+int mascaraShift(Qt::KeyboardModifiers m);
+
+}  // namespace board_window

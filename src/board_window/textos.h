@@ -1,0 +1,82 @@
+#pragma once
+// Texts the board window, the options palette and the design dialog show or write, kept in
+// one place so that every window and test uses the same spelling.
+
+#include <QString>
+
+namespace board_window {
+
+// The words of the flags held in the board's hidden boxes.
+inline const QString kVerdadero = QStringLiteral("Verdadero");
+inline const QString kFalso = QStringLiteral("Falso");
+
+// The tag by which the main window tells a board among its child windows.
+inline const QString kTagPizarra = QStringLiteral("Pizarra");
+
+// Status line.
+inline const QString kEstadoPizarra = QStringLiteral("Opción Insertar / Mover Objetos SELVANE");
+inline const QString kCargandoPizarra = QStringLiteral("Cargando la pizarra");
+inline const QString kCargandoEntrada =
+    QStringLiteral("Cargando el Formulario de Creación Automática de Centralizaciones");
+
+// Board.
+inline const QString kNoEncuentroCompania = QStringLiteral("No encuentro la Compañía Eléctrica");
+inline const QString kGuardarCambios = QStringLiteral("¿Desea guardar los cambios actuales?");
+inline const QString kTituloPizarra = QStringLiteral("KORVENTAL   (Proyecto SELVANE)");
+inline const QString kPrefijoProyecto = QStringLiteral("proyecto ");
+inline const QString kErrorPrefijo = QStringLiteral("Error : ");
+
+// Column commands and insertion.
+inline const QString kBorrarColumna = QStringLiteral("¿Desea Borrar Esta Columna?");
+inline const QString kColumnaInexistente = QStringLiteral("Columna Inexistente");
+inline const QString kErrorMuyGrave = QStringLiteral("Error muy Grave. : ");
+inline const QString kErrorInsertando = QStringLiteral("Ha Habido un error insertando el elemento.");
+inline const QString kTituloSelvane = QStringLiteral("SELVANE");
+
+// Palette.
+inline const QString kCaptionOpciones = QStringLiteral("Opciones Pizarra");
+inline const QString kRedibujar = QStringLiteral("Redibujar Automaticamente la pizarra.");
+inline const QString kNoRedibujar = QStringLiteral("No Redibujar Automaticamente la pizarra.");
+inline const QString kCentrar = QStringLiteral("Centrar objetos en la pizarra.");
+inline const QString kNoCentrar = QStringLiteral("No Centrar objetos en la pizarra.");
+inline const QString kAyudaAuto =
+    QStringLiteral("Redibujar Automáticamente la pizarra después de cada actualización.");
+inline const QString kAyudaOrigen = QStringLiteral("Introduzca la Columna de Origen.");
+inline const QString kAyudaDestino = QStringLiteral("Introduzca la Columna de Destino.");
+inline const QString kEspecifiqueCaja = QStringLiteral("Tiene que especificar una caja por favor.");
+inline const QString kHaHabidoError = QStringLiteral("Ha Habido un error.: ");
+inline const QString kZoomDemasiadoPequenyo = QStringLiteral("El zoom tiene que ser mayor que 10.");
+inline const QString kComponentePorDefecto = QStringLiteral("SL315/2K");
+inline const QString kLogoFabricante = QStringLiteral("QZ.BMP");
+
+// Design dialog.
+inline const QString kCaptionEntrada = QStringLiteral("Entrada de Datos");
+inline const QString kEspecifiqueCompania = QStringLiteral("Especifique una Compañía Eléctrica");
+inline const QString kAyudaCompania = QStringLiteral("Introduzca el Código de la Compañía Eléctrica");
+inline const QString kAyudaMono = QStringLiteral("Introduzca el Nº de Contadores Monofásicos");
+inline const QString kAyudaTri = QStringLiteral("Introduzca el Nº de Contadores Trifásicos");
+inline const QString kAyudaActRea = QStringLiteral("Introduzca el Nº de Contadores Activa / Reactiva ");
+
+// Toolbar buttons of the main window that align and join boxes: shown exactly while the
+// board is laid out by hand.
+inline constexpr int kBotonesAlinear[] = {11, 12, 13, 14, 16, 17, 18, 19};
+
+// The board commands, as written into a board's `Actuar`.
+namespace orden {
+inline const QString Nada = QStringLiteral("0");
+inline const QString Disenyar = QStringLiteral("1");
+inline const QString Cargar = QStringLiteral("2");
+inline const QString Grabar = QStringLiteral("3");
+inline const QString Imprimir = QStringLiteral("4");
+inline const QString Ordenar = QStringLiteral("5");
+inline const QString Listado = QStringLiteral("6");
+inline const QString BorrarColumna = QStringLiteral("7");
+inline const QString CopiarColumna = QStringLiteral("8");
+inline const QString Insertar = QStringLiteral("9");
+inline const QString Zoom = QStringLiteral("10");
+inline const QString Marco = QStringLiteral("11");
+inline const QString Datos = QStringLiteral("99");
+inline const QString CerrarPaleta = QStringLiteral("100");
+}  // namespace orden
+
+}  // namespace board_window

@@ -1,0 +1,330 @@
+// The design dialog: its company list and count rows, the rules of its count boxes and spin
+// buttons, and Aceptar_Click, which makes and designs a board, on the sample database.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "board/board_model.h"
+#include "board/conmutadores_modelo.h"
+#include "board_window/entrada.h"
+#include "board_window/textos.h"
+#include "design/disenyo.h"
+#include "prueba_ventanas.h"
+
+namespace bw_test {
+namespace {
+
+using board_window::Entrada;
+using board_window::Pizarra;
+
+// The components of a board's grid, column by column from the bottom.
+std::vector<QStringList> etiquetas(const board::BoardModel& m) {
+    std::vector<QStringList> r;
+    for (int c = 1; c <= m.rejilla.num_columnas; ++c) {
+        QStringList col;
+        for (int f = 1; f <= m.rejilla.filas_columna(c); ++f) col << m.caja_en(f, c).tag;
+        r.push_back(col);
+    }
+    return r;
+}
+
+class EntradaPrueba : public ::testing::Test {
+protected:
+    void SetUp() override { app.arrancar(); }
+
+    Entrada& dialogo() { return app.ventanas->cargarEntrada(); }
+
+    // Fills the dialog and presses Aceptar.
+    Pizarra* disenyar(const QString& cia, const QString& mono, const QString& tri, const QString& ar) {
+        return app.disenyar(cia, mono, tri, ar);
+    }
+
+    // What the design gives for the same company and counts on a board of its own.
+    std::vector<QStringList> referencia(const QString& cia, const QStringList& cuentas) {
+        board::BoardModel m;
+        board::EstadoPrograma e;
+        e.cia = cia;
+        e.ruta_app = app.estado_.ruta_app;
+        e.escalar = e.escalar_old = QStringLiteral("100");
+        e.automatico = {true, true};
+        m.elementos = {cuentas[0], cuentas[1], cuentas[2]};
+        board::ConmutadoresModelo conmutadores(m, e);
+        EXPECT_TRUE(design::disenyo_automatico(m, e, app.muestra.db(), conmutadores));
+        return etiquetas(m);
+    }
+
+    prompts::ScriptedPrompts prompts;
+    LineaEstado linea;
+    AppPrueba app;
+};
+
+TEST_F(EntradaPrueba, LaListaDeCompaniasVaEnOrdenDeCodigo) {
+    linea.textos.clear();
+    Entrada& d = dialogo();
+    EXPECT_EQ(d.windowTitle(), board_window::kCaptionEntrada);
+    EXPECT_EQ(linea.textos.first(), board_window::kCargandoEntrada + prompts::kWaitSuffix);
+    QStringList codigos;
+    for (int i = 0; i < d.companyia()->count(); ++i) codigos << d.companyia()->itemText(i);
+    EXPECT_EQ(codigos, (QStringList{"ENX", "IBX", "NRT", "OLV", "VLT"}));
+    EXPECT_EQ(d.companyia()->currentText(), QStringLiteral("ENX"));
+    EXPECT_EQ(d.descripcion()->text(), QStringLiteral("Enexa Distribución Eléctrica"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d.campo(i)->text(), QStringLiteral("0"));
+}
+
+// Each company shows the count rows it asks for; a code not in the table empties the
+// description and leaves the rows.
+TEST_F(EntradaPrueba, LasFilasDeCuentaSegunLaCompania) {
+    const struct {
+        QString cia;
+        bool filas[3];
+        QString descripcion;
+    } casos[] = {
+        {"OLV", {true, false, true}, "Olivarda Energía"},
+        {"VLT", {true, true, false}, "Voltia Suministros"},
+        {"ENX", {true, true, true}, "Enexa Distribución Eléctrica"},
+        {"olv", {true, false, true}, "Olivarda Energía"},
+        {"XX", {true, false, true}, ""},
+    };
+    Entrada& d = dialogo();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cia.toStdString());
+        d.companyia()->setEditText(c.cia);
+        EXPECT_EQ(d.descripcion()->text(), c.descripcion);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(d.filaVisible(i), c.filas[i]) << i;
+    }
+}
+
+TEST_F(EntradaPrueba, AlDejarUnaCuentaQuedaUnNumeroDeCeroADoscientos) {
+    const struct {
+        QString escrito, queda;
+    } casos[] = {{"250", "200"}, {"-3", "0"}, {"", "0"}, {"abc", "0"}, {"12x", "0"},
+                 {"12", "12"},   {"200", "200"}, {"0", "0"}, {"201", "200"}};
+    Entrada& d = dialogo();
+    for (const auto& c : casos) {
+        d.campo(1)->setText(c.escrito);
+        d.Campo_LostFocus(1);
+        EXPECT_EQ(d.campo(1)->text(), c.queda) << c.escrito.toStdString();
+    }
+    // Entering a count box empties it and shows its hint.
+    d.campo(2)->setText(QStringLiteral("7"));
+    linea.textos.clear();
+    d.Campo_GotFocus(2);
+    EXPECT_TRUE(d.campo(2)->text().isEmpty());
+    EXPECT_EQ(linea.textos, QStringList{board_window::kAyudaActRea});
+}
+
+TEST_F(EntradaPrueba, LosSpinDeLasCuentas) {
+    const struct {
+        QString antes, arriba, abajo;
+    } casos[] = {
+        {"", "", "0"},       {"200", "200", "199"}, {"201", "200", "199"}, {"0", "1", "0"},
+        {"-4", "1", "0"},    {"abc", "0", "0"},     {"7", "8", "6"},       {"199", "200", "198"},
+    };
+    Entrada& d = dialogo();
+    for (const auto& c : casos) {
+        d.campo(0)->setText(c.antes);
+        d.Spin1_SpinUp(0);
+        EXPECT_EQ(d.campo(0)->text(), c.arriba) << c.antes.toStdString();
+        d.campo(0)->setText(c.antes);
+        d.Spin1_SpinDown(0);
+        EXPECT_EQ(d.campo(0)->text(), c.abajo) << c.antes.toStdString();
+    }
+}
+
+TEST_F(EntradaPrueba, IntroPasaAlControlSiguiente) {
+    Entrada& d = dialogo();
+    d.show();
+    d.campo(0)->setFocus();
+    ASSERT_EQ(d.focusWidget(), d.campo(0));
+    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d.campo(0), &intro);
+    EXPECT_NE(d.focusWidget(), d.campo(0));
+    EXPECT_TRUE(app.principal_.lista.isEmpty()) << "Enter pressed Aceptar";
+    d.hide();
+}
+
+// A company that is not in the table: the message, no board; the project name has been
+// emptied all the same and the dialog stays.
+TEST_F(EntradaPrueba, UnaCompaniaQueNoExisteNoHaceNinguna) {
+    app.paleta().ponerNomArchivo(QStringLiteral("Anterior"));
+    Entrada& d = dialogo();
+    EXPECT_EQ(disenyar(QStringLiteral("QQQ"), "1", "1", "1"), nullptr);
+    EXPECT_EQ(prompts.messages(), QStringList{board_window::kEspecifiqueCompania});
+    EXPECT_TRUE(app.principal_.lista.isEmpty());
+    EXPECT_TRUE(app.estado_.nom_archivo().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(d.estaCerrado());
+    EXPECT_EQ(app.ventanas->entrada(), &d);
+}
+
+// The full road: a new board named after the date and time, the counts handed over, the
+// design of the design folder on it, the zoom, automatic layout on, the board shown.
+TEST_F(EntradaPrueba, UnDisenyoCompletoDesdeElDialogo) {
+    app.principal_.marcas[board::VentanaPrincipal::Marca::Automatico] = true;
+    Pizarra* p = disenyar(QStringLiteral("ENX"), "8", "2", "1");
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(p->estaCerrada());
+    const auto& m = p->modelo();
+
+    EXPECT_EQ(etiquetas(m), (std::vector<QStringList>{
+                                {"SLF540", "SLAR315", "SLT540/2K", "SL540/4K", "SL540/4K", "SLB540"}}));
+    EXPECT_EQ(etiquetas(m), referencia(QStringLiteral("ENX"), {"8", "2", "1"}));
+    EXPECT_EQ(m.cap_element, QStringLiteral("11"));
+    EXPECT_EQ(m.elementos[0], QStringLiteral("8"));
+    EXPECT_EQ(m.elementos[1], QStringLiteral("2"));
+    EXPECT_EQ(m.elementos[2], QStringLiteral("1"));
+    EXPECT_TRUE(p->caption().startsWith(board_window::kPrefijoProyecto));
+    EXPECT_EQ(app.estado_.nom_archivo(), p->caption());
+    EXPECT_TRUE(app.estado_.nom_archiold.isEmpty());
+    EXPECT_EQ(app.estado_.cia, QStringLiteral("ENX"));
+    EXPECT_EQ(p->datosPropios().cia, QStringLiteral("ENX"));
+    EXPECT_EQ(m.label4, board_window::kVerdadero);
+    EXPECT_TRUE(app.estado_.automatico[0]);
+    EXPECT_TRUE(app.principal_.centrar);
+    EXPECT_FALSE(m.guardado);
+    EXPECT_EQ(app.estado_.escalar, QStringLiteral("100"));
+    EXPECT_EQ(app.estado_.escalar_old, QStringLiteral("100"));
+    EXPECT_EQ(app.principal_.activa, p);
+    EXPECT_TRUE(app.estado_.disenyo_previo);
+    for (int i : m.indices_imagen()) EXPECT_TRUE(m.imagen(i).visible) << i;
+
+    // The dialog has closed: its mark is cleared and the status line reads "Listo" before the
+    // board's own texts.
+    Entrada* d = app.ventanas->entrada();
+    EXPECT_TRUE(d == nullptr || d->estaCerrado());
+    EXPECT_FALSE(app.principal_.marca(board::VentanaPrincipal::Marca::Automatico));
+    EXPECT_TRUE(linea.textos.contains(QStringLiteral("Listo")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Closing the freshly designed board asks; it is unnamed.
+    prompts.answer(prompts::Button::No);
+    EXPECT_TRUE(p->cerrar());
+    EXPECT_EQ(prompts.questions(), QStringList{board_window::kGuardarCambios});
+}
+
+// Companies that keep meter kinds apart get a column group each; the board is drawn with the
+// boxes' bitmaps in their columns.
+TEST_F(EntradaPrueba, UnDisenyoDeVariasColumnas) {
+    Pizarra* p = disenyar(QStringLiteral("IBX"), "8", "2", "1");
+    ASSERT_NE(p, nullptr);
+    const auto columnas = etiquetas(p->modelo());
+    EXPECT_EQ(columnas, referencia(QStringLiteral("IBX"), {"8", "2", "1"}));
+    ASSERT_GE(columnas.size(), 3u);
+    for (const QStringList& col : columnas) {
+        EXPECT_TRUE(col.first().startsWith(QStringLiteral("SLF"))) << col.join(",").toStdString();
+        EXPECT_TRUE(col.last().startsWith(QStringLiteral("SLB"))) << col.join(",").toStdString();
+    }
+    p->resize(900, 600);
+    p->Form_Resize();
+    const QImage img = p->dibujo();
+    img.save(QDir::temp().filePath(QStringLiteral("pizarra_columnas.png")));
+    // The columns stand side by side, left to right, on one bottom line.
+    const auto& m = p->modelo();
+    double derecha = -1;
+    for (int c = 1; c <= m.rejilla.num_columnas; ++c) {
+        const board::Caja& abajo = m.caja_en(1, c);
+        EXPECT_GE(abajo.left, derecha - 1e-9);
+        derecha = abajo.left + abajo.width;
+        EXPECT_NEAR(abajo.top + abajo.height, m.caja_en(1, 1).top + m.caja_en(1, 1).height, 1e-6);
+    }
+}
+
+// Counts the company does not ask for are designed as 0, whatever the box held.
+TEST_F(EntradaPrueba, LasCuentasQueLaCompaniaNoPideValenCero) {
+    Entrada& d = dialogo();
+    Pizarra* p = disenyar(QStringLiteral("OLV"), "10", "5", "1");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(d.campo(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(p->modelo().elementos[1], QStringLiteral("0"));
+    EXPECT_EQ(p->modelo().cap_element, QStringLiteral("11"));
+    EXPECT_EQ(etiquetas(p->modelo()), referencia(QStringLiteral("OLV"), {"10", "0", "1"}));
+}
+
+TEST_F(EntradaPrueba, SinContadoresLaPizarraQuedaVacia) {
+    Pizarra* p = disenyar(QStringLiteral("ENX"), "0", "0", "0");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->modelo().cap_element, QStringLiteral("0"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p->modelo().elementos[i], QStringLiteral("0"));
+    EXPECT_EQ(p->modelo().rejilla.num_columnas, 0);
+}
+
+// Called directly while the dialog is closed, Aceptar_Click loads it, designs with the first
+// company and counts 0, and closes it without showing it.
+TEST_F(EntradaPrueba, LaLlamadaDirectaUsaLosValoresDeLaCarga) {
+    ASSERT_EQ(app.ventanas->entrada(), nullptr);
+    board::VentanaPizarra* v = app.entrada_Aceptar_Click();
+    ASSERT_NE(v, nullptr);
+    auto* p = dynamic_cast<Pizarra*>(v);
+    EXPECT_EQ(app.estado_.cia, QStringLiteral("ENX"));
+    EXPECT_EQ(p->modelo().cap_element, QStringLiteral("0"));
+    Entrada* d = app.ventanas->entrada();
+    EXPECT_TRUE(d == nullptr || (d->estaCerrado() && !d->isVisible()));
+    EXPECT_EQ(app.principal_.lista.size(), 1);
+}
+
+// A design that fails leaves an empty board with the same name on screen, automatic layout
+// on; it was left saved, so closing it asks nothing.
+TEST_F(EntradaPrueba, UnDisenyoFallidoDejaUnaPizarraVaciaConElMismoNombre) {
+    QString nombre;
+    app.disenyo = [&nombre](Pizarra& p) {
+        nombre = p.caption();
+        return design::disenyo_automatico(p.modelo(), p.estado(), p.base(), p.conmutadores());
+    };
+    Pizarra* p = disenyar(QStringLiteral("VLT"), "4", "0", "0");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(prompts.messages().contains(design::kFalloDisenyo));
+    ASSERT_EQ(app.principal_.lista.size(), 1);
+    EXPECT_EQ(app.principal_.activa, p);
+    EXPECT_EQ(p->caption(), nombre);
+    EXPECT_EQ(p->modelo().rejilla.num_columnas, 0);
+    EXPECT_EQ(p->modelo().label4, board_window::kVerdadero);
+    EXPECT_TRUE(app.estado_.automatico[0]);
+    EXPECT_EQ(p->datosPropios().cia, QStringLiteral("VLT"));
+    EXPECT_EQ(app.estado_.nom_archivo(), nombre);
+    prompts.clear();
+    EXPECT_TRUE(p->cerrar());
+    EXPECT_TRUE(prompts.questions().isEmpty());
+}
+
+// "&Automático" shows the dialog when its mark is set and closes it when cleared.
+TEST_F(EntradaPrueba, ElMenuAutomaticoAbreYCierraElDialogo) {
+    auto& v = *app.ventanas;
+    v.Mn_Automatico_Click();
+    EXPECT_TRUE(app.principal_.marca(board::VentanaPrincipal::Marca::Automatico));
+    ASSERT_NE(v.entrada(), nullptr);
+    EXPECT_TRUE(v.entrada()->isVisible());
+    v.Mn_Automatico_Click();
+    EXPECT_FALSE(app.principal_.marca(board::VentanaPrincipal::Marca::Automatico));
+    EXPECT_TRUE(v.entrada() == nullptr || v.entrada()->estaCerrado());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(v.entrada(), nullptr);
+    v.Mn_Automatico_Click();
+    ASSERT_NE(v.entrada(), nullptr);
+    EXPECT_TRUE(v.entrada()->isVisible());
+    v.entrada()->Cancelar_Click();
+    EXPECT_FALSE(app.principal_.marca(board::VentanaPrincipal::Marca::Automatico));
+}
+
+// Closing the dialog stores its placement in the row "Entrada de Datos" when there is one.
+TEST_F(EntradaPrueba, AlCerrarseGuardaSuPosicion) {
+    app.abrirConfiguracion();
+    auto& base = app.muestra.db();
+    base.exec(QStringLiteral("INSERT INTO {Configuracion_Forms} ({Configuracion_Forms:Formulario}) VALUES (?)"),
+              {board_window::kCaptionEntrada});
+    Entrada& d = dialogo();
+    d.move(72, 144);
+    d.cerrarDialogo();
+    const auto fila = base.selectOne(QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"),
+                                     {board_window::kCaptionEntrada});
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->integer(QStringLiteral("Estado")), 0);
+    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), qRound(72 * 1440.0 / d.logicalDpiX()));
+    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), qRound(144 * 1440.0 / d.logicalDpiY()));
+}
+
+}  // namespace
+}  // namespace bw_test

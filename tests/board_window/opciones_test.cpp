@@ -1,0 +1,599 @@
+// The options palette: its switches and their click rules, the column and zoom boxes with
+// what they send to the active board, the component list of the current company with the
+// chosen component's information, its closing, and its settings row.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "board/board_model.h"
+#include "board_window/textos.h"
+#include "prueba_ventanas.h"
+
+namespace bw_test {
+namespace {
+
+using board_window::Opciones;
+using board_window::Pizarra;
+
+class Paleta : public ::testing::Test {
+protected:
+    void SetUp() override { app.paleta().ponerCia(QStringLiteral("ENX")); }
+
+    // A board designed for ENX, 8 / 2 / 1 (one column) and laid out.
+    Pizarra* disenyada() {
+        Pizarra* p = app.nuevaPizarra();
+        p->modelo().elementos = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("1")};
+        p->escribirActuar(QStringLiteral("1"));
+        p->escribirActuar(QStringLiteral("0"));
+        p->escribirActuar(QStringLiteral("5"));
+        return p;
+    }
+
+    Opciones& paleta() { return app.paleta(); }
+
+    prompts::ScriptedPrompts prompts;
+    LineaEstado linea;
+    AppPrueba app;
+};
+
+// ---- switches ----
+
+// From the palette's load until the first click of Centrar, the switches' clicks do nothing;
+// that click only ends the ignoring. (The splash's start-up switching goes through here.)
+TEST_F(Paleta, LosClicsSeIgnoranHastaElPrimeroDeCentrar) {
+    EXPECT_TRUE(paleta().ignorarClics());
+    app.principal_.botones.clear();
+    linea.textos.clear();
+    paleta().ponerAutomatico(0, true);
+    EXPECT_TRUE(app.estado_.automatico[0]);
+    EXPECT_TRUE(linea.textos.isEmpty());
+    EXPECT_TRUE(app.principal_.botones.empty());
+    EXPECT_TRUE(paleta().ignorarClics());
+
+    paleta().ponerAutomatico(1, true);
+    EXPECT_FALSE(paleta().ignorarClics());
+    EXPECT_TRUE(linea.textos.isEmpty());
+    EXPECT_FALSE(app.principal_.centrar);
+
+    paleta().ponerAutomatico(0, false);
+    EXPECT_EQ(linea.textos, QStringList{board_window::kNoRedibujar});
+    EXPECT_TRUE(app.principal_.botonVisible(11));
+}
+
+// A click of Auto writes the board's layout flag, shows the align and join buttons exactly
+// while it is off, tells the status line and rearranges the board; a click of Centrar sets the
+// main window's centre button.
+TEST_F(Paleta, ClicDeLosConmutadores) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    const double colocada = p->modelo().imagen(1).left;
+
+    const struct {
+        int i;
+        bool valor;
+        QString label4;
+        QString estado;
+    } casos[] = {
+        {0, false, board_window::kFalso, board_window::kNoRedibujar},
+        {0, true, board_window::kVerdadero, board_window::kRedibujar},
+        {1, false, board_window::kVerdadero, board_window::kNoCentrar},
+        {1, true, board_window::kVerdadero, board_window::kCentrar},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.i << " " << c.valor);
+        p->modelo().imagen(1).left = colocada + 25;   // undone by the rearrangement
+        linea.textos.clear();
+        paleta().ponerAutomatico(c.i, c.valor);
+        EXPECT_EQ(p->modelo().label4, c.label4);
+        ASSERT_FALSE(linea.textos.isEmpty());
+        EXPECT_EQ(linea.textos.first(), c.estado);
+        EXPECT_EQ(linea.textos.last(), board_window::kEstadoPizarra);
+        EXPECT_NE(p->modelo().imagen(1).left, colocada + 25);
+        if (c.i == 0)
+            for (int b : board_window::kBotonesAlinear) EXPECT_EQ(app.principal_.botonVisible(b), !c.valor);
+        else
+            EXPECT_EQ(app.principal_.centrar, c.valor);
+    }
+    // Setting a switch to the value it holds runs nothing.
+    linea.textos.clear();
+    paleta().ponerAutomatico(1, true);
+    EXPECT_TRUE(linea.textos.isEmpty());
+}
+
+// The user's click on the switch runs the same handler.
+TEST_F(Paleta, ElClicDelUsuarioEnAuto) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    auto* casilla = paleta().findChild<QAbstractButton*>(QStringLiteral("Automatico0"));
+    ASSERT_NE(casilla, nullptr);
+    ASSERT_TRUE(casilla->isChecked());
+    casilla->click();
+    EXPECT_FALSE(app.estado_.automatico[0]);
+    EXPECT_EQ(p->modelo().label4, board_window::kFalso);
+}
+
+// ---- column boxes ----
+
+TEST_F(Paleta, LasCajasDeColumnaSeQuedanConSuNumero) {
+    const struct {
+        QString escrito, queda;
+    } casos[] = {{"7x", "7"}, {"", "0"}, {"abc", "0"}, {"12", "12"}, {"03", "3"}};
+    for (const auto& c : casos) {
+        for (int i : {1, 2}) {
+            app.estado_.origen_text[i] = c.escrito;
+            paleta().Origen_Text_LostFocus(i);
+            EXPECT_EQ(app.estado_.origen_text[i], c.queda) << c.escrito.toStdString();
+            EXPECT_EQ(paleta().origenText(i)->text(), c.queda);
+        }
+    }
+}
+
+// What the delete, copy and insert buttons send to the board: the column numbers put in
+// range, then the command.
+TEST_F(Paleta, LosBotonesDeColumnaNormalizanLoQueEnvian) {
+    app.arrancar();
+    disenyada();
+    auto& h = app.herramientas();
+    const struct {
+        int boton;   // 0 delete, 1 copy, 2 insert
+        QString origen, destino;
+        QString enviado;
+    } casos[] = {
+        {0, "", "5", "borrar 1 0"},
+        {0, "0", "", "borrar 1 0"},
+        {0, "1", "3", "borrar 1 0"},
+        {0, "3", "3", "borrar 3 0"},
+        {1, "", "", "copiar 1 1"},
+        {1, "2", "0", "copiar 2 1"},
+        {1, "4", "6", "copiar 4 6"},
+        {2, "", "7", "insertar SL315/2K 0 0"},
+        {2, "0", "7", "insertar SL315/2K 0 0"},
+        {2, "2", "7", "insertar SL315/2K 2 0"},
+    };
+    // A component chosen in the list (SL315/2K is the second single-phase box of ENX).
+    const auto* rejilla = paleta().rejilla();
+    int fila = -1;
+    for (int r = 0; r < rejilla->rowCount(); ++r)
+        if (rejilla->item(r, 1) && rejilla->item(r, 1)->text() == QStringLiteral("SL315/2K")) fila = r;
+    ASSERT_GE(fila, 0);
+    paleta().Grid1_DblClick(fila);
+    ASSERT_EQ(paleta().codElemento(), QStringLiteral("SL315/2K"));
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.enviado.toStdString());
+        app.estado_.origen_text[1] = c.origen;
+        app.estado_.origen_text[2] = c.destino;
+        h.llamadas.clear();
+        prompts.answer(prompts::Button::No);   // the delete question
+        if (c.boton == 0) paleta().Borrar_Click();
+        if (c.boton == 1) paleta().Copiar_Click();
+        if (c.boton == 2) paleta().Insertar_Click();
+        ASSERT_FALSE(h.llamadas.isEmpty());
+        EXPECT_EQ(h.llamadas.first(), c.enviado);
+        EXPECT_TRUE(paleta().destinoVisible());
+    }
+}
+
+TEST_F(Paleta, InsertarSinCajaElegidaNoEnviaNada) {
+    app.arrancar();
+    disenyada();
+    app.herramientas().llamadas.clear();
+    paleta().Insertar_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{board_window::kEspecifiqueCaja});
+    EXPECT_TRUE(app.herramientas().llamadas.isEmpty());
+}
+
+// The column copy keeps the boxes' sizes only inside the copy: afterwards a zoom rescales.
+TEST_F(Paleta, LaCopiaDeColumnaSoloValeDentroDeLaCopia) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    app.estado_.origen_text[1] = QStringLiteral("1");
+    app.estado_.origen_text[2] = QStringLiteral("2");
+    paleta().Copiar_Click();
+    ASSERT_EQ(p->modelo().rejilla.num_columnas, 2);
+    EXPECT_FALSE(app.estado_.copiando);
+    EXPECT_FALSE(p->modelo().guardado);
+    const double ancho = p->modelo().imagen(1).width;
+    EXPECT_NEAR(p->modelo().caja_en(1, 2).width, ancho, 1e-9);
+
+    app.estado_.escalar = QStringLiteral("150");
+    paleta().Boton_Zoom_Click();
+    EXPECT_NEAR(p->modelo().imagen(1).width, ancho * 1.5, 1e-9);
+}
+
+// ---- zoom ----
+
+TEST_F(Paleta, ElSpinDelZoom) {
+    const struct {
+        QString antes;
+        QString arriba;
+        QString abajo;
+    } casos[] = {
+        {"199", "200", "198"}, {"200", "200", "199"}, {"250", "200", "199"}, {"999", "200", "199"},
+        {"", "1", "0"},        {"0", "1", "0"},       {"1", "2", "0"},       {"100", "101", "99"},
+    };
+    for (const auto& c : casos) {
+        app.estado_.escalar = c.antes;
+        paleta().Spin1_SpinUp();
+        EXPECT_EQ(app.estado_.escalar, c.arriba) << c.antes.toStdString();
+        EXPECT_EQ(paleta().escalar()->text(), c.arriba);
+        app.estado_.escalar = c.antes;
+        paleta().Spin1_SpinDown();
+        EXPECT_EQ(app.estado_.escalar, c.abajo) << c.antes.toStdString();
+    }
+}
+
+TEST_F(Paleta, ElBotonDeZoom) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    const double ancho = p->modelo().imagen(1).width;
+    app.estado_.escalar = QStringLiteral("100");
+    app.estado_.escalar_old = QStringLiteral("100");
+
+    // Equal: only the toolbar's list shows the zoom.
+    app.principal_.zoom = QStringLiteral("x");
+    paleta().Boton_Zoom_Click();
+    EXPECT_EQ(app.principal_.zoom, QStringLiteral("100"));
+    EXPECT_NEAR(p->modelo().imagen(1).width, ancho, 1e-9);
+
+    // Different: the board's zoom pair, then command 10.
+    app.estado_.escalar = QStringLiteral("80");
+    paleta().Boton_Zoom_Click();
+    EXPECT_EQ(p->modelo().v_zoom_old, QStringLiteral("100"));
+    EXPECT_EQ(p->modelo().v_zoom, QStringLiteral("80"));
+    EXPECT_NEAR(p->modelo().imagen(1).width, ancho * 0.8, 1e-9);
+    EXPECT_EQ(app.estado_.escalar_old, QStringLiteral("80"));
+    EXPECT_EQ(app.principal_.zoom, QStringLiteral("80"));
+}
+
+// A zoom of 10 or less would give boxes of no size: it is refused with a message and sends
+// nothing.
+TEST_F(Paleta, UnZoomDeDiezOMenosSeRechaza) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    for (const QString& z : {QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("0")}) {
+        const double ancho = p->modelo().imagen(1).width;
+        app.estado_.escalar = z;
+        app.estado_.escalar_old = QStringLiteral("100");
+        app.principal_.zoom = QStringLiteral("100");
+        prompts.clear();
+        paleta().Boton_Zoom_Click();
+        EXPECT_EQ(prompts.messages(), QStringList{board_window::kZoomDemasiadoPequenyo}) << z.toStdString();
+        EXPECT_EQ(p->modelo().v_zoom, QStringLiteral("100"));
+        EXPECT_NEAR(p->modelo().imagen(1).width, ancho, 1e-9);
+        EXPECT_EQ(app.estado_.escalar_old, QStringLiteral("100"));
+        EXPECT_EQ(app.principal_.zoom, QStringLiteral("100"));
+    }
+    // 11 is applied.
+    app.estado_.escalar = QStringLiteral("11");
+    prompts.clear();
+    paleta().Boton_Zoom_Click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(p->modelo().v_zoom, QStringLiteral("11"));
+}
+
+// At start-up both zoom boxes are empty: the first press sends nothing.
+TEST_F(Paleta, AlArrancarElZoomVacioNoEnviaNada) {
+    Pizarra* p = app.nuevaPizarra();
+    app.estado_.escalar.clear();
+    app.estado_.escalar_old.clear();
+    p->modelo().v_zoom = QStringLiteral("sin tocar");
+    paleta().Boton_Zoom_Click();
+    EXPECT_EQ(p->modelo().v_zoom, QStringLiteral("sin tocar"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(Paleta, LaCajaDeZoomSoloAdmiteDigitos) {
+    QLineEdit* zoom = paleta().escalar();
+    zoom->clear();
+    for (const QString& t : {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("2")}) {
+        QKeyEvent e(QEvent::KeyPress, t == "1" ? Qt::Key_1 : t == "2" ? Qt::Key_2 : Qt::Key_A, Qt::NoModifier, t);
+        QApplication::sendEvent(zoom, &e);
+    }
+    EXPECT_EQ(zoom->text(), QStringLiteral("12"));
+}
+
+// ---- component list ----
+
+TEST_F(Paleta, LaListaDeComponentesDeLaCompania) {
+    const QTableWidget* g = paleta().rejilla();
+    ASSERT_EQ(g->columnCount(), 3);
+    EXPECT_EQ(g->horizontalHeaderItem(0)->text(), QStringLiteral("TC"));
+    EXPECT_EQ(g->horizontalHeaderItem(1)->text(), QStringLiteral("Código"));
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("Descripción"));
+    // 19 components, then one empty row; ordered by type, then code.
+    ASSERT_EQ(g->rowCount(), 20);
+    QStringList claves;
+    for (int r = 0; r < 19; ++r) claves << g->item(r, 0)->text() + QChar(1) + g->item(r, 1)->text();
+    QStringList ordenadas = claves;
+    std::sort(ordenadas.begin(), ordenadas.end());
+    EXPECT_EQ(claves, ordenadas);
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("AR"));
+    EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("SLAR315"));
+    EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("Unidad de contador de activa / reactiva"));
+    EXPECT_TRUE(g->item(19, 1)->text().isEmpty());
+    EXPECT_EQ(paleta().ciaCargada(), QStringLiteral("ENX"));
+
+    // The company already shown is not loaded again.
+    const_cast<QTableWidget*>(g)->item(0, 1)->setText(QStringLiteral("marcada"));
+    paleta().ponerCia(QStringLiteral("ENX"));
+    EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("marcada"));
+    paleta().ponerCia(QStringLiteral("OLV"));
+    EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("SLAR315"));
+    EXPECT_EQ(paleta().ciaCargada(), QStringLiteral("OLV"));
+}
+
+TEST_F(Paleta, UnaCompaniaSinComponentesSoloTieneLaFilaVacia) {
+    paleta().ponerCia(QStringLiteral("ZZZ"));
+    EXPECT_EQ(paleta().rejilla()->rowCount(), 1);
+}
+
+int filaDe(const QTableWidget* g, const QString& codigo) {
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 1) && g->item(r, 1)->text() == codigo) return r;
+    return -1;
+}
+
+// Choosing a component shows its code, the company's acceptance as a colour, its picture
+// and its height, width and price.
+TEST_F(Paleta, ElegirUnComponente) {
+    const struct {
+        QString cia, codigo;
+        QColor color;
+        QString alto, ancho, precio;
+    } casos[] = {
+        {"ENX", "SL540/4K", QColor(0, 255, 0), "300", "540", "84"},
+        {"ENX", "SL315/2K", QColor(255, 255, 0), "300", "315", "52"},
+        {"ENX", "SLR315/1K", QColor(255, 0, 0), "420", "315", "74"},
+        {"OLV", "SLT720/3K", QColor(255, 0, 0), "360", "720", "129"},
+    };
+    EXPECT_FALSE(paleta().aceptacionVisible());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo.toStdString());
+        paleta().ponerCia(c.cia);
+        const int fila = filaDe(paleta().rejilla(), c.codigo);
+        ASSERT_GE(fila, 0);
+        paleta().Grid1_DblClick(fila);
+        EXPECT_EQ(paleta().codElemento(), c.codigo);
+        EXPECT_TRUE(paleta().aceptacionVisible());
+        EXPECT_EQ(paleta().colorAceptacion(), c.color);
+        EXPECT_TRUE(paleta().tieneImagen());
+        EXPECT_EQ(paleta().panel(0), c.alto);
+        EXPECT_EQ(paleta().panel(1), c.ancho);
+        EXPECT_EQ(paleta().panel(2), c.precio);
+    }
+}
+
+// The empty last row, and a click on the component's code, clear the choice (the logo shows
+// again); a double click on the code fills the list again.
+TEST_F(Paleta, LaFilaVaciaYElCodigoBorranLaEleccion) {
+    const QTableWidget* g = paleta().rejilla();
+    paleta().Grid1_DblClick(filaDe(g, QStringLiteral("SL540/4K")));
+    ASSERT_FALSE(paleta().codElemento().isEmpty());
+    paleta().Grid1_DblClick(g->rowCount() - 1);
+    EXPECT_TRUE(paleta().codElemento().isEmpty());
+    EXPECT_FALSE(paleta().aceptacionVisible());
+    EXPECT_TRUE(paleta().tieneImagen());   // the manufacturer's logo
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(paleta().panel(i), QStringLiteral("0"));
+
+    paleta().Grid1_DblClick(filaDe(g, QStringLiteral("SL540/4K")));
+    paleta().Cod_Elemento_Click();
+    EXPECT_TRUE(paleta().codElemento().isEmpty());
+}
+
+// A component whose picture is missing is shown without it, with a beep, and cannot be
+// inserted from the palette.
+TEST_F(Paleta, UnComponenteSinImagenNoSeQueda) {
+    ASSERT_TRUE(QFile::remove(app.muestra.folder() + QStringLiteral("/BMP/SL540_4K.BMP")));
+    paleta().Grid1_DblClick(filaDe(paleta().rejilla(), QStringLiteral("SL540/4K")));
+    EXPECT_TRUE(paleta().codElemento().isEmpty());
+    EXPECT_FALSE(paleta().tieneImagen());
+    EXPECT_EQ(paleta().panel(1), QStringLiteral("540"));
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_EQ(prompts.calls()[0].kind, prompts::PromptCall::Kind::Beep);
+}
+
+// A picture file that holds no picture is a failure of the choice, reported.
+TEST_F(Paleta, UnaImagenRotaSeInforma) {
+    QFile f(app.muestra.folder() + QStringLiteral("/BMP/SL540_4K.BMP"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("no es una imagen");
+    f.close();
+    paleta().Grid1_DblClick(filaDe(paleta().rejilla(), QStringLiteral("SL540/4K")));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith(board_window::kHaHabidoError));
+}
+
+// ---- showing and hiding ----
+
+TEST_F(Paleta, CerrarYPerderLaActivacionAvisanALaPizarra) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    p->pulsarCommand(1);
+    ASSERT_TRUE(paleta().isVisible());
+    ASSERT_TRUE(p->modelo().paleta_abierta);
+    app.estado_.copiando = true;
+    paleta().perderActivacion();
+    EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta);
+    EXPECT_TRUE(app.estado_.copiando);
+
+    p->pulsarCommand(1);
+    paleta().Command1_Click();
+    EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta);
+    EXPECT_FALSE(app.estado_.copiando);
+
+    // The close box and Esc hide it too.
+    p->pulsarCommand(1);
+    paleta().close();
+    EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta);
+    p->pulsarCommand(1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(paleta().escalar(), &esc);
+    EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta);
+}
+
+TEST_F(Paleta, SalirOcultaLaPaletaComoPerderLaActivacion) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    p->pulsarCommand(1);
+    ASSERT_TRUE(paleta().isVisible());
+    paleta().Boton_Cancel_Click();
+    EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta);
+}
+
+// A change of the outline switch sends command 11 to the active board when a board is open;
+// once on, the switch stays on.
+TEST_F(Paleta, ElConmutadorDelMarco) {
+    app.estado_.mos_ocu = false;
+    paleta().ponerMosOcu(true);   // no board: only the switch
+    EXPECT_TRUE(app.estado_.mos_ocu);
+
+    app.arrancar();
+    disenyada();
+    auto& h = app.herramientas();
+    h.llamadas.clear();
+    paleta().ponerMosOcu(true);
+    EXPECT_TRUE(h.llamadas.isEmpty());
+    app.estado_.mos_ocu = false;
+    paleta().ponerMosOcu(true);
+    EXPECT_EQ(h.llamadas, QStringList{QStringLiteral("marco")});
+    h.llamadas.clear();
+    paleta().ponerMosOcu(false);
+    EXPECT_TRUE(app.estado_.mos_ocu);
+    EXPECT_EQ(h.llamadas, QStringList{QStringLiteral("marco")});
+}
+
+// Opening the palette from a board presets the origin column with the selected box's column.
+TEST_F(Paleta, AbrirLaPaletaLlevaLaColumnaDeLaCajaElegida) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    app.estado_.origen_text[1] = QStringLiteral("0");
+    p->modelo().elemento_sel = 3;
+    p->modelo().control_sel = 3;
+    p->modelo().imagen(3).borde = true;
+    p->pulsarCommand(1);
+    EXPECT_EQ(app.estado_.origen_text[1], QStringLiteral("1"));
+    EXPECT_EQ(paleta().origenText(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(p->modelo().elemento_sel, 0);
+    EXPECT_FALSE(p->modelo().imagen(3).borde);
+    paleta().hide();
+}
+
+TEST_F(Paleta, AlActivarseProponeUnaCajaEnLaLista) {
+    app.principal_.componente.clear();
+    paleta().Form_Activate();
+    EXPECT_EQ(app.principal_.componente, board_window::kComponentePorDefecto);
+    app.principal_.componente = QStringLiteral("SL540/4K");
+    paleta().Form_Activate();
+    EXPECT_EQ(app.principal_.componente, QStringLiteral("SL540/4K"));
+}
+
+TEST_F(Paleta, ArchivarEImprimir) {
+    paleta().Boton_Archivar_Click();
+    EXPECT_EQ(app.servicios_llamados, QStringList{QStringLiteral("archivar")});
+    paleta().Imp_Pizarra_Click();
+    EXPECT_EQ(app.listados.mostrado, 1);
+}
+
+TEST_F(Paleta, ElNombreDelProyectoSeCopiaEnSeguida) {
+    paleta().ponerNomArchivo(QStringLiteral("Obra Oeste"));
+    EXPECT_EQ(app.estado_.nombre_archivo, QStringLiteral("Obra Oeste"));
+}
+
+// ---- settings row ----
+
+// Loaded once the placement table is open, the palette takes its switches, zoom and outline
+// switch from its row; the switches' clicks stay ignored but the first of Centrar.
+TEST_F(Paleta, LaFilaDeAjustesSeLeeAlCargar) {
+    app.abrirConfiguracion();
+    app.estado_.automatico = {false, false};
+    app.muestra.db().exec(QStringLiteral("UPDATE {Configuracion_Forms} SET {Configuracion_Forms:Estado} = 1, "
+                                         "{Configuracion_Forms:Anchura} = 120 WHERE {Configuracion_Forms.Formulario} = ?"),
+                          {board_window::kCaptionOpciones});
+    paleta().Form_Load();
+    EXPECT_TRUE(app.estado_.automatico[0]);
+    EXPECT_TRUE(app.estado_.automatico[1]);
+    EXPECT_EQ(app.estado_.escalar, QStringLiteral("120"));
+    EXPECT_EQ(app.estado_.escalar_old, QStringLiteral("120"));
+    EXPECT_TRUE(app.estado_.mos_ocu);
+    EXPECT_FALSE(paleta().ignorarClics());
+    EXPECT_EQ(paleta().pos(), QPoint(qRound(9000.0 * paleta().logicalDpiX() / 1440), qRound(1200.0 * paleta().logicalDpiY() / 1440)));
+}
+
+TEST_F(Paleta, SinFilaDeAjustesLaAnyadeYPoneCien) {
+    app.abrirConfiguracion();
+    auto& base = app.muestra.db();
+    base.exec(QStringLiteral("DELETE FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"),
+              {board_window::kCaptionOpciones});
+    app.estado_.escalar.clear();
+    paleta().Form_Load();
+    EXPECT_EQ(app.estado_.escalar, QStringLiteral("100"));
+    EXPECT_EQ(app.estado_.escalar_old, QStringLiteral("100"));
+    const auto fila = base.selectOne(QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"),
+                                     {board_window::kCaptionOpciones});
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_TRUE(fila->isNull(QStringLiteral("Anchura")));
+}
+
+TEST_F(Paleta, AlDescargarseGuardaSusAjustes) {
+    app.abrirConfiguracion();
+    paleta().move(144, 288);
+    app.estado_.automatico = {false, true};
+    app.estado_.escalar = QStringLiteral("90");
+    app.estado_.mos_ocu = true;
+    paleta().Form_Unload();
+    const auto fila = app.muestra.db().selectOne(
+        QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"),
+        {board_window::kCaptionOpciones});
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->integer(QStringLiteral("Altura")), 0);
+    EXPECT_EQ(fila->integer(QStringLiteral("Centrar")), -1);
+    EXPECT_EQ(fila->integer(QStringLiteral("Anchura")), 90);
+    EXPECT_NE(fila->integer(QStringLiteral("Estado")), 0);
+    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), 144 * 1440 / paleta().logicalDpiX());
+    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), 288 * 1440 / paleta().logicalDpiY());
+}
+
+// An empty zoom box leaves the stored zoom; a missing row stores nothing.
+TEST_F(Paleta, AlDescargarseSinZoomOSinFila) {
+    app.abrirConfiguracion();
+    auto& base = app.muestra.db();
+    app.estado_.escalar.clear();
+    paleta().Form_Unload();
+    auto fila = base.selectOne(QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"),
+                               {board_window::kCaptionOpciones});
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->integer(QStringLiteral("Anchura")), 100);
+
+    base.exec(QStringLiteral("DELETE FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"),
+              {board_window::kCaptionOpciones});
+    const int filas = base.rowCount(QStringLiteral("Configuracion_Forms"));
+    paleta().Form_Unload();
+    EXPECT_EQ(base.rowCount(QStringLiteral("Configuracion_Forms")), filas);
+}
+
+// Enter moves on to the next control, as Tab does.
+TEST_F(Paleta, IntroPasaAlControlSiguiente) {
+    paleta().show();
+    QLineEdit* origen = paleta().origenText(1);
+    origen->setFocus();
+    ASSERT_EQ(paleta().focusWidget(), origen);
+    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(origen, &intro);
+    EXPECT_NE(paleta().focusWidget(), origen);
+    EXPECT_TRUE(paleta().isVisible());
+    paleta().hide();
+}
+
+}  // namespace
+}  // namespace bw_test
