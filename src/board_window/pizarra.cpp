@@ -541,15 +541,22 @@ bool Pizarra::Form_QueryUnload() {
     }
     if (r != prompts::Button::Yes) return true;
     if (nombrado) {
-        if (servicios_.cargar_grabar_proyecto) {
+        if (servicios_.grabar_al_cerrar || servicios_.cargar_grabar_proyecto) {
             DatosDeLaPizarra datos(*this);
             bool guardado = false;
             try {
-                guardado = servicios_.cargar_grabar_proyecto(*this, 2);
+                guardado = servicios_.grabar_al_cerrar ? servicios_.grabar_al_cerrar(*this)
+                                                       : servicios_.cargar_grabar_proyecto(*this, 2);
             } catch (const std::exception& ex) {
                 prompts::aviso(kErrorPrefijo + board::textoFallo(ex));
             }
             modelo_.guardado = guardado;
+            // A board whose save failed stays open, so that its design is not lost; the store
+            // has said why.
+            if (!guardado) {
+                modelo_.salir = kFalso;
+                return false;
+            }
         }
         return true;
     }

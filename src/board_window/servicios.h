@@ -20,6 +20,10 @@ struct ServiciosPizarra {
     // success, which becomes the board's saved flag.
     std::function<bool(Pizarra&, int modo)> cargar_grabar_proyecto;
 
+    // The close question of a named design, answered Yes: the board saved under its own name
+    // (nothing carried from another name). Left empty, cargar_grabar_proyecto in mode 2 runs.
+    std::function<bool(Pizarra&)> grabar_al_cerrar;
+
     // The close question of a design that has no name yet, answered Yes: the save dialog,
     // shown not modal; it finishes the close itself.
     std::function<void(Pizarra&)> grabar_sn;

@@ -228,6 +228,25 @@ TEST_F(PizarraPrueba, LaPreguntaAlCerrar) {
     }
 }
 
+// A named board whose save fails stays open, asking again at the next close, so that its
+// design is not lost.
+TEST_F(PizarraPrueba, UnaGrabacionFallidaAlCerrarNoCierraLaPizarra) {
+    app.paleta().ponerNomArchivo(QStringLiteral("Obra Sur"));
+    app.estado_.nom_archiold = QStringLiteral("Obra Sur");
+    Pizarra* p = app.nuevaPizarra();
+    p->modelo().guardado = false;
+    app.respuesta_almacen = false;
+    prompts.answer(prompts::Button::Yes);
+    EXPECT_FALSE(p->cerrar());
+    EXPECT_EQ(p->modelo().salir, kFalso);
+    EXPECT_FALSE(p->modelo().guardado);
+    app.respuesta_almacen = true;
+    prompts.clear();
+    prompts.answer(prompts::Button::Yes);
+    EXPECT_TRUE(p->cerrar());
+    EXPECT_EQ(prompts.questions(), QStringList{board_window::kGuardarCambios});
+}
+
 // A name of one blank, or none, counts as no name.
 TEST_F(PizarraPrueba, UnNombreEnBlancoNoCuenta) {
     for (const QString& nombre : {QString(), QStringLiteral(" ")}) {
