@@ -618,11 +618,13 @@ void Pizarra::mostrar_opciones() {
 }
 
 void Pizarra::form_dblclick() {
-    if (modelo_.paleta_abierta) {
+    const bool silencioso = modelo_.actuar == orden::Datos;
+    // The figures handed to the cost listing are always this board's own; the palette's mark
+    // only swallows a real double click.
+    if (!silencioso && modelo_.paleta_abierta) {
         modelo_.paleta_abierta = false;
         return;
     }
-    const bool silencioso = modelo_.actuar == orden::Datos;
     if (servicios_.datos_tecnicos) servicios_.datos_tecnicos(*this, silencioso);
     if (silencioso) escribirActuar(orden::Nada);
     modelo_.elemento_sel = 0;

@@ -138,13 +138,18 @@ TEST_F(Canal, LaOrdenNoventaYNueveDejaElCanalEnCero) {
     EXPECT_EQ(linea.textos, (QStringList{kEstadoPizarra, kEstadoPizarra}));
 }
 
-// While the palette was opened from the board, command 99 and the double click only clear
-// that mark; command 100 clears it too.
+// While the palette was opened from the board, the double click only clears that mark;
+// command 100 clears it too. Command 99 computes the cost listing's figures for this board
+// whatever the mark, and leaves the mark for the double click it stands for.
 TEST_F(Canal, LaPaletaAbiertaSoloSeBorra) {
     pizarra->pulsarCommand(1);
     ASSERT_TRUE(pizarra->modelo().paleta_abierta);
     pizarra->escribirActuar(QStringLiteral("0"));
     pizarra->escribirActuar(QStringLiteral("99"));
+    EXPECT_EQ(app.servicios_llamados, QStringList{QStringLiteral("datos silencioso")});
+    EXPECT_TRUE(pizarra->modelo().paleta_abierta);
+    app.servicios_llamados.clear();
+    pizarra->form_dblclick();
     EXPECT_TRUE(app.servicios_llamados.isEmpty());
     EXPECT_FALSE(pizarra->modelo().paleta_abierta);
 
