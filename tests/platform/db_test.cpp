@@ -205,8 +205,15 @@ TEST_F(DbTest, RecordsetEditsAddsAndDeletes) {
     EXPECT_EQ(rs->text("Codigo"), "B");
 
     rs->remove();
+    EXPECT_FALSE(rs->hasCurrent());
     rs->moveNext();
     EXPECT_EQ(rs->text("Codigo"), "C");
+    // A row that goes away under the recordset leaves it without a current row.
+    d->exec("DELETE FROM {Companyias_Electricas} WHERE {Companyias_Electricas.Codigo} = 'C'");
+    EXPECT_FALSE(rs->hasCurrent());
+    EXPECT_THROW(rs->current(), Error);
+    d->insert("Companyias_Electricas", Record({"Codigo"}, {"C"}));
+    rs->seek("=", {"C"});
     rs->moveNext();
     EXPECT_TRUE(rs->eof());
     EXPECT_EQ(rs->recordCount(), 2);

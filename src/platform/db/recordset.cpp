@@ -64,6 +64,11 @@ bool Recordset::eof() const {
     return false;
 }
 
+bool Recordset::hasCurrent() const {
+    refresh();
+    return currentRowid_ != 0 && !deleted_ && order_.contains(currentRowid_);
+}
+
 void Recordset::moveFirst() {
     refresh();
     noMatch_ = false;

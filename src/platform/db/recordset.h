@@ -33,7 +33,8 @@ public:
 
     bool bof() const;
     bool eof() const;
-    bool hasCurrent() const { return !bof() && !eof(); }
+    // True when the recordset stands on a row that still exists.
+    bool hasCurrent() const;
     int recordCount() const;
     void moveFirst();
     void moveLast();

@@ -1,0 +1,554 @@
+#include "catalogue/cias_ele.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "board/program_state.h"
+#include "catalogue/lineas.h"
+#include "catalogue/textos.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/status.h"
+#include "platform/text/numeros.h"
+
+namespace catalogue {
+
+namespace {
+
+Mantenimiento::Variante variante() {
+    Mantenimiento::Variante v;
+    v.marcadorAlAnyadir = false;
+    v.cargarTrasFalloAnyadir = false;
+    v.imagenEnCambiarModo = false;
+    v.volverMarcadorAlCancelar = false;
+    v.anchoImagen = 2415;
+    v.altoConNombre = 1815;
+    v.altoSinNombre = 2175;
+    return v;
+}
+
+// The flags, by index of `Logico`: column, caption and hint.
+struct Bandera {
+    const char* campo;
+    const char* etiqueta;
+    const char* pista;
+};
+const Bandera kBanderas[11] = {
+    {"P_Num_Mono", "Monofásicos", "¿Pedirá la cantidad de contadores monofásicos?"},
+    {"P_Num_Tri", "Trifásicos", "¿Pedirá la cantidad de contadores trifásicos?"},
+    {"P_Uni_Act_Rea", "Activa / Reactiva", "¿Pedirá la cantidad de contadores Activa / Reactiva?"},
+    {"P_Mo_y_Tri_Juntos", "Mezclar Contadores", "¿Se permite colocar contadores diferentes en la misma columna?"},
+    {"Incluir_Reloj", "Incluir Reloj", "¿Incluir Reloj en la Columna?"},
+    {"Incluir_Uni_doble_Tarifa", "Uni. Doble Tarifa", "¿Permitir unidad de Doble Tarifa?"},
+    {"Incluir_Uni_Auxiliar", "Uni. Auxiliar", "¿Es obligatorio incluir una Unidad Auxiliar?"},
+    {"P_Bornes_Reco", "", "¿Es obligatoria la Unidad de Bornes o es opcional?"},
+    {"P_Auxiliar_Reco", "", "¿Es obligatoria la Unidad Auxiliar o es opcional?"},
+    {"P_Fusibles_Reco", "", "¿Es obligatoria la Unidad de Fusibles o es opcional?"},
+    {"P_TriAr_Juntos", "Mezclar Trifásicos / Ar.", "¿Permitir Contadores Trifásicos junto a Unidades Activa / Reactiva?"},
+};
+
+const char* const kMedidas[3] = {"Alt_Max_Columna", "Alt_Min_Suelo", "Tol_Contador"};
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, variante(), parent) {
+    setWindowTitle(textos::kCaptionCias);
+    setFixedSize(px(9105, this), px(7065, this));
+    auto sitio = [this](QWidget* w, int x, int y, int ancho, int alto) { w->setGeometry(px(x, y, ancho, alto, this)); };
+    auto grupo = [&](const QString& titulo, int x, int y, int ancho, int alto) {
+        auto* g = new QGroupBox(titulo, this);
+        sitio(g, x, y, ancho, alto);
+        return g;
+    };
+
+    sitio(framEditar_, 120, 120, 5280, 615);
+    sitio(framActualizar_, 120, 120, 5280, 615);
+    for (QFrame* f : {framEditar_, framActualizar_}) f->setFrameShape(QFrame::StyledPanel);
+    sitio(anyadir_, 120, 120, 1575, 375);
+    sitio(modificar_, 1800, 120, 1575, 375);
+    sitio(encontrar_, 3480, 120, 1575, 375);
+    sitio(actualizar_, 120, 120, 1575, 375);
+    sitio(cancelar_, 1800, 120, 1575, 375);
+    sitio(borrar_, 5640, 240, 1035, 375);
+    sitio(salir_, 6780, 240, 1035, 375);
+
+    auto* banda = new QLabel(textos::kCaptionCias, this);
+    QFont negrita = banda->font();
+    negrita.setBold(true);
+    negrita.setPointSizeF(12);
+    banda->setFont(negrita);
+    banda->setAlignment(Qt::AlignCenter);
+    banda->setFrameShape(QFrame::Panel);
+    sitio(banda, 120, 840, 8865, 435);
+
+    sitio(new QLabel(QStringLiteral("Código"), this), 120, 1440, 735, 285);
+    campo0_[0] = new QLineEdit(this);
+    campo0_[0]->setMaxLength(3);
+    sitio(campo0_[0], 900, 1400, 615, 315);
+    campo0_[1] = new QLineEdit(this);
+    campo0_[1]->setMaxLength(35);
+    sitio(campo0_[1], 1620, 1400, 3360, 315);
+
+    QGroupBox* datos = grupo(QStringLiteral("Datos a Solicitar"), 120, 1800, 2100, 1215);
+    QGroupBox* fijas = grupo(QStringLiteral("Condiciones Fijas"), 2280, 1800, 2700, 1935);
+    const int enDatos[3] = {0, 1, 2};
+    const int enFijas[5] = {3, 10, 4, 5, 6};
+    for (int i = 0; i < 11; ++i) logico_[i] = new QCheckBox(u8(kBanderas[i].etiqueta), this);
+    for (int j = 0; j < 3; ++j) {
+        logico_[enDatos[j]]->setParent(datos);
+        logico_[enDatos[j]]->setGeometry(px(120, 240 + j * 300, 1860, 285, this));
+    }
+    for (int j = 0; j < 5; ++j) {
+        logico_[enFijas[j]]->setParent(fijas);
+        logico_[enFijas[j]]->setGeometry(px(120, 240 + j * 300, 2460, 285, this));
+    }
+
+    QGroupBox* medidas = grupo(QStringLiteral("Medidas Obligatorias (mm)"), 120, 3060, 2100, 1275);
+    const QString etiquetasMedida[3] = {QStringLiteral("Alt. Máx. Columna"), QStringLiteral("Alt. Min. Suelo "),
+                                        QStringLiteral("Tolerancia Columna")};
+    for (int i = 0; i < 3; ++i) {
+        auto* e = new QLabel(etiquetasMedida[i], medidas);
+        e->setGeometry(px(120, 270 + i * 330, 1200, 285, this));
+        campo_[i] = new QLineEdit(medidas);
+        campo_[i]->setMaxLength(10);
+        campo_[i]->setAlignment(Qt::AlignRight);
+        campo_[i]->setGeometry(px(1320, 240 + i * 330, 660, 315, this));
+    }
+
+    QGroupBox* unidades = grupo(QStringLiteral("Unidades Recomendadas / Obligatorias"), 120, 4380, 4860, 1275);
+    const QString etiquetasUnidad[3] = {QStringLiteral("Bornes"), QStringLiteral("Auxiliar"), QStringLiteral("Fusibles ")};
+    for (int k = 0; k < kUnidades; ++k) {
+        auto* e = new QLabel(etiquetasUnidad[k], unidades);
+        e->setGeometry(px(120, 270 + k * 330, 780, 285, this));
+        combo1_[k] = new QComboBox(unidades);
+        combo1_[k]->setEditable(true);
+        combo1_[k]->setInsertPolicy(QComboBox::NoInsert);
+        combo1_[k]->setGeometry(px(900, 240 + k * 330, 1680, 315, this));
+        logico_[7 + k]->setParent(unidades);
+        logico_[7 + k]->setGeometry(px(2700, 255 + k * 330, 285, 285, this));
+        obop_[k] = new QLabel(unidades);
+        obop_[k]->setGeometry(px(3060, 270 + k * 330, 1680, 285, this));
+    }
+
+    // The logo: its file name above the picture, the file list on the picture's spot.
+    QGroupBox* anagrama = grupo(QStringLiteral("Anagrama de la Compañía"), 5100, 1320, 3885, 2460);
+    campo8_->setParent(anagrama);
+    campo8_->setGeometry(px(735, 240, 2415, 315, this));
+    campo8_->hide();
+    picture1_->setParent(anagrama);
+    picture1_->setGeometry(px(735, 240, 2415, 2175, this));
+    file1_->setParent(anagrama);
+    file1_->setGeometry(picture1_->geometry());
+    file1_->hide();
+
+    QGroupBox* electricos = grupo(QStringLiteral("Componentes Eléctricos"), 5100, 3840, 3885, 2700);
+    grid1_ = new QTableWidget(electricos);
+    grid1_->setGeometry(px(60, 240, 3765, 2400, this));
+    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid1_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid1_->verticalHeader()->hide();
+    connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
+    connect(grid1_, &QTableWidget::currentCellChanged, this,
+            [this](int, int columna, int, int) { Grid1_RowColChange(columna); });
+
+    sitio(direc_[0], 120, 6660, 495, 315);
+    sitio(direc_[1], 660, 6660, 495, 315);
+    sitio(estado_, 1260, 6660, 6540, 315);
+    estado_->setFrameShape(QFrame::Panel);
+    sitio(direc_[2], 7920, 6660, 495, 315);
+    sitio(direc_[3], 8460, 6660, 495, 315);
+
+    // Tab order, which Enter follows.
+    QWidget* orden[] = {campo0_[0], campo0_[1], logico_[0], logico_[1], logico_[2],  logico_[3], logico_[10],
+                        logico_[4], logico_[5], logico_[6], combo1_[0], logico_[7], combo1_[1], logico_[8],
+                        combo1_[2], logico_[9], campo8_,    file1_,     grid1_,     anyadir_,   modificar_,
+                        encontrar_, actualizar_, cancelar_, borrar_,    salir_,     direc_[0],  direc_[1],
+                        direc_[2],  direc_[3],  campo_[0],  campo_[1],  campo_[2]};
+    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
+    for (QWidget* w : orden) vigilar(w);
+    vigilar(picture1_);
+}
+
+Cias_Ele::~Cias_Ele() = default;
+
+QLineEdit* Cias_Ele::Campo0(int index) const { return index >= 0 && index < 2 ? campo0_[index] : nullptr; }
+QLineEdit* Cias_Ele::Campo(int index) const { return index >= 0 && index < 3 ? campo_[index] : nullptr; }
+QComboBox* Cias_Ele::Combo1(int k) const { return k >= 0 && k < kUnidades ? combo1_[k] : nullptr; }
+QCheckBox* Cias_Ele::Logico(int index) const { return index >= 0 && index < 11 ? logico_[index] : nullptr; }
+QLabel* Cias_Ele::ObOp(int k) const { return k >= 0 && k < kUnidades ? obop_[k] : nullptr; }
+QWidget* Cias_Ele::cajaDescripcion() const { return campo0_[1]; }
+QString Cias_Ele::tituloBorrar() const { return textos::kCaptionCias; }
+
+void Cias_Ele::Form_Load() {
+    prompts::mensaje_estado(textos::kCargandoCias, -1);
+    modificando_ = false;
+    anyadiendo_ = false;
+    db::Database& base = app_.base_datos();
+    abrirTabla(database::tables::Companyias_Electricas, QStringLiteral("PrimaryKey"));
+    componentes_ = base.openTable(database::tables::Componentes, QStringLiteral("PrimaryKey"));
+    lineas_ = base.openTable(database::tables::Componentes_Lineas, QStringLiteral("Segundo"));
+
+    grid1_->setColumnCount(3);
+    const int anchos[3] = {1400, 200, 4200};
+    const QString cabeceras[3] = {QStringLiteral("Código"), QStringLiteral("O"),
+                                  QStringLiteral("Descripción del Componente")};
+    for (int c = 0; c < 3; ++c) {
+        grid1_->setColumnWidth(c, px(anchos[c], this));
+        auto* cab = new QTableWidgetItem(cabeceras[c]);
+        cab->setTextAlignment(Qt::AlignCenter);
+        grid1_->setHorizontalHeaderItem(c, cab);
+    }
+    for (int k = 0; k < kUnidades; ++k) llenarListaUnidades(k);
+    Direc_Click(0);
+}
+
+void Cias_Ele::llenarListaUnidades(int k) {
+    paso([&] { combo1_[k]->clear(); });
+    paso([&] {
+        const auto filas = app_.base_datos().select(
+            QStringLiteral("SELECT {Componentes.Codigo}, {Componentes.Descripcion}, {Componentes.Codigo_QZ} "
+                           "FROM {Componentes} WHERE {Componentes.Tipo_Componente} = ? ORDER BY {Componentes.Codigo}"),
+            {unidad(k).tipo});
+        QSignalBlocker bloqueo(combo1_[k]);
+        for (const db::Record& f : filas) combo1_[k]->addItem(f.text(QStringLiteral("Codigo")));
+        combo1_[k]->setCurrentIndex(-1);
+        combo1_[k]->setEditText(QString());
+    });
+}
+
+void Cias_Ele::ponerObOp(int k) {
+    if (enBlanco(combo1_[k]->currentText()))
+        obop_[k]->clear();
+    else
+        obop_[k]->setText(logico_[7 + k]->isChecked() ? textos::kObligatorio : textos::kRecomendado);
+}
+
+void Cias_Ele::cargar_campos() {
+    if (!hayFilaActual()) {
+        limpiar_campos();
+        return;
+    }
+    // A failing step is passed over; a missing or misnamed logo gives no picture and no
+    // message, any other failure is reported and the rest of the row is still shown.
+    auto conAviso = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            prompts::aviso(QStringLiteral("Error ") + textoError(e));
+        }
+    };
+    auto textoO0 = [this](const char* campo) {
+        const QVariant v = rs().value(QString::fromLatin1(campo));
+        return v.isNull() ? QStringLiteral("0") : v.toString();
+    };
+    conAviso([&] { campo0_[0]->setText(textoO0("Codigo")); });
+    conAviso([&] { campo0_[1]->setText(textoO0("Descripcion")); });
+    for (int i = 0; i < 3; ++i) conAviso([&] { campo_[i]->setText(textoO0(kMedidas[i])); });
+    for (int k = 0; k < kUnidades; ++k)
+        conAviso([&] {
+            QSignalBlocker bloqueo(combo1_[k]);
+            combo1_[k]->setEditText(rs().text(unidad(k).campoCodigo));
+        });
+    for (int i = 0; i < 11; ++i) conAviso([&] { logico_[i]->setChecked(rs().yes(QString::fromLatin1(kBanderas[i].campo))); });
+    for (int k = 0; k < kUnidades; ++k) ponerObOp(k);
+    conAviso([&] { campo8_->setText(rs().text(QStringLiteral("Directorio"))); });
+    conAviso([&] {
+        if (mostrarImagenFila(rs().text(QStringLiteral("Directorio"))) == Imagen::Ilegible)
+            prompts::aviso(QStringLiteral("Error ") + textos::kImagenNoValida);
+    });
+    estado_->clear();
+    ocultarFile1();
+    conAviso([&] { llenarRejilla(rs().text(QStringLiteral("Codigo"))); });
+}
+
+// The company's lines: its rows of Componentes_Lineas whose component exists, then one empty row.
+void Cias_Ele::llenarRejilla(const QString& compania) {
+    if (!lineas_ || !componentes_) return;
+    QSignalBlocker bloqueo(grid1_);
+    grid1_->setRowCount(0);
+    auto anyadirFila = [this](const QString& a, const QString& b, const QString& c) {
+        const int r = grid1_->rowCount();
+        grid1_->insertRow(r);
+        grid1_->setItem(r, 0, new QTableWidgetItem(a));
+        grid1_->setItem(r, 1, new QTableWidgetItem(b));
+        grid1_->setItem(r, 2, new QTableWidgetItem(c));
+    };
+    try {
+        db::Recordset& lineas = *lineas_;
+        if (lineas.seek(QStringLiteral("="), {compania})) {
+            while (!lineas.eof() &&
+                   QString::compare(lineas.text(QStringLiteral("Companyia")), compania, Qt::CaseInsensitive) == 0) {
+                const QString codigo = lineas.text(QStringLiteral("Codigo"));
+                if (componentes_->seek(QStringLiteral("="), {codigo}))
+                    anyadirFila(codigo, lineas.text(QStringLiteral("Opcion")),
+                                componentes_->text(QStringLiteral("Descripcion")));
+                lineas.moveNext();
+            }
+        }
+    } catch (...) {
+        anyadirFila(QString(), QString(), QString());
+        throw;
+    }
+    anyadirFila(QString(), QString(), QString());
+}
+
+void Cias_Ele::limpiar_campos() {
+    for (QLineEdit* c : campo0_) paso([&] { c->clear(); });
+    for (QLineEdit* c : campo_) paso([&] { c->clear(); });
+    for (QComboBox* c : combo1_) {
+        QSignalBlocker bloqueo(c);
+        c->setEditText(QString());
+    }
+    for (QCheckBox* c : logico_) c->setChecked(false);
+    for (QLabel* l : obop_) l->clear();
+    borrarImagen(picture1_);
+    estado_->clear();
+    ocultarFile1();
+    QSignalBlocker bloqueo(grid1_);
+    grid1_->setRowCount(0);
+    grid1_->setRowCount(1);
+}
+
+void Cias_Ele::valoresNuevos() {
+    campo0_[0]->clear();
+    campo0_[1]->clear();
+    campo8_->clear();
+    for (QLineEdit* c : campo_) c->setText(QStringLiteral("0"));
+    for (QCheckBox* c : logico_) c->setChecked(true);
+    for (QComboBox* c : combo1_) {
+        QSignalBlocker bloqueo(c);
+        c->setEditText(QString());
+    }
+    for (QLabel* l : obop_) l->clear();
+    borrarImagen(picture1_);
+    QSignalBlocker bloqueo(grid1_);
+    grid1_->setRowCount(0);
+}
+
+void Cias_Ele::Actualizar_Click() {
+    if (descargado_) return;
+    auto rechazar = [](const QString& mensaje, QWidget* foco) {
+        prompts::aviso(mensaje);
+        foco->setFocus();
+    };
+    if (enBlanco(campo0_[0]->text())) return rechazar(textos::kFaltaCodigoCia, campo0_[0]);
+    if (enBlanco(campo0_[1]->text())) return rechazar(textos::kFaltaDescripcionCia, campo0_[1]);
+    const double altMax = text::val(campo_[0]->text());
+    if (!(altMax > 0 && altMax <= 2000)) return rechazar(textos::kAltMaxMal, campo_[0]);
+    const double altMin = text::val(campo_[1]->text());
+    if (!(altMin >= 0 && altMin <= 1000)) return rechazar(textos::kAltMinMal, campo_[1]);
+    const double tolerancia = text::val(campo_[2]->text());
+    if (!(tolerancia >= 0 && tolerancia <= 200)) return rechazar(textos::kToleranciaMal, campo_[2]);
+    for (int k = 0; k < kUnidades; ++k) {
+        const QString u = combo1_[k]->currentText().trimmed();
+        if (u.isEmpty()) continue;
+        bool existe = false;
+        paso([&] { existe = componentes_->seek(QStringLiteral("="), {u}); });
+        if (!existe) return rechazar(unidad(k).rechazo, combo1_[k]);
+    }
+    for (int k = 0; k < kUnidades; ++k) {
+        if (enBlanco(combo1_[k]->currentText()) || !logico_[7 + k]->isChecked()) continue;
+        const prompts::Button r = prompts::current().ask(
+            textos::kPreguntaUnidades + QStringLiteral("\n ") + unidad(k).finalPregunta, textos::kTituloSelvane,
+            prompts::Buttons::OkCancel, prompts::Button::Cancel, prompts::Icon::Question);
+        if (r != prompts::Button::Ok) {
+            logico_[7 + k]->setFocus();
+            return;
+        }
+    }
+
+    // The company, the lines of a new company and the application of its units are one unit
+    // of work: a failure anywhere leaves the database as it was.
+    db::Database& base = app_.base_datos();
+    QVariantList antes;
+    paso([&] { antes = claveActual(); });
+    try {
+        db::Transaction transaccion(base);
+        if (anyadiendo_)
+            rs().addNew();
+        else if (!rs().editing())
+            rs().edit();
+        // The code of a stored company is never changed.
+        if (anyadiendo_) rs().set(QStringLiteral("Codigo"), textoGuardado(campo0_[0]->text()));
+        rs().set(QStringLiteral("Descripcion"), textoGuardado(campo0_[1]->text()));
+        rs().set(QStringLiteral("Alt_Max_Columna"), text::redondearEntero(altMax));
+        rs().set(QStringLiteral("Alt_Min_Suelo"), text::redondearEntero(altMin));
+        rs().set(QStringLiteral("Tol_Contador"), text::redondearEntero(tolerancia));
+        for (int k = 0; k < kUnidades; ++k) rs().set(unidad(k).campoCodigo, textoGuardado(combo1_[k]->currentText().trimmed()));
+        rs().set(QStringLiteral("Directorio"), textoGuardado(campo8_->text().trimmed()));
+        for (int i = 0; i < 11; ++i) {
+            if (i >= 7 && i <= 9) continue;
+            rs().set(QString::fromLatin1(kBanderas[i].campo), logico_[i]->isChecked());
+        }
+        for (int k = 0; k < kUnidades; ++k)
+            rs().set(unidad(k).campoObligatorio, !enBlanco(combo1_[k]->currentText()) && logico_[7 + k]->isChecked());
+        rs().update();
+        if (anyadiendo_) {
+            rs().seek(QStringLiteral("="), {campo0_[0]->text()});
+            lineasCompaniaNueva(base, rs().text(QStringLiteral("Codigo")));
+        }
+        for (int k = 0; k < kUnidades; ++k) aplicar_unidad_recomendada(k);
+        transaccion.commit();
+    } catch (const std::exception&) {
+        paso([&] {
+            if (!hayFilaActual()) volverA(antes);
+        });
+        prompts::aviso(textos::kReintente);
+        (anyadiendo_ ? campo0_[0] : campo0_[1])->setFocus();
+        return;
+    }
+    cambiar_modo(true);
+    cargar_campos();
+}
+
+void Cias_Ele::aplicar_unidad_recomendada(int k) {
+    const QString u = combo1_[k]->currentText().trimmed();
+    if (u.isEmpty()) return;
+    db::Database& base = app_.base_datos();
+    for (int intento = 1;; ++intento) {
+        try {
+            // Each attempt starts again from the reset of a mandatory slot.
+            db::Transaction intentoSlot(base);
+            aplicarUnidad(base, rs().text(QStringLiteral("Codigo")), k, u, rs().yes(unidad(k).campoObligatorio));
+            intentoSlot.commit();
+            break;
+        } catch (const std::exception& e) {
+            prompts::aviso(textos::kErrorPrefijo + textoError(e));
+            if (intento >= kIntentosUnidad) throw;
+        }
+    }
+    paso([&] { lineas_->setIndex(QStringLiteral("Segundo")); });
+}
+
+bool Cias_Ele::eliminar() {
+    db::Database& base = app_.base_datos();
+    const QString codigo = rs().text(QStringLiteral("Codigo"));
+    if (companiaConRecomendados(base, codigo)) {
+        prompts::aviso(textos::kCiaConRecomendados);
+        return false;
+    }
+    const QVariantList clave = claveActual();
+    try {
+        db::Transaction transaccion(base);
+        borrarLineasCompania(base, codigo);
+        rs().remove();
+        transaccion.commit();
+    } catch (const std::exception&) {
+        paso([&] { volverA(clave); });
+        prompts::aviso(textos::kBloqueoCia);
+        return false;
+    }
+    return true;
+}
+
+void Cias_Ele::Form_Unload() {
+    paso([&] { componentes_.reset(); });
+    paso([&] { lineas_.reset(); });
+    descargarConColocacion(board::VentanaPrincipal::Marca::CiasEle);
+}
+
+void Cias_Ele::Combo1_LostFocus(int k) {
+    if (k < 0 || k >= kUnidades) return;
+    if (!enBlanco(combo1_[k]->currentText())) return;
+    logico_[7 + k]->setChecked(false);
+    obop_[k]->clear();
+}
+
+void Cias_Ele::Logico_LostFocus(int index) {
+    if (!editando() || index < 7 || index > 9) return;
+    const int k = index - 7;
+    if (enBlanco(combo1_[k]->currentText()))
+        logico_[index]->setChecked(false);
+    else
+        obop_[k]->setText(logico_[index]->isChecked() ? textos::kObligatorio : textos::kRecomendado);
+}
+
+void Cias_Ele::Grid1_DblClick() {
+    const int fila = grid1_->currentRow();
+    if (fila < 0 || grid1_->currentColumn() != 1) return;
+    grid1_->setCurrentCell(fila, 0);
+    auto celda = [this, fila](int c) {
+        QTableWidgetItem* item = grid1_->item(fila, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            grid1_->setItem(fila, c, item);
+        }
+        return item;
+    };
+    try {
+        const CambioLinea cambio = cambiarLinea(app_.base_datos(), celda(0)->text(), rs().text(QStringLiteral("Codigo")));
+        if (!cambio.hayLinea) {
+            celda(1)->setText(QStringLiteral("0"));
+        } else if (cambio.rechazo != Rechazo::Ninguno) {
+            prompts::aviso(cambio.rechazo == Rechazo::Recomendado ? textos::kNoCambiarRecomendado
+                                                                  : textos::kNoCambiarSoloOtro);
+            grid1_->setCurrentCell(fila, 1);
+            grid1_->setFocus();
+        } else {
+            celda(1)->setText(QString::number(cambio.valor));
+        }
+    } catch (const std::exception&) {
+        prompts::aviso(textos::kNoActualizar);
+    }
+    paso([&] { lineas_->setIndex(QStringLiteral("Segundo")); });
+}
+
+void Cias_Ele::Grid1_RowColChange(int columna) {
+    switch (columna) {
+    case 0: pista(textos::kPistaRejillaCiaCodigo); break;
+    case 1: pista(textos::kPistaOpcion); break;
+    case 2: pista(textos::kPistaRejillaCiaDescripcion); break;
+    default: break;
+    }
+}
+
+void Cias_Ele::alGanarFoco(QWidget* w) {
+    if (w == campo0_[0]) {
+        pista(textos::kPistaCodigoCia);
+        if (modificando_) enviarTab();
+        return;
+    }
+    if (w == campo0_[1]) {
+        pista(textos::kPistaDescripcionCia);
+        if (!editando()) campo0_[0]->setFocus();
+        return;
+    }
+    QString texto;
+    static const QString pistasMedida[3] = {textos::kPistaAltMax, textos::kPistaAltMin, textos::kPistaTolerancia};
+    for (int i = 0; i < 3; ++i)
+        if (w == campo_[i]) texto = pistasMedida[i];
+    for (int k = 0; k < kUnidades; ++k)
+        if (w == combo1_[k]) texto = unidad(k).pista;
+    for (int i = 0; i < 11; ++i)
+        if (w == logico_[i]) texto = u8(kBanderas[i].pista);
+    if (w == campo8_) texto = textos::kPistaAnagrama;
+    if (texto.isEmpty()) return;
+    if (!editando())
+        campo0_[0]->setFocus();
+    else
+        pista(texto);
+}
+
+void Cias_Ele::alPerderFoco(QWidget* w) {
+    for (int k = 0; k < kUnidades; ++k)
+        if (w == combo1_[k]) Combo1_LostFocus(k);
+    for (int i = 7; i <= 9; ++i)
+        if (w == logico_[i]) Logico_LostFocus(i);
+    Mantenimiento::alPerderFoco(w);
+}
+
+}  // namespace catalogue

@@ -1,0 +1,641 @@
+#include "catalogue/compo.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "board/program_state.h"
+#include "catalogue/lineas.h"
+#include "catalogue/textos.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/status.h"
+#include "platform/text/formato.h"
+#include "platform/text/numeros.h"
+
+namespace catalogue {
+
+namespace {
+
+Mantenimiento::Variante variante() {
+    Mantenimiento::Variante v;
+    v.marcadorAlAnyadir = false;
+    v.cargarTrasFalloAnyadir = false;
+    v.focoAlModificar = false;
+    v.imagenEnCambiarModo = false;
+    v.borrarSalirAparte = false;
+    v.volverMarcadorAlCancelar = false;
+    v.anchoImagen = 2895;
+    v.altoConNombre = 1455;
+    v.altoSinNombre = 1815;
+    return v;
+}
+
+// The number boxes by index: the column each shows and the hint while editing.
+const char* const kColumnas[5] = {"Anchura", "N_Conta_Monofasicos", "Coste", "Altura", "N_Conta_Trifasicos"};
+
+}  // namespace
+
+Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, variante(), parent) {
+    setWindowTitle(textos::kCaptionCompo);
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    fuente.setPointSizeF(8.25);
+    fuente.setBold(true);
+    setFont(fuente);
+    setFixedSize(px(8220, this), px(6225, this));
+    auto sitio = [this](QWidget* w, int x, int y, int ancho, int alto) { w->setGeometry(px(x, y, ancho, alto, this)); };
+
+    auto* banda = new QLabel(textos::kCaptionCompo, this);
+    QFont grande = fuente;
+    grande.setPointSizeF(12);
+    banda->setFont(grande);
+    banda->setAlignment(Qt::AlignCenter);
+    banda->setFrameShape(QFrame::Panel);
+    sitio(banda, 120, 120, 7980, 435);
+
+    // The browse panel holds "&Borrar" and "&Salir" too; the edit panel lies on the same spot.
+    sitio(framEditar_, 120, 600, 7980, 615);
+    sitio(framActualizar_, 120, 600, 7980, 615);
+    for (QFrame* f : {framEditar_, framActualizar_}) f->setFrameShape(QFrame::StyledPanel);
+    borrar_->setParent(framEditar_);
+    salir_->setParent(framEditar_);
+    sitio(modificar_, 120, 120, 1335, 375);
+    sitio(encontrar_, 1560, 120, 1335, 375);
+    sitio(anyadir_, 3000, 120, 1335, 375);
+    sitio(borrar_, 4440, 120, 1335, 375);
+    sitio(salir_, 6480, 120, 1335, 375);
+    sitio(actualizar_, 120, 120, 1335, 375);
+    sitio(cancelar_, 1560, 120, 1335, 375);
+    anyadir_->hide();
+    borrar_->hide();
+
+    sitio(new QLabel(QStringLiteral("Código"), this), 120, 1360, 900, 285);
+    campo0_[0] = new QLineEdit(this);
+    campo0_[0]->setMaxLength(12);
+    sitio(campo0_[0], 1080, 1320, 1455, 315);
+    campo0_[1] = new QLineEdit(this);
+    campo0_[1]->setMaxLength(50);
+    sitio(campo0_[1], 2640, 1320, 5460, 315);
+    sitio(new QLabel(QStringLiteral("Cód. QZ"), this), 120, 1780, 900, 285);
+    campo0_[2] = new QLineEdit(this);
+    campo0_[2]->setMaxLength(9);
+    sitio(campo0_[2], 1080, 1740, 1455, 315);
+    sitio(new QLabel(QStringLiteral("Tipo Componente"), this), 2760, 1780, 1455, 285);
+    combo1_ = new QComboBox(this);
+    combo1_->setEditable(true);
+    combo1_->setInsertPolicy(QComboBox::InsertAlphabetically);
+    sitio(combo1_, 4260, 1740, 1095, 315);
+    for (QWidget* w : {static_cast<QWidget*>(campo0_[1]), static_cast<QWidget*>(campo0_[2]),
+                       static_cast<QWidget*>(combo1_)})
+        w->setEnabled(false);
+
+    // The number boxes; the count boxes lie over the sunken frames Panel3D6 and Panel3D9.
+    panel3d6_ = new QFrame(this);
+    panel3d6_->setFrameShape(QFrame::Panel);
+    panel3d6_->setFrameShadow(QFrame::Sunken);
+    sitio(panel3d6_, 1380, 2540, 975, 395);
+    panel3d9_ = new QFrame(this);
+    panel3d9_->setFrameShape(QFrame::Panel);
+    panel3d9_->setFrameShadow(QFrame::Sunken);
+    sitio(panel3d9_, 4200, 2540, 975, 395);
+    for (int i = 0; i < 5; ++i) {
+        campo_[i] = new QLineEdit(this);
+        campo_[i]->setAlignment(Qt::AlignRight);
+        campo_[i]->setMaxLength(esEntero(i) ? kCifras + 1 : kLargoCoste);
+    }
+    sitio(new QLabel(QStringLiteral("Anchura (mm)"), this), 120, 2200, 1260, 285);
+    sitio(campo_[0], 1440, 2160, 855, 315);
+    sitio(new QLabel(QStringLiteral("Altura (mm)"), this), 2760, 2200, 1380, 285);
+    sitio(campo_[3], 4260, 2160, 855, 315);
+    label3_ = new QLabel(QStringLiteral("Nº Monofásicos"), this);
+    sitio(label3_, 120, 2620, 1260, 285);
+    sitio(campo_[1], 1440, 2580, 855, 315);
+    label4_ = new QLabel(QStringLiteral("Nº Trifásicos"), this);
+    sitio(label4_, 2760, 2620, 1380, 285);
+    label4_->hide();
+    sitio(campo_[4], 4260, 2580, 855, 315);
+    sitio(new QLabel(QStringLiteral("Coste"), this), 120, 3040, 1260, 285);
+    sitio(campo_[2], 1440, 3000, 1455, 315);
+
+    auto* empresas = new QGroupBox(textos::kCaptionCias, this);
+    sitio(empresas, 120, 3420, 4980, 2220);
+    grid1_ = new QTableWidget(empresas);
+    grid1_->setGeometry(px(60, 240, 4860, 1920, this));
+    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid1_->verticalHeader()->hide();
+    connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
+    connect(grid1_, &QTableWidget::currentCellChanged, this,
+            [this](int, int columna, int, int) { Grid1_RowColChange(columna); });
+
+    auto* dibujo = new QGroupBox(QStringLiteral("Dibujo del Componente"), this);
+    dibujo->setObjectName(QStringLiteral("Frame3D2"));
+    sitio(dibujo, 5160, 3420, 3015, 2220);
+    campo8_->setParent(dibujo);
+    campo8_->setGeometry(px(60, 240, 2895, 315, this));
+    campo8_->hide();
+    picture1_->setParent(dibujo);
+    picture1_->setGeometry(px(60, 240, 2895, 1815, this));
+    file1_->setParent(dibujo);
+    file1_->setGeometry(picture1_->geometry());
+    file1_->hide();
+
+    // The status panel holds the four navigation buttons.
+    estado_->setFrameShape(QFrame::Panel);
+    sitio(estado_, 120, 5700, 7980, 435);
+    for (int i = 0; i < 4; ++i) direc_[i]->setParent(estado_);
+    direc_[0]->setGeometry(px(60, 60, 495, 315, this));
+    direc_[1]->setGeometry(px(600, 60, 495, 315, this));
+    direc_[2]->setGeometry(px(6885, 60, 495, 315, this));
+    direc_[3]->setGeometry(px(7425, 60, 495, 315, this));
+
+    QWidget* orden[] = {campo0_[0], campo0_[1], campo0_[2], combo1_,    campo_[0],   campo_[3], campo_[1],
+                        campo_[4],  campo_[2],  campo8_,    file1_,     grid1_,      modificar_, encontrar_,
+                        anyadir_,   borrar_,    salir_,     actualizar_, cancelar_,  direc_[0], direc_[1],
+                        direc_[2],  direc_[3]};
+    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
+    for (QWidget* w : orden) vigilar(w);
+    vigilar(picture1_);
+    if (combo1_->lineEdit()) combo1_->lineEdit()->installEventFilter(this);
+}
+
+Compo::~Compo() = default;
+
+QLineEdit* Compo::Campo0(int index) const { return index >= 0 && index < 3 ? campo0_[index] : nullptr; }
+QLineEdit* Compo::Campo(int index) const { return index >= 0 && index < 5 ? campo_[index] : nullptr; }
+QWidget* Compo::cajaDescripcion() const { return campo0_[1]; }
+QString Compo::tituloBorrar() const { return textos::kTituloTipos; }
+
+int Compo::indiceCampo(const QWidget* w) const {
+    for (int i = 0; i < 5; ++i)
+        if (w == campo_[i]) return i;
+    return -1;
+}
+
+double Compo::numero(int index) const {
+    if (index < 0 || index >= 5) return 0;
+    if (esEntero(index)) return text::val(campo_[index]->text().remove(QChar('.')));
+    return text::numeroComa(campo_[index]->text()).value_or(0);
+}
+
+void Compo::ponerEntero(int index, const QVariant& valor) {
+    const long long n = valor.isNull() || !valor.isValid() ? 0 : valor.toLongLong();
+    QLineEdit* caja = campo_[index];
+    if (caja->hasFocus()) {
+        // Typing: four figures at most.
+        caja->setMaxLength(kCifras);
+        caja->setText(QString::number(n));
+    } else {
+        // Shown grouped ("9.999"), which takes one character more.
+        caja->setMaxLength(kCifras + 1);
+        caja->setText(text::formato(static_cast<double>(n), text::kEnteroAgrupado));
+    }
+}
+
+void Compo::mostrarCuentas() {
+    campo_[1]->show();
+    campo_[4]->show();
+}
+
+void Compo::cabeceraRejilla() {
+    grid1_->setColumnCount(3);
+    const int anchos[3] = {500, 200, 4200};
+    const QString cabeceras[3] = {QStringLiteral("Emp."), QStringLiteral("O"), textos::kCaptionCias};
+    for (int c = 0; c < 3; ++c) {
+        grid1_->setColumnWidth(c, px(anchos[c], this));
+        auto* cab = new QTableWidgetItem(cabeceras[c]);
+        cab->setTextAlignment(Qt::AlignCenter);
+        grid1_->setHorizontalHeaderItem(c, cab);
+    }
+}
+
+void Compo::Form_Load() {
+    prompts::mensaje_estado(textos::kCargandoCompo, -1);
+    db::Database& base = app_.base_datos();
+    tipos_ = base.openTable(database::tables::Tipos_De_Componentes, QStringLiteral("PrimaryKey"));
+    Combo1_DblClick();
+    cabeceraRejilla();
+    companyias_ = base.openTable(database::tables::Companyias_Electricas, QStringLiteral("PrimaryKey"));
+    abrirTabla(database::tables::Componentes, QStringLiteral("PrimaryKey"));
+    lineas_ = base.openTable(database::tables::Componentes_Lineas, QStringLiteral("PrimaryKey"));
+    modificando_ = false;
+    anyadiendo_ = false;
+    Direc_Click(0);
+}
+
+void Compo::Combo1_DblClick() {
+    paso([&] {
+        const QString texto = combo1_->currentText();
+        QSignalBlocker bloqueo(combo1_);
+        combo1_->clear();
+        const auto filas = app_.base_datos().select(
+            QStringLiteral("SELECT {Tipos_De_Componentes.Codigo}, {Tipos_De_Componentes.Descripcion} "
+                           "FROM {Tipos_De_Componentes} ORDER BY {Tipos_De_Componentes.Codigo}"));
+        QStringList codigos;
+        for (const db::Record& f : filas) codigos << f.text(QStringLiteral("Codigo"));
+        codigos.sort(Qt::CaseInsensitive);
+        combo1_->addItems(codigos);
+        combo1_->setCurrentIndex(-1);
+        combo1_->setEditText(texto);
+    });
+}
+
+void Compo::cargar_campos() {
+    if (!hayFilaActual()) {
+        limpiar_campos();
+        return;
+    }
+    auto conAviso = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            prompts::aviso(QStringLiteral("Error ") + textoError(e));
+        }
+    };
+    const char* const textosFila[3] = {"Codigo", "Descripcion", "Codigo_QZ"};
+    for (int i = 0; i < 3; ++i) conAviso([&] { campo0_[i]->setText(rs().text(QString::fromLatin1(textosFila[i]))); });
+    for (int i : {0, 3, 1, 4}) conAviso([&] { ponerEntero(i, rs().value(QString::fromLatin1(kColumnas[i]))); });
+    conAviso([&] { campo8_->setText(rs().text(QStringLiteral("Directorio"))); });
+    conAviso([&] { campo_[2]->setText(text::formatoImporte(rs().value(QStringLiteral("Coste")))); });
+    conAviso([&] {
+        QSignalBlocker bloqueo(combo1_);
+        combo1_->setEditText(rs().text(QStringLiteral("Tipo_Componente")));
+    });
+    conAviso([&] {
+        if (mostrarImagenFila(rs().text(QStringLiteral("Directorio"))) == Imagen::Ilegible)
+            prompts::aviso(QStringLiteral("Error ") + textos::kImagenNoValida);
+    });
+    estado_->clear();
+    ocultarFile1();
+    if (campo_[1]->isHidden() || campo_[4]->isHidden()) {
+        mostrarCuentas();
+        label3_->show();
+        label4_->show();
+    }
+    conAviso([&] { llenarRejilla(rs().text(QStringLiteral("Codigo"))); });
+}
+
+// How every company rates the component, in company-code order, then one empty row.
+void Compo::llenarRejilla(const QString& componente) {
+    if (!lineas_ || !companyias_) return;
+    QSignalBlocker bloqueo(grid1_);
+    grid1_->setRowCount(0);
+    auto anyadirFila = [this](const QString& a, const QString& b, const QString& c) {
+        const int r = grid1_->rowCount();
+        grid1_->insertRow(r);
+        grid1_->setItem(r, 0, new QTableWidgetItem(a));
+        grid1_->setItem(r, 1, new QTableWidgetItem(b));
+        grid1_->setItem(r, 2, new QTableWidgetItem(c));
+    };
+    try {
+        db::Recordset& lineas = *lineas_;
+        lineas.seek(QStringLiteral(">="), {componente});
+        while (lineas.hasCurrent() &&
+               QString::compare(lineas.text(QStringLiteral("Codigo")), componente, Qt::CaseInsensitive) == 0) {
+            const QString compania = lineas.text(QStringLiteral("Companyia"));
+            if (companyias_->seek(QStringLiteral("="), {compania}))
+                anyadirFila(compania, lineas.text(QStringLiteral("Opcion")),
+                            companyias_->text(QStringLiteral("Descripcion")));
+            lineas.moveNext();
+        }
+    } catch (...) {
+        anyadirFila(QString(), QString(), QString());
+        throw;
+    }
+    anyadirFila(QString(), QString(), QString());
+}
+
+void Compo::limpiar_campos() {
+    for (QLineEdit* c : campo0_) paso([&] { c->clear(); });
+    for (int i : {0, 3, 1, 4}) paso([&] { campo_[i]->clear(); });
+    paso([&] { campo8_->clear(); });
+    paso([&] {
+        QSignalBlocker bloqueo(combo1_);
+        combo1_->setEditText(QString());
+    });
+    paso([&] { campo_[2]->setText(QStringLiteral("0")); });
+    borrarImagen(picture1_);
+    estado_->clear();
+    ocultarFile1();
+    mostrarCuentas();
+    label3_->show();
+    label4_->show();
+    QSignalBlocker bloqueo(grid1_);
+    grid1_->setRowCount(0);
+    grid1_->setRowCount(1);
+}
+
+void Compo::valoresNuevos() {
+    for (QLineEdit* c : campo0_) c->clear();
+    campo_[0]->setText(QStringLiteral("660"));
+    for (int i : {1, 2, 3, 4}) campo_[i]->setText(QStringLiteral("0"));
+    campo8_->clear();
+    {
+        QSignalBlocker bloqueo(combo1_);
+        combo1_->setEditText(QString());
+    }
+    borrarImagen(picture1_);
+    QSignalBlocker bloqueo(grid1_);
+    grid1_->setRowCount(0);
+}
+
+void Compo::Encontrar_Click() {
+    campo0_[0]->setFocus();
+    buscando_ = false;
+    paso([&] { marcador_ = claveActual(); });
+    bool hallado = false;
+    paso([&] { hallado = rs().seek(QStringLiteral("="), {campo0_[0]->text()}); });
+    if (!hallado) {
+        paso([&] { volverA(marcador_); });
+        prompts::aviso(textos::kNoEncontrado);
+    }
+    limpiar_campos();
+    cargar_campos();
+}
+
+void Compo::Actualizar_Click() {
+    if (descargado_) return;
+    auto rechazar = [](const QString& mensaje, QWidget* foco) {
+        prompts::aviso(mensaje);
+        foco->setFocus();
+    };
+    if (enBlanco(campo0_[0]->text())) return rechazar(textos::kFaltaCodigoCompo, campo0_[0]);
+    if (enBlanco(campo0_[1]->text())) return rechazar(textos::kFaltaDescripcionCompo, campo0_[1]);
+    if (enBlanco(campo0_[2]->text())) return rechazar(textos::kFaltaQz, campo0_[2]);
+    const QString tipo = combo1_->currentText();
+    bool hayTipo = false;
+    paso([&] { hayTipo = tipos_->seek(QStringLiteral("="), {tipo}); });
+    if (!hayTipo || enBlanco(tipo)) return rechazar(textos::kTipoMal, combo1_);
+    bool pideMono = false, pideTri = false;
+    paso([&] { pideMono = tipos_->yes(QStringLiteral("P_Conta_Monofasicos")); });
+    paso([&] { pideTri = tipos_->yes(QStringLiteral("P_Conta_Trifasicos")); });
+    const double anchura = numero(0);
+    if (!(anchura > 0 && anchura <= 1000)) return rechazar(textos::kAnchuraMal, campo_[0]);
+    const double mono = numero(1);
+    if (pideMono && !(mono > 0 && mono <= 4)) {
+        mostrarCuentas();
+        return rechazar(textos::kMonoMal, campo_[1]);
+    }
+    const double tri = numero(4);
+    if (pideTri && !(tri > 0 && tri <= 3)) {
+        mostrarCuentas();
+        return rechazar(textos::kTriMal, campo_[4]);
+    }
+    const double altura = numero(3);
+    if (altura <= 0 || altura > 800) {
+        const prompts::Button r = prompts::current().ask(
+            textos::kPreguntaAltura + campo_[3]->text().trimmed() + QStringLiteral(" ?"), textos::kTituloTipos,
+            prompts::Buttons::YesNo, prompts::Button::No, prompts::Icon::Question);
+        if (r != prompts::Button::Yes) return rechazar(textos::kAlturaMal, campo_[3]);
+    }
+
+    // A new component and its lines are one unit of work.
+    db::Database& base = app_.base_datos();
+    QVariantList antes;
+    paso([&] { antes = claveActual(); });
+    try {
+        db::Transaction transaccion(base);
+        if (anyadiendo_)
+            rs().addNew();
+        else if (!rs().editing())
+            rs().edit();
+        // The code of a stored row is never changed.
+        if (anyadiendo_) rs().set(QStringLiteral("Codigo"), textoGuardado(campo0_[0]->text()));
+        rs().set(QStringLiteral("Descripcion"), textoGuardado(campo0_[1]->text()));
+        rs().set(QStringLiteral("Codigo_QZ"), textoGuardado(campo0_[2]->text().left(9)));
+        rs().set(QStringLiteral("Anchura"), text::redondearEntero(anchura));
+        rs().set(QStringLiteral("Altura"), text::redondearEntero(altura));
+        rs().set(QStringLiteral("N_Conta_Monofasicos"), pideMono ? text::redondearEntero(mono) : 0);
+        rs().set(QStringLiteral("N_Conta_Trifasicos"), pideTri ? text::redondearEntero(tri) : 0);
+        rs().set(QStringLiteral("Directorio"), textoGuardado(campo8_->text().left(250)));
+        const QString coste = campo_[2]->text();
+        if (!coste.isEmpty()) {
+            // A cost that reads as no number is not stored; the save fails instead.
+            const std::optional<double> valor = text::numeroComa(coste);
+            if (!valor) throw db::Error(db::ErrorCode::TypeMismatch, QStringLiteral("El coste no es un número."));
+            rs().set(QStringLiteral("Coste"), *valor);
+        }
+        rs().set(QStringLiteral("Tipo_Componente"), textoGuardado(tipo));
+        rs().update();
+        if (anyadiendo_) {
+            rs().seek(QStringLiteral("="), {campo0_[0]->text()});
+            lineasComponenteNuevo(base, rs().text(QStringLiteral("Codigo")));
+        }
+        transaccion.commit();
+    } catch (const std::exception&) {
+        paso([&] {
+            if (!hayFilaActual()) volverA(antes);
+        });
+        prompts::aviso(textos::kReintente);
+        mostrarCuentas();
+        (anyadiendo_ ? campo0_[0] : campo0_[1])->setFocus();
+        return;
+    }
+    cargar_campos();
+    cambiar_modo(true);
+}
+
+bool Compo::eliminar() {
+    db::Database& base = app_.base_datos();
+    const QString codigo = rs().text(QStringLiteral("Codigo"));
+    if (componenteAceptado(base, codigo)) {
+        prompts::aviso(textos::kCompoAceptado);
+        return false;
+    }
+    const QVariantList clave = claveActual();
+    try {
+        db::Transaction transaccion(base);
+        borrarLineasComponente(base, codigo);
+        rs().remove();
+        transaccion.commit();
+    } catch (const std::exception&) {
+        paso([&] { volverA(clave); });
+        prompts::aviso(textos::kBloqueoCompo);
+        return false;
+    }
+    return true;
+}
+
+void Compo::Form_Unload() {
+    paso([&] { companyias_.reset(); });
+    paso([&] { cerrarTabla(); });
+    paso([&] { lineas_.reset(); });
+    paso([&] { tipos_.reset(); });
+    paso([&] { app_.principal().ponerMarca(board::VentanaPrincipal::Marca::Componentes, false); });
+    prompts::mensaje_estado(textos::kListoBlanco, 0);
+}
+
+void Compo::Combo1_LostFocus() {
+    if (!tipos_) return;
+    const QString texto = combo1_->currentText();
+    bool hallado = false;
+    paso([&] { hallado = tipos_->seek(QStringLiteral("="), {texto}); });
+    if (!hallado && !enBlanco(texto)) return;
+    bool mono = true, tri = true;
+    if (hallado) {
+        paso([&] { mono = tipos_->yes(QStringLiteral("P_Conta_Monofasicos")); });
+        paso([&] { tri = tipos_->yes(QStringLiteral("P_Conta_Trifasicos")); });
+    }
+    if (mono) {
+        campo_[1]->show();
+        label3_->show();
+    }
+    if (tri) {
+        campo_[4]->show();
+        label4_->show();
+    }
+}
+
+void Compo::Coste_GotFocus() {
+    QLineEdit* caja = campo_[2];
+    QString t = caja->text();
+    caja->clear();
+    if (t == QStringLiteral("0")) t = QStringLiteral("0.00");
+    t = t.rightJustified(kLargoCoste, QChar('_'));
+    const int coma = t.indexOf(QChar(','));
+    if (coma >= 0) t[coma] = QChar('.');
+    caja->setText(t);
+    caja->setSelection(0, kLargoCoste);
+}
+
+void Compo::Coste_LostFocus() {
+    QString t = campo_[2]->text().trimmed();
+    text::limpiar_numero(t);
+    campo_[2]->clear();
+    campo_[2]->setText(t.isEmpty() ? QStringLiteral("0,00") : text::formato(QVariant(t), text::kImporte));
+}
+
+bool Compo::Campo_KeyPress(int index, QKeyEvent* tecla) {
+    const QString t = tecla->text();
+    if (t.isEmpty()) return false;   // moving keys are no typed characters
+    const QChar c = t.at(0);
+    if (c == QChar('\b') || (c >= QChar('0') && c <= QChar('9'))) return false;
+    if (c == QChar('.') && !esEntero(index)) return false;
+    return true;
+}
+
+void Compo::Grid1_DblClick() {
+    const int fila = grid1_->currentRow();
+    if (fila < 0 || grid1_->currentColumn() != 1) return;
+    grid1_->setCurrentCell(fila, 0);
+    auto celda = [this, fila](int c) {
+        QTableWidgetItem* item = grid1_->item(fila, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            grid1_->setItem(fila, c, item);
+        }
+        return item;
+    };
+    try {
+        const CambioLinea cambio = cambiarLinea(app_.base_datos(), rs().text(QStringLiteral("Codigo")), celda(0)->text());
+        if (!cambio.hayLinea) {
+            celda(1)->setText(QStringLiteral("0"));
+        } else if (cambio.rechazo != Rechazo::Ninguno) {
+            prompts::aviso(cambio.rechazo == Rechazo::Recomendado ? textos::kNoCambiarRecomendado
+                                                                  : textos::kNoCambiarSoloOtro);
+            grid1_->setCurrentCell(fila, 1);
+            grid1_->setFocus();
+        } else {
+            celda(1)->setText(QString::number(cambio.valor));
+        }
+    } catch (const std::exception&) {
+        prompts::aviso(textos::kNoActualizar);
+    }
+}
+
+void Compo::Grid1_RowColChange(int columna) {
+    switch (columna) {
+    case 0: pista(textos::kPistaRejillaCompoCodigo); break;
+    case 1: pista(textos::kPistaOpcion); break;
+    case 2: pista(textos::kPistaRejillaCompoDescripcion); break;
+    default: break;
+    }
+}
+
+void Compo::alGanarFoco(QWidget* w) {
+    if (w == campo0_[0]) {
+        pista(textos::kPistaCodigoCompo);
+        if (modificando_) enviarTab();
+        return;
+    }
+    if (w == campo0_[1] || w == campo0_[2]) {
+        if (!editando())
+            modificar_->setFocus();
+        else
+            pista(w == campo0_[1] ? textos::kPistaDescripcionCompo : textos::kPistaQz);
+        return;
+    }
+    if (w == combo1_) {
+        if (!editando())
+            campo_[0]->setFocus();
+        else
+            pista(textos::kPistaTipoCompo);
+        return;
+    }
+    const int i = indiceCampo(w);
+    if (i >= 0) {
+        if (!editando()) {
+            modificar_->setFocus();
+            return;
+        }
+        if (i == 1 || i == 4) mostrarCuentas();
+        if (i == 2)
+            Coste_GotFocus();
+        else
+            ponerEntero(i, static_cast<long long>(numero(i)));
+        static const QString pistas[5] = {textos::kPistaAnchura, textos::kPistaMono, textos::kPistaCoste,
+                                          textos::kPistaAltura, textos::kPistaTri};
+        pista(pistas[i]);
+        return;
+    }
+    if (w == campo8_) {
+        if (!editando())
+            campo0_[0]->setFocus();
+        else
+            pista(textos::kPistaSimbolo);
+    }
+}
+
+void Compo::alPerderFoco(QWidget* w) {
+    const int i = indiceCampo(w);
+    if (i == 2) {
+        if (editando()) Coste_LostFocus();
+    } else if (i >= 0) {
+        // A whole-number box shows its value grouped again once left.
+        ponerEntero(i, static_cast<long long>(numero(i)));
+    }
+    if (w == combo1_ && editando()) Combo1_LostFocus();
+    Mantenimiento::alPerderFoco(w);
+}
+
+void Compo::alDobleClic(QWidget* w) {
+    if (w == combo1_) Combo1_DblClick();
+}
+
+bool Compo::eventFilter(QObject* o, QEvent* e) {
+    if (!descargado_ && combo1_ && o == combo1_->lineEdit()) {
+        if (e->type() == QEvent::MouseButtonDblClick) Combo1_DblClick();
+        return false;
+    }
+    if (!descargado_ && e->type() == QEvent::KeyPress) {
+        const int i = indiceCampo(qobject_cast<QWidget*>(o));
+        if (i >= 0) {
+            auto* tecla = static_cast<QKeyEvent*>(e);
+            return Form_KeyDown(tecla) || Campo_KeyPress(i, tecla);
+        }
+    }
+    return Mantenimiento::eventFilter(o, e);
+}
+
+}  // namespace catalogue

@@ -1,0 +1,85 @@
+#pragma once
+// What the catalogue windows share: twips, the window side of the placement rules,
+// passing over a failing step, pictures from the folder "BMP" and the focus events that count
+// as a field's getting or losing the focus.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <exception>
+
+#include "database/placement.h"
+
+class QFocusEvent;
+class QLabel;
+class QWidget;
+
+namespace catalogue {
+
+// Twips to screen pixels and back, at the logical resolution of the screen.
+int px(int twips, const QWidget* w = nullptr);
+QRect px(int x, int y, int ancho, int alto, const QWidget* w = nullptr);
+int aTwips(int pixeles, const QWidget* w = nullptr);
+
+// The window side of the placement rules for a Qt window.
+class ColocacionVentana : public database::PlacementWindow {
+public:
+    explicit ColocacionVentana(QWidget& ventana) : ventana_(ventana) {}
+    int windowState() const override;
+    void setWindowState(int estado) override;
+    QRect boundsTwips() const override;
+    void setBoundsTwips(const QRect& r) override;
+
+private:
+    QWidget& ventana_;
+};
+
+// Puts a window in the middle of the screen it stands on.
+void centrarEnPantalla(QWidget& ventana);
+
+// Runs one step of a procedure whose failing steps are passed over. Answers whether the step
+// ran to its end.
+template <class F>
+bool paso(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The text of a failure, as shown after "Error ".
+QString textoError(const std::exception& e);
+
+// A text as a field stores it: an empty text is written as an empty text, not as Null.
+QVariant textoGuardado(const QString& texto);
+
+// True when the text holds nothing but blanks.
+bool enBlanco(const QString& texto);
+
+// What became of a picture the database names.
+enum class Imagen {
+    Cargada,           // found and shown
+    SinNombre,         // the name is blank: no picture
+    NoEncontrada,      // no file of that name in "BMP"
+    NombreIncorrecto,  // not a bare file name
+    Ilegible           // the file is there but is no picture
+};
+// Shows in `destino` the picture `nombre` of the folder "BMP" of the application folder; the
+// label is cleared unless the picture could be shown. A name is only ever looked up as a bare
+// file name inside that folder.
+Imagen cargarImagen(QLabel* destino, const QString& rutaApp, const QString& nombre);
+void borrarImagen(QLabel* destino);
+bool tieneImagen(const QLabel* etiqueta);
+
+// The bitmap files (pattern "*.BMP", any letter case) of the folder "BMP" of the application
+// folder, sorted by name. Throws std::runtime_error when the folder cannot be listed.
+QStringList ficherosBmp(const QString& rutaApp);
+
+// A focus change that the window system makes on its own (a pop-up list opening, the window
+// being deactivated or activated again) rather than the user's moving between fields.
+bool focoDeSistema(const QFocusEvent* e);
+
+}  // namespace catalogue

@@ -1,0 +1,405 @@
+#include "catalogue/mantenimiento.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "board/program_state.h"
+#include "catalogue/textos.h"
+#include "database/placement.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/status.h"
+
+namespace catalogue {
+
+Mantenimiento::Mantenimiento(board::Aplicacion& app, const Variante& variante, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      app_(app),
+      var_(variante) {
+    auto boton = [this](const QString& texto, QWidget* padre) {
+        auto* b = new QPushButton(texto, padre);
+        b->setAutoDefault(false);
+        return b;
+    };
+    framEditar_ = new QFrame(this);
+    framEditar_->setObjectName(QStringLiteral("Fram_Editar"));
+    anyadir_ = boton(QStringLiteral("&Añadir"), framEditar_);
+    modificar_ = boton(QStringLiteral("&Modificar"), framEditar_);
+    encontrar_ = boton(QStringLiteral("&Encontrar"), framEditar_);
+    framActualizar_ = new QFrame(this);
+    framActualizar_->setObjectName(QStringLiteral("Fram_Actualizar"));
+    actualizar_ = boton(QStringLiteral("&Actualizar"), framActualizar_);
+    cancelar_ = boton(QStringLiteral("&Cancelar"), framActualizar_);
+    framActualizar_->hide();
+    borrar_ = boton(QStringLiteral("&Borrar"), this);
+    salir_ = boton(QStringLiteral("&Salir"), this);
+    const QString flechas[4] = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    for (int i = 0; i < 4; ++i) {
+        direc_[i] = boton(flechas[i], this);
+        connect(direc_[i], &QPushButton::clicked, this, [this, i] { Direc_Click(i); });
+    }
+    estado_ = new QLabel(this);
+    estado_->setAlignment(Qt::AlignCenter);
+    campo8_ = new QLineEdit(this);
+    campo8_->hide();
+    file1_ = new QListWidget(this);
+    file1_->hide();
+    picture1_ = new QLabel(this);
+    picture1_->setScaledContents(true);
+    picture1_->setFrameShape(QFrame::Box);
+
+    connect(anyadir_, &QPushButton::clicked, this, [this] {
+        if (var_.anyadirOcultaBotones) {
+            salir_->hide();
+            borrar_->hide();
+        }
+        anyadir_registro();
+    });
+    connect(modificar_, &QPushButton::clicked, this, [this] { modificar_registro(); });
+    connect(encontrar_, &QPushButton::clicked, this, [this] { Encontrar_Click(); });
+    connect(actualizar_, &QPushButton::clicked, this, [this] { Actualizar_Click(); });
+    connect(cancelar_, &QPushButton::clicked, this, [this] { Cancelar_Click(); });
+    connect(borrar_, &QPushButton::clicked, this, [this] { borrar_registro(); });
+    connect(salir_, &QPushButton::clicked, this, [this] { Salir_Click(); });
+    connect(file1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        file1_->setCurrentItem(item);
+        File1_DblClick();
+    });
+}
+
+Mantenimiento::~Mantenimiento() = default;
+
+QPushButton* Mantenimiento::Direc(int index) const { return index >= 0 && index < 4 ? direc_[index] : nullptr; }
+
+db::Recordset& Mantenimiento::rs() const {
+    if (!rs_) throw db::Error(db::ErrorCode::NoCurrentRow, QStringLiteral("La tabla está cerrada."));
+    return *rs_;
+}
+
+void Mantenimiento::abrirTabla(const QString& tabla, const QString& indice) {
+    rs_ = app_.base_datos().openTable(tabla, indice);
+}
+
+void Mantenimiento::cerrarTabla() { rs_.reset(); }
+
+QVariantList Mantenimiento::claveActual() const {
+    const db::Record fila = rs().current();
+    QVariantList clave;
+    if (const db::IndexDef* indice = rs().table().index(rs().index()))
+        for (const QString& campo : indice->fields) clave << fila.value(campo);
+    return clave;
+}
+
+bool Mantenimiento::hayFilaActual() const {
+    try {
+        rs().current();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool Mantenimiento::volverA(const QVariantList& clave) {
+    if (clave.isEmpty()) return false;
+    return rs().seek(QStringLiteral("="), clave);
+}
+
+// ---------------------------------------------------------------------------------------
+// Steps
+
+void Mantenimiento::Direc_Click(int index) {
+    if (editando() || index < 0 || index > 3) return;
+    enum { Ninguna, Principio, Final } marca = Ninguna;
+    switch (index) {
+    case 0:
+        paso([&] { rs().moveFirst(); });
+        marca = Principio;
+        break;
+    case 1:
+        paso([&] { rs().movePrevious(); });
+        paso([&] {
+            if (rs().bof()) {
+                marca = Principio;
+                rs().moveFirst();
+            }
+        });
+        break;
+    case 2:
+        paso([&] { rs().moveNext(); });
+        paso([&] {
+            if (rs().eof()) {
+                marca = Final;
+                rs().moveLast();
+            }
+        });
+        break;
+    case 3:
+        paso([&] { rs().moveLast(); });
+        marca = Final;
+        break;
+    }
+    paso([&] { cargar_campos(); });
+    estado_->setText(marca == Principio ? textos::kPrincipio : marca == Final ? textos::kFinal : QString());
+}
+
+void Mantenimiento::cambiar_modo(bool examinar) {
+    paso([&] { framEditar_->setVisible(examinar); });
+    paso([&] { framActualizar_->setVisible(!examinar); });
+    if (var_.imagenEnCambiarModo) paso([&] { picture1_->show(); });
+    if (examinar) {
+        modificando_ = false;
+        anyadiendo_ = false;
+        estado_->clear();
+    }
+    if (var_.borrarSalirAparte) {
+        paso([&] { borrar_->setVisible(examinar); });
+        paso([&] { salir_->setVisible(examinar); });
+    }
+}
+
+void Mantenimiento::anyadir_registro() {
+    try {
+        if (var_.marcadorAlAnyadir && rs().recordCount() > 0) marcador_ = claveActual();
+        cambiar_modo(false);
+        anyadiendo_ = true;
+        estado_->setText(textos::kAnyadiendo);
+        valoresNuevos();
+        cajaCodigo()->setFocus();
+    } catch (const std::exception&) {
+        prompts::aviso(textos::kErrorAnyadiendo);
+        if (framEditar_->isHidden()) cambiar_modo(true);
+        anyadiendo_ = false;
+        if (var_.cargarTrasFalloAnyadir) paso([&] { cargar_campos(); });
+    }
+}
+
+void Mantenimiento::modificar_registro() {
+    try {
+        rs().edit();
+        modificando_ = true;
+        marcador_ = claveActual();
+        cargar_campos();
+        cambiar_modo(false);
+        estado_->setText(textos::kModificando);
+        if (var_.focoAlModificar) cajaDescripcion()->setFocus();
+    } catch (const std::exception&) {
+        prompts::aviso(textos::kErrorModificando);
+        if (framEditar_->isHidden()) cambiar_modo(true);
+        modificando_ = false;
+        paso([&] { rs().cancel(); });
+    }
+}
+
+void Mantenimiento::borrar_registro() {
+    if (!hayFilaActual()) return;
+    estado_->setText(textos::kBorrar);
+    try {
+        const prompts::Button r = prompts::current().ask(textos::kPreguntaBorrar, tituloBorrar(), prompts::Buttons::YesNo,
+                                                         prompts::Button::No, prompts::Icon::Question);
+        if (r != prompts::Button::Yes) return;
+        if (!eliminar()) return;
+    } catch (const std::exception&) {
+        prompts::aviso(textos::kNoPuedoBorrar);
+        return;
+    }
+    Direc_Click(2);
+}
+
+void Mantenimiento::Cancelar_Click() {
+    // Nothing typed is written: the open edit or append is dropped.
+    paso([&] { rs().cancel(); });
+    if (var_.volverMarcadorAlCancelar && anyadiendo_ && !marcador_.isEmpty()) paso([&] { volverA(marcador_); });
+    paso([&] { cargar_campos(); });
+    cambiar_modo(true);
+}
+
+void Mantenimiento::Encontrar_Click() {
+    cajaCodigo()->setFocus();
+    buscando_ = true;
+    limpiar_campos();
+}
+
+void Mantenimiento::buscarCodigo() {
+    buscando_ = false;
+    paso([&] { marcador_ = claveActual(); });
+    bool hallado = false;
+    paso([&] { hallado = rs().seek(QStringLiteral("="), {cajaCodigo()->text()}); });
+    if (!hallado) {
+        paso([&] { volverA(marcador_); });
+        prompts::aviso(textos::kNoEncontrado);
+    }
+    paso([&] { cargar_campos(); });
+}
+
+void Mantenimiento::Salir_Click() { close(); }
+
+// ---------------------------------------------------------------------------------------
+// Bitmap chooser
+
+void Mantenimiento::colocarImagen(bool conNombre) {
+    const QRect g(picture1_->x(), px(conNombre ? 600 : 240, this), px(var_.anchoImagen, this),
+                  px(conNombre ? var_.altoConNombre : var_.altoSinNombre, this));
+    picture1_->setGeometry(g);
+    file1_->setGeometry(g);
+}
+
+void Mantenimiento::Picture1_DblClick() {
+    const bool mostrar = campo8_->isHidden();
+    campo8_->setVisible(mostrar);
+    colocarImagen(mostrar);
+}
+
+void Mantenimiento::Campo8_DblClick() {
+    if (!editando()) return;
+    if (!file1_->isHidden()) {
+        ocultarFile1();
+        return;
+    }
+    try {
+        const QStringList ficheros = ficherosBmp(app_.estado().ruta_app);
+        file1_->clear();
+        file1_->addItems(ficheros);
+        file1_->setGeometry(picture1_->geometry());
+        picture1_->hide();
+        file1_->show();
+    } catch (const std::exception& e) {
+        prompts::aviso(QStringLiteral("Error ") + textoError(e));
+    }
+}
+
+void Mantenimiento::File1_DblClick() {
+    QListWidgetItem* item = file1_->currentItem();
+    if (!item) return;
+    campo8_->setText(item->text());
+    if (enBlanco(campo8_->text())) return;
+    ocultarFile1();
+    cargarGrafico(campo8_->text());
+}
+
+void Mantenimiento::Campo8_LostFocus() {
+    if (!editando()) return;
+    if (!enBlanco(campo8_->text()))
+        cargarGrafico(campo8_->text());
+    else
+        borrarImagen(picture1_);
+}
+
+void Mantenimiento::cargarGrafico(const QString& nombre) {
+    const Imagen r = cargarImagen(picture1_, app_.estado().ruta_app, nombre);
+    if (r == Imagen::NombreIncorrecto || r == Imagen::Ilegible) prompts::aviso(textos::kErrorGrafico);
+}
+
+Imagen Mantenimiento::mostrarImagenFila(const QString& nombre) {
+    return cargarImagen(picture1_, app_.estado().ruta_app, nombre);
+}
+
+void Mantenimiento::ocultarFile1() {
+    if (file1_->isHidden()) return;
+    file1_->hide();
+    picture1_->show();
+}
+
+// ---------------------------------------------------------------------------------------
+// Keys, focus and closing
+
+void Mantenimiento::pista(const QString& texto) { prompts::mensaje_estado(texto, 0); }
+
+void Mantenimiento::enviarTab() { focusNextChild(); }
+
+void Mantenimiento::vigilar(QWidget* w) {
+    if (w) w->installEventFilter(this);
+}
+
+bool Mantenimiento::Form_KeyDown(QKeyEvent* tecla) {
+    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const int k = tecla->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        enviarTab();
+        return true;
+    }
+    if (k == Qt::Key_Escape) {
+        // Esc cancels an edit; while browsing it does nothing (the window does not close).
+        if (!framActualizar_->isHidden()) Cancelar_Click();
+        return true;
+    }
+    if (modificando_ || anyadiendo_ || buscando_) return false;
+    // Browsing: moving between fields and typed characters go through; the editing keys
+    // (Delete, the arrows, Home, End, ...) do nothing.
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab) return false;
+    const QString texto = tecla->text();
+    if (!texto.isEmpty() && (texto.at(0).isPrint() || texto.at(0) == QChar('\b'))) return false;
+    return true;
+}
+
+void Mantenimiento::alPerderFoco(QWidget* w) {
+    if (w == campo8_) Campo8_LostFocus();
+    if (buscando_ && (w == cajaCodigo() || w == cajaDescripcion())) buscarCodigo();
+}
+
+bool Mantenimiento::eventFilter(QObject* o, QEvent* e) {
+    if (descargado_) return QDialog::eventFilter(o, e);
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return QDialog::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (Form_KeyDown(static_cast<QKeyEvent*>(e))) return true;
+        break;
+    case QEvent::FocusIn: {
+        auto* f = static_cast<QFocusEvent*>(e);
+        if (f->reason() == Qt::PopupFocusReason) break;
+        if (f->reason() == Qt::ActiveWindowFocusReason && w == ultimoFoco_) break;
+        ultimoFoco_ = w;
+        alGanarFoco(w);
+        break;
+    }
+    case QEvent::FocusOut:
+        if (focoDeSistema(static_cast<QFocusEvent*>(e))) break;
+        alPerderFoco(w);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (w == picture1_)
+            Picture1_DblClick();
+        else if (w == campo8_)
+            Campo8_DblClick();
+        else
+            alDobleClic(w);
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Mantenimiento::keyPressEvent(QKeyEvent* e) {
+    if (!descargado_ && Form_KeyDown(e)) return;
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
+}
+
+void Mantenimiento::closeEvent(QCloseEvent* e) {
+    if (!descargado_) {
+        descargado_ = true;
+        Form_Unload();
+    }
+    QDialog::closeEvent(e);
+}
+
+void Mantenimiento::descargarConColocacion(board::VentanaPrincipal::Marca marca) {
+    paso([&] { cerrarTabla(); });
+    paso([&] { app_.principal().ponerMarca(marca, false); });
+    paso([&] {
+        if (db::Recordset* conf = app_.estado().rs_configuracion) {
+            ColocacionVentana colocacion(*this);
+            database::guardarPosicion(*conf, windowTitle(), colocacion);
+        }
+    });
+    prompts::mensaje_estado(textos::kListo, 0);
+}
+
+}  // namespace catalogue

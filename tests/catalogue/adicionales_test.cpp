@@ -1,0 +1,460 @@
+// The additional-components window and its formula grid, and the component picker.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "catalogo_fixture.h"
+#include "catalogue/adicionales.h"
+#include "catalogue/comun.h"
+#include "catalogue/listacompo.h"
+#include "catalogue/textos.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/prompts/status.h"
+
+using namespace catalogo_test;
+using catalogue::frmComp_Adicionales;
+using catalogue::listacompo;
+namespace textos = catalogue::textos;
+using prompts::Button;
+
+namespace {
+
+class Adicionales : public ::testing::Test {
+protected:
+    void SetUp() override { abrir(); }
+    void TearDown() override {
+        w.reset();
+        listacompo::descargar();
+    }
+
+    void abrir() {
+        w = std::make_unique<frmComp_Adicionales>(app);
+        w->Form_Load();
+    }
+    db::Database& base() { return app.base_datos(); }
+    QString referencia() const { return w->Text(1)->text(); }
+    // The 17 formula cells of a company row.
+    QStringList formulas(int fila) const {
+        QStringList l;
+        for (int c = 2; c < frmComp_Adicionales::kColumnas; ++c) l << w->celda(fila, c);
+        return l;
+    }
+    // The stored formula rows of a record, each as "company:cell|cell|..." in stored order.
+    QStringList guardadas(int clave) {
+        QStringList l;
+        for (const db::Record& r :
+             base().select("SELECT * FROM {Formulas} WHERE {Formulas.COMP_ID} = ? ORDER BY rowid", {clave})) {
+            QStringList celdas;
+            for (const QString& f : frmComp_Adicionales::camposFormula())
+                celdas << (r.isNull(f) ? QStringLiteral("<null>") : r.text(f));
+            l << r.text("Ref_CiaEle") + ":" + celdas.join("|");
+        }
+        return l;
+    }
+    int claveActual() { return w->tabla()->integer("COMP_ID"); }
+    // Edit mode with the current cell at (fila, columna).
+    void editarCelda(int fila, int columna) {
+        if (!w->editando()) w->Modificar_Click();
+        w->GridCantidad()->setCurrentCell(fila - 1, columna);
+    }
+
+    prompts::ScriptedPrompts prompts;
+    AplicacionPrueba app;
+    std::unique_ptr<frmComp_Adicionales> w;
+};
+
+const QStringList kBlancos(17, QStringLiteral(" "));
+
+}  // namespace
+
+TEST_F(Adicionales, LaCargaColocaLaRejillaYMuestraElPrimerRegistro) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Componentes Adicionales"));
+    // Nothing on the status line, the grid's frame and the quantity box hidden, the description disabled.
+    EXPECT_EQ(prompts::textoEstado(), textos::kListo);
+    EXPECT_TRUE(w->Frame3D1()->isHidden());
+    EXPECT_FALSE(w->Text(3)->isEnabled());
+    EXPECT_TRUE(w->MaskedEdit2()->parentWidget()->isHidden());
+    EXPECT_EQ(w->MaskedEdit2()->text(), "");
+
+    QTableWidget* g = w->GridCantidad();
+    ASSERT_EQ(g->columnCount(), 19);
+    QStringList cabeceras;
+    for (int c = 0; c < 19; ++c) cabeceras << g->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(cabeceras, frmComp_Adicionales::cabeceras());
+    EXPECT_EQ(cabeceras[1], QStringLiteral("Cia. Elétrica"));
+    EXPECT_EQ(g->columnWidth(0), catalogue::px(932, w.get()));
+    EXPECT_EQ(g->columnWidth(1), catalogue::px(2982, w.get()));
+    EXPECT_EQ(g->columnWidth(18), catalogue::px(1242, w.get()));
+    EXPECT_EQ(w->filasCompania(), 5);
+    QStringList cias;
+    for (int r = 1; r <= 5; ++r) cias << w->celda(r, 0);
+    EXPECT_EQ(cias, QStringList({"ENX", "IBX", "NRT", "OLV", "VLT"}));
+    EXPECT_EQ(w->celda(1, 1), QStringLiteral("Enexa Distribución Eléctrica"));
+    EXPECT_TRUE(g->item(0, 5)->textAlignment() & Qt::AlignRight);
+
+    EXPECT_EQ(referencia(), "QZA16101");
+    EXPECT_EQ(w->Text(2)->text(), "CAB-16");
+    EXPECT_EQ(w->Text(3)->text(), QStringLiteral("Cable unipolar de 16 mm²"));
+    EXPECT_EQ(w->Text(4)->text(), "Cableado");
+    EXPECT_EQ(w->Text(5)->text(), "m");
+    EXPECT_EQ(w->MaskedEdit1()->text(), "1,85");
+    EXPECT_EQ(formulas(1).mid(0, 5), QStringList({"2h", "4h", "4h", " ", "200"}));
+    // Null fields show as empty texts.
+    EXPECT_EQ(formulas(3).mid(0, 5), QStringList({"3h", "4h", "4h", "", "150"}));
+    EXPECT_FALSE(w->editando());
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
+TEST_F(Adicionales, SinFilaDeUnaCompaniaSusCeldasMuestranUnBlanco) {
+    base().exec("DELETE FROM {Formulas} WHERE {Formulas.COMP_ID} = 101 AND {Formulas.Ref_CiaEle} = 'OLV'");
+    w->Direc_Click(0);
+    EXPECT_EQ(formulas(4), kBlancos);
+    EXPECT_NE(formulas(1), kBlancos);
+    // The company code is compared exactly: "enx" is no row of ENX.
+    base().exec("UPDATE {Formulas} SET {Formulas:Ref_CiaEle} = 'enx' WHERE {Formulas.COMP_ID} = 101 AND "
+                "{Formulas.Ref_CiaEle} = 'ENX'");
+    w->Direc_Click(0);
+    EXPECT_EQ(formulas(1), kBlancos);
+    // No row at all: every company row.
+    base().exec("DELETE FROM {Formulas} WHERE {Formulas.COMP_ID} = 101");
+    w->Direc_Click(0);
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(formulas(r), kBlancos) << r;
+}
+
+TEST_F(Adicionales, GuardarEscribeUnaFilaPorCompania) {
+    base().exec("DELETE FROM {Formulas} WHERE {Formulas.COMP_ID} = 101 AND {Formulas.Ref_CiaEle} = 'OLV'");
+    db::Record repetida;
+    repetida.set("COMP_ID", 101);
+    repetida.set("Ref_CiaEle", "ENX");
+    repetida.set("Monofasicos", "9");
+    base().insert("Formulas", repetida);
+    w->Direc_Click(0);
+    EXPECT_EQ(w->celda(1, 2), "2h");   // the first row of the company is shown
+    const QStringList antes = {formulas(1).join("|"), formulas(2).join("|"), formulas(3).join("|")};
+
+    w->Modificar_Click();
+    w->Text(2)->setText("CAB-16B");
+    w->actualiza_Click();
+    EXPECT_FALSE(w->editando());
+    EXPECT_FALSE(w->FRAM_EDITAR()->isHidden());
+    EXPECT_TRUE(w->FRAM_ACTUALIZAR()->isHidden());
+    const QStringList filas = guardadas(101);
+    ASSERT_EQ(filas.size(), 5);
+    EXPECT_EQ(filas[0], "ENX:" + antes[0]);
+    EXPECT_EQ(filas[1], "IBX:" + antes[1]);
+    EXPECT_EQ(filas[2], "NRT:" + antes[2]);   // what was null is stored as an empty text
+    EXPECT_EQ(filas[3], "OLV:" + kBlancos.join("|"));
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 101, "Referencia cliente").toString(), "CAB-16B");
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 101, "Descripción").toString(),
+              QStringLiteral("Cable unipolar de 16 mm²"));
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 101, "Cantidad").toInt(), 0);
+    // Other records keep their rows.
+    EXPECT_EQ(guardadas(102).size(), 5);
+}
+
+TEST_F(Adicionales, UnaCeldaDemasiadoLargaSeRechazaSinEscribirNada) {
+    db::Record largo;
+    largo.set("Codigo", "SLTR720/2K-A");
+    largo.set("Tipo_Componente", "TR");
+    base().insert("Componentes", largo);
+    const QStringList antes = guardadas(101);
+    editarCelda(2, 9);
+    w->Text(2)->setText("CAMBIADA");
+    w->GridCantidad_Click(2, 9);
+    listacompo* picker = listacompo::instancia();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->isHidden());
+    picker->List1_Click(picker->List1()->count() - 1);
+    EXPECT_TRUE(picker->isHidden());
+    EXPECT_EQ(w->celda(2, 9), "SLTR720/2K-A");
+
+    w->actualiza_Click();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("La celda Comp. 1 de la Compañía Eléctrica IBX tiene más de 10 caracteres. "
+                                         "Corríjala por favor.")});
+    EXPECT_TRUE(w->editando());
+    EXPECT_EQ(w->GridCantidad()->currentRow(), 1);
+    EXPECT_EQ(w->GridCantidad()->currentColumn(), 9);
+    EXPECT_EQ(guardadas(101), antes);
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 101, "Referencia cliente").toString(), "CAB-16");
+}
+
+TEST_F(Adicionales, UnFalloAlGuardarNoPierdeLasFormulas) {
+    const QStringList antes = guardadas(101);
+    hacerFallar(base(), "Formulas", "INSERT");
+    w->Modificar_Click();
+    w->Text(2)->setText("OTRA");
+    w->actualiza_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{textos::kReintente});
+    EXPECT_TRUE(w->editando());
+    EXPECT_EQ(guardadas(101), antes);
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 101, "Referencia cliente").toString(), "CAB-16");
+}
+
+TEST_F(Adicionales, LasTeclasDeLaRejilla) {
+    w->Direc_Click(2);   // 102: the ENX row holds blanks but in Caja and Columna
+    editarCelda(1, 2);
+    ASSERT_EQ(w->celda(1, 2), " ");
+    struct Paso {
+        int key;
+        QString texto;
+        QString celda;
+    };
+    const Paso pasos[] = {
+        {Qt::Key_2, "2", " 2"},          {Qt::Key_H, "h", " 2h"},          {Qt::Key_X, "x", " 2h"},
+        {Qt::Key_Period, ".", " 2h"},    {Qt::Key_Backspace, "\b", " 2"},  {Qt::Key_Backspace, "\b", " "},
+        {Qt::Key_Backspace, "\b", ""},   {Qt::Key_Backspace, "\b", ""},    {Qt::Key_Minus, "-", "-"},
+        {Qt::Key_C, "C", "-C"},          {Qt::Key_Comma, ",", "-C,"},      {Qt::Key_Plus, "+", "-C,+"},
+    };
+    for (const Paso& p : pasos) {
+        tecla(w->GridCantidad(), p.key, p.texto);
+        EXPECT_EQ(w->celda(1, 2), p.celda) << p.texto;
+    }
+    // Nothing limits the typing.
+    for (int i = 0; i < 12; ++i) tecla(w->GridCantidad(), Qt::Key_1, "1");
+    EXPECT_EQ(w->celda(1, 2).size(), 16);
+}
+
+TEST_F(Adicionales, EnModoExaminarLaRejillaNoCambiaNada) {
+    activar(w.get());
+    w->GridCantidad()->setCurrentCell(0, 2);
+    tecla(w->GridCantidad(), Qt::Key_2, "2");
+    EXPECT_EQ(w->celda(1, 2), "2h");
+    EXPECT_EQ(QApplication::focusWidget(), w->Modificar());
+    enfocar(w->GridCantidad());
+    w->GridCantidad_Click(1, 9);
+    EXPECT_EQ(QApplication::focusWidget(), w->Modificar());
+    EXPECT_EQ(listacompo::instancia(), nullptr);
+}
+
+TEST_F(Adicionales, ElSelectorSoloParaLasColumnasDeComponente) {
+    listacompo::cargar(app);
+    listacompo* picker = listacompo::instancia();
+    editarCelda(1, 10);
+    w->GridCantidad_Click(1, 10);
+    EXPECT_TRUE(picker->isHidden());
+    w->GridCantidad_Click(1, 11);
+    EXPECT_FALSE(picker->isHidden());
+    picker->Cancelar_Click();
+    EXPECT_TRUE(picker->isHidden());
+    EXPECT_EQ(w->celda(1, 11), " ");
+    w->GridCantidad_Click(1, 11);
+    const auto hallados = picker->List1()->findItems("SLAU540", Qt::MatchExactly);
+    ASSERT_FALSE(hallados.isEmpty());
+    picker->List1_Click(picker->List1()->row(hallados.first()));
+    EXPECT_EQ(w->celda(1, 11), "SLAU540");
+    w->actualiza_Click();
+    EXPECT_TRUE(guardadas(101).first().contains("|SLAU540|"));
+}
+
+TEST_F(Adicionales, LaCajaDeCoste) {
+    base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = 12.5 WHERE "
+                "{Componentes Adicionales.COMP_ID} = 101");
+    w->Direc_Click(0);
+    EXPECT_EQ(w->MaskedEdit1()->text(), "12,50");
+    activar(w.get());
+    // Browsing, the box sends the focus to "&Modificar".
+    enfocar(w->MaskedEdit1());
+    EXPECT_EQ(QApplication::focusWidget(), w->Modificar());
+
+    w->Modificar_Click();
+    enfocar(w->MaskedEdit1());
+    EXPECT_EQ(w->MaskedEdit1()->text(), QString(59, '_') + "12.50");
+    EXPECT_EQ(w->MaskedEdit1()->selectedText().size(), 64);
+    escribir(w->MaskedEdit1(), "7a.5");
+    enfocar(w->Text(2));
+    EXPECT_EQ(w->MaskedEdit1()->text(), "7,50");
+    w->actualiza_Click();
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 101, "Coste").toDouble(), 7.5);
+
+    w->Modificar_Click();
+    enfocar(w->MaskedEdit1());
+    w->MaskedEdit1()->clear();
+    enfocar(w->Text(2));
+    EXPECT_EQ(w->MaskedEdit1()->text(), "0,00");
+    w->actualiza_Click();
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 101, "Coste").toDouble(), 0.0);
+
+    // A Null cost shows "0,00".
+    base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = NULL WHERE "
+                "{Componentes Adicionales.COMP_ID} = 102");
+    w->Direc_Click(2);
+    EXPECT_EQ(w->MaskedEdit1()->text(), "0,00");
+}
+
+TEST_F(Adicionales, AnyadirDaUnaClaveNuevaQueNingunaFormulaUsa) {
+    db::Record huerfana;
+    huerfana.set("COMP_ID", 500);
+    huerfana.set("Ref_CiaEle", "ENX");
+    huerfana.set("Monofasicos", "5");
+    base().insert("Formulas", huerfana);
+
+    w->Anyadir_Click();
+    EXPECT_TRUE(w->editando());
+    EXPECT_EQ(claveActual(), 501);
+    EXPECT_EQ(referencia(), "");
+    EXPECT_EQ(w->MaskedEdit1()->text(), "0,00");
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(formulas(r), kBlancos) << r;
+
+    w->Text(1)->setText("AAA");
+    w->Text(5)->setText("ud");
+    w->actualiza_Click();
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 501, "Referencia interna").toString(), "AAA");
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 501, "Descripción").toString(), "");
+    EXPECT_EQ(guardadas(501).size(), 5);
+    EXPECT_EQ(guardadas(500).size(), 1);
+}
+
+TEST_F(Adicionales, AnyadirYCancelarDejaUnRegistroVacioElPrimero) {
+    w->Anyadir_Click();
+    w->Cancelar_Click();
+    EXPECT_FALSE(w->editando());
+    EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Componentes Adicionales}"), 8);
+    w->Direc_Click(2);
+    w->Direc_Click(0);
+    EXPECT_EQ(referencia(), "");
+    EXPECT_EQ(claveActual(), 108);
+}
+
+TEST_F(Adicionales, LaClaveNuevaCuandoElRangoSeAcaba) {
+    struct Caso {
+        QList<int> claves;
+        std::optional<int> nueva;
+    };
+    const Caso casos[] = {
+        {{}, 108},
+        {{32766}, 32767},
+        {{32767}, 1},
+        {{1, 2, 32767}, 3},
+    };
+    for (const Caso& c : casos) {
+        testing_support::SampleDatabase otra;
+        for (int k : c.claves) {
+            db::Record r;
+            r.set("COMP_ID", k);
+            otra.db().insert("Componentes Adicionales", r);
+        }
+        EXPECT_EQ(frmComp_Adicionales::nuevaClave(otra.db()), c.nueva) << c.claves.size();
+    }
+}
+
+TEST_F(Adicionales, BorrarDejaLasFormulasYMuestraElPrimero) {
+    w->Direc_Click(2);
+    ASSERT_EQ(claveActual(), 102);
+    prompts.answer(Button::No);
+    w->Borrar_Click();
+    EXPECT_EQ(claveActual(), 102);
+    const prompts::PromptCall& q = prompts.calls()[0];
+    EXPECT_EQ(q.text, textos::kPreguntaBorrar);
+    EXPECT_EQ(q.title, QStringLiteral("Componentes Variables"));
+    EXPECT_EQ(q.defaultButton, Button::No);
+
+    prompts.answer(Button::Yes);
+    w->Borrar_Click();
+    EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Componentes Adicionales} WHERE {Componentes Adicionales.COMP_ID} = 102"), 0);
+    EXPECT_EQ(guardadas(102).size(), 5);
+    EXPECT_EQ(claveActual(), 101);
+    EXPECT_EQ(referencia(), "QZA16101");
+}
+
+TEST_F(Adicionales, EncontrarPorReferencia) {
+    base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Referencia interna} = 'QZA40001' "
+                "WHERE {Componentes Adicionales.COMP_ID} = 106");
+    w->Direc_Click(2);
+    // Not found: no message, nothing reloaded, the record shown stays the current one.
+    w->Text(1)->setText("NOHAY");
+    w->Encontrar_Click();
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    EXPECT_EQ(referencia(), "NOHAY");
+    EXPECT_EQ(w->Text(2)->text(), "TORN-M6");
+    EXPECT_EQ(claveActual(), 102);
+    // Several records with the reference: the first in index order.
+    w->Text(1)->setText("qza40001");
+    w->Encontrar_Click();
+    EXPECT_EQ(claveActual(), 104);
+    EXPECT_EQ(w->Text(2)->text(), "PLACA-ID");
+}
+
+TEST_F(Adicionales, UnaReferenciaEscritaSinEncontrarSeGuarda) {
+    w->Text(1)->setText("NUEVA-REF");
+    w->Modificar_Click();
+    w->actualiza_Click();
+    EXPECT_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", 101, "Referencia interna").toString(), "NUEVA-REF");
+}
+
+TEST_F(Adicionales, NavegacionYGuardasDeFoco) {
+    w->Direc_Click(3);
+    EXPECT_EQ(claveActual(), 107);
+    EXPECT_EQ(w->Estado()->text(), textos::kFinal);
+    w->Direc_Click(2);
+    EXPECT_EQ(claveActual(), 107);
+    w->Direc_Click(1);
+    EXPECT_EQ(claveActual(), 106);
+    EXPECT_EQ(w->Estado()->text(), "");
+    w->Modificar_Click();
+    w->Direc_Click(0);
+    EXPECT_EQ(claveActual(), 106);
+    w->Cancelar_Click();
+
+    activar(w.get());
+    for (int i : {2, 4, 5}) {
+        enfocar(w->Text(i));
+        EXPECT_EQ(QApplication::focusWidget(), w->Modificar()) << i;
+    }
+    enfocar(w->Text(1));
+    EXPECT_EQ(QApplication::focusWidget(), w->Text(1));
+    // Esc does not close the window.
+    tecla(w->Text(1), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    w->Salir_Click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->tabla(), nullptr);
+}
+
+TEST_F(Adicionales, ConLaTablaVaciaNadaFalla) {
+    w.reset();
+    base().exec("DELETE FROM {Componentes Adicionales}");
+    abrir();
+    EXPECT_EQ(referencia(), "");
+    w->Modificar_Click();
+    EXPECT_FALSE(w->editando());
+    w->Borrar_Click();
+    w->Encontrar_Click();
+    w->Direc_Click(2);
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    w->Anyadir_Click();
+    EXPECT_TRUE(w->editando());
+    EXPECT_EQ(claveActual(), 108);   // the formula rows of 101 to 107 keep their keys
+}
+
+TEST(Listacompo, ListaTodosLosCodigosEnElOrdenGuardado) {
+    prompts::ScriptedPrompts prompts;
+    AplicacionPrueba app;
+    listacompo* p = listacompo::cargar(app);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(listacompo::cargar(app), p);
+    EXPECT_TRUE(p->isHidden());
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Componentes"));
+    QStringList lista;
+    for (int i = 0; i < p->List1()->count(); ++i) lista << p->List1()->item(i)->text();
+    QStringList guardados;
+    for (const db::Record& r : app.base_datos().rows("Componentes")) guardados << r.text("Codigo");
+    EXPECT_EQ(lista, guardados);
+    EXPECT_EQ(lista.first(), "SL270/1K");
+    EXPECT_EQ(lista.last(), "SLDT315");
+    // With no additional-components window a pick only hides the picker.
+    p->mostrar();
+    p->List1_Click(0);
+    EXPECT_TRUE(p->isHidden());
+    listacompo::descargar();
+    EXPECT_EQ(listacompo::instancia(), nullptr);
+}

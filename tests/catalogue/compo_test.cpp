@@ -1,0 +1,505 @@
+// The components window: showing a component with its acceptance grid, the save's checks and
+// the height question, the number and cost boxes, find, the lines of a new component, the
+// grid's double click on the component side, the delete and the closing.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "catalogo_fixture.h"
+#include "catalogue/comun.h"
+#include "catalogue/compo.h"
+#include "catalogue/textos.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/prompts/status.h"
+
+using namespace catalogo_test;
+using catalogue::Compo;
+namespace textos = catalogue::textos;
+using prompts::Button;
+
+namespace {
+
+class Componentes : public ::testing::Test {
+protected:
+    void SetUp() override { abrir(); }
+    void TearDown() override { w.reset(); }
+
+    void abrir() {
+        w = std::make_unique<Compo>(app);
+        w->Form_Load();
+    }
+    db::Database& base() { return app.base_datos(); }
+    QString codigo() const { return w->Campo0(0)->text(); }
+    int filas() { return contar(base(), "SELECT count(*) FROM {Componentes}"); }
+    QStringList columna(int c) const {
+        QStringList l;
+        for (int r = 0; r < w->Grid1()->rowCount(); ++r) {
+            const QTableWidgetItem* i = w->Grid1()->item(r, c);
+            l << (i ? i->text() : QString());
+        }
+        return l;
+    }
+    void buscar(const QString& c) {
+        w->Campo0(0)->setText(c);
+        w->Encontrar_Click();
+        ASSERT_EQ(codigo(), c);
+    }
+    void ponerCampo(const QString& c, const QString& f, const QVariant& v) {
+        base().exec(QStringLiteral("UPDATE {Componentes} SET {Componentes:%1} = ? WHERE {Componentes.Codigo} = ?").arg(f),
+                    {v, c});
+    }
+    // An add with valid values, ready to be saved.
+    void anyadirValido(const QString& c) {
+        w->anyadir_registro();
+        w->Campo0(0)->setText(c);
+        w->Campo0(1)->setText("Componente " + c);
+        w->Campo0(2)->setText("QZ" + c);
+        w->Combo1()->setEditText("M");
+        w->Campo(1)->setText("2");
+        w->Campo(3)->setText("300");
+    }
+    void dobleClicEn(int fila, int col) {
+        w->Grid1()->setCurrentCell(fila, col);
+        w->Grid1_DblClick();
+    }
+
+    prompts::ScriptedPrompts prompts;
+    AplicacionPrueba app;
+    std::unique_ptr<Compo> w;
+};
+
+}  // namespace
+
+TEST_F(Componentes, LaCargaMuestraElPrimerComponenteYSusCompanias) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Componentes SELVANE"));
+    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Cargando el Formulario Componentes, Espere Por Favor ..."));
+    EXPECT_EQ(codigo(), "SL270/1K");
+    EXPECT_EQ(w->Campo0(1)->text(), QStringLiteral("Caja para 1 contador monofásico"));
+    EXPECT_EQ(w->Campo0(2)->text(), "QZ10101");
+    EXPECT_EQ(w->Combo1()->currentText(), "M");
+    EXPECT_EQ(w->Campo(0)->text(), "270");
+    EXPECT_EQ(w->Campo(3)->text(), "300");
+    EXPECT_EQ(w->Campo(1)->text(), "1");
+    EXPECT_EQ(w->Campo(4)->text(), "0");
+    EXPECT_EQ(w->Campo(2)->text(), "38,50");
+    EXPECT_EQ(w->Estado()->text(), textos::kPrincipio);
+    EXPECT_TRUE(catalogue::tieneImagen(w->Picture1()));
+
+    // As built: no add, no delete, three fields disabled, the three-phase caption not yet shown.
+    EXPECT_TRUE(w->Anyadir()->isHidden());
+    EXPECT_TRUE(w->Borrar()->isHidden());
+    EXPECT_FALSE(w->Campo0(1)->isEnabled());
+    EXPECT_FALSE(w->Campo0(2)->isEnabled());
+    EXPECT_FALSE(w->Combo1()->isEnabled());
+    EXPECT_FALSE(w->Label3()->isHidden());
+    EXPECT_TRUE(w->Label4()->isHidden());
+
+    QTableWidget* g = w->Grid1();
+    EXPECT_EQ(g->horizontalHeaderItem(0)->text(), QStringLiteral("Emp."));
+    EXPECT_EQ(g->horizontalHeaderItem(1)->text(), QStringLiteral("O"));
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("Compañías Eléctricas"));
+    EXPECT_EQ(g->columnWidth(0), catalogue::px(500, w.get()));
+    EXPECT_EQ(columna(0), QStringList({"ENX", "IBX", "NRT", "OLV", "VLT", ""}));
+    EXPECT_EQ(columna(1), QStringList({"2", "2", "2", "2", "2", ""}));
+    EXPECT_EQ(columna(2)[0], QStringLiteral("Enexa Distribución Eléctrica"));
+
+    QStringList tipos;
+    for (int i = 0; i < w->Combo1()->count(); ++i) tipos << w->Combo1()->itemText(i);
+    EXPECT_EQ(tipos, QStringList({"AR", "AU", "B", "DT", "F", "M", "MR", "T", "TM", "TR"}));
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
+TEST_F(Componentes, LosNumerosSeMuestranAgrupadosYSeLeenEnteros) {
+    ponerCampo("SL315/2K", "Anchura", 1000);
+    ponerCampo("SL315/2K", "Coste", QVariant());
+    ponerCampo("SL315/2K", "Directorio", QVariant());
+    ponerCampo("SL315/2K", "N_Conta_Trifasicos", QVariant());
+    w->Direc_Click(2);
+    EXPECT_EQ(w->Campo(0)->text(), "1.000");
+    EXPECT_EQ(w->numero(0), 1000);
+    EXPECT_EQ(w->Campo(2)->text(), "0,00");
+    EXPECT_EQ(w->Campo(4)->text(), "0");
+    EXPECT_EQ(w->Campo8()->text(), "");
+    EXPECT_FALSE(catalogue::tieneImagen(w->Picture1()));
+    // A width of 1000 saves as 1000.
+    w->modificar_registro();
+    w->Actualizar_Click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL315/2K", "Anchura").toInt(), 1000);
+    EXPECT_TRUE(campo(base(), "Componentes", "Codigo", "SL315/2K", "Coste").toDouble() == 0);
+}
+
+TEST_F(Componentes, LasComprobacionesDelGuardadoEnOrden) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Compo&)> cambio;
+        QString mensaje;
+        int foco;   // number box that takes the focus, -1 the code box, -2 none (a disabled box)
+    };
+    const Caso casos[] = {
+        {"sin codigo ni descripcion", [](Compo& v) { v.Campo0(0)->setText(" "); v.Campo0(1)->clear(); },
+         textos::kFaltaCodigoCompo, -1},
+        {"sin descripcion", [](Compo& v) { v.Campo0(1)->clear(); }, textos::kFaltaDescripcionCompo, -2},
+        {"sin codigo QZ", [](Compo& v) { v.Campo0(2)->setText("  "); }, textos::kFaltaQz, -2},
+        {"tipo inexistente", [](Compo& v) { v.Combo1()->setEditText("ZZ"); }, textos::kTipoMal, -2},
+        {"tipo vacio", [](Compo& v) { v.Combo1()->setEditText(""); }, textos::kTipoMal, -2},
+        {"anchura 0", [](Compo& v) { v.Campo(0)->setText("0"); }, textos::kAnchuraMal, 0},
+        {"anchura 1001", [](Compo& v) { v.Campo(0)->setText("1001"); }, textos::kAnchuraMal, 0},
+        {"monofasicos 0", [](Compo& v) { v.Campo(1)->setText("0"); }, textos::kMonoMal, 1},
+        {"monofasicos 5", [](Compo& v) { v.Campo(1)->setText("5"); }, textos::kMonoMal, 1},
+        {"trifasicos 4", [](Compo& v) { v.Combo1()->setEditText("T"); v.Campo(4)->setText("4"); }, textos::kTriMal, 4},
+        {"mixta sin trifasicos", [](Compo& v) { v.Combo1()->setEditText("TM"); v.Campo(4)->setText("0"); },
+         textos::kTriMal, 4},
+    };
+    activar(w.get());
+    const int antes = filas();
+    for (const Caso& c : casos) {
+        prompts.clear();
+        anyadirValido("NUEVO");
+        c.cambio(*w);
+        w->Actualizar_Click();
+        EXPECT_EQ(prompts.messages(), QStringList{c.mensaje}) << c.nombre;
+        EXPECT_TRUE(prompts.questions().isEmpty()) << c.nombre;
+        if (c.foco == -1) {
+            EXPECT_EQ(QApplication::focusWidget(), w->Campo0(0)) << c.nombre;
+        }
+        if (c.foco >= 0) {
+            EXPECT_EQ(QApplication::focusWidget(), w->Campo(c.foco)) << c.nombre;
+        }
+        EXPECT_FALSE(w->Campo(1)->isHidden()) << c.nombre;
+        EXPECT_FALSE(w->Campo(4)->isHidden()) << c.nombre;
+        EXPECT_TRUE(w->anyadiendo()) << c.nombre;
+        EXPECT_EQ(filas(), antes) << c.nombre;
+        w->Cancelar_Click();
+    }
+}
+
+TEST_F(Componentes, LasCuentasSiguenAlTipo) {
+    struct Caso {
+        QString tipo, anchura, mono, tri;
+        int anchuraGuardada, monoGuardado, triGuardado;
+    };
+    const Caso casos[] = {
+        {"M", "1", "4", "3", 1, 4, 0},        // a single-phase box stores no three-phase meters
+        {"T", "1000", "9", "1", 1000, 0, 1},  // a three-phase box stores no single-phase meters
+        {"TM", "540", "1", "3", 540, 1, 3},
+        {"B", "720", "7", "7", 720, 0, 0},
+        {"m", "300", "2", "", 300, 2, 0},     // the type is found without regard to letter case
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString cod = QStringLiteral("C%1").arg(++n);
+        anyadirValido(cod);
+        w->Combo1()->setEditText(c.tipo);
+        w->Campo(0)->setText(c.anchura);
+        w->Campo(1)->setText(c.mono);
+        w->Campo(4)->setText(c.tri);
+        w->Actualizar_Click();
+        EXPECT_TRUE(prompts.messages().isEmpty()) << cod << prompts.messages().join("|").toStdString();
+        EXPECT_EQ(campo(base(), "Componentes", "Codigo", cod, "Anchura").toInt(), c.anchuraGuardada) << cod;
+        EXPECT_EQ(campo(base(), "Componentes", "Codigo", cod, "N_Conta_Monofasicos").toInt(), c.monoGuardado) << cod;
+        EXPECT_EQ(campo(base(), "Componentes", "Codigo", cod, "N_Conta_Trifasicos").toInt(), c.triGuardado) << cod;
+    }
+}
+
+TEST_F(Componentes, LaAlturaFueraDeLoNormalSePregunta) {
+    struct Caso {
+        QString altura;
+        bool pregunta;
+        Button respuesta;
+        bool guardado;
+    };
+    const Caso casos[] = {
+        {"800", false, Button::No, true},  {"1", false, Button::No, true},
+        {"801", true, Button::Yes, true},  {"801", true, Button::No, false},
+        {"0", true, Button::Yes, true},    {"", true, Button::No, false},
+    };
+    activar(w.get());
+    int n = 0;
+    for (const Caso& c : casos) {
+        prompts.clear();
+        const QString cod = QStringLiteral("H%1").arg(++n);
+        anyadirValido(cod);
+        w->Campo(3)->setText(c.altura);
+        if (c.pregunta) prompts.answer(c.respuesta);
+        w->Actualizar_Click();
+        if (c.pregunta) {
+            ASSERT_EQ(prompts.questions().size(), 1) << cod;
+            const prompts::PromptCall& q = prompts.calls()[0];
+            EXPECT_EQ(q.text, QStringLiteral("¿Está Seguro que la Altura es %1 ?").arg(c.altura)) << cod;
+            EXPECT_EQ(q.title, QStringLiteral("Tipos de Componentes"));
+            EXPECT_EQ(q.buttons, prompts::Buttons::YesNo);
+            EXPECT_EQ(q.defaultButton, Button::No);
+        } else {
+            EXPECT_TRUE(prompts.questions().isEmpty()) << cod;
+        }
+        const bool existe = contar(base(), "SELECT count(*) FROM {Componentes} WHERE {Componentes.Codigo} = ?", {cod}) == 1;
+        EXPECT_EQ(existe, c.guardado) << cod;
+        if (c.guardado) {
+            EXPECT_EQ(campo(base(), "Componentes", "Codigo", cod, "Altura").toInt(), int(w->numero(3))) << cod;
+        } else {
+            EXPECT_EQ(prompts.messages(), QStringList{textos::kAlturaMal}) << cod;
+            EXPECT_EQ(QApplication::focusWidget(), w->Campo(3)) << cod;
+            w->Cancelar_Click();
+        }
+    }
+}
+
+TEST_F(Componentes, UnComponenteNuevoSeGuardaConUnaLineaPorCompania) {
+    w->anyadir_registro();
+    EXPECT_EQ(w->Campo(0)->text(), "660");
+    for (int i : {1, 2, 3, 4}) EXPECT_EQ(w->Campo(i)->text(), "0") << i;
+    EXPECT_EQ(w->Grid1()->rowCount(), 0);
+    w->Cancelar_Click();
+
+    anyadirValido("NUEVO");
+    w->Campo8()->setText("SL315_2K.BMP");
+    w->Campo(2)->setText("12,5");
+    w->Actualizar_Click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(w->anyadiendo());
+    EXPECT_EQ(codigo(), "NUEVO");
+    for (const char* cia : {"ENX", "IBX", "NRT", "OLV", "VLT"}) EXPECT_EQ(opcion(base(), "NUEVO", cia), QVariant(0)) << cia;
+    EXPECT_EQ(columna(1), QStringList({"0", "0", "0", "0", "0", ""}));
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "NUEVO", "Codigo_QZ").toString(), "QZNUEVO");
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "NUEVO", "Coste").toDouble(), 12.5);
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "NUEVO", "Anchura").toInt(), 660);
+    EXPECT_TRUE(catalogue::tieneImagen(w->Picture1()));
+}
+
+TEST_F(Componentes, UnFalloEnLasLineasNoDejaElComponenteAMedias) {
+    hacerFallar(base(), "Componentes_Lineas", "INSERT");
+    const int antes = filas();
+    anyadirValido("NUEVO");
+    w->Actualizar_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{textos::kReintente});
+    EXPECT_TRUE(w->anyadiendo());
+    EXPECT_EQ(filas(), antes);
+}
+
+TEST_F(Componentes, UnNombreDeSimboloLargoHaceFallarElGuardado) {
+    w->modificar_registro();
+    w->Campo8()->setText(QString(26, 'a') + ".BMP");
+    w->Campo(0)->setText("280");
+    w->Actualizar_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{textos::kReintente});
+    EXPECT_TRUE(w->modificando());
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Anchura").toInt(), 270);
+    // Corrected, the same change is written.
+    w->Campo8()->setText("SL270_1K.BMP");
+    w->Actualizar_Click();
+    EXPECT_FALSE(w->modificando());
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Anchura").toInt(), 280);
+}
+
+TEST_F(Componentes, LaCajaDeCoste) {
+    ponerCampo("SL270/1K", "Coste", 12.5);
+    w->Direc_Click(0);
+    EXPECT_EQ(w->Campo(2)->text(), "12,50");
+    activar(w.get());
+    w->modificar_registro();
+    enfocar(w->Campo(2));
+    EXPECT_EQ(w->Campo(2)->text(), QString(59, '_') + "12.50");
+    EXPECT_EQ(w->Campo(2)->selectedText().size(), 64);
+    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Introduzca el Coste del Producto."));
+    escribir(w->Campo(2), "7x.5");
+    EXPECT_EQ(w->Campo(2)->text(), "7.5");
+    enfocar(w->Campo(0));
+    EXPECT_EQ(w->Campo(2)->text(), "7,50");
+    w->Actualizar_Click();
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 7.5);
+
+    // Emptied: "0,00", stored 0.
+    w->modificar_registro();
+    enfocar(w->Campo(2));
+    w->Campo(2)->clear();
+    enfocar(w->Campo(0));
+    EXPECT_EQ(w->Campo(2)->text(), "0,00");
+    w->Actualizar_Click();
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 0.0);
+
+    // "0" is offered as 0.00; a text with two points is no number and is not stored.
+    w->modificar_registro();
+    w->Campo(2)->setText("0");
+    enfocar(w->Campo(2));
+    EXPECT_TRUE(w->Campo(2)->text().endsWith("0.00"));
+    w->Campo(2)->setText("1.2.3");
+    enfocar(w->Campo(0));
+    prompts.clear();
+    w->Actualizar_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{textos::kReintente});
+    EXPECT_TRUE(w->modificando());
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 0.0);
+}
+
+TEST_F(Componentes, LasCajasDeNumerosSoloTomanCifras) {
+    activar(w.get());
+    w->modificar_registro();
+    enfocar(w->Campo(0));
+    EXPECT_EQ(w->Campo(0)->text(), "270");
+    w->Campo(0)->selectAll();
+    escribir(w->Campo(0), "9a.8,");
+    EXPECT_EQ(w->Campo(0)->text(), "98");
+    escribir(w->Campo(0), "765");
+    EXPECT_EQ(w->Campo(0)->text(), "9876");   // at most four figures
+    enfocar(w->Campo(3));
+    EXPECT_EQ(w->Campo(0)->text(), "9.876");
+    EXPECT_EQ(w->numero(0), 9876);
+}
+
+TEST_F(Componentes, EncontrarBuscaElCodigoEscrito) {
+    w->Direc_Click(2);
+    w->Campo0(0)->setText("NOHAY");
+    w->Encontrar_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{textos::kNoEncontrado});
+    EXPECT_EQ(codigo(), "SL315/2K");
+    EXPECT_FALSE(w->buscando());
+
+    prompts.clear();
+    w->Campo0(0)->setText("slau540");
+    w->Encontrar_Click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(codigo(), "SLAU540");
+    EXPECT_EQ(w->Combo1()->currentText(), "AU");
+    EXPECT_EQ(columna(1), QStringList({"2", "2", "2", "1", "2", ""}));
+    EXPECT_TRUE(catalogue::tieneImagen(w->Picture1()));
+}
+
+TEST_F(Componentes, AlModificarElCodigoNoSeEntraYSeConserva) {
+    activar(w.get());
+    w->modificar_registro();
+    EXPECT_EQ(w->Estado()->text(), textos::kModificando);
+    enfocar(w->Campo0(0));
+    EXPECT_NE(QApplication::focusWidget(), w->Campo0(0));
+    w->Campo0(0)->setText("OTRO");   // cannot happen by typing; the stored code is kept all the same
+    w->Campo(0)->setText("275");
+    w->Actualizar_Click();
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Anchura").toInt(), 275);
+}
+
+TEST_F(Componentes, GuardasDeFocoYPistas) {
+    activar(w.get());
+    // Browsing: the number boxes send the focus to "&Modificar", the file name to the code box.
+    enfocar(w->Campo(0));
+    EXPECT_EQ(QApplication::focusWidget(), w->Modificar());
+    enfocar(w->Campo0(0));
+    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Introduzca el Código del componente Eléctrico."));
+    w->Picture1_DblClick();
+    enfocar(w->Campo8());
+    EXPECT_EQ(QApplication::focusWidget(), w->Campo0(0));
+
+    w->modificar_registro();
+    struct Caso {
+        QWidget* campo;
+        QString pista;
+    };
+    const Caso casos[] = {
+        {w->Campo(0), QStringLiteral("Introduzca la Anchura Exterior del Componente.")},
+        {w->Campo(3), QStringLiteral("Introduzca la Anchura Interior del Componente.")},
+        {w->Campo(1), QStringLiteral("Introduzca el Nº de Monofásicos soportados.")},
+        {w->Campo(4), QStringLiteral("Introduzca el Nº de Trifásicos soportados.")},
+        {w->Campo8(), QStringLiteral("Introduzca el nombre del Fichero del Símbolo del Componente. ^^Mirar Ficheros.")},
+    };
+    for (const Caso& c : casos) {
+        enfocar(c.campo);
+        EXPECT_EQ(QApplication::focusWidget(), c.campo);
+        EXPECT_EQ(prompts::textoEstado(), c.pista);
+    }
+    // The grid's hints.
+    w->Grid1()->setCurrentCell(0, 0);
+    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Introduzca el Código de la Compañía Eléctrica."));
+    w->Grid1()->setCurrentCell(0, 2);
+    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Introduzca la Compañía Eléctrica."));
+    w->Grid1()->setCurrentCell(0, 1);
+    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Introduzca 0) No Aceptado, 1) Recomendado, 2) Aceptado."));
+}
+
+TEST_F(Componentes, SalirDelTipoMuestraLasCuentasQueTomaElTipo) {
+    w->modificar_registro();
+    w->Combo1()->setEditText("M");
+    w->Combo1_LostFocus();
+    EXPECT_TRUE(w->Label4()->isHidden());
+    w->Combo1()->setEditText("ZZ");
+    w->Combo1_LostFocus();
+    EXPECT_TRUE(w->Label4()->isHidden());
+    w->Combo1()->setEditText("T");
+    w->Combo1_LostFocus();
+    EXPECT_FALSE(w->Label4()->isHidden());
+}
+
+TEST_F(Componentes, ElDobleClicDelLadoDelComponente) {
+    base().exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:P_Auxiliar_Reco} = -1 "
+                "WHERE {Companyias_Electricas.Codigo} = 'NRT'");
+    db::Record huerfana;
+    huerfana.set("Codigo", "SLAU540");
+    huerfana.set("Companyia", "ZZZ");
+    huerfana.set("Opcion", 1);
+    base().insert("Componentes_Lineas", huerfana);
+    buscar("SLAU540");
+    EXPECT_EQ(columna(0), QStringList({"ENX", "IBX", "NRT", "OLV", "VLT", ""}));
+
+    dobleClicEn(3, 1);   // OLV names it as its auxiliary unit
+    EXPECT_EQ(prompts.messages(), QStringList{textos::kNoCambiarRecomendado});
+    EXPECT_EQ(w->Grid1()->currentColumn(), 1);
+    prompts.clear();
+    dobleClicEn(2, 1);   // NRT makes its auxiliary unit mandatory
+    EXPECT_EQ(prompts.messages(), QStringList{textos::kNoCambiarSoloOtro});
+    EXPECT_EQ(opcion(base(), "SLAU540", "NRT"), QVariant(2));
+    prompts.clear();
+    dobleClicEn(0, 1);   // ENX: 2 -> 0
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(w->Grid1()->item(0, 1)->text(), "0");
+    EXPECT_EQ(opcion(base(), "SLAU540", "ENX"), QVariant(0));
+    EXPECT_EQ(w->Grid1()->currentColumn(), 0);
+}
+
+TEST_F(Componentes, UnComponenteAceptadoNoSeBorra) {
+    buscar("SLR450/2K");   // refused everywhere but accepted by IBX
+    prompts.answer(Button::Yes);
+    w->borrar_registro();
+    EXPECT_EQ(prompts.calls()[0].title, QStringLiteral("Tipos de Componentes"));
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral(
+                  "No puedo borrar este componente porque se recomienda / obliga en alguna Compañía Eléctrica")});
+    EXPECT_EQ(w->Estado()->text(), textos::kBorrar);
+    EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Componentes_Lineas} WHERE {Componentes_Lineas.Codigo} = 'SLR450/2K'"), 5);
+}
+
+TEST_F(Componentes, UnComponenteSinAceptarSeBorraConSusLineas) {
+    base().exec("UPDATE {Componentes_Lineas} SET {Componentes_Lineas:Opcion} = 0 WHERE {Componentes_Lineas.Codigo} = 'SLR450/2K'");
+    buscar("SLR450/2K");
+    prompts.answer(Button::Yes);
+    w->borrar_registro();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Componentes} WHERE {Componentes.Codigo} = 'SLR450/2K'"), 0);
+    EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Componentes_Lineas} WHERE {Componentes_Lineas.Codigo} = 'SLR450/2K'"), 0);
+    EXPECT_EQ(codigo(), "SLR540/3K");
+}
+
+TEST_F(Componentes, UnFalloAlBorrarDejaElComponenteYSusLineas) {
+    base().exec("UPDATE {Componentes_Lineas} SET {Componentes_Lineas:Opcion} = 0 WHERE {Componentes_Lineas.Codigo} = 'SLR450/2K'");
+    hacerFallar(base(), "Componentes", "DELETE");
+    buscar("SLR450/2K");
+    prompts.answer(Button::Yes);
+    w->borrar_registro();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Ha Habido un error posiblemente de bloqueo")});
+    EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Componentes_Lineas} WHERE {Componentes_Lineas.Codigo} = 'SLR450/2K'"), 5);
+    EXPECT_EQ(codigo(), "SLR450/2K");
+}
+
+TEST_F(Componentes, AlCerrarQuitaLaMarcaYNoGuardaColocacion) {
+    app.principal().ponerMarca(board::VentanaPrincipal::Marca::Componentes, true);
+    const int filasConf = contar(base(), "SELECT count(*) FROM {Configuracion_Forms}");
+    w->Salir()->click();
+    EXPECT_FALSE(app.principal().marca(board::VentanaPrincipal::Marca::Componentes));
+    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Listo "));
+    EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Configuracion_Forms}"), filasConf);
+    EXPECT_EQ(w->tabla(), nullptr);
+}
