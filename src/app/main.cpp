@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "shell/aplicacion_vortelin.h"
+#include "shell/conexiones.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&traduccionQt);
 
     shell::AplicacionVortelin vortelin;
+    shell::Conexiones conexiones(vortelin);
     if (!vortelin.iniciar()) return vortelin.codigoSalida();
     return QApplication::exec();
 }

@@ -13,11 +13,14 @@
 #include "board/board_model.h"
 #include "board/program_state.h"
 #include "database/codes.h"
+#include "database/fichero_mdb.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "projects/almacen.h"
+#include "projects/base_exportacion.h"
 #include "projects/colocacion_ventana.h"
+#include "projects/copia_proyectos.h"
 
 namespace projects {
 
@@ -27,6 +30,7 @@ const QString Project::kErrorCarga = QStringLiteral("Ha habido un error.");
 const QString Project::kSinPizarraNueva =
     QStringLiteral("No se ha podido crear una pizarra nueva para abrir el Proyecto.");
 const QString Project::kCabecera = QStringLiteral("Código de Proyecto");
+const QString Project::kCabeceraExp = QStringLiteral("Exp.");
 
 namespace {
 
@@ -80,6 +84,7 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
     connect(grid1_, &QTableWidget::currentCellChanged, this,
             [this](int, int columna, int, int) { Grid1_RowColChange(columna); });
+    connect(grid1_, &QTableWidget::cellClicked, this, [this](int, int) { Grid1_Click(); });
 
     frame0_ = new QFrame(this);
     frame0_->setFrameShape(QFrame::Panel);
@@ -103,11 +108,40 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     frame1_->setFrameShadow(QFrame::Raised);
     frame1_->setGeometry(px(1200, 4800, 5865, 1215));
     frame1_->hide();
+    const QString textos1[5] = {QStringLiteral("Exportar"), QStringLiteral("Importar"), QStringLiteral("exportar"),
+                                QStringLiteral("Cancelar"), QStringLiteral("Importar")};
+    const QRect sitios1[5] = {QRect(4440, 450, 975, 255), QRect(4860, 600, 975, 255), QRect(1170, 300, 1545, 465),
+                              QRect(2760, 300, 1575, 465), QRect(1170, 300, 1545, 465)};
+    for (int i = 4; i <= 8; ++i) {
+        botones_[i] = new QPushButton(textos1[i - 4], frame1_);
+        botones_[i]->setGeometry(a_pixeles(sitios1[i - 4], this));
+        botones_[i]->setAutoDefault(false);
+        connect(botones_[i], &QPushButton::clicked, this, [this, i] { Command3D1_Click(i); });
+    }
+    // "Exportar" and the small "Importar" are never shown.
+    botones_[4]->hide();
+    botones_[5]->hide();
+    exportar_ = new QPushButton(QStringLiteral("exportar"), frame1_);
+    exportar_->setGeometry(px(4260, 150, 1395, 285));
+    exportar_->setAutoDefault(false);
+    exportar_->hide();
+    connect(exportar_, &QPushButton::clicked, this, [this] { pedirDestino(database::DestinoExportacion); });
+    // The path of the other database, kept but never shown.
+    text2_ = new QLineEdit(frame1_);
+    text2_->setGeometry(px(330, 840, 5175, 285));
+    text2_->hide();
+    text2_->installEventFilter(this);
+    label1_ = new QLabel(frame1_);
+    label1_->setGeometry(px(2850, 390, 1575, 255));
+    label1_->hide();
+
     // Entries the main window presses for an export or an import; never shown.
     export_ = new QPushButton(QStringLiteral("Command1"), this);
     export_->hide();
+    connect(export_, &QPushButton::clicked, this, [this] { export_Click(); });
     import_ = new QPushButton(QStringLiteral("Command1"), this);
     import_->hide();
+    connect(import_, &QPushButton::clicked, this, [this] { import_Click(); });
 }
 
 Project::~Project() {
@@ -127,7 +161,7 @@ Project* Project::cargar(board::Aplicacion& app) {
     return p;
 }
 
-QPushButton* Project::Command3D1(int index) const { return index >= 0 && index < 4 ? botones_[index] : nullptr; }
+QPushButton* Project::Command3D1(int index) const { return index >= 0 && index < 9 ? botones_[index] : nullptr; }
 
 bool Project::Form_Load() {
     prompts::mensaje_estado(QStringLiteral("Cargando el Formulario Gestor de Proyectos"), -1);
@@ -152,6 +186,10 @@ void Project::ponerCaraAbrir() {
 }
 
 void Project::llenar_rejilla(int modo) {
+    if (modo == 2) {
+        llenarSeleccion();
+        return;
+    }
     if (modo != 1) return;
     QStringList nombres;
     try {
@@ -188,6 +226,9 @@ void Project::Text1_GotFocus() { prompts::mensaje_estado(QStringLiteral("Nombre 
 
 bool Project::eventFilter(QObject* o, QEvent* e) {
     if (o == text1_ && e->type() == QEvent::FocusIn) Text1_GotFocus();
+    if (o == text2_ && e->type() == QEvent::FocusIn)
+        prompts::mensaje_estado(QStringLiteral("Introduzca un nombre de base de datos válido (*.MDB)"), 0);
+    if (o == text2_ && e->type() == QEvent::MouseButtonDblClick) Text2_DblClick();
     return QDialog::eventFilter(o, e);
 }
 
@@ -195,9 +236,245 @@ void Project::Command3D1_Click(int index) {
     switch (index) {
     case 0: abrir(); break;
     case 1: borrar(); break;
+    case 2:
+        // "Archivo": the export face's frames and the main database's projects.
+        exportando_ = true;
+        frame0_->hide();
+        frame1_->show();
+        llenar_rejilla(2);
+        break;
     case 3: close(); break;
+    case 4: pedirDestino(database::DestinoExportacion); break;
+    case 5: pedirDestino(database::ImportarProyectos); break;
+    case 6: exportar(); break;
+    case 7: close(); break;
+    case 8:
+        copiar_proyectos();
+        close();
+        break;
     default: break;
     }
+}
+
+QString Project::conExtension(const QString& ruta) {
+    return ruta.contains(QLatin1Char('.')) ? ruta : ruta + QStringLiteral(".MDB");
+}
+
+void Project::llenarSeleccion() {
+    label1_->setText(exportando_ ? QStringLiteral("Exportar") : QStringLiteral("Importar"));
+    db::Database& base = app_.base_datos();
+    // The names of the source: the main database when exporting, the chosen file when
+    // importing. A source that cannot be read gives an empty list.
+    QStringList nombres;
+    try {
+        if (exportando_) {
+            nombres = nombres_distintos(base);
+        } else {
+            const auto otra = abrir_base_proyectos(text2_->text());
+            nombres = nombres_distintos(*otra);
+        }
+    } catch (const db::Error&) {
+        nombres.clear();
+    }
+    QVector<QPair<QString, QString>> filas;
+    try {
+        llenar_seleccion(base, usuario_temporal_, nombres);
+        filas = filas_seleccion(base, usuario_temporal_);
+    } catch (const db::Error&) {
+        // The list stays with its header and its empty row.
+    }
+
+    QSignalBlocker bloqueo(grid1_);
+    grid1_->clear();
+    grid1_->setColumnCount(2);
+    grid1_->setHorizontalHeaderLabels({kCabecera, kCabeceraExp});
+    grid1_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid1_->setColumnWidth(0, a_pixeles(4540, this));
+    grid1_->setColumnWidth(1, a_pixeles(500, this));
+    grid1_->setRowCount(0);
+    for (const auto& [nombre, activa] : filas) {
+        // The variable-component rows are kept in the work table but never offered.
+        if (es_nombre_variables(nombre)) continue;
+        const int fila = grid1_->rowCount();
+        grid1_->insertRow(fila);
+        grid1_->setItem(fila, 0, new QTableWidgetItem(nombre));
+        grid1_->setItem(fila, 1, new QTableWidgetItem(activa));
+    }
+    const int ultima = grid1_->rowCount();
+    grid1_->insertRow(ultima);
+    grid1_->setItem(ultima, 0, new QTableWidgetItem(QString()));
+    grid1_->setItem(ultima, 1, new QTableWidgetItem(QString()));
+    grid1_->setCurrentCell(0, 0);
+}
+
+void Project::Grid1_Click() {
+    if (grid1_->columnCount() < 2 || grid1_->currentColumn() != 1) return;
+    const int fila = grid1_->currentRow();
+    const QTableWidgetItem* celda = grid1_->item(fila, 0);
+    const QString nombre = celda ? celda->text() : QString();
+    try {
+        const auto nuevo = alternar_seleccion(app_.base_datos(), usuario_temporal_, nombre);
+        if (!nuevo) return;
+        if (QTableWidgetItem* exp = grid1_->item(fila, 1)) exp->setText(*nuevo);
+        else grid1_->setItem(fila, 1, new QTableWidgetItem(*nuevo));
+    } catch (const db::Error&) {
+        prompts::aviso(kNoPuedeActualizar);
+    }
+}
+
+void Project::mostrarCaraExportar() {
+    label2_->hide();
+    text1_->hide();
+    label3_->show();
+    botones_[6]->show();
+    botones_[8]->hide();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Project::export_Click() {
+    frame0_->hide();
+    frame1_->show();
+    exportando_ = true;
+    llenar_rejilla(2);
+    mostrarCaraExportar();
+}
+
+void Project::import_Click() {
+    // A window loaded only for this press goes again when nothing is to be imported.
+    const bool mostrada = isVisible();
+    auto terminar = [this, mostrada] {
+        if (!mostrada) close();
+    };
+    int modo = database::ImportarProyectos;
+    QString ruta = database::pedir_fichero_mdb(text2_->text(), modo);
+    if (ruta.isEmpty()) {
+        prompts::aviso(kNoHaEspecificado);
+        terminar();
+        return;
+    }
+    ruta = conExtension(ruta);
+    if (es_la_misma_base(app_.base_datos(), ruta)) {
+        prompts::aviso(kMismaBase);
+        terminar();
+        return;
+    }
+    // The file must be a project database that this import can read; opening never makes one.
+    try {
+        const auto otra = abrir_base_proyectos(ruta);
+        comprobar_tabla_proyectos(*otra, false, app_.estado().tipo_importacion);
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoHaHabidoError + e.text());
+        terminar();
+        return;
+    }
+    text2_->setText(ruta);
+    exportando_ = false;
+    frame0_->hide();
+    frame1_->show();
+    llenar_rejilla(2);
+    label2_->hide();
+    text1_->hide();
+    label3_->hide();
+    botones_[6]->hide();
+    botones_[8]->show();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Project::exportar() {
+    app_.estado().tipo_importacion = kGeneracionCompleta;
+    int modo = database::DestinoExportacion;
+    const QString ruta = database::pedir_fichero_mdb(text2_->text(), modo);
+    if (ruta.isEmpty()) return;
+    text2_->setText(conExtension(ruta));
+    exportando_ = true;
+    copiar_proyectos();
+    close();
+}
+
+void Project::pedirDestino(int modo) {
+    // The never-shown buttons "Exportar", "Importar" and `exportar`: choose the other file and
+    // list the projects of the source.
+    int m = modo;
+    const QString ruta = database::pedir_fichero_mdb(text2_->text(), m);
+    if (ruta.isEmpty()) return;
+    text2_->setText(conExtension(ruta));
+    exportando_ = modo == database::DestinoExportacion;
+    llenar_rejilla(2);
+}
+
+void Project::Text2_DblClick() {
+    int modo = exportando_ ? database::DestinoExportacion : database::ImportarProyectos;
+    text2_->setText(database::pedir_fichero_mdb(QString(), modo));
+}
+
+void Project::copiar_proyectos() {
+    const QString operacion = exportando_ ? QStringLiteral("Exportar.") : QStringLiteral("Importar.");
+    const QString cancelada = exportando_ ? QStringLiteral("Exportación") : QStringLiteral("Importación");
+    db::Database& principal = app_.base_datos();
+    const int tipo = app_.estado().tipo_importacion;
+
+    QStringList marcados;
+    try {
+        marcados = proyectos_marcados(principal, usuario_temporal_);
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoHaHabidoError + e.text());
+        return;
+    }
+    if (marcados.isEmpty()) {
+        prompts::aviso(kIndicarProyecto + operacion);
+        return;
+    }
+
+    const QString ruta = text2_->text();
+    // Copying a database onto itself would delete the projects it is about to copy.
+    if (es_la_misma_base(principal, ruta)) {
+        prompts::aviso(kMismaBase);
+        return;
+    }
+    std::unique_ptr<db::Database> otra;
+    try {
+        if (exportando_) crear_base_exportacion(ruta);
+        otra = abrir_base_proyectos(ruta);
+        comprobar_tabla_proyectos(exportando_ ? principal : *otra, false, tipo);
+        comprobar_tabla_proyectos(exportando_ ? *otra : principal, true, tipo);
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoHaHabidoError + e.text());
+        return;
+    }
+    db::Database& origen = exportando_ ? principal : *otra;
+    db::Database& destino = exportando_ ? *otra : principal;
+
+    prompts::mensaje_estado(kProcesando, -1);
+    for (const QString& nombre : marcados) {
+        try {
+            // The source's rows first: a project that cannot be read never costs the
+            // destination its own copy.
+            const QVector<db::Record> filas = filas_a_copiar(origen, nombre);
+            bool sobrescribir = false;
+            if (existe_proyecto(destino, nombre)) {
+                const prompts::Button respuesta =
+                    prompts::current().ask(pregunta_sobrescribir(nombre), kTituloSobrescribir,
+                                           prompts::Buttons::YesNoCancel, prompts::Button::No, prompts::Icon::Question);
+                if (respuesta == prompts::Button::Cancel) {
+                    prompts::aviso(kSeHaCancelado + cancelada);
+                    return;
+                }
+                if (respuesta != prompts::Button::Yes) continue;
+                sobrescribir = true;
+            }
+            QDateTime ahora = QDateTime::currentDateTime();
+            ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+            escribir_copia(destino, filas, tipo, sobrescribir, ahora);
+        } catch (const db::Error& e) {
+            prompts::aviso(kPrefijoHaHabidoError + e.text());
+            return;
+        }
+    }
+    prompts::aviso(kOperacionRealizada);
 }
 
 void Project::abrir() {

@@ -1,8 +1,11 @@
 #include "projects/ventanas.h"
 
+#include <QPushButton>
+
 #include "board/aplicacion.h"
 #include "board/program_state.h"
 #include "platform/prompts/prompts.h"
+#include "projects/copia_proyectos.h"
 
 namespace projects {
 
@@ -33,6 +36,28 @@ void abrir_proyecto(board::Aplicacion& app) {
 void cerrar_gestor() {
     if (Project* gestor = Project::instancia()) gestor->close();
 }
+
+void pulsar_export(board::Aplicacion& app) {
+    if (Project* gestor = Project::cargar(app)) gestor->botonExport()->click();
+}
+
+void pulsar_import(board::Aplicacion& app) {
+    if (Project* gestor = Project::cargar(app)) gestor->botonImport()->click();
+}
+
+void mnu_Exportar_Click(board::Aplicacion& app) { pulsar_export(app); }
+
+void mnu_importar_Click(board::Aplicacion& app) {
+    app.estado().tipo_importacion = kGeneracionCompleta;
+    pulsar_import(app);
+}
+
+void mnu_importar2_Click(board::Aplicacion& app) {
+    app.estado().tipo_importacion = kGeneracionSinDescripcion;
+    pulsar_import(app);
+}
+
+void mnuCompVariables_Click(board::Aplicacion& app) { FrmCompVariables::mostrar(app); }
 
 void guardar_proyecto(board::Aplicacion& app) {
     if (app.estado().nom_archivo().isEmpty()) {

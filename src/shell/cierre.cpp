@@ -25,6 +25,12 @@ void descargarPrincipal(Sesion& sesion, board::EstadoPrograma& estado, Ventanas&
                         database::PlacementWindow* principal) {
     if (sesion.rs_configuracion && principal)
         saltando([&] { database::guardarPosicion(*sesion.rs_configuracion, kCaptionPrincipal, *principal, true); });
+    // The design dialog and the project manager hold tables of the database and store their
+    // placement when they close: they close with the main window.
+    saltando(ventanas.entrada.descargar);
+    saltando(ventanas.proyectos.descargar);
+    saltando(ventanas.compo.descargar);
+    saltando(ventanas.tipos.descargar);
     // The palette writes its row through the placement table, which is still open.
     saltando(ventanas.opciones.descargar);
     if (sesion.imprimirCargado) {

@@ -24,6 +24,7 @@
 #include "shell/acerca_de.h"
 #include "shell/dibujos.h"
 #include "shell/twips.h"
+#include "board_window/ventanas.h"
 #include "shell/ventanas.h"
 
 namespace shell {
@@ -81,12 +82,6 @@ QStringList ordenadas(QStringList l) {
 int codigoListado(int entrada) {
     static const int codigos[8] = {0, 1, 3, -1, 6, 4, 5, 7};
     return entrada >= 0 && entrada < 8 ? codigos[entrada] : -1;
-}
-
-int comandoDeBoton(int boton) {
-    if (boton >= 8 && boton <= 14) return boton - 5;    // Command3 .. Command9
-    if (boton >= 16 && boton <= 19) return boton - 6;   // Command10 .. Command13
-    return 0;
 }
 
 void Principal::LineaEstado::showStatus(const QString& texto) {
@@ -619,13 +614,9 @@ void Principal::mn_Salir2_Click() {
     if (r == prompts::Button::Yes) close();
 }
 
-void Principal::af_cuadro_Click() {
-    if (board::VentanaPizarra* p = pizarraActiva()) p->pulsarCommand(2);
-}
+void Principal::af_cuadro_Click() { board_window::pulsarEnPizarraActiva(app_, 2); }
 
-void Principal::config_Click() {
-    if (board::VentanaPizarra* p = pizarraActiva()) p->pulsarCommand(1);
-}
+void Principal::config_Click() { board_window::pulsarEnPizarraActiva(app_, 1); }
 
 void Principal::Toolbar1_ButtonClick(int boton) {
     switch (boton) {
@@ -640,60 +631,18 @@ void Principal::Toolbar1_ButtonClick(int boton) {
     case 6: mn_listado_click(6); return;
     default: break;
     }
-    const int comando = comandoDeBoton(boton);
+    const int comando = board_window::commandDeBoton(boton);
     if (comando == 0) return;
     if (board::VentanaPizarra* p = pizarraActiva()) p->pulsarCommand(comando);
 }
 
-void Principal::btnCentrar_Click(bool valor) {
-    if (pizarras().isEmpty()) return;
-    app_.opciones().ponerAutomatico(1, valor);
-}
+// The zoom list, the centre switch and the component list drive the boards and the palette:
+// the board window's handlers do the work.
+void Principal::btnCentrar_Click(bool valor) { board_window::btnCentrar_Click(app_, valor); }
 
-void Principal::lstComponentes_Click() {
-    board::VentanaPizarra* p = pizarraActiva();
-    const bool habia = p != nullptr;
-    if (!p) {
-        p = app_.entrada_Aceptar_Click();
-        if (!p) return;
-    }
-    // On a board that was already open each step that fails is skipped; on one just made, a
-    // failure ends the operation.
-    auto paso = [habia](const std::function<void()>& f) {
-        if (!habia) return f();
-        try {
-            f();
-        } catch (const std::exception&) {
-        }
-    };
-    const QString codigo = textoComponente();
-    paso([&] { p->modelo().imagen(0).tag = codigo; });
-    paso([&] { p->modelo().origen_text[1] = QStringLiteral("0"); });
-    paso([&] { p->modelo().origen_text[2] = QStringLiteral("0"); });
-    paso([&] { p->escribirActuar(QStringLiteral("0")); });
-    paso([&] { p->escribirActuar(QStringLiteral("9")); });
-}
+void Principal::lstComponentes_Click() { board_window::lstComponentes_Click(app_); }
 
-void Principal::lstZoom_Click() {
-    board::VentanaPizarra* p = pizarraActiva();
-    if (!p) return;
-    board::EstadoPrograma& estado = app_.estado();
-    try {
-        const QString texto = textoZoom();
-        if (!texto.isEmpty()) {
-            board::BoardModel& m = p->modelo();
-            m.v_zoom_old = m.v_zoom;
-            const QString zoom = board::texto_de(text::val(texto));
-            m.v_zoom = zoom;
-            estado.escalar = zoom;
-        }
-        p->escribirActuar(QStringLiteral("0"));
-        p->escribirActuar(QStringLiteral("10"));
-        estado.escalar_old = estado.escalar;
-    } catch (const std::exception&) {
-        // The zoom list ends quietly at any failure.
-    }
-}
+void Principal::lstZoom_Click() { board_window::lstZoom_Click(app_); }
 
 void Principal::mostrarContext1(const QPoint& global) { context1_->popup(global); }
 

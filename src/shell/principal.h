@@ -40,8 +40,6 @@ inline const QString kTagPizarra = QStringLiteral("Pizarra");
 
 // The listing code each entry of the "&Listados" menu writes into `lblprint` (-1: only "-1").
 int codigoListado(int entrada);
-// The board button (CommandN) that toolbar button `boton` presses; 0 for the others.
-int comandoDeBoton(int boton);
 
 class Principal : public QMainWindow, public board::VentanaPrincipal, public CargaPrincipal {
     Q_OBJECT

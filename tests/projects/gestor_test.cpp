@@ -81,7 +81,8 @@ TEST_F(Gestor, LaListaMuestraLosProyectosSinLasFilasDeVariables) {
     base().exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} NOT LIKE '*%'"));
     g->llenar_rejilla(1);
     EXPECT_EQ(lista(g), QStringList({""}));
-    // Any other list belongs to the export and import faces: this one is left as it is.
+    // The selection list of the import face, with no file chosen to read, shows its empty row
+    // alone.
     g->llenar_rejilla(2);
     EXPECT_EQ(lista(g), QStringList({""}));
 }

@@ -1,0 +1,456 @@
+#include "projects/comp_variables.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <cmath>
+
+#include "board/aplicacion.h"
+#include "board/program_state.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/formato.h"
+#include "platform/text/numeros.h"
+#include "projects/almacen.h"
+#include "projects/colocacion_ventana.h"
+
+namespace projects {
+
+const QString FrmCompVariables::kCaption = QStringLiteral("Componentes Variables");
+const QString FrmCompVariables::kPrincipio = QStringLiteral("Principio de Fichero");
+const QString FrmCompVariables::kFinal = QStringLiteral("Final de Fichero");
+const QString FrmCompVariables::kVacio = QStringLiteral("Fichero Vacio. Añadir elementos.");
+const QString FrmCompVariables::kErrorInsertando = QStringLiteral("Error insertando el elemento");
+const QString FrmCompVariables::kPreguntaBorrar = QStringLiteral("¿Desea Borrar el Registro Actual?");
+const QString FrmCompVariables::kCosteNoValido =
+    QStringLiteral("El Coste no es un importe válido. Escríbalo con un solo punto decimal.");
+
+namespace {
+
+const QString kTabla = QString::fromLatin1(database::tables::Project);
+// The quantity box: four digit positions, "_" for an empty one.
+const QString kMascaraCantidad = QStringLiteral("0000;_");
+constexpr int kLargoCoste = 64;
+const QChar kHueco = QLatin1Char('_');
+constexpr int kLineaMaxima = 32767;
+
+// A text box shows an empty field as a single blank.
+QString textoCampo(const db::Record& r, const QString& campo) {
+    return r.isNull(campo) ? QStringLiteral(" ") : r.text(campo);
+}
+
+// A text stored as it stands; an empty text leaves the field empty, as the table does.
+QVariant valorTexto(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+
+// The digits at the start of a text.
+QString digitosIniciales(const QString& t) {
+    QString d;
+    for (QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        d += c;
+    }
+    return d;
+}
+
+}  // namespace
+
+FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      app_(app) {
+    setWindowTitle(kCaption);
+    setFixedSize(a_pixeles(7305, this), a_pixeles(4950, this));
+    auto px = [this](int x, int y, int w, int h) { return a_pixeles(QRect(x, y, w, h), this); };
+
+    auto* cabecera = new QLabel(QStringLiteral("COMPONENTES VARIABLES"), this);
+    cabecera->setGeometry(px(0, 0, 7305, 600));
+    cabecera->setAlignment(Qt::AlignCenter);
+    cabecera->setFrameShape(QFrame::Panel);
+    cabecera->setFrameShadow(QFrame::Raised);
+    QFont negrita = cabecera->font();
+    negrita.setBold(true);
+    negrita.setPointSizeF(negrita.pointSizeF() * 1.3);
+    cabecera->setFont(negrita);
+
+    auto caja = [&](const QString& etiqueta, int y, int ancho) {
+        auto* l = new QLabel(etiqueta, this);
+        l->setGeometry(px(240, y, 1320, 315));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* e = new QLineEdit(this);
+        e->setGeometry(px(1680, y, ancho, 315));
+        e->installEventFilter(this);
+        return e;
+    };
+    txt_nombre_ = caja(QStringLiteral("Referencia:"), 840, 1800);
+    txt_nombre_->setMaxLength(12);
+    txt_descripcion_ = caja(QStringLiteral("Descripción:"), 1290, 5280);
+    txt_descripcion_->setMaxLength(50);
+    txt_tipo_ = caja(QStringLiteral("Tipo:"), 1740, 5280);
+    txt_tipo_->setMaxLength(50);
+    masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
+    masked1_->setInputMask(kMascaraCantidad);
+    masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
+    masked2_->setMaxLength(kLargoCoste);
+    // Only what the key filter lets through reaches the cost box.
+    masked2_->setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto panel = [&]() {
+        auto* f = new QFrame(this);
+        f->setGeometry(px(240, 3150, 6825, 600));
+        return f;
+    };
+    auto boton = [&](QFrame* f, const QString& texto, int i, auto manejador) {
+        auto* b = new QPushButton(texto, f);
+        b->setGeometry(a_pixeles(QRect(i * 1365, 60, 1305, 480), this));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, manejador);
+        return b;
+    };
+    fram_editar_ = panel();
+    modificar_ = boton(fram_editar_, QStringLiteral("&Modificar"), 0, [this] { Modificar_Click(); });
+    // "&Encontrar" has no work of its own in this editor.
+    encontrar_ = boton(fram_editar_, QStringLiteral("&Encontrar"), 1, [] {});
+    anyadir_ = boton(fram_editar_, QStringLiteral("&Añadir"), 2, [this] { Anyadir_Click(); });
+    borrar_ = boton(fram_editar_, QStringLiteral("&Borrar"), 3, [this] { Borrar_Click(); });
+    salir_ = boton(fram_editar_, QStringLiteral("&Salir"), 4, [this] { Salir_Click(); });
+    fram_actualizar_ = panel();
+    actualiza_ = boton(fram_actualizar_, QStringLiteral("&Actualizar"), 1, [this] { actualiza_Click(); });
+    cancelar_ = boton(fram_actualizar_, QStringLiteral("&Cancelar"), 3, [this] { Cancelar_Click(); });
+    fram_actualizar_->hide();
+
+    // The status panel with the navigation buttons: previous and "<<" on the left, ">>" and
+    // next on the right, the notices in the middle.
+    auto* pie = new QFrame(this);
+    pie->setFrameShape(QFrame::Panel);
+    pie->setFrameShadow(QFrame::Sunken);
+    pie->setGeometry(px(0, 4050, 7305, 480));
+    const int anchoBoton = 600;
+    const QRect sitios[4] = {QRect(660, 30, anchoBoton, 420), QRect(30, 30, anchoBoton, 420),
+                             QRect(7305 - 30 - anchoBoton, 30, anchoBoton, 420),
+                             QRect(7305 - 60 - 2 * anchoBoton, 30, anchoBoton, 420)};
+    for (int i = 0; i < 4; ++i) {
+        direc_[i] = new QPushButton(pie);
+        direc_[i]->setGeometry(a_pixeles(sitios[i], this));
+        direc_[i]->setAutoDefault(false);
+        direc_[i]->setFocusPolicy(Qt::NoFocus);
+        connect(direc_[i], &QPushButton::clicked, this, [this, i] { Direc_Click(i); });
+    }
+    direc_[0]->setText(QStringLiteral("<<"));
+    direc_[3]->setText(QStringLiteral(">>"));
+    direc_[1]->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    direc_[2]->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    estado_ = new QLabel(pie);
+    estado_->setGeometry(px(1320, 30, 7305 - 2 * 1320, 420));
+    estado_->setAlignment(Qt::AlignCenter);
+}
+
+QPushButton* FrmCompVariables::Direc(int index) const { return index >= 0 && index < 4 ? direc_[index] : nullptr; }
+
+std::optional<int> FrmCompVariables::lineaActual() const {
+    if (actual_ < 0 || actual_ >= lineas_.size()) return std::nullopt;
+    return lineas_[actual_];
+}
+
+void FrmCompVariables::mostrar(board::Aplicacion& app) {
+    FrmCompVariables editor(app, app.principal().ventana());
+    if (!editor.Form_Load()) return;
+    if (const QScreen* pantalla = editor.screen())
+        editor.move(pantalla->availableGeometry().center() - editor.rect().center());
+    editor.exec();
+}
+
+bool FrmCompVariables::Form_Load() {
+    nombre_ = nombre_variables(app_.estado().nombre_proyecto);
+    lineas_.clear();
+    actual_ = -1;
+    ultima_linea_ = 0;
+    try {
+        const auto filas = app_.base_datos().select(
+            QStringLiteral("SELECT {Project.Linea} AS linea FROM {Project} WHERE {Project.Nombre} = ? "
+                           "ORDER BY {Project.Linea}"),
+            {nombre_});
+        for (const auto& r : filas) {
+            const int linea = r.integer(QStringLiteral("linea"));
+            lineas_.append(linea);
+            if (linea > ultima_linea_) ultima_linea_ = linea;
+        }
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoError + e.text());
+        return false;
+    }
+    if (!lineas_.isEmpty()) actual_ = 0;
+    if (ultima_linea_ != 0) cargar_campos();
+    modoConsulta();
+    estado_->clear();
+    return true;
+}
+
+void FrmCompVariables::cargar_campos() {
+    const auto linea = lineaActual();
+    if (!linea) return;
+    std::optional<db::Record> fila;
+    try {
+        fila = app_.base_datos().selectOne(
+            QStringLiteral("SELECT {Project:Codigo}, {Project:Descripcion}, {Project:Tipo}, {Project:Cantidad}, "
+                           "{Project:Coste} FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} = ?"),
+            {nombre_, *linea});
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoError + e.text());
+        return;
+    }
+    const db::Record r = fila.value_or(db::Record());
+    auto texto = [&r](const char* campo) {
+        return r.contains(QLatin1String(campo)) ? textoCampo(r, QLatin1String(campo)) : QStringLiteral(" ");
+    };
+    txt_nombre_->setText(texto("Codigo"));
+    txt_descripcion_->setText(texto("Descripcion"));
+    txt_tipo_->setText(texto("Tipo"));
+
+    const bool hayCantidad = r.contains(QStringLiteral("Cantidad")) && !r.isNull(QStringLiteral("Cantidad"));
+    const double cantidad = hayCantidad ? r.number(QStringLiteral("Cantidad")) : 0.0;
+    // The quantity is a whole number of up to four digits; whatever else a row holds shows
+    // as far as it is digits.
+    const QString textoCantidad = cantidad == std::floor(cantidad) && std::abs(cantidad) < 1e15
+                                      ? QString::number(static_cast<qlonglong>(cantidad))
+                                      : QString::number(cantidad, 'f', 6);
+    ponerCantidad(digitosIniciales(textoCantidad));
+
+    masked2_->setText(text::formatoImporte(r.contains(QStringLiteral("Coste")) ? r.value(QStringLiteral("Coste"))
+                                                                               : QVariant()));
+    coste_en_edicion_ = false;
+}
+
+void FrmCompVariables::ponerCantidad(const QString& digitos) {
+    masked1_->setInputMask(QString());
+    masked1_->clear();
+    masked1_->setInputMask(kMascaraCantidad);
+    masked1_->setText(digitos);
+}
+
+void FrmCompVariables::limpiarCampos() {
+    txt_nombre_->clear();
+    txt_descripcion_->clear();
+    txt_tipo_->clear();
+    ponerCantidad(QString());
+    masked2_->clear();
+    coste_en_edicion_ = false;
+}
+
+void FrmCompVariables::modoEdicion() {
+    fram_editar_->hide();
+    fram_actualizar_->show();
+    editando_ = -1;
+}
+
+void FrmCompVariables::modoConsulta() {
+    fram_editar_->show();
+    fram_actualizar_->hide();
+    editando_ = 0;
+}
+
+void FrmCompVariables::Direc_Click(int index) {
+    if (editando_ != 0 || lineas_.isEmpty()) return;
+    const int ultima = static_cast<int>(lineas_.size()) - 1;
+    QString aviso;
+    switch (index) {
+    case 0:
+        actual_ = 0;
+        aviso = kPrincipio;
+        break;
+    case 1:
+        if (actual_ > 0) {
+            --actual_;
+        } else {
+            actual_ = 0;
+            aviso = kPrincipio;
+        }
+        break;
+    case 2:
+        if (actual_ < ultima) {
+            ++actual_;
+        } else {
+            actual_ = ultima;
+            aviso = kFinal;
+        }
+        break;
+    case 3:
+        actual_ = ultima;
+        aviso = kFinal;
+        break;
+    default: return;
+    }
+    cargar_campos();
+    estado_->setText(aviso);
+}
+
+void FrmCompVariables::Modificar_Click() {
+    if (editando_ != 0) return;
+    if (!lineaActual()) {
+        estado_->setText(kVacio);
+        return;
+    }
+    modoEdicion();
+}
+
+void FrmCompVariables::Anyadir_Click() {
+    if (editando_ != 0) return;
+    try {
+        if (ultima_linea_ >= kLineaMaxima)
+            throw db::Error(db::ErrorCode::OutOfRange, QStringLiteral("Desbordamiento."));
+        ++ultima_linea_;
+        app_.base_datos().insert(kTabla, db::Record({QStringLiteral("Nombre"), QStringLiteral("Linea")},
+                                                    {nombre_, ultima_linea_}));
+    } catch (const db::Error&) {
+        prompts::aviso(kErrorInsertando);
+        return;
+    }
+    lineas_.append(ultima_linea_);
+    modoEdicion();
+    actual_ = static_cast<int>(lineas_.size()) - 1;
+    cargar_campos();
+}
+
+void FrmCompVariables::actualiza_Click() {
+    if (editando_ == 0) return;
+    // A cost still being typed is read as it would be on leaving its box.
+    if (coste_en_edicion_) MaskedEdit2_LostFocus();
+    const auto linea = lineaActual();
+    if (!linea) {
+        modoConsulta();
+        return;
+    }
+    QString sql = QStringLiteral("UPDATE {Project} SET {Project:Codigo} = ?, {Project:Descripcion} = ?, "
+                                 "{Project:Tipo} = ?, {Project:Cantidad} = ?");
+    QVariantList valores{valorTexto(txt_nombre_->text()), valorTexto(txt_descripcion_->text()),
+                         valorTexto(txt_tipo_->text())};
+    const QString cantidad = digitosIniciales(masked1_->displayText());
+    valores << (cantidad.isEmpty() ? 0.0 : cantidad.toDouble());
+    const QString coste = masked2_->text();
+    if (!coste.isEmpty()) {
+        const auto importe = text::numeroComa(coste);
+        if (!importe) {
+            prompts::aviso(kCosteNoValido);
+            return;
+        }
+        sql += QStringLiteral(", {Project:Coste} = ?");
+        valores << *importe;
+    }
+    sql += QStringLiteral(" WHERE {Project.Nombre} = ? AND {Project.Linea} = ?");
+    valores << nombre_ << *linea;
+    try {
+        app_.base_datos().exec(sql, valores);
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoError + e.text());
+        return;
+    }
+    modoConsulta();
+}
+
+void FrmCompVariables::Cancelar_Click() { modoConsulta(); }
+
+void FrmCompVariables::Borrar_Click() {
+    if (editando_ != 0 || !lineaActual()) return;
+    if (prompts::current().ask(kPreguntaBorrar, kCaption, prompts::Buttons::YesNo, prompts::Button::No,
+                               prompts::Icon::Question) != prompts::Button::Yes)
+        return;
+    const auto linea = lineaActual();
+    if (!linea) return;
+    try {
+        app_.base_datos().exec(
+            QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} = ?"),
+            {nombre_, *linea});
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoError + e.text());
+        return;
+    }
+    lineas_.removeAt(actual_);
+    if (lineas_.isEmpty()) {
+        // Nothing left to show: the boxes are emptied with the selection.
+        actual_ = -1;
+        limpiarCampos();
+        return;
+    }
+    actual_ = 0;
+    cargar_campos();
+}
+
+void FrmCompVariables::Salir_Click() { close(); }
+
+void FrmCompVariables::pasarFocoAModificar() {
+    if (editando_ == 0) modificar_->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmCompVariables::MaskedEdit1_GotFocus() { pasarFocoAModificar(); }
+void FrmCompVariables::txtDescripcion_GotFocus() { pasarFocoAModificar(); }
+void FrmCompVariables::txtTipo_GotFocus() { pasarFocoAModificar(); }
+
+void FrmCompVariables::MaskedEdit2_GotFocus() {
+    if (editando_ == 0) {
+        pasarFocoAModificar();
+        return;
+    }
+    // Back from another window with the amount still being typed: nothing to prepare.
+    if (coste_en_edicion_) return;
+    QString t = masked2_->text();
+    masked2_->clear();
+    if (t == QStringLiteral("0")) t = QStringLiteral("0.00");
+    while (t.size() < kLargoCoste) t += kHueco;
+    const int coma = t.indexOf(QLatin1Char(','));
+    if (coma >= 0) t[coma] = QLatin1Char('.');
+    masked2_->setText(t);
+    masked2_->selectAll();
+    coste_en_edicion_ = true;
+    // A click that gave the focus would otherwise place the cursor and lose the selection.
+    QTimer::singleShot(0, masked2_, [this] {
+        if (coste_en_edicion_ && masked2_->hasFocus()) masked2_->selectAll();
+    });
+}
+
+void FrmCompVariables::MaskedEdit2_KeyPress(int& keyAscii) {
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    if (!digito && keyAscii != '.' && keyAscii != 8) keyAscii = 0;
+}
+
+void FrmCompVariables::MaskedEdit2_LostFocus() {
+    if (editando_ == 0) return;
+    QString t = masked2_->text();
+    text::limpiar_numero(t);
+    masked2_->clear();
+    masked2_->setText(t.isEmpty() ? QStringLiteral("0,00") : text::formato(QVariant(t), text::kImporte));
+    coste_en_edicion_ = false;
+}
+
+bool FrmCompVariables::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (o == masked2_) MaskedEdit2_GotFocus();
+        else if (o == masked1_) MaskedEdit1_GotFocus();
+        else if (o == txt_descripcion_) txtDescripcion_GotFocus();
+        else if (o == txt_tipo_) txtTipo_GotFocus();
+    } else if (e->type() == QEvent::FocusOut && o == masked2_) {
+        // Only a focus that really leaves the box: not the dialog losing the active window.
+        if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) MaskedEdit2_LostFocus();
+    } else if (e->type() == QEvent::KeyPress && o == masked2_) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        // Keys that move the focus or close the dialog keep their work; every character key
+        // goes through the cost box's filter.
+        const bool tecladoDialogo = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+                                    k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                                    k->key() == Qt::Key_Escape;
+        if (!tecladoDialogo && t.size() == 1) {
+            int codigo = t.at(0).unicode();
+            MaskedEdit2_KeyPress(codigo);
+            if (codigo == 0) return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace projects

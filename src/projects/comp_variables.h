@@ -1,0 +1,144 @@
+#pragma once
+// The editor of the current project's variable components, "Componentes Variables": items the
+// user enters by hand (a reference, a description, a type, a quantity and a cost), kept as the
+// rows of table Project named "*" followed by the project's name. The project is the one named
+// by nombre_proyecto (the caption of the board activated last).
+//
+// A modal dialog in two modes:
+//  - browse (editando 0): the rows one at a time, ordered by Linea, with the navigation
+//    buttons "<<", previous, next and ">>", and "&Modificar", "&Encontrar", "&Añadir", "&Borrar"
+//    and "&Salir";
+//  - edit (editando -1): "&Actualizar" stores the boxes into the row shown, "&Cancelar" leaves
+//    it as it is.
+// "&Añadir" stores a new row at once, numbered one above the highest Linea found at opening
+// (plus the rows added since), and enters edit mode on it. In browse mode the boxes other than
+// "Referencia:" pass the focus on to "&Modificar".
+//
+// The cost box, while editing, shows the amount with a point and "_" up to its 64 characters,
+// takes only digits, "." and Backspace, and on leaving shows the amount as "####0.00" with a
+// decimal comma ("12.5" becomes "12,50", an empty box "0,00"). A cost that is not one number
+// (two points typed) is refused by "&Actualizar" with a message, and the row stays as it was.
+//
+// Every statement binds the project's name, so a name holding an apostrophe works like any
+// other. Nothing is stored on leaving, nor any window placement.
+
+#include <QDialog>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace board {
+class Aplicacion;
+}
+
+namespace projects {
+
+class FrmCompVariables : public QDialog {
+    Q_OBJECT
+public:
+    static const QString kCaption;            // "Componentes Variables"
+    static const QString kPrincipio;          // "Principio de Fichero"
+    static const QString kFinal;              // "Final de Fichero"
+    static const QString kVacio;              // "Fichero Vacio. Añadir elementos."
+    static const QString kErrorInsertando;    // "Error insertando el elemento"
+    static const QString kPreguntaBorrar;     // "¿Desea Borrar el Registro Actual?"
+    static const QString kCosteNoValido;      // a cost that is not one amount
+
+    explicit FrmCompVariables(board::Aplicacion& app, QWidget* parent = nullptr);
+
+    // Shows the editor for the current project, modally, centred on the screen; returns when it
+    // has closed. When the rows cannot be read it says so after "Error : " and shows nothing.
+    static void mostrar(board::Aplicacion& app);
+
+    // Opening: reads the project's rows and shows the first. False (after "Error : " and the
+    // reason) when the table cannot be read.
+    bool Form_Load();
+    // Shows the current row in the boxes.
+    void cargar_campos();
+    // Navigation: 0 first, 1 previous, 2 next, 3 last; nothing in edit mode or with no rows.
+    void Direc_Click(int index);
+    void Modificar_Click();
+    void Anyadir_Click();
+    void Borrar_Click();
+    void Salir_Click();
+    void actualiza_Click();
+    void Cancelar_Click();
+    void MaskedEdit2_GotFocus();
+    // The typed character's code, set to 0 when the key is dropped.
+    void MaskedEdit2_KeyPress(int& keyAscii);
+    void MaskedEdit2_LostFocus();
+    void MaskedEdit1_GotFocus();
+    void txtDescripcion_GotFocus();
+    void txtTipo_GotFocus();
+
+    // -1 in edit mode, 0 in browse mode.
+    int editando() const { return editando_; }
+    int ultima_linea() const { return ultima_linea_; }
+    // The Nombre of the rows edited: "*" followed by the project's name.
+    QString nombreFilas() const { return nombre_; }
+    // Linea of the row shown; nothing when the selection is empty.
+    std::optional<int> lineaActual() const;
+    // Lineas of the selection in browsing order.
+    const QVector<int>& lineas() const { return lineas_; }
+
+    QLineEdit* txtNombre() const { return txt_nombre_; }
+    QLineEdit* txtDescripcion() const { return txt_descripcion_; }
+    QLineEdit* txtTipo() const { return txt_tipo_; }
+    QLineEdit* MaskedEdit1() const { return masked1_; }
+    QLineEdit* MaskedEdit2() const { return masked2_; }
+    // The status panel's notice.
+    QLabel* Estado() const { return estado_; }
+    QFrame* FRAM_EDITAR() const { return fram_editar_; }
+    QFrame* FRAM_ACTUALIZAR() const { return fram_actualizar_; }
+    QPushButton* Direc(int index) const;
+    QPushButton* Modificar() const { return modificar_; }
+    QPushButton* Encontrar() const { return encontrar_; }
+    QPushButton* Anyadir() const { return anyadir_; }
+    QPushButton* Borrar() const { return borrar_; }
+    QPushButton* Salir() const { return salir_; }
+    QPushButton* actualiza() const { return actualiza_; }
+    QPushButton* Cancelar() const { return cancelar_; }
+
+protected:
+    // Escape and the window's close button leave like "&Salir" (the dialog's own rejection).
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void modoEdicion();
+    void modoConsulta();
+    void limpiarCampos();
+    void ponerCantidad(const QString& digitos);
+    void pasarFocoAModificar();
+
+    board::Aplicacion& app_;
+    QString nombre_;
+    QVector<int> lineas_;
+    int actual_ = -1;
+    int editando_ = 0;
+    int ultima_linea_ = 0;
+    bool coste_en_edicion_ = false;
+
+    QLineEdit* txt_nombre_;
+    QLineEdit* txt_descripcion_;
+    QLineEdit* txt_tipo_;
+    QLineEdit* masked1_;
+    QLineEdit* masked2_;
+    QLabel* estado_;
+    QFrame* fram_editar_;
+    QFrame* fram_actualizar_;
+    QPushButton* direc_[4];
+    QPushButton* modificar_;
+    QPushButton* encontrar_;
+    QPushButton* anyadir_;
+    QPushButton* borrar_;
+    QPushButton* salir_;
+    QPushButton* actualiza_;
+    QPushButton* cancelar_;
+};
+
+}  // namespace projects

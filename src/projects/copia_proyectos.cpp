@@ -1,0 +1,210 @@
+#include "projects/copia_proyectos.h"
+
+#include <QFileInfo>
+
+#include "database/codes.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "projects/almacen.h"
+
+namespace projects {
+
+namespace {
+
+const QString kTabla = QString::fromLatin1(database::tables::Project);
+const QString kTablaSeleccion = QString::fromLatin1(database::tables::ImpExp_Project);
+
+// The fields every copied row carries, and those only generation 2 files have.
+const QStringList kCamposSiempre = {QStringLiteral("Nombre"), QStringLiteral("Codigo"), QStringLiteral("Empresa"),
+                                    QStringLiteral("Escalar"), QStringLiteral("Linea"),  QStringLiteral("Pos_x"),
+                                    QStringLiteral("Pos_y"),  QStringLiteral("Fila"),    QStringLiteral("Columna")};
+const QStringList kCamposCompletos = {QStringLiteral("Descripcion"), QStringLiteral("Escalar1"),
+                                      QStringLiteral("Cantidad")};
+const QString kFecha = QStringLiteral("Fecha");
+
+QStringList camposCopiados(int tipo) {
+    return tipo == kGeneracionCompleta ? kCamposSiempre + kCamposCompletos : kCamposSiempre;
+}
+
+db::Error faltaCampo(const QString& campo) {
+    return db::Error(db::ErrorCode::UnknownName, QStringLiteral("No se encuentra el campo '%1'.").arg(campo));
+}
+
+db::Error faltaTabla() {
+    return db::Error(db::ErrorCode::UnknownName, QStringLiteral("No se encuentra la tabla '%1'.").arg(kTabla));
+}
+
+// Whether a unique index covers exactly Nombre then Linea.
+bool esClaveDeProyecto(const QStringList& campos) {
+    return campos.size() == 2 && db::sameName(campos[0], QStringLiteral("Nombre")) &&
+           db::sameName(campos[1], QStringLiteral("Linea"));
+}
+
+// The table Project as the file holds it.
+db::TableDef leerTabla(const db::Database& base) {
+    const auto nombre = base.selectOne(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {kTabla});
+    if (!nombre) throw faltaTabla();
+    db::TableDef t;
+    t.name = nombre->text(QStringLiteral("name"));
+    const auto columnas =
+        base.select(QStringLiteral("SELECT name, type, \"notnull\" AS requerido FROM pragma_table_info(?) ORDER BY cid"),
+                    {t.name});
+    for (const auto& c : columnas) {
+        db::FieldDef f;
+        f.name = c.text(QStringLiteral("name"));
+        if (!db::parseDeclaredType(c.text(QStringLiteral("type")), &f.kind, &f.size))
+            throw db::Error(db::ErrorCode::TypeMismatch,
+                            QStringLiteral("El campo '%1' de la tabla '%2' no tiene un tipo de datos válido.")
+                                .arg(f.name, t.name));
+        f.key = c.integer(QStringLiteral("requerido")) != 0;
+        t.fields.push_back(f);
+    }
+    const auto indices =
+        base.select(QStringLiteral("SELECT name, \"unique\" AS unico FROM pragma_index_list(?)"), {t.name});
+    for (const auto& ix : indices) {
+        if (ix.integer(QStringLiteral("unico")) == 0) continue;
+        QStringList campos;
+        for (const auto& c : base.select(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
+                                         {ix.text(QStringLiteral("name"))}))
+            campos << c.text(QStringLiteral("name"));
+        if (esClaveDeProyecto(campos)) {
+            t.indexes.push_back(db::IndexDef{QStringLiteral("PrimaryKey"), campos, true, true});
+            break;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+QString pregunta_sobrescribir(const QString& nombre) {
+    return QStringLiteral("¿Desea Sobreescribir el proyecto ") + nombre + QStringLiteral("?");
+}
+
+std::unique_ptr<db::Database> abrir_base_proyectos(const QString& ruta) {
+    db::TableDef tabla;
+    {
+        // A first look with no layout, to read the one the file has.
+        const auto sonda = db::Database::open(ruta, db::Schema());
+        tabla = leerTabla(*sonda);
+    }
+    return db::Database::open(ruta, db::Schema({tabla}));
+}
+
+bool es_la_misma_base(const db::Database& base, const QString& ruta) {
+    const QString una = QFileInfo(base.path()).canonicalFilePath();
+    const QString otra = QFileInfo(ruta).canonicalFilePath();
+    return !una.isEmpty() && una == otra;
+}
+
+void comprobar_tabla_proyectos(const db::Database& base, bool destino, int tipo) {
+    const db::TableDef* t = base.schema().table(kTabla);
+    if (!t) throw faltaTabla();
+    QStringList necesarios = camposCopiados(tipo);
+    if (destino) necesarios << kFecha;
+    for (const QString& campo : necesarios)
+        if (!t->field(campo)) throw faltaCampo(campo);
+    if (destino) {
+        const db::IndexDef* clave = t->primaryIndex();
+        if (!clave || !esClaveDeProyecto(clave->fields))
+            throw db::Error(db::ErrorCode::UnknownName,
+                            QStringLiteral("La tabla '%1' no tiene la clave principal (Nombre, Linea).").arg(t->name));
+    }
+}
+
+QStringList nombres_distintos(const db::Database& base) {
+    QStringList nombres;
+    for (const auto& r : base.select(QStringLiteral("SELECT {Project.Nombre} AS nombre FROM {Project} "
+                                                    "GROUP BY {Project.Nombre} ORDER BY {Project.Nombre}")))
+        if (!r.isNull(QStringLiteral("nombre"))) nombres << r.text(QStringLiteral("nombre"));
+    return nombres;
+}
+
+void llenar_seleccion(db::Database& base, const QString& etiqueta, const QStringList& nombres) {
+    db::Transaction t(base);
+    base.exec(QStringLiteral("DELETE FROM {ImpExp_Project} WHERE {ImpExp_Project.Usuario} = ?"), {etiqueta});
+    for (const QString& nombre : nombres)
+        base.execMany(QStringLiteral("INSERT INTO {ImpExp_Project} ({ImpExp_Project:Usuario}, {ImpExp_Project:Nombre}, "
+                                     "{ImpExp_Project:Activa}) VALUES (?, ?, ?)"),
+                      {etiqueta, nombre, database::No});
+    t.commit();
+}
+
+QVector<QPair<QString, QString>> filas_seleccion(const db::Database& base, const QString& etiqueta) {
+    QVector<QPair<QString, QString>> filas;
+    for (const auto& r : base.select(QStringLiteral("SELECT {ImpExp_Project:Nombre} AS nombre, {ImpExp_Project:Activa} "
+                                                    "AS activa FROM {ImpExp_Project} WHERE {ImpExp_Project.Usuario} = ? "
+                                                    "ORDER BY rowid"),
+                                     {etiqueta}))
+        filas.append({r.text(QStringLiteral("nombre")), r.text(QStringLiteral("activa"))});
+    return filas;
+}
+
+std::optional<QString> alternar_seleccion(db::Database& base, const QString& etiqueta, const QString& nombre) {
+    const auto fila = base.selectOne(
+        QStringLiteral("SELECT rowid AS fila, {ImpExp_Project:Activa} AS activa FROM {ImpExp_Project} "
+                       "WHERE {ImpExp_Project.Usuario} = ? AND {ImpExp_Project.Nombre} = ? ORDER BY rowid LIMIT 1"),
+        {etiqueta, nombre});
+    if (!fila) return std::nullopt;
+    const QString nuevo = database::alternarActiva(fila->text(QStringLiteral("activa")));
+    base.exec(QStringLiteral("UPDATE {ImpExp_Project} SET {ImpExp_Project:Activa} = ? WHERE rowid = ?"),
+              {nuevo, fila->value(QStringLiteral("fila"))});
+    return nuevo;
+}
+
+QStringList proyectos_marcados(const db::Database& base, const QString& etiqueta) {
+    QStringList nombres;
+    for (const auto& r : base.select(QStringLiteral("SELECT {ImpExp_Project:Nombre} AS nombre FROM {ImpExp_Project} "
+                                                    "WHERE {ImpExp_Project.Usuario} = ? AND {ImpExp_Project.Activa} = ? "
+                                                    "ORDER BY rowid"),
+                                     {etiqueta, database::Si})) {
+        const QString nombre = r.text(QStringLiteral("nombre"));
+        if (nombre.isEmpty() || es_nombre_variables(nombre)) continue;
+        bool repetido = false;
+        for (const QString& n : nombres) repetido = repetido || mismo_nombre(n, nombre);
+        if (!repetido) nombres << nombre;
+    }
+    return nombres;
+}
+
+QVector<db::Record> filas_a_copiar(const db::Database& origen, const QString& nombre) {
+    const auto filas = origen.select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND "
+                                                    "{Project.Linea} >= 1 ORDER BY {Project.Linea}"),
+                                     {nombre});
+    if (filas.isEmpty() || filas.first().integer(QStringLiteral("Linea")) != 1)
+        throw db::Error(db::ErrorCode::NoCurrentRow,
+                        QStringLiteral("No se encuentra el proyecto '%1' en la base de datos de origen.").arg(nombre));
+    return filas;
+}
+
+bool existe_proyecto(const db::Database& destino, const QString& nombre) {
+    return destino
+        .selectOne(QStringLiteral("SELECT {Project.Linea} FROM {Project} WHERE {Project.Nombre} = ? AND "
+                                  "{Project.Linea} = 1"),
+                   {nombre})
+        .has_value();
+}
+
+void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int tipo, bool sobrescribir,
+                    const QDateTime& momento) {
+    if (filas.isEmpty()) return;
+    const QStringList campos = camposCopiados(tipo);
+    db::Transaction t(destino);
+    if (sobrescribir) {
+        const QString nombre = filas.first().text(QStringLiteral("Nombre"));
+        // The project replaced goes whole, its variable components with it: left behind, they
+        // would pass for the copied project's own.
+        destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {nombre});
+        destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {nombre_variables(nombre)});
+    }
+    for (const db::Record& origen : filas) {
+        db::Record copia;
+        for (const QString& campo : campos) copia.set(campo, origen.value(campo));
+        copia.set(kFecha, momento);
+        destino.insert(kTabla, copia);
+    }
+    t.commit();
+}
+
+}  // namespace projects

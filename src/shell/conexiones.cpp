@@ -1,0 +1,132 @@
+#include "shell/conexiones.h"
+
+#include "board_window/herramientas.h"
+#include "board_window/opciones.h"
+#include "board_window/pizarra.h"
+#include "board_window/ventanas.h"
+#include "catalogue/ventanas.h"
+#include "database/importar_catalogo.h"
+#include "database/instalar.h"
+#include "printing/datos_tecnicos.h"
+#include "printing/imprimir_esquema.h"
+#include "printing/marcos_datos.h"
+#include "projects/almacen.h"
+#include "projects/ventanas.h"
+#include "reports/exportacion.h"
+#include "reports/imprimir.h"
+#include "reports/listado_costes.h"
+#include "shell/aplicacion_vortelin.h"
+#include "shell/principal.h"
+
+namespace shell {
+
+Conexiones::Conexiones(AplicacionVortelin& app)
+    : app_(app), pizarras_(std::make_unique<board_window::Ventanas>(app)) {
+    conectarPizarras();
+    conectarVentanas();
+}
+
+Conexiones::~Conexiones() {
+    Ventanas& v = app_.ventanas();
+    v = Ventanas{};
+    if (imprimir_) delete imprimir_.data();
+}
+
+printing::MarcosDatos& Conexiones::marcosDe(board_window::Pizarra& pizarra) {
+    // Frames of boards that have closed go with them.
+    const QList<board::VentanaPizarra*> abiertas = app_.principal().pizarras();
+    for (auto it = marcos_.begin(); it != marcos_.end();) {
+        bool abierta = false;
+        for (board::VentanaPizarra* p : abiertas)
+            if (static_cast<const void*>(p) == it->first) abierta = true;
+        it = abierta ? std::next(it) : marcos_.erase(it);
+    }
+    auto& m = marcos_[static_cast<board::VentanaPizarra*>(&pizarra)];
+    if (!m) m = std::make_unique<printing::MarcosDatos>();
+    return *m;
+}
+
+void Conexiones::conectarPizarras() {
+    board_window::ServiciosPizarra& s = pizarras_->servicios();
+    s.cargar_grabar_proyecto = [this](board_window::Pizarra& p, int modo) {
+        return projects::cargar_grabar_proyecto(app_, p.modelo(), modo);
+    };
+    s.grabar_al_cerrar = [this](board_window::Pizarra& p) {
+        return projects::grabar_al_cerrar(app_, p.modelo(), app_.estado().nom_archivo());
+    };
+    s.grabar_sn = [this](board_window::Pizarra& p) { projects::grabar_al_cerrar_pizarra(app_, p); };
+    s.archivar = [this] { projects::archivar(app_); };
+    s.imprimir_esquema = [this](board_window::Pizarra& p) { printing::imprimir_esquema(p, app_, marcosDe(p)); };
+    s.preparar_listado = [this](board_window::Pizarra& p) {
+        reports::preparar_listado(p.modelo(), app_.base_datos(), app_.imprimir().etiqueta());
+    };
+    s.datos_tecnicos = [this](board_window::Pizarra& p, bool silencioso) {
+        printing::datos_tecnicos(p.modelo(), app_.estado(), app_.base_datos(), silencioso);
+    };
+}
+
+void Conexiones::conectarVentanas() {
+    Ventanas& v = app_.ventanas();
+
+    // The palette: made now, so that the splash's first use of its switches loads it.
+    board_window::Opciones& opciones = pizarras_->opciones();
+    v.paleta = &opciones;
+    v.opciones.ocultar = [&opciones] { opciones.ocultar(); };
+    v.opciones.mostrar = [&opciones] { opciones.mostrar(); };
+    v.opciones.descargar = [&opciones] { opciones.Form_Unload(); };
+
+    // The listings dialog: loaded at the main window's hiding of it, once the database is open.
+    v.imprimir.cargar = [this] {
+        if (imprimir_) return;
+        imprimir_ = new reports::Imprimir(app_, &app_.ventanaPrincipal());
+        app_.ventanas().listados = imprimir_;
+    };
+    v.imprimir.ocultar = [this] {
+        if (imprimir_) imprimir_->hide();
+    };
+    v.imprimir.mostrar = [this] {
+        if (imprimir_) imprimir_->mostrar();
+    };
+    v.imprimir.descargar = [this] {
+        if (!imprimir_) return;
+        app_.ventanas().listados = nullptr;
+        imprimir_->Form_Unload();
+        delete imprimir_.data();
+    };
+    v.prepararExportacion = [this] { reports::preparar_exportacion(app_.estado(), &app_.ventanaPrincipal()); };
+
+    // The design dialog and the boards it makes.
+    v.entrada.mostrar = [this] { pizarras_->mostrarEntrada(); };
+    v.entrada.descargar = [this] { pizarras_->cerrarEntrada(); };
+    v.entradaAceptar = [this] { return pizarras_->entrada_Aceptar_Click(); };
+
+    // The project windows.
+    v.proyectos.mostrar = [this] { projects::abrir_proyecto(app_); };
+    v.proyectos.descargar = [] { projects::cerrar_gestor(); };
+    v.proyectosCaraAbrir = [this] { projects::Mn_Project_Click(app_, true); };
+    v.proyectosExport = [this] { projects::pulsar_export(app_); };
+    v.proyectosImport = [this] { projects::pulsar_import(app_); };
+    v.grabar.mostrar = [this] { projects::guardar_proyecto(app_); };
+    v.compVariables.mostrar = [this] { projects::mnuCompVariables_Click(app_); };
+
+    // The catalogue windows and the component picker.
+    v.tipos.mostrar = [this] { catalogue::mostrar_tipos(app_); };
+    v.tipos.descargar = [] { catalogue::cerrar_tipos(); };
+    v.ciasEle.mostrar = [this] { catalogue::mostrar_cias_ele(app_); };
+    v.ciasEle.descargar = [] { catalogue::cerrar_cias_ele(); };
+    v.compo.mostrar = [this] { catalogue::mostrar_compo(app_); };
+    v.compo.descargar = [] { catalogue::cerrar_compo(); };
+    v.adicionales.mostrar = [this] { catalogue::mostrar_adicionales(app_); };
+    v.adicionales.descargar = [] { catalogue::cerrar_adicionales(); };
+    v.listacompo.cargar = [this] { catalogue::cargar_listacompo(app_); };
+    v.listacompo.descargar = [] { catalogue::descargar_listacompo(); };
+
+    // The distribution dialog and the catalogue import.
+    v.instalar.mostrar = [this] { database::mostrarInstalar(app_); };
+    v.importarCatalogo = [this] {
+        database::SalidaImportacionQt salida(app_.ventanaPrincipal().ProgressBar1(), app_.ventanaPrincipal().cMsg());
+        database::importar_Click(app_, salida);
+    };
+}
+
+}  // namespace shell

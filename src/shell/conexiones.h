@@ -1,0 +1,48 @@
+#pragma once
+// Plugs the windows written in the other folders into the running program: the palette, the
+// design dialog and the boards with the services their commands call (project store and save
+// dialog, printout and technical data, listing work tables), the project manager, the
+// listings dialog with the cost-listing export, the distribution dialog and the catalogue
+// import. Made once, beside the AplicacionVortelin, before the start-up runs.
+
+#include <QPointer>
+#include <map>
+#include <memory>
+
+namespace board_window {
+class Ventanas;
+class Pizarra;
+}  // namespace board_window
+namespace printing {
+class MarcosDatos;
+}
+namespace reports {
+class Imprimir;
+}
+
+namespace shell {
+
+class AplicacionVortelin;
+
+class Conexiones {
+public:
+    explicit Conexiones(AplicacionVortelin& app);
+    ~Conexiones();
+    Conexiones(const Conexiones&) = delete;
+    Conexiones& operator=(const Conexiones&) = delete;
+
+    board_window::Ventanas& pizarras() { return *pizarras_; }
+
+private:
+    void conectarPizarras();
+    void conectarVentanas();
+    // The printing frames of a board, kept from one printout to the next while it is open.
+    printing::MarcosDatos& marcosDe(board_window::Pizarra& pizarra);
+
+    AplicacionVortelin& app_;
+    std::unique_ptr<board_window::Ventanas> pizarras_;
+    QPointer<reports::Imprimir> imprimir_;
+    std::map<const void*, std::unique_ptr<printing::MarcosDatos>> marcos_;
+};
+
+}  // namespace shell

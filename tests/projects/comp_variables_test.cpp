@@ -1,0 +1,464 @@
+// The variable components editor: browsing, adding, changing and deleting the rows "*" + the
+// project's name, and the rules of its quantity and cost boxes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "fakes.h"
+#include "platform/db/database.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "projects/comp_variables.h"
+#include "projects/ventanas.h"
+
+using namespace projects_test;
+using projects::FrmCompVariables;
+
+namespace {
+
+class CompVariables : public ::testing::Test {
+protected:
+    void SetUp() override { app.estado().nombre_proyecto = QStringLiteral("Alfa"); }
+
+    db::Database& base() { return app.base_datos(); }
+
+    std::unique_ptr<FrmCompVariables> abrir() {
+        auto e = std::make_unique<FrmCompVariables>(app);
+        EXPECT_TRUE(e->Form_Load());
+        return e;
+    }
+
+    // The boxes as they show: reference, description, type, quantity (with its "_"), cost.
+    static QStringList cajas(const FrmCompVariables& e) {
+        return {e.txtNombre()->text(), e.txtDescripcion()->text(), e.txtTipo()->text(),
+                e.MaskedEdit1()->displayText(), e.MaskedEdit2()->text()};
+    }
+
+    static bool enEdicion(const FrmCompVariables& e) {
+        return e.editando() == -1 && e.FRAM_EDITAR()->isHidden() && !e.FRAM_ACTUALIZAR()->isHidden();
+    }
+    static bool enConsulta(const FrmCompVariables& e) {
+        return e.editando() == 0 && !e.FRAM_EDITAR()->isHidden() && e.FRAM_ACTUALIZAR()->isHidden();
+    }
+
+    // Three rows R1, R2, R3 at lines 1, 2 and 3.
+    void tresFilas() {
+        for (int i = 1; i <= 3; ++i)
+            anyadirFila(base(), QStringLiteral("*Alfa"), i, QStringLiteral("R%1").arg(i),
+                        {{"Descripcion", QStringLiteral("Desc %1").arg(i)}, {"Tipo", "T"}, {"Cantidad", i}, {"Coste", i * 1.5}});
+    }
+
+    // The stored row as Codigo, Descripcion, Tipo, Cantidad, Coste ("NULL" when empty).
+    QStringList fila(const QString& nombre, int linea) {
+        const auto r = base().selectOne(
+            QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} = ?"), {nombre, linea});
+        if (!r) return {QStringLiteral("(no existe)")};
+        QStringList v;
+        for (const char* c : {"Codigo", "Descripcion", "Tipo", "Cantidad", "Coste"})
+            v << (r->isNull(QLatin1String(c)) ? QStringLiteral("NULL") : r->value(QLatin1String(c)).toString());
+        return v;
+    }
+
+    // Typing into the cost box while editing: the box gets the focus, its prepared text is
+    // replaced by what is typed, and the box is left.
+    static void escribirCoste(FrmCompVariables& e, const QString& tecleado) {
+        e.MaskedEdit2_GotFocus();
+        e.MaskedEdit2()->setText(tecleado);
+        e.MaskedEdit2_LostFocus();
+    }
+
+    static void tecla(QWidget* w, int key, const QString& texto) {
+        QKeyEvent pulsada(QEvent::KeyPress, key, Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(w, &pulsada);
+    }
+
+    prompts::ScriptedPrompts prompts;
+    AplicacionFalsa app;
+};
+
+}  // namespace
+
+TEST_F(CompVariables, SinComponentes) {
+    auto e = abrir();
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Componentes Variables"));
+    EXPECT_EQ(e->nombreFilas(), QStringLiteral("*Alfa"));
+    EXPECT_EQ(cajas(*e), QStringList({"", "", "", "____", ""}));
+    EXPECT_TRUE(e->Estado()->text().isEmpty());
+    EXPECT_TRUE(enConsulta(*e));
+    for (int i = 0; i < 4; ++i) e->Direc(i)->click();
+    EXPECT_TRUE(e->Estado()->text().isEmpty());
+    EXPECT_EQ(cajas(*e), QStringList({"", "", "", "____", ""}));
+
+    e->Modificar()->click();
+    EXPECT_EQ(e->Estado()->text(), QStringLiteral("Fichero Vacio. Añadir elementos."));
+    EXPECT_TRUE(enConsulta(*e));
+    // "&Borrar" with nothing to delete asks nothing.
+    e->Borrar()->click();
+    EXPECT_TRUE(prompts.calls().isEmpty());
+
+    e->Anyadir()->click();
+    EXPECT_TRUE(enEdicion(*e));
+    EXPECT_EQ(e->lineaActual(), 1);
+    EXPECT_EQ(cajas(*e), QStringList({" ", " ", " ", "0___", "0,00"}));
+    EXPECT_EQ(volcado(base(), QStringLiteral("*Alfa")),
+              QList<QStringList>({{"*Alfa", "1", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL",
+                                   "NULL", "NULL", "NULL", "NULL"}}));
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
+TEST_F(CompVariables, SoloSeVenLasFilasDelProyecto) {
+    anyadirFila(base(), QStringLiteral("*Alfa"), 2, QStringLiteral("MIO"));
+    anyadirFila(base(), QStringLiteral("*alfa"), 4, QStringLiteral("MIO2"));
+    anyadirFila(base(), QStringLiteral("*Alfa2"), 1, QStringLiteral("OTRO"));
+    anyadirFila(base(), QStringLiteral("*Beta"), 1, QStringLiteral("OTRO"));
+    anyadirFila(base(), QStringLiteral("Alfa"), 1, QStringLiteral("SL270/1K"));
+    anyadirFila(base(), QStringLiteral("Alfa"), 2, QStringLiteral("ALINEAR"));
+    anyadirFila(base(), QStringLiteral("Alfa"), 3, QStringLiteral("TEXT"));
+    auto e = abrir();
+    EXPECT_EQ(e->lineas(), QVector<int>({2, 4}));
+    EXPECT_EQ(e->ultima_linea(), 4);
+    EXPECT_EQ(e->txtNombre()->text(), QStringLiteral("MIO"));
+    e->Direc(3)->click();
+    EXPECT_EQ(e->txtNombre()->text(), QStringLiteral("MIO2"));
+}
+
+TEST_F(CompVariables, MuestraUnaFila) {
+    anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("REF1"),
+                {{"Descripcion", "Armario"}, {"Tipo", "Caja"}, {"Cantidad", 12}, {"Coste", 1234.5}});
+    anyadirFila(base(), QStringLiteral("*Alfa"), 2, QString(), {{"Cantidad", 7.0}, {"Coste", 0.125}});
+    auto e = abrir();
+    EXPECT_EQ(cajas(*e), QStringList({"REF1", "Armario", "Caja", "12__", "1234,50"}));
+    e->Direc(2)->click();
+    EXPECT_EQ(cajas(*e), QStringList({" ", " ", " ", "7___", "0,13"}));
+}
+
+TEST_F(CompVariables, NumerosDeLinea) {
+    for (int l : {1, 2, 5}) anyadirFila(base(), QStringLiteral("*Alfa"), l, QStringLiteral("R%1").arg(l));
+    auto e = abrir();
+    EXPECT_EQ(e->ultima_linea(), 5);
+    e->Anyadir()->click();
+    EXPECT_EQ(e->lineaActual(), 6);
+    e->Cancelar()->click();
+    EXPECT_TRUE(enConsulta(*e));
+    e->Anyadir()->click();
+    EXPECT_EQ(e->lineaActual(), 7);
+    e->Cancelar()->click();
+    // A row "&Añadir" made stays stored, with only its name and line.
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 6), QStringList({"NULL", "NULL", "NULL", "NULL", "NULL"}));
+    EXPECT_EQ(e->lineas(), QVector<int>({1, 2, 5, 6, 7}));
+
+    // Deleted numbers are not reused while open; a new opening starts from the highest left.
+    prompts.answer(prompts::Button::Yes);
+    e->Direc(3)->click();
+    e->Borrar()->click();
+    e->Anyadir()->click();
+    EXPECT_EQ(e->lineaActual(), 8);
+    e->Cancelar()->click();
+    e->Direc(3)->click();
+    prompts.answer(prompts::Button::Yes);
+    e->Borrar()->click();
+    e = abrir();
+    EXPECT_EQ(e->ultima_linea(), 6);
+}
+
+TEST_F(CompVariables, Navegacion) {
+    tresFilas();
+    auto e = abrir();
+    EXPECT_EQ(e->txtNombre()->text(), QStringLiteral("R1"));
+    struct Paso {
+        int boton;
+        const char* referencia;
+        const char* estado;
+    } pasos[] = {
+        {3, "R3", "Final de Fichero"}, {2, "R3", "Final de Fichero"}, {1, "R2", ""},
+        {0, "R1", "Principio de Fichero"}, {1, "R1", "Principio de Fichero"}, {2, "R2", ""},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.boton);
+        e->Direc(p.boton)->click();
+        EXPECT_EQ(e->txtNombre()->text(), QString::fromLatin1(p.referencia));
+        EXPECT_EQ(e->Estado()->text(), QString::fromUtf8(p.estado));
+    }
+    // In edit mode the navigation does nothing.
+    e->Modificar()->click();
+    ASSERT_TRUE(enEdicion(*e));
+    for (int i = 0; i < 4; ++i) e->Direc(i)->click();
+    EXPECT_EQ(e->txtNombre()->text(), QStringLiteral("R2"));
+    EXPECT_EQ(e->lineaActual(), 2);
+    EXPECT_TRUE(e->Estado()->text().isEmpty());
+}
+
+TEST_F(CompVariables, ModificarYActualizar) {
+    tresFilas();
+    auto e = abrir();
+    e->Direc(2)->click();
+    e->Modificar()->click();
+    ASSERT_TRUE(enEdicion(*e));
+    // Nothing is written until "&Actualizar".
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 2), QStringList({"R2", "Desc 2", "T", "2", "3"}));
+    e->txtNombre()->setText(QStringLiteral("NUEVA"));
+    e->txtDescripcion()->setText(QStringLiteral("Cableado"));
+    e->txtTipo()->clear();
+    e->MaskedEdit1()->setText(QStringLiteral("1234"));
+    escribirCoste(*e, QStringLiteral("99.9"));
+    e->actualiza()->click();
+    EXPECT_TRUE(enConsulta(*e));
+    // An emptied box leaves its field empty.
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 2), QStringList({"NUEVA", "Cableado", "NULL", "1234", "99.9"}));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1), QStringList({"R1", "Desc 1", "T", "1", "1.5"}));
+
+    // "&Cancelar" writes nothing and leaves the boxes as typed.
+    e->Modificar()->click();
+    e->txtNombre()->setText(QStringLiteral("OTRA"));
+    e->Cancelar()->click();
+    EXPECT_TRUE(enConsulta(*e));
+    EXPECT_EQ(e->txtNombre()->text(), QStringLiteral("OTRA"));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 2)[0], QStringLiteral("NUEVA"));
+}
+
+TEST_F(CompVariables, UnCampoVacioSeGuardaComoLoMuestra) {
+    anyadirFila(base(), QStringLiteral("*Alfa"), 1, QString(), {{"Descripcion", "D"}, {"Cantidad", 12}, {"Coste", 3.5}});
+    auto e = abrir();
+    EXPECT_EQ(cajas(*e), QStringList({" ", "D", " ", "12__", "3,50"}));
+    e->Modificar()->click();
+    e->actualiza()->click();
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1), QStringList({" ", "D", " ", "12", "3.5"}));
+}
+
+TEST_F(CompVariables, LaCajaDelCoste) {
+    anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Coste", 12.5}});
+    auto e = abrir();
+    e->Modificar()->click();
+
+    // Getting the focus: a point for the comma, "_" up to 64 characters, all selected.
+    e->MaskedEdit2_GotFocus();
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("12.50") + QString(59, QLatin1Char('_')));
+    EXPECT_EQ(e->MaskedEdit2()->selectedText(), e->MaskedEdit2()->text());
+    // Leaving it untouched shows the amount again.
+    e->MaskedEdit2_LostFocus();
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("12,50"));
+
+    e->MaskedEdit2()->setText(QStringLiteral("0"));
+    e->MaskedEdit2_GotFocus();
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("0.00") + QString(60, QLatin1Char('_')));
+    e->MaskedEdit2_LostFocus();
+
+    struct Caso {
+        const char* tecleado;
+        const char* mostrado;
+        const char* guardado;
+    } casos[] = {
+        {"12.5", "12,50", "12.5"},
+        {"", "0,00", "0"},
+        {"7", "7,00", "7"},
+        {"1234.567", "1234,57", "1234.57"},
+        {"0.125", "0,13", "0.13"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        e->Modificar()->click();
+        escribirCoste(*e, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(e->MaskedEdit2()->text(), QString::fromLatin1(c.mostrado));
+        e->actualiza()->click();
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QString::fromLatin1(c.guardado));
+    }
+
+    // "&Actualizar" pressed while the amount is still being typed reads it as shown on leaving.
+    e->Modificar()->click();
+    e->MaskedEdit2_GotFocus();
+    e->MaskedEdit2()->setText(QStringLiteral("45.5") + QString(60, QLatin1Char('_')));
+    e->actualiza()->click();
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("45.5"));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("45,50"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(CompVariables, UnCosteQueNoEsUnImporteNoSeGuarda) {
+    anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Coste", 2.0}});
+    auto e = abrir();
+    e->Modificar()->click();
+    escribirCoste(*e, QStringLiteral("1.2.3"));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("1,2,3"));
+    e->txtNombre()->setText(QStringLiteral("CAMBIO"));
+    e->actualiza()->click();
+    EXPECT_EQ(prompts.messages(), QStringList{FrmCompVariables::kCosteNoValido});
+    EXPECT_TRUE(enEdicion(*e));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1), QStringList({"R", "NULL", "NULL", "NULL", "2"}));
+}
+
+TEST_F(CompVariables, TeclasDelCoste) {
+    struct Caso {
+        int codigo;
+        bool pasa;
+    } casos[] = {{'0', true}, {'9', true}, {'.', true}, {8, true}, {',', false}, {'a', false},
+                 {'-', false}, {' ', false}, {22, false}};
+    auto e = abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        int k = c.codigo;
+        e->MaskedEdit2_KeyPress(k);
+        EXPECT_EQ(k, c.pasa ? c.codigo : 0);
+    }
+
+    // Through the box itself.
+    anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"));
+    e = abrir();
+    e->Modificar()->click();
+    e->MaskedEdit2()->clear();
+    tecla(e->MaskedEdit2(), Qt::Key_1, QStringLiteral("1"));
+    tecla(e->MaskedEdit2(), Qt::Key_Comma, QStringLiteral(","));
+    tecla(e->MaskedEdit2(), Qt::Key_Period, QStringLiteral("."));
+    tecla(e->MaskedEdit2(), Qt::Key_A, QStringLiteral("a"));
+    tecla(e->MaskedEdit2(), Qt::Key_5, QStringLiteral("5"));
+    tecla(e->MaskedEdit2(), Qt::Key_6, QStringLiteral("6"));
+    tecla(e->MaskedEdit2(), Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("1.5"));
+}
+
+TEST_F(CompVariables, LaCantidad) {
+    anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Cantidad", 55}});
+    struct Caso {
+        const char* que;
+        int posicion;
+        const char* tecleado;
+        const char* guardado;
+    } casos[] = {
+        {"un 7 en la primera posicion", 0, "7", "7"},
+        {"cuatro cifras", 0, "1234", "1234"},
+        {"un 7 solo en la segunda posicion", 1, "7", "0"},
+        {"vacia", 0, "", "0"},
+    };
+    auto e = abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        e->Modificar()->click();
+        e->MaskedEdit1()->clear();
+        e->MaskedEdit1()->setCursorPosition(c.posicion);
+        e->MaskedEdit1()->insert(QString::fromLatin1(c.tecleado));
+        e->actualiza()->click();
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[3], QString::fromLatin1(c.guardado));
+    }
+}
+
+TEST_F(CompVariables, Borrar) {
+    tresFilas();
+    auto e = abrir();
+    e->Direc(2)->click();
+
+    prompts.answer(prompts::Button::No);
+    e->Borrar()->click();
+    ASSERT_EQ(prompts.calls().size(), 1);
+    const prompts::PromptCall& q = prompts.calls()[0];
+    EXPECT_EQ(q.text, QStringLiteral("¿Desea Borrar el Registro Actual?"));
+    EXPECT_EQ(q.title, QStringLiteral("Componentes Variables"));
+    EXPECT_EQ(q.buttons, prompts::Buttons::YesNo);
+    EXPECT_EQ(q.defaultButton, prompts::Button::No);
+    EXPECT_EQ(q.icon, prompts::Icon::Question);
+    EXPECT_EQ(e->lineas(), QVector<int>({1, 2, 3}));
+
+    // The second of three: the first is shown afterwards.
+    prompts.answer(prompts::Button::Yes);
+    e->Borrar()->click();
+    EXPECT_EQ(e->lineas(), QVector<int>({1, 3}));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 2), QStringList{QStringLiteral("(no existe)")});
+    EXPECT_EQ(e->txtNombre()->text(), QStringLiteral("R1"));
+
+    for (int i = 0; i < 2; ++i) {
+        prompts.answer(prompts::Button::Yes);
+        e->Borrar()->click();
+    }
+    EXPECT_TRUE(volcado(base(), QStringLiteral("*Alfa")).isEmpty());
+    EXPECT_EQ(cajas(*e), QStringList({"", "", "", "____", ""}));
+    e->Modificar()->click();
+    EXPECT_EQ(e->Estado()->text(), QStringLiteral("Fichero Vacio. Añadir elementos."));
+    EXPECT_TRUE(enConsulta(*e));
+}
+
+TEST_F(CompVariables, AnyadirQueFalla) {
+    struct Caso {
+        const char* que;
+        QString proyecto;
+        int lineaExistente;
+        int ultimaDespues;
+    } casos[] = {
+        // "*" and 30 characters do not fit the name field.
+        {"un nombre de 30 caracteres", QString(30, QLatin1Char('N')), 0, 1},
+        {"la linea ya en el maximo", QStringLiteral("Alfa"), 32767, 32767},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        prompts.clear();
+        app.estado().nombre_proyecto = c.proyecto;
+        if (c.lineaExistente) anyadirFila(base(), QStringLiteral("*") + c.proyecto, c.lineaExistente, QStringLiteral("R"));
+        auto e = abrir();
+        const int antes = base().rowCount(QStringLiteral("Project"));
+        e->Anyadir()->click();
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Error insertando el elemento")});
+        EXPECT_EQ(base().rowCount(QStringLiteral("Project")), antes);
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(e->ultima_linea(), c.ultimaDespues);
+    }
+}
+
+TEST_F(CompVariables, UnNombreConApostrofe) {
+    app.estado().nombre_proyecto = QStringLiteral("Sant Pere d'Osor");
+    anyadirFila(base(), QStringLiteral("*Sant Pere d'Osor"), 1, QStringLiteral("R1"));
+    auto e = abrir();
+    EXPECT_EQ(e->txtNombre()->text(), QStringLiteral("R1"));
+    e->Anyadir()->click();
+    e->txtNombre()->setText(QStringLiteral("R2"));
+    e->actualiza()->click();
+    EXPECT_EQ(fila(QStringLiteral("*Sant Pere d'Osor"), 2)[0], QStringLiteral("R2"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(CompVariables, EnConsultaElFocoPasaAModificar) {
+    anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Coste", 2.0}});
+    auto e = abrir();
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    for (QLineEdit* caja : {e->txtDescripcion(), e->txtTipo(), e->MaskedEdit1(), e->MaskedEdit2()}) {
+        caja->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(e->Modificar()->hasFocus());
+    }
+    e->txtNombre()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(e->txtNombre()->hasFocus());
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("2,00"));
+
+    // In edit mode the boxes keep the focus; the cost box prepares its text and gives it back
+    // formatted when left.
+    e->Modificar()->click();
+    e->MaskedEdit2()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(e->MaskedEdit2()->hasFocus());
+    EXPECT_TRUE(e->MaskedEdit2()->text().startsWith(QStringLiteral("2.00_")));
+    e->txtTipo()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(e->txtTipo()->hasFocus());
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("2,00"));
+    e->close();
+}
+
+TEST_F(CompVariables, LaEntradaDelMenuLoMuestraModal) {
+    tresFilas();
+    QStringList visto;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* e = qobject_cast<FrmCompVariables*>(w);
+            if (!e || !e->isVisible()) continue;
+            visto << e->windowTitle() << QString::number(e->isModal()) << e->txtNombre()->text()
+                  << QString::number(e->lineas().size());
+            e->Salir()->click();
+        }
+    });
+    vigia.start(10);
+    projects::mnuCompVariables_Click(app);
+    vigia.stop();
+    EXPECT_EQ(visto, QStringList({"Componentes Variables", "1", "R1", "3"}));
+}

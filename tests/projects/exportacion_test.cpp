@@ -1,0 +1,728 @@
+// The project manager's export and import faces: the selection list and its column "Exp.", the
+// export to a new and to an existing file, the import from files of both generations, and the
+// files that are refused.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+#include "database/layout.h"
+#include "fakes.h"
+#include "platform/db/database.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/prompts/status.h"
+#include "projects/almacen.h"
+#include "projects/base_exportacion.h"
+#include "projects/copia_proyectos.h"
+#include "projects/ventanas.h"
+
+using namespace projects_test;
+using projects::Project;
+using testing_support::TempFolder;
+
+namespace {
+
+const QString kTabla = QStringLiteral("Project");
+const QString kExito = QStringLiteral("Operación realizada con éxito.");
+const QString kPrefijoError = QStringLiteral("Ha habido un error : ");
+
+// The fields a copy carries, in a fixed order, as text ("NULL" for an empty field).
+const QStringList kCamposCopia = {"Nombre", "Linea", "Empresa", "Codigo", "Pos_x", "Pos_y", "Fila",
+                                  "Columna", "Escalar", "Descripcion", "Escalar1", "Cantidad"};
+
+QList<QStringList> filas(const db::Database& base, const QString& nombre, const QStringList& campos = kCamposCopia) {
+    QList<QStringList> salida;
+    for (const auto& r : base.select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? "
+                                                    "ORDER BY {Project.Linea}"),
+                                     {nombre})) {
+        QStringList valores;
+        for (const QString& c : campos) {
+            const QVariant v = r.value(c);
+            valores << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        }
+        salida << valores;
+    }
+    return salida;
+}
+
+// The same rows with the generation-2 fields left empty, as a generation-1 copy gives them.
+QList<QStringList> sinDescripcion(QList<QStringList> f) {
+    for (QStringList& fila : f)
+        for (int i = 9; i < 12; ++i) fila[i] = QStringLiteral("NULL");
+    return f;
+}
+
+QByteArray contenido(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QDateTime ahoraEnSegundos() {
+    QDateTime t = QDateTime::currentDateTime();
+    t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
+    return t;
+}
+
+// A project database of the first generation: its table Project without Descripcion,
+// Escalar1, Cantidad, Tipo and Coste.
+const db::Schema& esquemaAntiguo() {
+    static const db::Schema s({db::TableDef{
+        QStringLiteral("Project"),
+        {db::FieldDef{"Nombre", db::Kind::Text, 30, true}, db::FieldDef{"Linea", db::Kind::Integer, 0, true},
+         db::FieldDef{"Empresa", db::Kind::Text, 3}, db::FieldDef{"Codigo", db::Kind::Text, 12},
+         db::FieldDef{"Pos_x", db::Kind::Integer}, db::FieldDef{"Pos_y", db::Kind::Integer},
+         db::FieldDef{"Fecha", db::Kind::DateTime}, db::FieldDef{"Fila", db::Kind::Integer},
+         db::FieldDef{"Columna", db::Kind::Integer}, db::FieldDef{"Escalar", db::Kind::Integer}},
+        {db::IndexDef{"PrimaryKey", {"Nombre", "Linea"}, true, true}}}});
+    return s;
+}
+
+class Exportacion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        guardar(QStringLiteral("Alfa"), QStringLiteral("XYZ"));
+        guardar(QStringLiteral("Beta"), QStringLiteral("ENX"));
+        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("VA"),
+                    {{"Descripcion", "Obra"}, {"Tipo", "Mano de obra"}, {"Cantidad", 2}, {"Coste", 12.5}});
+        // The rows another project manager has in the work table.
+        for (const char* n : {"Alfa", "Beta"})
+            base().insert(QStringLiteral("ImpExp_Project"),
+                          db::Record({"Usuario", "Nombre", "Activa"}, {QStringLiteral("Us_otro"), QString(n),
+                                                                       QStringLiteral("Sí")}));
+    }
+    void TearDown() override { projects::cerrar_gestor(); }
+
+    db::Database& base() { return app.base_datos(); }
+    board::EstadoPrograma& estado() { return app.estado(); }
+
+    void guardar(const QString& nombre, const QString& empresa) {
+        projects::DatosGrabacion d = datosEjemplo();
+        d.nombre = nombre;
+        d.empresa = empresa;
+        ASSERT_TRUE(projects::grabar_proyecto(base(), ejemplo(), d));
+    }
+
+    Project* caraExportar() {
+        projects::mnu_Exportar_Click(app);
+        return Project::instancia();
+    }
+
+    Project* caraImportar(const QString& ruta, int tipo) {
+        prompts.answerFile(ruta);
+        if (tipo == 2) projects::mnu_importar_Click(app);
+        else projects::mnu_importar2_Click(app);
+        return Project::instancia();
+    }
+
+    // The list as "name|mark" per row.
+    static QStringList lista(Project* g) {
+        QStringList l;
+        for (int r = 0; r < g->Grid1()->rowCount(); ++r) {
+            const auto* a = g->Grid1()->item(r, 0);
+            const auto* b = g->Grid1()->item(r, 1);
+            l << (a ? a->text() : QString()) + QLatin1Char('|') + (b ? b->text() : QString());
+        }
+        return l;
+    }
+
+    static void pulsarCelda(Project* g, int fila, int columna) {
+        g->Grid1()->setCurrentCell(fila, columna);
+        g->Grid1_Click();
+    }
+
+    static void marcar(Project* g, const QString& nombre) {
+        for (int r = 0; r < g->Grid1()->rowCount(); ++r)
+            if (g->Grid1()->item(r, 0) && g->Grid1()->item(r, 0)->text() == nombre) {
+                pulsarCelda(g, r, 1);
+                return;
+            }
+        ADD_FAILURE() << "no listed: " << nombre.toStdString();
+    }
+
+    // The selection rows of a tag as "name|mark", in stored order.
+    QStringList seleccion(const QString& etiqueta) {
+        QStringList l;
+        for (const auto& [n, a] : projects::filas_seleccion(base(), etiqueta)) l << n + QLatin1Char('|') + a;
+        return l;
+    }
+
+    void exportarA(Project* g, const QString& ruta) {
+        prompts.answerFile(ruta);
+        g->Command3D1(6)->click();
+    }
+
+    // An export database at `ruta` holding the given projects' rows.
+    void baseExportacion(const QString& ruta, const QList<QPair<QString, QString>>& proyectos) {
+        projects::crear_base_exportacion(ruta);
+        auto otra = db::Database::open(ruta, projects::esquema_exportacion());
+        for (const auto& [nombre, codigo] : proyectos)
+            for (int linea = 1; linea <= 2; ++linea)
+                otra->insert(kTabla, db::Record({"Nombre", "Linea", "Empresa", "Codigo", "Pos_x", "Fecha",
+                                                 "Descripcion", "Escalar1", "Cantidad", "Tipo"},
+                                                {nombre, linea, QStringLiteral("ENX"), codigo, 10 * linea,
+                                                 QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),
+                                                 QStringLiteral("texto %1").arg(linea), 7, 255, QStringLiteral("Arial")}));
+    }
+
+    QList<QStringList> todoProject() {
+        QList<QStringList> t;
+        for (const auto& r : base().rows(kTabla)) {
+            QStringList v;
+            for (const auto& x : r.values()) v << (x.isNull() ? QStringLiteral("NULL") : x.toString());
+            t << v;
+        }
+        return t;
+    }
+
+    prompts::ScriptedPrompts prompts;
+    AplicacionFalsa app;
+    TempFolder otros;
+};
+
+}  // namespace
+
+TEST_F(Exportacion, LaCaraDeExportarListaLosProyectosDeLaBasePrincipal) {
+    Project* g = caraExportar();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_TRUE(g->exportando());
+    EXPECT_TRUE(g->Frame3D1(0)->isHidden());
+    EXPECT_FALSE(g->Frame3D1(1)->isHidden());
+    EXPECT_TRUE(g->Label2()->isHidden());
+    EXPECT_TRUE(g->Text1()->isHidden());
+    EXPECT_FALSE(g->Label3()->isHidden());
+    EXPECT_EQ(g->Label3()->text(), QStringLiteral("Seleccione los proyectos que desee exportar"));
+    EXPECT_FALSE(g->Command3D1(6)->isHidden());
+    EXPECT_EQ(g->Command3D1(6)->text(), QStringLiteral("exportar"));
+    EXPECT_TRUE(g->Command3D1(8)->isHidden());
+    for (int i : {2, 4, 5}) EXPECT_TRUE(g->Command3D1(i)->isHidden()) << i;
+    EXPECT_TRUE(g->Text2()->isHidden());
+    EXPECT_EQ(g->Label1()->text(), QStringLiteral("Exportar"));
+    EXPECT_FALSE(app.principal().marca(board::VentanaPrincipal::Marca::Proyecto));
+
+    ASSERT_EQ(g->Grid1()->columnCount(), 2);
+    EXPECT_EQ(g->Grid1()->horizontalHeaderItem(0)->text(), QStringLiteral("Código de Proyecto"));
+    EXPECT_EQ(g->Grid1()->horizontalHeaderItem(1)->text(), QStringLiteral("Exp."));
+    EXPECT_EQ(lista(g), QStringList({"Alfa|No", "Beta|No", "|"}));
+    // The variable-component rows are in the work table but not in the list.
+    EXPECT_EQ(seleccion(g->usuario_temporal()), QStringList({"*Alfa|No", "Alfa|No", "Beta|No"}));
+    EXPECT_EQ(seleccion(QStringLiteral("Us_otro")), QStringList({"Alfa|Sí", "Beta|Sí"}));
+
+    // A second listing replaces the first, marks included.
+    marcar(g, QStringLiteral("Beta"));
+    g->llenar_rejilla(2);
+    EXPECT_EQ(lista(g), QStringList({"Alfa|No", "Beta|No", "|"}));
+    EXPECT_EQ(seleccion(g->usuario_temporal()).size(), 3);
+
+    // "Cancelar" of the face closes the window and its selection rows go.
+    const QString etiqueta = g->usuario_temporal();
+    g->Command3D1(7)->click();
+    EXPECT_EQ(Project::instancia(), nullptr);
+    EXPECT_TRUE(seleccion(etiqueta).isEmpty());
+    EXPECT_EQ(seleccion(QStringLiteral("Us_otro")).size(), 2);
+}
+
+TEST_F(Exportacion, LaColumnaExpAlternaLaMarca) {
+    Project* g = caraExportar();
+    const QString etiqueta = g->usuario_temporal();
+    base().exec(QStringLiteral("UPDATE {ImpExp_Project} SET {ImpExp_Project:Activa} = NULL WHERE "
+                               "{ImpExp_Project.Usuario} = ? AND {ImpExp_Project.Nombre} = 'Beta'"),
+                {etiqueta});
+    struct Caso {
+        const char* que;
+        int fila, columna;
+        QStringList lista, seleccion;
+    } casos[] = {
+        {"un nombre en la columna 0 no cambia", 0, 0, {"Alfa|No", "Beta|No", "|"}, {"*Alfa|No", "Alfa|No", "Beta|"}},
+        {"No pasa a Sí", 0, 1, {"Alfa|Sí", "Beta|No", "|"}, {"*Alfa|No", "Alfa|Sí", "Beta|"}},
+        {"Sí vuelve a No", 0, 1, {"Alfa|No", "Beta|No", "|"}, {"*Alfa|No", "Alfa|No", "Beta|"}},
+        {"un valor vacío pasa a Sí", 1, 1, {"Alfa|No", "Beta|Sí", "|"}, {"*Alfa|No", "Alfa|No", "Beta|Sí"}},
+        {"la fila vacía del final no cambia nada", 2, 1, {"Alfa|No", "Beta|Sí", "|"}, {"*Alfa|No", "Alfa|No", "Beta|Sí"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pulsarCelda(g, c.fila, c.columna);
+        EXPECT_EQ(lista(g), c.lista);
+        EXPECT_EQ(seleccion(etiqueta), c.seleccion);
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(seleccion(QStringLiteral("Us_otro")), QStringList({"Alfa|Sí", "Beta|Sí"}));
+    EXPECT_EQ(prompts::textoEstado(),
+              QStringLiteral("Haga click con el ratón para indicar si desea o no Imp. / Exp. el proyecto. "));
+}
+
+TEST_F(Exportacion, UnaMarcaQueNoSePuedeGuardarLoDice) {
+    Project* g = caraExportar();
+    QSqlQuery q(base().connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER no_cambiar BEFORE UPDATE ON \"ImpExp_Project\" "
+                                      "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")));
+    pulsarCelda(g, 0, 1);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No puede actualizar este registro en este momento.")});
+    EXPECT_EQ(lista(g).first(), QStringLiteral("Alfa|No"));
+}
+
+TEST_F(Exportacion, ExportarSinMarcarNadaNoCreaElFichero) {
+    Project* g = caraExportar();
+    const QString etiqueta = g->usuario_temporal();
+    const QString ruta = otros.file(QStringLiteral("salida.mdb"));
+    exportarA(g, ruta);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Tiene que indicar algún proyecto para Exportar.")});
+    EXPECT_FALSE(QFile::exists(ruta));
+    EXPECT_EQ(Project::instancia(), nullptr);
+    EXPECT_TRUE(seleccion(etiqueta).isEmpty());
+    EXPECT_EQ(seleccion(QStringLiteral("Us_otro")).size(), 2);
+}
+
+TEST_F(Exportacion, UnDestinoCanceladoDejaLaCaraAbierta) {
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, QString());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(Project::instancia(), g);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(lista(g), QStringList({"Alfa|Sí", "Beta|No", "|"}));
+    EXPECT_TRUE(QDir(otros.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Exportacion, ExportarAUnFicheroNuevo) {
+    QDir(otros.path()).mkdir(QStringLiteral("con.punto"));
+    struct Caso {
+        const char* elegido;
+        const char* creado;
+    } casos[] = {
+        {"salida.mdb", "salida.mdb"},
+        {"salida", "salida.MDB"},
+        // A point anywhere in the path: nothing is added.
+        {"con.punto/salida", "con.punto/salida"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.elegido);
+        prompts.clear();
+        estado().tipo_importacion = 1;
+        Project* g = caraExportar();
+        marcar(g, QStringLiteral("Alfa"));
+        const QDateTime antes = ahoraEnSegundos();
+        exportarA(g, otros.file(QString::fromLatin1(c.elegido)));
+        const QDateTime despues = ahoraEnSegundos();
+
+        ASSERT_EQ(prompts.calls().size(), 2);
+        EXPECT_EQ(prompts.calls()[0].kind, prompts::PromptCall::Kind::SaveFile);
+        EXPECT_EQ(prompts.calls()[0].title, QStringLiteral("Introduzca el Destino de la Base de Datos (*.MDB)"));
+        EXPECT_EQ(prompts.messages(), QStringList{kExito});
+        EXPECT_EQ(estado().tipo_importacion, 2);
+        EXPECT_EQ(Project::instancia(), nullptr);
+        EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Listo"));
+
+        const QString ruta = otros.file(QString::fromLatin1(c.creado));
+        ASSERT_TRUE(QFile::exists(ruta));
+        const auto otra = projects::abrir_base_proyectos(ruta);
+        EXPECT_EQ(filas(*otra, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
+        EXPECT_EQ(otra->rowCount(kTabla), filas(base(), QStringLiteral("Alfa")).size());
+        for (const auto& r : otra->rows(kTabla)) {
+            EXPECT_TRUE(r.isNull(QStringLiteral("Tipo")));
+            const QDateTime fecha = r.date(QStringLiteral("Fecha"));
+            EXPECT_TRUE(fecha >= antes && fecha <= despues) << fecha.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
+TEST_F(Exportacion, ExportarAUnFicheroQueYaTieneElProyecto) {
+    using B = prompts::Button;
+    struct Caso {
+        const char* que;
+        QList<B> respuestas;
+        QString mensaje;
+        bool alfaNuevo, betaNuevo;
+    } casos[] = {
+        {"No y No: nada cambia", {B::No, B::No}, kExito, false, false},
+        {"Sí y Sí: se sustituyen enteros", {B::Yes, B::Yes}, kExito, true, true},
+        {"Cancelar en el primero: nada copiado", {B::Cancel}, QStringLiteral("Se ha cancelado la Exportación"), false, false},
+        {"Sí y luego Cancelar: queda lo copiado", {B::Yes, B::Cancel}, QStringLiteral("Se ha cancelado la Exportación"),
+         true, false},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        prompts.clear();
+        const QString ruta = otros.file(QStringLiteral("existente%1.mdb").arg(++n));
+        // "ALFA" differs from "Alfa" only in letter case: the same project for the key.
+        baseExportacion(ruta, {{QStringLiteral("ALFA"), QStringLiteral("VIEJO")},
+                               {QStringLiteral("Beta"), QStringLiteral("VIEJO")},
+                               {QStringLiteral("Gamma"), QStringLiteral("VIEJO")},
+                               {QStringLiteral("*ALFA"), QStringLiteral("VAR")}});
+        QList<QStringList> gammaAntes;
+        {
+            const auto otra = projects::abrir_base_proyectos(ruta);
+            gammaAntes = filas(*otra, QStringLiteral("Gamma"));
+        }
+
+        Project* g = caraExportar();
+        marcar(g, QStringLiteral("Alfa"));
+        marcar(g, QStringLiteral("Beta"));
+        for (B b : c.respuestas) prompts.answer(b);
+        exportarA(g, ruta);
+
+        ASSERT_EQ(prompts.questions().size(), c.respuestas.size());
+        const prompts::PromptCall& q = prompts.calls()[1];
+        EXPECT_EQ(q.text, QStringLiteral("¿Desea Sobreescribir el proyecto Alfa?"));
+        EXPECT_EQ(q.title, QStringLiteral("Exportar Proyectos SELVANE"));
+        EXPECT_EQ(q.buttons, prompts::Buttons::YesNoCancel);
+        EXPECT_EQ(q.defaultButton, B::No);
+        EXPECT_EQ(q.icon, prompts::Icon::Question);
+        if (c.respuestas.size() > 1) {
+            EXPECT_EQ(prompts.questions()[1], QStringLiteral("¿Desea Sobreescribir el proyecto Beta?"));
+        }
+        EXPECT_EQ(prompts.messages(), QStringList{c.mensaje});
+        EXPECT_EQ(Project::instancia(), nullptr);
+
+        const auto otra = projects::abrir_base_proyectos(ruta);
+        const auto alfa = filas(*otra, QStringLiteral("Alfa"), {"Nombre", "Codigo"});
+        if (c.alfaNuevo) {
+            EXPECT_EQ(filas(*otra, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
+            // The replaced project's variable components went with it.
+            EXPECT_TRUE(filas(*otra, QStringLiteral("*Alfa")).isEmpty());
+        } else {
+            EXPECT_EQ(alfa, QList<QStringList>({{"ALFA", "VIEJO"}, {"ALFA", "VIEJO"}}));
+            EXPECT_EQ(filas(*otra, QStringLiteral("*Alfa")).size(), 2);
+        }
+        if (c.betaNuevo) {
+            EXPECT_EQ(filas(*otra, QStringLiteral("Beta")), filas(base(), QStringLiteral("Beta")));
+        } else {
+            EXPECT_EQ(filas(*otra, QStringLiteral("Beta"), {"Codigo"}), QList<QStringList>({{"VIEJO"}, {"VIEJO"}}));
+        }
+        EXPECT_EQ(filas(*otra, QStringLiteral("Gamma")), gammaAntes);
+    }
+}
+
+TEST_F(Exportacion, UnFalloAMitadDejaEntreLoCopiadoYElProyectoQueFalla) {
+    const QString ruta = otros.file(QStringLiteral("existente.mdb"));
+    baseExportacion(ruta, {{QStringLiteral("Beta"), QStringLiteral("VIEJO")}});
+    // Beta's last row has a text its field in the export database cannot hold.
+    base().exec(QStringLiteral("UPDATE {Project} SET {Project:Descripcion} = ? WHERE {Project.Nombre} = 'Beta' AND "
+                               "{Project.Linea} = 6"),
+                {QString(51, QLatin1Char('x'))});
+
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    marcar(g, QStringLiteral("Beta"));
+    prompts.answer(prompts::Button::Yes);
+    exportarA(g, ruta);
+
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith(kPrefijoError + QStringLiteral("El campo 'Descripcion'")))
+        << prompts.messages()[0].toStdString();
+    EXPECT_EQ(Project::instancia(), nullptr);
+    const auto otra = projects::abrir_base_proyectos(ruta);
+    EXPECT_EQ(filas(*otra, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
+    // Beta is neither lost nor half copied: its old rows are all there.
+    EXPECT_EQ(filas(*otra, QStringLiteral("Beta"), {"Codigo", "Linea"}),
+              QList<QStringList>({{"VIEJO", "1"}, {"VIEJO", "2"}}));
+}
+
+TEST_F(Exportacion, UnProyectoQueYaNoEstaEnElOrigenNoCuestaElDelDestino) {
+    const QString ruta = otros.file(QStringLiteral("existente.mdb"));
+    baseExportacion(ruta, {{QStringLiteral("Alfa"), QStringLiteral("VIEJO")}});
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    marcar(g, QStringLiteral("Beta"));
+    // Alfa loses its line 1 after it was listed.
+    base().exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = 'Alfa' AND {Project.Linea} = 1"));
+    prompts.answer(prompts::Button::Yes);
+    exportarA(g, ruta);
+    EXPECT_TRUE(prompts.questions().isEmpty());
+    EXPECT_EQ(prompts.messages(),
+              QStringList{kPrefijoError + QStringLiteral("No se encuentra el proyecto 'Alfa' en la base de datos de origen.")});
+    const auto otra = projects::abrir_base_proyectos(ruta);
+    EXPECT_EQ(filas(*otra, QStringLiteral("Alfa"), {"Codigo"}), QList<QStringList>({{"VIEJO"}, {"VIEJO"}}));
+    // The copy stops at the failing project.
+    EXPECT_TRUE(filas(*otra, QStringLiteral("Beta")).isEmpty());
+}
+
+TEST_F(Exportacion, UnDestinoQueNoSirveSeRechazaSinTocarNada) {
+    struct Caso {
+        const char* que;
+        std::function<void(const QString&)> preparar;
+        QString motivo;
+    } casos[] = {
+        {"un fichero que no es una base",
+         [](const QString& r) {
+             QFile f(r);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+         },
+         QStringLiteral("El archivo de base de datos está dañado")},
+        {"una base sin la tabla Project",
+         [](const QString& r) {
+             db::Database::create(r, db::Schema({db::TableDef{QStringLiteral("usuario"),
+                                                              {db::FieldDef{"usuario", db::Kind::Text, 50}},
+                                                              {}}}));
+         },
+         QStringLiteral("No se encuentra la tabla 'Project'.")},
+        {"una base de la primera generacion",
+         [](const QString& r) { db::Database::create(r, esquemaAntiguo()); },
+         QStringLiteral("No se encuentra el campo 'Descripcion'.")},
+        {"una tabla Project sin clave",
+         [](const QString& r) {
+             db::Schema s = projects::esquema_exportacion();
+             db::TableDef t = s.tables().first();
+             t.indexes.clear();
+             db::Database::create(r, db::Schema({t}));
+         },
+         QStringLiteral("La tabla 'Project' no tiene la clave principal")},
+    };
+    const auto antes = todoProject();
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        prompts.clear();
+        const QString ruta = otros.file(QStringLiteral("malo%1.mdb").arg(++n));
+        c.preparar(ruta);
+        const QByteArray bytes = contenido(ruta);
+        Project* g = caraExportar();
+        marcar(g, QStringLiteral("Alfa"));
+        exportarA(g, ruta);
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].startsWith(kPrefijoError + c.motivo)) << prompts.messages()[0].toStdString();
+        EXPECT_EQ(contenido(ruta), bytes);
+        EXPECT_EQ(Project::instancia(), nullptr);
+    }
+    EXPECT_EQ(todoProject(), antes);
+}
+
+TEST_F(Exportacion, NoSeExportaALaBaseEnUso) {
+    const auto antes = todoProject();
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    prompts.answer(prompts::Button::Yes);
+    exportarA(g, base().path());
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("No puede utilizar la base de datos en uso como origen o destino de los proyectos.")});
+    EXPECT_TRUE(prompts.questions().isEmpty());
+    EXPECT_EQ(todoProject(), antes);
+}
+
+TEST_F(Exportacion, ImportarDeUnaBaseDeExportacion) {
+    const QString ruta = otros.file(QStringLiteral("origen.mdb"));
+    baseExportacion(ruta, {{QStringLiteral("Delta"), QStringLiteral("SL270/1K")},
+                           {QStringLiteral("*Delta"), QStringLiteral("VAR")}});
+    const QByteArray bytes = contenido(ruta);
+    struct Caso {
+        int tipo;
+        bool conDescripcion;
+    } casos[] = {{2, true}, {1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        prompts.clear();
+        projects::borrar_proyecto(base(), QStringLiteral("Delta"));
+        Project* g = caraImportar(ruta, c.tipo);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(estado().tipo_importacion, c.tipo);
+        ASSERT_GE(prompts.calls().size(), 1);
+        EXPECT_EQ(prompts.calls()[0].kind, prompts::PromptCall::Kind::OpenFile);
+        EXPECT_EQ(prompts.calls()[0].title,
+                  QStringLiteral("Introduzca la Base de Datos (*.MDB) que desea importar proyectos"));
+        EXPECT_TRUE(g->isVisible());
+        EXPECT_FALSE(g->exportando());
+        EXPECT_EQ(g->Text2()->text(), ruta);
+        EXPECT_EQ(g->Label1()->text(), QStringLiteral("Importar"));
+        EXPECT_TRUE(g->Frame3D1(0)->isHidden());
+        EXPECT_FALSE(g->Frame3D1(1)->isHidden());
+        EXPECT_TRUE(g->Label2()->isHidden());
+        EXPECT_TRUE(g->Label3()->isHidden());
+        EXPECT_TRUE(g->Command3D1(6)->isHidden());
+        EXPECT_FALSE(g->Command3D1(8)->isHidden());
+        EXPECT_EQ(g->Command3D1(8)->text(), QStringLiteral("Importar"));
+        EXPECT_EQ(lista(g), QStringList({"Delta|No", "|"}));
+
+        marcar(g, QStringLiteral("Delta"));
+        const QDateTime antes = ahoraEnSegundos();
+        g->Command3D1(8)->click();
+        const QDateTime despues = ahoraEnSegundos();
+
+        EXPECT_EQ(prompts.messages(), QStringList{kExito});
+        EXPECT_EQ(Project::instancia(), nullptr);
+        const auto otra = projects::abrir_base_proyectos(ruta);
+        const auto esperadas = filas(*otra, QStringLiteral("Delta"));
+        EXPECT_EQ(filas(base(), QStringLiteral("Delta")), c.conDescripcion ? esperadas : sinDescripcion(esperadas));
+        for (const auto& r : base().select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = 'Delta'"))) {
+            EXPECT_TRUE(r.isNull(QStringLiteral("Tipo")));
+            EXPECT_TRUE(r.isNull(QStringLiteral("Coste")));
+            const QDateTime fecha = db::dateFromStored(r.value(QStringLiteral("Fecha")));
+            EXPECT_TRUE(fecha >= antes && fecha <= despues);
+        }
+        // Variable-component rows are never listed nor copied.
+        EXPECT_TRUE(filas(base(), QStringLiteral("*Delta")).isEmpty());
+    }
+    // Importing never writes into the file it reads.
+    EXPECT_EQ(contenido(ruta), bytes);
+}
+
+TEST_F(Exportacion, ImportarDeUnaBaseDeLaPrimeraGeneracion) {
+    const QString ruta = otros.file(QStringLiteral("antigua.mdb"));
+    {
+        auto antigua = db::Database::create(ruta, esquemaAntiguo());
+        for (int linea = 1; linea <= 3; ++linea)
+            antigua->insert(kTabla, db::Record({"Nombre", "Linea", "Empresa", "Codigo", "Fila", "Columna", "Escalar"},
+                                               {QStringLiteral("Viejo"), linea, QStringLiteral("ENX"),
+                                                QStringLiteral("SL270/1K"), linea, 1, 80}));
+    }
+    // Generation 2 asks for fields this file does not have: refused at once, no window.
+    Project* g = caraImportar(ruta, 2);
+    EXPECT_EQ(g, nullptr);
+    EXPECT_EQ(prompts.messages(), QStringList{kPrefijoError + QStringLiteral("No se encuentra el campo 'Descripcion'.")});
+    EXPECT_TRUE(filas(base(), QStringLiteral("Viejo")).isEmpty());
+
+    // Generation 1 reads it.
+    prompts.clear();
+    g = caraImportar(ruta, 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(lista(g), QStringList({"Viejo|No", "|"}));
+    marcar(g, QStringLiteral("Viejo"));
+    g->Command3D1(8)->click();
+    EXPECT_EQ(prompts.messages(), QStringList{kExito});
+    EXPECT_EQ(filas(base(), QStringLiteral("Viejo"), {"Nombre", "Linea", "Empresa", "Codigo", "Fila", "Columna",
+                                                      "Escalar", "Descripcion"}),
+              QList<QStringList>({{"Viejo", "1", "ENX", "SL270/1K", "1", "1", "80", "NULL"},
+                                  {"Viejo", "2", "ENX", "SL270/1K", "2", "1", "80", "NULL"},
+                                  {"Viejo", "3", "ENX", "SL270/1K", "3", "1", "80", "NULL"}}));
+}
+
+TEST_F(Exportacion, ImportarSobreUnProyectoQueYaExiste) {
+    const QString ruta = otros.file(QStringLiteral("origen.mdb"));
+    baseExportacion(ruta, {{QStringLiteral("alfa"), QStringLiteral("NUEVO")}});
+    Project* g = caraImportar(ruta, 2);
+    ASSERT_NE(g, nullptr);
+    marcar(g, QStringLiteral("alfa"));
+    prompts.answer(prompts::Button::Yes);
+    g->Command3D1(8)->click();
+    EXPECT_EQ(prompts.questions(), QStringList{QStringLiteral("¿Desea Sobreescribir el proyecto alfa?")});
+    EXPECT_EQ(prompts.calls()[1].title, QStringLiteral("Exportar Proyectos SELVANE"));
+    EXPECT_EQ(prompts.messages(), QStringList{kExito});
+    // The project is replaced whole, under the name the file gives it, and the variable
+    // components of the project it replaced are gone with it.
+    EXPECT_EQ(filas(base(), QStringLiteral("Alfa"), {"Nombre", "Codigo"}),
+              QList<QStringList>({{"alfa", "NUEVO"}, {"alfa", "NUEVO"}}));
+    EXPECT_TRUE(filas(base(), QStringLiteral("*Alfa")).isEmpty());
+    EXPECT_EQ(filas(base(), QStringLiteral("Beta")).size(), 6);
+    EXPECT_EQ(seleccion(QStringLiteral("Us_otro")), QStringList({"Alfa|Sí", "Beta|Sí"}));
+
+    // Cancel on import.
+    prompts.clear();
+    g = caraImportar(ruta, 2);
+    marcar(g, QStringLiteral("alfa"));
+    prompts.answer(prompts::Button::Cancel);
+    g->Command3D1(8)->click();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Se ha cancelado la Importación")});
+}
+
+TEST_F(Exportacion, UnaFilaDeVariablesMarcadaNoViajaComoProyecto) {
+    const QString ruta = otros.file(QStringLiteral("origen.mdb"));
+    baseExportacion(ruta, {{QStringLiteral("*Delta"), QStringLiteral("VAR")}});
+    Project* g = caraImportar(ruta, 2);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(lista(g), QStringList({"|"}));
+    base().exec(QStringLiteral("UPDATE {ImpExp_Project} SET {ImpExp_Project:Activa} = ? WHERE {ImpExp_Project.Usuario} = ?"),
+                {QStringLiteral("Sí"), g->usuario_temporal()});
+    g->Command3D1(8)->click();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Tiene que indicar algún proyecto para Importar.")});
+    EXPECT_TRUE(filas(base(), QStringLiteral("*Delta")).isEmpty());
+}
+
+TEST_F(Exportacion, UnOrigenQueNoSirveNoAbreLaVentana) {
+    const QString basura = otros.file(QStringLiteral("basura.mdb"));
+    {
+        QFile f(basura);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QString sinTabla = otros.file(QStringLiteral("sin_tabla.mdb"));
+    testing_support::makeEmptyDatabase(sinTabla);
+    {
+        auto b = db::Database::open(sinTabla, db::Schema());
+        b->exec(QStringLiteral("DROP TABLE \"Project\""));
+    }
+    struct Caso {
+        const char* que;
+        QString elegido;
+        QString mensaje;
+        QString noCreado;
+    } casos[] = {
+        {"cancelado", QString(), QStringLiteral("No Ha especificado la base a importar."), QString()},
+        {"un fichero que no existe", otros.file(QStringLiteral("no_existe")),
+         kPrefijoError + QStringLiteral("No se encuentra el archivo '") + otros.file(QStringLiteral("no_existe.MDB")) +
+             QStringLiteral("'."),
+         otros.file(QStringLiteral("no_existe.MDB"))},
+        {"un fichero dañado", basura,
+         kPrefijoError + QStringLiteral("El archivo de base de datos está dañado o no es una base de datos."), QString()},
+        {"una base sin tabla Project", sinTabla, kPrefijoError + QStringLiteral("No se encuentra la tabla 'Project'."),
+         QString()},
+        {"la base en uso", base().path(),
+         QStringLiteral("No puede utilizar la base de datos en uso como origen o destino de los proyectos."), QString()},
+    };
+    const auto antes = todoProject();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        prompts.clear();
+        const QByteArray bytes = contenido(c.elegido);
+        EXPECT_EQ(caraImportar(c.elegido, 2), nullptr);
+        EXPECT_EQ(prompts.messages(), QStringList{c.mensaje});
+        if (!c.noCreado.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.noCreado));
+        }
+        if (!c.elegido.isEmpty() && c.elegido != base().path()) {
+            EXPECT_EQ(contenido(c.elegido), bytes);
+        }
+    }
+    EXPECT_EQ(todoProject(), antes);
+
+    // A manager already open on its open face stays open and as it was.
+    projects::Mn_Project_Click(app, true);
+    Project* g = Project::instancia();
+    prompts.clear();
+    EXPECT_EQ(caraImportar(QString(), 2), g);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_FALSE(g->Frame3D1(0)->isHidden());
+}
+
+TEST_F(Exportacion, LosControlesQueNuncaSeMuestran) {
+    const QString ruta = otros.file(QStringLiteral("origen.mdb"));
+    baseExportacion(ruta, {{QStringLiteral("Delta"), QStringLiteral("SL270/1K")}});
+    Project* g = caraExportar();
+
+    // The small "Importar": a source file, the import direction, the file's projects.
+    prompts.answerFile(ruta);
+    g->Command3D1(5)->click();
+    EXPECT_FALSE(g->exportando());
+    EXPECT_EQ(g->Text2()->text(), ruta);
+    EXPECT_EQ(lista(g), QStringList({"Delta|No", "|"}));
+    EXPECT_EQ(prompts.calls().last().kind, prompts::PromptCall::Kind::OpenFile);
+
+    // "Exportar" and `exportar`: a destination, ".MDB" added, the main database's projects.
+    for (QPushButton* b : {g->Command3D1(4), g->botonExportar()}) {
+        g->Text2()->clear();
+        prompts.answerFile(otros.file(QStringLiteral("destino")));
+        b->click();
+        EXPECT_TRUE(g->exportando());
+        EXPECT_EQ(g->Text2()->text(), otros.file(QStringLiteral("destino.MDB")));
+        EXPECT_EQ(lista(g), QStringList({"Alfa|No", "Beta|No", "|"}));
+        EXPECT_EQ(prompts.calls().last().kind, prompts::PromptCall::Kind::SaveFile);
+    }
+    // "Archivo": the export face's frames and the main database's projects.
+    g->Command3D1(5)->click();   // cancelled: nothing changes
+    EXPECT_TRUE(g->exportando());
+    g->Frame3D1(0)->show();
+    g->Command3D1(2)->click();
+    EXPECT_TRUE(g->Frame3D1(0)->isHidden());
+    EXPECT_FALSE(g->Frame3D1(1)->isHidden());
+    EXPECT_TRUE(g->exportando());
+    // Nothing was copied anywhere.
+    EXPECT_FALSE(QFile::exists(otros.file(QStringLiteral("destino.MDB"))));
+    EXPECT_TRUE(filas(base(), QStringLiteral("Delta")).isEmpty());
+}
