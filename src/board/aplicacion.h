@@ -72,6 +72,10 @@ public:
     // Toolbar buttons 1 to 19.
     virtual void ponerBotonVisible(int boton, bool visible) = 0;
     virtual bool botonVisible(int boton) const = 0;
+    // Enables or disables toolbar button 1 to 19; it stays shown or hidden as it was. The
+    // boards disable the annotation buttons 8 to 10 while no annotation has the focus.
+    virtual void ponerBotonHabilitado(int boton, bool habilitado) {}
+    virtual bool botonHabilitado(int boton) const { return true; }
     // Menu entry "Componentes &Variables".
     virtual void habilitarCompVariables(bool habilitado) = 0;
     // Pops up the board menu `context1` ("Añadir cuadro de texto", "Configuración pizarra

@@ -1,59 +1,103 @@
+// The hidden buttons, the column commands (7 delete, 8 copy), the insertion (9) and the
+// outline (11) of the board's tools.
+
 #include "board_window/herramientas.h"
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 #include "board/board_model.h"
+#include "board/catalogo.h"
+#include "board/column_edges.h"
 #include "board/column_ops.h"
+#include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
+#include "board_window/herramientas_comun.h"
 #include "board_window/pizarra.h"
 #include "board_window/textos.h"
+#include "platform/db/record.h"
 #include "platform/prompts/prompts.h"
-#include "platform/text/numeros.h"
 
 namespace board_window {
 
-namespace {
+using detalle::columnaDe;
+using detalle::saltando;
 
-// A column number as the hidden boxes hold it: the text's leading number, rounded.
-int columnaDe(const QString& texto) {
-    return int(std::clamp<long long>(text::redondearEntero(text::val(texto)), -32768, 32767));
+namespace detalle {
+
+void quitarDeSeleccionMultiple(board::EstadoPrograma& e, int indice) {
+    int n = 0;
+    for (int k = 0; k < e.num_seleccion && k < board::kSeleccionMaxima; ++k)
+        if (e.lista_seleccion[k] != indice) e.lista_seleccion[n++] = e.lista_seleccion[k];
+    for (int k = n; k < board::kSeleccionMaxima; ++k) e.lista_seleccion[k] = 0;
+    e.num_seleccion = n;
 }
 
-// A point in whole board millimetres, rounded with halves to the even neighbour.
-int enteroDe(double mm) { return int(std::clamp<long long>(text::redondearEntero(mm), -32768, 32767)); }
+bool quitarCaja(board::BoardModel& m, board::EstadoPrograma& e, int indice) {
+    m.descargar_imagen(indice);
+    quitarDeSeleccionMultiple(e, indice);
+    m.marcar_cambio();
+    board::Celda celda;
+    if (!board::buscar_caja(m, indice, celda)) return false;
+    board::quitar_de_columna(m.rejilla, celda.columna, 1, celda.fila);
+    return true;
+}
+
+}  // namespace detalle
+
+namespace {
+
+// The boxes that the column commands of a hand-placed board look at: every box up to the
+// highest index that shows a picture, in index order, 500 at most.
+std::vector<int> cajasReunidas(const board::BoardModel& m) {
+    std::vector<int> lista;
+    for (int k : m.indices_imagen()) {
+        if (lista.size() >= 500) break;
+        if (m.imagen(k).tiene_imagen()) lista.push_back(k);
+    }
+    return lista;
+}
 
 }  // namespace
 
-void Herramientas::Imagen_MouseDown(Pizarra&, int, int, int, double, double) {}
-void Herramientas::Imagen_Click(Pizarra&, int) {}
-void Herramientas::Imagen_DblClick(Pizarra&, int) {}
-void Herramientas::Imagen_MouseMove(Pizarra&, int, int, int) {}
+// ---- hidden buttons ----
 
-void Herramientas::Form_MouseDown(Pizarra& pizarra, int boton, int, double, double) {
-    if (boton == 2) pizarra.principal().mostrarContext1(pizarra.ultimoPuntoGlobal());
+void Herramientas::Command_Click(Pizarra& pizarra, int n) {
+    try {
+        switch (n) {
+        case 2: nuevo_cuadro_texto(pizarra); break;
+        case 3: fuente_texto(pizarra); break;
+        case 4: color_fondo_texto(pizarra); break;
+        case 5: borrar_cuadro_texto(pizarra); break;
+        case 6:
+        case 7:
+        case 8:
+        case 9: alinear(pizarra, n); break;
+        case 10:
+        case 11:
+        case 12:
+        case 13: unir(pizarra, n); break;
+        default: break;
+        }
+    } catch (const std::exception& ex) {
+        // An entry that names a box no longer on the board ends the command; what was
+        // moved before stays.
+        prompts::aviso(kErrorPrefijo + board::textoFallo(ex));
+    }
 }
-
-void Herramientas::Form_MouseMove(Pizarra& pizarra, int, int, double x, double y) {
-    pizarra.modelo().raton_x = enteroDe(x);
-    pizarra.modelo().raton_y = enteroDe(y);
-}
-
-void Herramientas::Form_Click(Pizarra&) {}
 
 void Herramientas::Form_DblClick(Pizarra& pizarra) { pizarra.form_dblclick(); }
 
-void Herramientas::Form_KeyDown(Pizarra&, int, int) {}
-void Herramientas::Text1_KeyDown(Pizarra&, int, int, int) {}
-void Herramientas::Command_Click(Pizarra&, int) {}
+// ---- delete a column (7) ----
 
-// Delete a column of a board laid out automatically: the column of the grid, after the
-// question, then the board is laid out again.
 void Herramientas::borrar_columna_pizarra(Pizarra& pizarra) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
-    if (!e.automatico[0]) return;   // a board laid out by hand has its own column tools
+    if (!e.automatico[0]) {
+        borrar_columna_manual(pizarra);
+        return;
+    }
+    // A column of the grid, after the question; then the board is laid out again.
     try {
         const int c = columnaDe(m.origen_text[1]);
         if (c > m.rejilla.num_columnas) {
@@ -63,9 +107,20 @@ void Herramientas::borrar_columna_pizarra(Pizarra& pizarra) {
         if (prompts::current().ask(kBorrarColumna, kTituloSelvane, prompts::Buttons::YesNo, prompts::Button::No,
                                    prompts::Icon::Question) != prompts::Button::Yes)
             return;
+        // The selected box and listed boxes of the column go with it.
+        std::vector<int> cajas;
+        if (c >= 1)
+            for (int r = 1; r <= m.rejilla.filas_columna(c); ++r) cajas.push_back(m.rejilla.matriz(r, c));
         if (!board::borrar_columna(m, c)) {
             prompts::aviso(kErrorMuyGrave);
             return;
+        }
+        for (int k : cajas) {
+            detalle::quitarDeSeleccionMultiple(e, k);
+            if (k == m.elemento_sel) {
+                m.elemento_sel = 0;
+                dibujar_marco(pizarra);
+            }
         }
         m.guardado = false;
         if (!board::ordenar_cajas(m, e)) prompts::aviso(kErrorMuyGrave);
@@ -74,12 +129,54 @@ void Herramientas::borrar_columna_pizarra(Pizarra& pizarra) {
     }
 }
 
-// Copy a column of a board laid out automatically into a new column of the grid; the zoom
-// run inside the copy keeps the sizes and lays the board out again.
+// A hand-placed board: the boxes whose left edge lies in the column's strip between two
+// column edges (from 0.2 mm left of its left edge to 0.2 mm left of its right edge). A
+// failing step is passed over.
+void Herramientas::borrar_columna_manual(Pizarra& pizarra) {
+    board::BoardModel& m = pizarra.modelo();
+    board::EstadoPrograma& e = pizarra.estado();
+    if (prompts::current().ask(kBorrarColumna, kTituloSelvane, prompts::Buttons::YesNo, prompts::Button::No,
+                               prompts::Icon::Question) != prompts::Button::Yes)
+        return;
+    saltando([&] { board::calcular_limites_columna(m, e); });
+    std::vector<int> lista;
+    saltando([&] { lista = cajasReunidas(m); });
+    double izquierda = 0, derecha = 0;
+    int c = 0;
+    saltando([&] { c = columnaDe(m.origen_text[1]); });
+    saltando([&] { izquierda = text::redondear(m.limite(c - 1)); });
+    saltando([&] { derecha = text::redondear(m.limite(c)); });
+    bool borradas = false;
+    bool seleccionada = false;
+    for (int k : lista) {
+        saltando([&] {
+            const double left = m.imagen(k).left;
+            if (left + 0.2 >= izquierda && left <= derecha - 0.2) {
+                detalle::quitarCaja(m, e, k);
+                borradas = true;
+                if (k == m.elemento_sel) seleccionada = true;
+            }
+        });
+    }
+    if (seleccionada) {
+        m.elemento_sel = 0;
+        saltando([&] { dibujar_marco(pizarra); });
+    }
+    if (borradas) m.guardado = false;
+    m.marcar_cambio();
+}
+
+// ---- copy a column (8) ----
+
 void Herramientas::copiar_columna_pizarra(Pizarra& pizarra) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
-    if (!e.automatico[0]) return;   // a board laid out by hand has its own column tools
+    if (!e.automatico[0]) {
+        copiar_columna_manual(pizarra);
+        return;
+    }
+    // A new column of the grid; the zoom run inside the copy keeps the sizes and lays the
+    // board out again.
     try {
         const int c = columnaDe(m.origen_text[1]);
         if (c > m.rejilla.num_columnas) {
@@ -105,12 +202,70 @@ void Herramientas::copiar_columna_pizarra(Pizarra& pizarra) {
     }
 }
 
-// Insert the component waiting in the template box (its code in Imagen(0)'s tag).
+// A hand-placed board: every box whose left edge lies from 1 mm left of the column's left
+// edge to 0.8 mm left of its right edge is copied 5 mm from the board's left edge, at the
+// height of the box it copies, into a cell chosen from the last mouse point. The user moves
+// the copies from there.
+void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
+    board::BoardModel& m = pizarra.modelo();
+    board::EstadoPrograma& e = pizarra.estado();
+    double izquierda = 0, derecha = 0;
+    try {
+        board::calcular_limites_columna(m, e);
+        const int c = columnaDe(m.origen_text[1]);
+        izquierda = text::redondear(m.limite(c - 1));
+        derecha = text::redondear(m.limite(c));
+    } catch (const std::exception& ex) {
+        prompts::aviso(kErrorMuyGrave + board::textoFallo(ex));
+        return;
+    }
+    std::vector<int> lista;
+    saltando([&] { lista = cajasReunidas(m); });
+
+    // A refusal, a component missing from the catalogue or any failure ends the copy; the
+    // copies made before stay. The component and its picture are found before the cell is
+    // opened, and a copy that fails half-way is taken back whole, so that no hidden box and
+    // no empty cell are left behind.
+    try {
+        for (int k : lista) {
+            const board::Caja origen = m.imagen(k);
+            if (!(origen.left + 1 >= izquierda && origen.left <= derecha - 0.8)) continue;
+            const auto componente = board::buscar_componente(pizarra.base(), origen.tag);
+            if (!componente) return;
+            board::imagen_componente(e.ruta_app, componente->text(QStringLiteral("Directorio")));
+            const board::BoardModel antes = m;
+            try {
+                board::Celda destino;
+                if (!board::soltar_caja(m, m.raton_x, m.raton_y, destino)) return;   // its own message
+                const int n = board::crear_caja(m, e, *componente);
+                m.imagen(n).left = 5;
+                m.imagen(n).top = origen.top;
+                m.imagen(n).tag = origen.tag;
+                m.rejilla.matriz(destino.fila, destino.columna) = n;
+                m.elemento_sel = 0;
+                dibujar_marco(pizarra);
+                m.imagen(n).borde = false;
+                m.imagen(n).visible = true;
+            } catch (...) {
+                m = antes;
+                throw;
+            }
+            m.guardado = false;
+            m.marcar_cambio();
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- insertion (9) ----
+
+// Inserts the component waiting in the template box (its code in Imagen(0)'s tag).
 void Herramientas::insertar_elemento(Pizarra& pizarra) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
     try {
         if (pizarra.principal().textoComponente().isEmpty()) return;
+        // On a hand-placed board the new box gets a new first column of the grid.
         if (!e.automatico[0]) m.origen_text[1] = QStringLiteral("0");
         int nuevo = 0;
         int columna = columnaDe(m.origen_text[1]);
@@ -135,6 +290,8 @@ void Herramientas::insertar_elemento(Pizarra& pizarra) {
         prompts::aviso(kErrorInsertando);
     }
 }
+
+// ---- outline (11) ----
 
 // The outline of the selected box at the last mouse point, while the outline switch is on;
 // removed otherwise.

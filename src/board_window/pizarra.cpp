@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QImageReader>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -17,6 +18,8 @@
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
+#include "board_window/colores.h"
+#include "board_window/cuadro_texto.h"
 #include "board_window/herramientas.h"
 #include "board_window/posicion.h"
 #include "board_window/servicios.h"
@@ -47,14 +50,6 @@ void saltando(F&& paso) {
         paso();
     } catch (const std::exception&) {
     }
-}
-
-// A colour as the annotations keep it: 0x00BBGGRR, or a system colour 0x800000nn.
-QColor colorDe(qint64 valor, const QPalette& paleta) {
-    if (valor == board::kColorFondoVentana) return paleta.color(QPalette::Base);
-    if (valor == board::kColorTextoVentana) return paleta.color(QPalette::Text);
-    if (valor & 0x80000000LL) return paleta.color(QPalette::Window);
-    return QColor(int(valor & 0xFF), int((valor >> 8) & 0xFF), int((valor >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -150,19 +145,6 @@ private:
     bool restaurar_ = false;
 };
 
-// The editor of one annotation. Every key typed into it stays with it: none goes on to the
-// board's drawing surface, where the board's own key tools would take it.
-class CuadroTexto : public QPlainTextEdit {
-public:
-    CuadroTexto(int indice, QWidget* padre) : QPlainTextEdit(padre) { setProperty("indiceCuadro", indice); }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        QPlainTextEdit::keyPressEvent(e);
-        e->accept();
-    }
-};
-
 }  // namespace
 
 // ---- ConmutadoresVentana ----
@@ -239,6 +221,25 @@ void LienzoPizarra::pintar(QPainter& p) {
         p.drawRect(QRectF(m.marco_x * fx, m.marco_y * fy, m.ancho_sel * fx, m.alto_sel * fy));
         p.restore();
     }
+    if (pizarra_.arrastre_) {
+        // The element dragged, drawn as an outline where it would be dropped.
+        const Arrastrado& a = *pizarra_.arrastre_;
+        double ancho = 0, alto = 0;
+        if (a.tipo == Arrastrado::Tipo::Caja && m.existe_imagen(a.indice)) {
+            ancho = m.imagen(a.indice).width;
+            alto = m.imagen(a.indice).height;
+        } else if (a.tipo == Arrastrado::Tipo::Anotacion && m.existe_texto(a.indice)) {
+            ancho = m.texto(a.indice).width;
+            alto = m.texto(a.indice).height;
+        }
+        const QPointF esquina(pizarra_.punto_arrastre_.x() - m.desplaz_x * fx,
+                              pizarra_.punto_arrastre_.y() - m.desplaz_y * fy);
+        p.save();
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(esquina, QSizeF(ancho * fx, alto * fy)));
+        p.restore();
+    }
 }
 
 void LienzoPizarra::paintEvent(QPaintEvent*) {
@@ -268,6 +269,12 @@ void LienzoPizarra::mousePressEvent(QMouseEvent* e) {
 }
 
 void LienzoPizarra::mouseReleaseEvent(QMouseEvent* e) {
+    if (pizarra_.arrastre_) {
+        // A press that began a drag gives no click.
+        pulsada_ = -1;
+        pizarra_.terminarArrastre(e->globalPosition().toPoint());
+        return;
+    }
     const int indice = cajaEn(e->position().toPoint());
     const int pulsada = pulsada_;
     pulsada_ = -1;
@@ -284,7 +291,8 @@ void LienzoPizarra::mouseReleaseEvent(QMouseEvent* e) {
 void LienzoPizarra::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const int indice = cajaEn(e->position().toPoint());
-    pulsada_ = indice;
+    // The release that ends a double click gives no second click.
+    pulsada_ = -1;
     QPointer<Pizarra> viva(&pizarra_);
     if (indice > 0)
         pizarra_.herramientas().Imagen_DblClick(pizarra_, indice);
@@ -294,6 +302,10 @@ void LienzoPizarra::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void LienzoPizarra::mouseMoveEvent(QMouseEvent* e) {
+    if (pizarra_.arrastre_) {
+        pizarra_.moverArrastre(e->globalPosition().toPoint());
+        return;
+    }
     const QPoint punto = e->position().toPoint();
     const int indice = cajaEn(punto);
     const int botones = botonesDe(e->buttons());
@@ -328,9 +340,26 @@ Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herr
     setFocusProxy(lienzo_);
     // The board sees the keys before its controls.
     lienzo_->installEventFilter(this);
+
+    // The column and row under the mouse, in the board's upper-left corner.
+    poner_xy_ = new QLabel(this);
+    poner_xy_->setObjectName(QStringLiteral("Poner_Xy"));
+    poner_xy_->setAutoFillBackground(true);
+    poner_xy_->setContentsMargins(3, 1, 3, 1);
+    poner_xy_->move(2, 2);
+    poner_xy_->hide();
+    poner_xy_->raise();
 }
 
-Pizarra::~Pizarra() = default;
+Pizarra::~Pizarra() {
+    // The editors of the annotations go while the board is whole; their focus changes then
+    // reach no tool.
+    cerrada_ = true;
+    cuadros_.clear();
+    delete scroll_;
+    scroll_ = nullptr;
+    lienzo_ = nullptr;
+}
 
 board::EstadoPrograma& Pizarra::estado() { return app_.estado(); }
 db::Database& Pizarra::base() { return app_.base_datos(); }
@@ -779,7 +808,11 @@ bool Pizarra::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Pizarra::sincronizarAnotaciones() {
     const auto indices = modelo_.indices_texto();
-    // Editors of annotations that are gone.
+    // Editors of annotations that are gone; the focus of one goes back to the board first.
+    for (auto& [i, editor] : cuadros_) {
+        if ((!modelo_.existe_texto(i) || !modelo_.texto(i).visible) && editor->hasFocus())
+            lienzo_->setFocus(Qt::OtherFocusReason);
+    }
     for (auto it = cuadros_.begin(); it != cuadros_.end();) {
         if (!modelo_.existe_texto(it->first) || !modelo_.texto(it->first).visible) {
             it->second->deleteLater();
@@ -794,15 +827,12 @@ void Pizarra::sincronizarAnotaciones() {
     for (int i : indices) {
         board::Anotacion& a = modelo_.texto(i);
         if (!a.visible) continue;
-        QPlainTextEdit*& editor = cuadros_[i];
+        CuadroTexto*& editor = cuadros_[i];
         if (!editor) {
-            editor = new CuadroTexto(i, lienzo_);
-            editor->setFrameShape(QFrame::Box);
+            editor = new CuadroTexto(i, *this, lienzo_);
             editor->installEventFilter(this);
-            connect(editor, &QPlainTextEdit::textChanged, this, [this, i, editor] {
-                if (modelo_.existe_texto(i)) modelo_.texto(i).texto = editor->toPlainText();
-            });
         }
+        editor->ponerMarcoTamanyo(a.marco_tamanyo);
         editor->setGeometry(QRectF(a.left * fx, a.top * fy, a.width * fx, a.height * fy).toRect());
         QFont f(a.fuente);
         f.setPointSizeF(a.tamanyo > 0 ? a.tamanyo : 10);
@@ -820,7 +850,18 @@ void Pizarra::sincronizarAnotaciones() {
 
 void Pizarra::refrescar() {
     if (cerrada_) return;
-    sincronizarAnotaciones();
+    // A refresh asked for while one runs (an annotation's focus moving as its editor goes)
+    // runs once more at its end.
+    if (refrescando_) {
+        otra_vez_ = true;
+        return;
+    }
+    refrescando_ = true;
+    do {
+        otra_vez_ = false;
+        sincronizarAnotaciones();
+    } while (otra_vez_ && !cerrada_);
+    refrescando_ = false;
     const double fx = pxPorMmX();
     const double fy = pxPorMmY();
     double ancho = 0, alto = 0;
@@ -854,5 +895,47 @@ QPlainTextEdit* Pizarra::cuadroTexto(int indice) const {
     auto it = cuadros_.find(indice);
     return it == cuadros_.end() ? nullptr : it->second;
 }
+
+// ---- drags ----
+
+void Pizarra::empezarArrastre(const Arrastrado& origen) {
+    arrastre_ = origen;
+    punto_arrastre_ = lienzo_->mapFromGlobal(ultimo_global_);
+    lienzo_->update();
+}
+
+void Pizarra::moverArrastre(const QPoint& global) {
+    if (!arrastre_) return;
+    punto_arrastre_ = lienzo_->mapFromGlobal(global);
+    lienzo_->update();
+}
+
+void Pizarra::terminarArrastre(const QPoint& global) {
+    if (!arrastre_) return;
+    const Arrastrado origen = *arrastre_;
+    arrastre_.reset();
+    lienzo_->update();
+    // Only the empty board takes the drop: not a box, not an annotation, nothing outside the
+    // board's window.
+    if (!rect().contains(mapFromGlobal(global))) return;
+    const QPoint punto = lienzo_->mapFromGlobal(global);
+    if (!lienzo_->rect().contains(punto) || lienzo_->cajaEn(punto) > 0) return;
+    for (const auto& [i, editor] : cuadros_)
+        if (!editor->isHidden() && editor->geometry().contains(punto)) return;
+    QPointer<Pizarra> viva(this);
+    herramientas_.Form_DragDrop(*this, origen, punto.x() / pxPorMmX(), punto.y() / pxPorMmY());
+    if (viva) refrescar();
+}
+
+// ---- read-out ----
+
+void Pizarra::ponerLecturaXy(const QString& texto) {
+    poner_xy_->setText(texto);
+    poner_xy_->adjustSize();
+    poner_xy_->setVisible(!texto.isEmpty());
+    poner_xy_->raise();
+}
+
+QString Pizarra::lecturaXy() const { return poner_xy_->text(); }
 
 }  // namespace board_window

@@ -21,11 +21,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/layout_ops.h"
+#include "board_window/herramientas.h"
 
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPlainTextEdit;
@@ -41,6 +44,7 @@ class EstadoPrograma;
 
 namespace board_window {
 
+class CuadroTexto;
 class Herramientas;
 class Pizarra;
 struct ServiciosPizarra;
@@ -178,6 +182,21 @@ public:
     QPoint ultimoPuntoGlobal() const { return ultimo_global_; }
     void ponerUltimoPuntoGlobal(const QPoint& p) { ultimo_global_ = p; }
 
+    // ---- drags ----
+    // A press on a box or an annotation begins a drag of it; the drag ends when the button is
+    // released: over the empty board the tools' drop runs (at that point, board millimetres),
+    // over a box, an annotation or outside the board nothing happens. While the drag lasts
+    // the board draws the dragged element's outline at the pointer.
+    void empezarArrastre(const Arrastrado& origen);
+    const std::optional<Arrastrado>& arrastre() const { return arrastre_; }
+    // The pointer moved, or the button was released, at a point of the screen.
+    void moverArrastre(const QPoint& global);
+    void terminarArrastre(const QPoint& global);
+
+    // ---- the read-out of the column and row under the mouse (`Poner_Xy`) ----
+    void ponerLecturaXy(const QString& texto);
+    QString lecturaXy() const;
+
 signals:
     // The board has closed (after its closing ran).
     void cerrada(board_window::Pizarra* pizarra);
@@ -212,7 +231,12 @@ private:
 
     QScrollArea* scroll_ = nullptr;
     LienzoPizarra* lienzo_ = nullptr;
-    std::map<int, QPlainTextEdit*> cuadros_;
+    std::map<int, CuadroTexto*> cuadros_;
+    QLabel* poner_xy_ = nullptr;
+    std::optional<Arrastrado> arrastre_;
+    QPoint punto_arrastre_;    // the pointer during a drag, on the drawing surface
+    bool refrescando_ = false;
+    bool otra_vez_ = false;
     QPointer<QMdiArea> area_;
 
     bool cargada_ = false;

@@ -33,6 +33,34 @@ inline const QString kErrorMuyGrave = QStringLiteral("Error muy Grave. : ");
 inline const QString kErrorInsertando = QStringLiteral("Ha Habido un error insertando el elemento.");
 inline const QString kTituloSelvane = QStringLiteral("SELVANE");
 
+// Moving, copying and deleting boxes.
+inline const QString kEstadoCopiar = QStringLiteral("Opción Copiar Objeto SELVANE");
+inline const QString kEstadoBorrar = QStringLiteral("Opción Borrar Objeto SELVANE");
+inline const QString kBorrarElemento = QStringLiteral("¿Desea Borrar este elemento?");
+
+// Annotations.
+inline const QString kBorrarCuadro = QStringLiteral("¿Desea Borrar este cuadro de texto?");
+inline const QString kNingunCuadro = QStringLiteral("No ha seleccionado ningun cuadro de texto");
+inline const QString kErrorCuadro = QStringLiteral("Ha Habido un error insertando el cuadro de texto.");
+
+// Element information of a box: the box's title and the label of each line (blanks counted).
+inline const QString kTituloInformacion = QStringLiteral("Información Selvane");
+inline const QString kInfoCodigo = QStringLiteral("Código               :     ");
+inline const QString kInfoDescripcion = QStringLiteral("Descripción       :     ");
+inline const QString kInfoAltura = QStringLiteral("Altura Caja         :     ");
+inline const QString kInfoAnchura = QStringLiteral("Anchura Caja     :     ");
+inline const QString kInfoFila = QStringLiteral("Fila                    :     ");
+inline const QString kInfoColumna = QStringLiteral("Columna            :     ");
+inline const QString kInfoCodigoQZ = QStringLiteral("Codigo QZ         :     ");
+inline const QString kInfoPrecio = QStringLiteral("Precio                :     ");
+inline const QString kInfoObservaciones = QStringLiteral("Observaciones  :     ");
+// What ends every line of the information: a line feed and one blank.
+inline const QString kInfoFinLinea = QStringLiteral("\n ");
+
+// The column and row under the mouse, as the board's read-out shows them.
+inline const QString kLecturaColumna = QStringLiteral("Co.: ");
+inline const QString kLecturaFila = QStringLiteral("  x  Fi.: ");
+
 // Palette.
 inline const QString kCaptionOpciones = QStringLiteral("Opciones Pizarra");
 inline const QString kRedibujar = QStringLiteral("Redibujar Automaticamente la pizarra.");

@@ -34,7 +34,8 @@ class Pizarra;
 
 class Ventanas {
 public:
-    // `herramientas`: the board's tools; the plain ones when none is given.
+    // `herramientas`: the board's tools; Herramientas itself when none is given (a test may
+    // give one that watches the calls).
     explicit Ventanas(board::Aplicacion& app, std::unique_ptr<Herramientas> herramientas = nullptr);
     ~Ventanas();
     Ventanas(const Ventanas&) = delete;

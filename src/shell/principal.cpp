@@ -438,6 +438,15 @@ bool Principal::botonVisible(int boton) const {
     return a && a->isVisible();
 }
 
+void Principal::ponerBotonHabilitado(int boton, bool habilitado) {
+    if (QAction* a = botonToolbar(boton)) a->setEnabled(habilitado);
+}
+
+bool Principal::botonHabilitado(int boton) const {
+    const QAction* a = botonToolbar(boton);
+    return a && a->isEnabled();
+}
+
 void Principal::habilitarCompVariables(bool habilitado) {
     acciones_.value(QStringLiteral("mnuCompVariables"))->setEnabled(habilitado);
 }

@@ -62,6 +62,8 @@ public:
     void ponerBtnCentrar(bool encendido) override;
     void ponerBotonVisible(int boton, bool visible) override;
     bool botonVisible(int boton) const override;
+    void ponerBotonHabilitado(int boton, bool habilitado) override;
+    bool botonHabilitado(int boton) const override;
     void habilitarCompVariables(bool habilitado) override;
     void ponerMarca(Marca marca, bool marcada) override;
     bool marca(Marca marca) const override;

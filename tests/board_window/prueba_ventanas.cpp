@@ -55,6 +55,11 @@ bool PrincipalPrueba::botonVisible(int b) const {
     return it != botones.end() && it->second;
 }
 
+bool PrincipalPrueba::botonHabilitado(int b) const {
+    auto it = habilitados.find(b);
+    return it == habilitados.end() || it->second;
+}
+
 bool PrincipalPrueba::marca(Marca m) const {
     auto it = marcas.find(m);
     return it != marcas.end() && it->second;

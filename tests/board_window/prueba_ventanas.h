@@ -52,6 +52,7 @@ public:
     QString componente;
     bool centrar = false;
     std::map<int, bool> botones;
+    std::map<int, bool> habilitados;
     bool comp_variables = false;
     std::map<Marca, bool> marcas;
     QList<QPoint> menus;
@@ -69,6 +70,8 @@ public:
     void ponerBtnCentrar(bool v) override;
     void ponerBotonVisible(int b, bool v) override { botones[b] = v; }
     bool botonVisible(int b) const override;
+    void ponerBotonHabilitado(int b, bool h) override { habilitados[b] = h; }
+    bool botonHabilitado(int b) const override;
     void habilitarCompVariables(bool h) override { comp_variables = h; }
     void ponerMarca(Marca m, bool v) override { marcas[m] = v; }
     bool marca(Marca m) const override;
@@ -88,10 +91,11 @@ public:
     void mostrar() override { ++mostrado; }
 };
 
-// The tools, recording the calls of the commands and keys they receive; the commands still
-// do what the plain tools do.
+// The tools, recording the calls of the commands and keys they receive; the board commands
+// still do what the tools do, and so do the keys and the hidden buttons once `reenviar` is set.
 class HerramientasPrueba : public board_window::Herramientas {
 public:
+    bool reenviar = false;
     QStringList llamadas;
     struct Tecla {
         int codigo;
@@ -100,13 +104,18 @@ public:
     std::vector<Tecla> teclas_pizarra;
     std::vector<Tecla> teclas_cuadro;
 
-    void Form_KeyDown(board_window::Pizarra&, int codigo, int shift) override {
+    void Form_KeyDown(board_window::Pizarra& p, int codigo, int shift) override {
         teclas_pizarra.push_back({codigo, shift});
+        if (reenviar) Herramientas::Form_KeyDown(p, codigo, shift);
     }
-    void Text1_KeyDown(board_window::Pizarra&, int, int codigo, int shift) override {
+    void Text1_KeyDown(board_window::Pizarra& p, int indice, int codigo, int shift) override {
         teclas_cuadro.push_back({codigo, shift});
+        if (reenviar) Herramientas::Text1_KeyDown(p, indice, codigo, shift);
     }
-    void Command_Click(board_window::Pizarra&, int n) override { llamadas << QStringLiteral("Command%1").arg(n); }
+    void Command_Click(board_window::Pizarra& p, int n) override {
+        llamadas << QStringLiteral("Command%1").arg(n);
+        if (reenviar) Herramientas::Command_Click(p, n);
+    }
     void borrar_columna_pizarra(board_window::Pizarra& p) override;
     void copiar_columna_pizarra(board_window::Pizarra& p) override;
     void insertar_elemento(board_window::Pizarra& p) override;

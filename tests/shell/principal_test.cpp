@@ -250,6 +250,15 @@ TEST_F(PrincipalTest, ToolbarButtonsAsDesigned) {
     }
     p().ponerBotonVisible(11, true);
     EXPECT_TRUE(p().botonVisible(11));
+    // The boards disable the annotation buttons while no annotation has the focus; a
+    // disabled button stays where it is and does nothing.
+    p().ponerBotonVisible(8, true);
+    p().ponerBotonHabilitado(8, false);
+    EXPECT_TRUE(p().botonVisible(8));
+    EXPECT_FALSE(p().botonHabilitado(8));
+    EXPECT_FALSE(p().botonToolbar(8)->isEnabled());
+    p().ponerBotonHabilitado(8, true);
+    EXPECT_TRUE(p().botonHabilitado(8));
     EXPECT_EQ(p().botonToolbar(0), nullptr);
     EXPECT_EQ(p().botonToolbar(20), nullptr);
 }

@@ -1,0 +1,46 @@
+#pragma once
+// Small helpers shared by the files of the board's tools (not for use elsewhere).
+
+#include <QString>
+#include <algorithm>
+#include <exception>
+
+#include "platform/text/numeros.h"
+
+namespace board {
+class BoardModel;
+class EstadoPrograma;
+}  // namespace board
+
+namespace board_window::detalle {
+
+// Runs one step; a failing step is passed over and the next one runs.
+template <typename F>
+void saltando(F&& paso) {
+    try {
+        paso();
+    } catch (const std::exception&) {
+    }
+}
+
+// A column number as the hidden boxes hold it: the text's leading number, rounded.
+inline int columnaDe(const QString& texto) {
+    return int(std::clamp<long long>(text::redondearEntero(text::val(texto)), -32768, 32767));
+}
+
+// A point in whole board millimetres, rounded with halves to the even neighbour.
+inline int enteroDe(double mm) { return int(std::clamp<long long>(text::redondearEntero(mm), -32768, 32767)); }
+
+// A position kept as the boxes keep theirs: single precision.
+inline double simple(double valor) { return double(float(valor)); }
+
+// Takes box `indice` out of the program's multi-selection; the entries after it close up.
+void quitarDeSeleccionMultiple(board::EstadoPrograma& estado, int indice);
+
+// Removes box `indice` from the board as the edits that delete a box do: the element goes,
+// it leaves its cell of the grid (the boxes above move down, an emptied column goes) and the
+// multi-selection, so that no cell and no list entry names a box that is gone (a later box
+// would take its index). True when the box stood in the grid.
+bool quitarCaja(board::BoardModel& pizarra, board::EstadoPrograma& estado, int indice);
+
+}  // namespace board_window::detalle

@@ -1,0 +1,239 @@
+// Changing the boxes of a board by hand: the click-to-move, the drop of a dragged element,
+// and the keys that drop the selection, copy the selected box or delete it.
+
+#include <QChar>
+
+#include "board/board_model.h"
+#include "board/catalogo.h"
+#include "board/column_edges.h"
+#include "board/grid_ops.h"
+#include "board/layout_ops.h"
+#include "board/program_state.h"
+#include "board_window/herramientas.h"
+#include "board_window/herramientas_comun.h"
+#include "board_window/pizarra.h"
+#include "board_window/textos.h"
+#include "platform/db/record.h"
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/status.h"
+
+namespace board_window {
+
+using detalle::enteroDe;
+using detalle::saltando;
+
+namespace {
+
+void error() { prompts::aviso(kErrorPrefijo); }
+void error(const std::exception& ex) { prompts::aviso(kErrorPrefijo + board::textoFallo(ex)); }
+
+}  // namespace
+
+// The selected box goes into the cell where a box dropped at the last mouse point lands: out
+// of its own cell first, then into the cell chosen, with its corner at that point; with
+// automatic layout on the board is laid out again. A refused target keeps the grid as it
+// was: the box keeps its cell, its place, its border and the selection.
+Herramientas::Movimiento Herramientas::mover_a_celda(Pizarra& pizarra) {
+    board::BoardModel& m = pizarra.modelo();
+    board::EstadoPrograma& e = pizarra.estado();
+    const int caja = m.elemento_sel;
+    board::Celda celda;
+    if (!board::buscar_caja(m, caja, celda)) return Movimiento::NoEncontrada;
+    const board::Rejilla antes = m.rejilla;
+    try {
+        board::quitar_de_columna(m.rejilla, celda.columna, 1, celda.fila);
+        board::Celda destino;
+        if (!board::soltar_caja(m, m.raton_x, m.raton_y, destino)) {
+            m.rejilla = antes;
+            error();
+            return Movimiento::Fallida;
+        }
+        m.rejilla.matriz(destino.fila, destino.columna) = caja;
+        board::Caja& c = m.imagen(caja);
+        c.borde = false;
+        c.left = m.raton_x;
+        c.top = m.raton_y;
+        c.visible = true;
+    } catch (...) {
+        m.rejilla = antes;
+        throw;
+    }
+    // The move is made: the board has changed even when the arrangement below fails.
+    m.guardado = false;
+    m.marcar_cambio();
+    if (e.automatico[0] && !board::ordenar_cajas(m, e)) {
+        error();
+        return Movimiento::Fallida;
+    }
+    return Movimiento::Movida;
+}
+
+// ---- click on the board ----
+
+void Herramientas::Form_Click(Pizarra& pizarra) {
+    board::BoardModel& m = pizarra.modelo();
+    board::EstadoPrograma& e = pizarra.estado();
+    saltando([&] { Text1_LostFocus(pizarra, e.cuadro_actual); });
+    if (e.num_seleccion > 0) {
+        // Boxes listed: the click only empties the list; the selected box stays.
+        saltando([&] { pizarra.vaciar_seleccion_multiple(); });
+        return;
+    }
+    if (m.imagen_maxima() < 2) return;
+    try {
+        if (m.elemento_sel > 0 && mover_a_celda(pizarra) == Movimiento::Fallida) return;
+        m.elemento_sel = 0;
+        dibujar_marco(pizarra);
+    } catch (const std::exception& ex) {
+        error(ex);
+    }
+}
+
+// ---- drop on the board ----
+
+void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
+    board::BoardModel& m = pizarra.modelo();
+    board::EstadoPrograma& e = pizarra.estado();
+    m.guardado = false;
+    saltando([&] {
+        const double left = detalle::simple(x - m.desplaz_x);
+        const double top = detalle::simple(y - m.desplaz_y);
+        if (origen.tipo == Arrastrado::Tipo::Caja) {
+            board::Caja& c = m.imagen(origen.indice);
+            c.left = left;
+            c.top = top;
+        } else {
+            board::Anotacion& a = m.texto(origen.indice);
+            a.left = left;
+            a.top = top;
+        }
+        m.marcar_cambio();
+    });
+
+    if (e.automatico[0]) {
+        try {
+            m.raton_x = enteroDe(x);
+            m.raton_y = enteroDe(y);
+            if (m.paleta_abierta) {
+                // The first drop after the palette was opened from this board only clears
+                // that mark.
+                m.paleta_abierta = false;
+                return;
+            }
+            if (m.elemento_sel > 0 && mover_a_celda(pizarra) == Movimiento::Fallida) return;
+            m.elemento_sel = 0;
+            dibujar_marco(pizarra);
+        } catch (const std::exception& ex) {
+            error(ex);
+        }
+        return;
+    }
+
+    // A board laid out by hand: the element stays where it was dropped, the column edges
+    // follow the boxes, and the selection is dropped.
+    saltando([&] { board::calcular_limites_columna(m, e); });
+    saltando([&] { Imagen_Click(pizarra, m.elemento_sel); });
+}
+
+// ---- keys ----
+
+void Herramientas::Form_KeyDown(Pizarra& pizarra, int codigo, int shift) {
+    board::BoardModel& m = pizarra.modelo();
+    if (shift == 1 || m.elemento_sel < 1) return;
+    try {
+        const bool letra_c = codigo >= 0 && codigo <= 0xFFFF && QChar(char16_t(codigo)).toUpper() == QLatin1Char('C');
+        if (codigo == 27) {
+            soltar_seleccion(pizarra);
+        } else if (letra_c || (codigo == 45 && shift == 0)) {
+            if (!copiar_caja(pizarra)) return;
+        } else if (codigo == 46 && shift == 0) {
+            if (!borrar_caja(pizarra)) return;
+        }
+        m.guardado = false;
+        prompts::mensaje_estado(kEstadoPizarra);
+    } catch (const std::exception& ex) {
+        error(ex);
+    }
+}
+
+// The selected box is copied at the last mouse point into the cell chosen there. A copy
+// refused at any step leaves the board and the grid as they were.
+bool Herramientas::copiar_caja(Pizarra& pizarra) {
+    board::BoardModel& m = pizarra.modelo();
+    board::EstadoPrograma& e = pizarra.estado();
+    prompts::mensaje_estado(kEstadoCopiar);
+    const int seleccionada = m.elemento_sel;
+    m.imagen(seleccionada).borde = false;
+    m.marcar_cambio();
+
+    // The component and its picture are found before any cell is opened.
+    const auto componente = board::buscar_componente(pizarra.base(), m.imagen(seleccionada).tag);
+    if (!componente) {
+        error();
+        return false;
+    }
+    board::imagen_componente(e.ruta_app, componente->text(QStringLiteral("Directorio")));
+
+    const board::BoardModel antes = m;
+    board::Celda destino;
+    if (!board::soltar_caja(m, m.raton_x, m.raton_y, destino)) {   // its own message first
+        error();
+        return false;
+    }
+    try {
+        const int n = board::crear_caja(m, e, *componente);
+        board::Caja& copia = m.imagen(n);
+        copia.left = m.raton_x;
+        copia.top = m.raton_y;
+        copia.tag = m.imagen(seleccionada).tag;
+        m.rejilla.matriz(destino.fila, destino.columna) = n;
+        m.elemento_sel = 0;
+        dibujar_marco(pizarra);
+        m.imagen(n).visible = true;
+    } catch (...) {
+        m = antes;
+        throw;
+    }
+    m.guardado = false;
+    m.marcar_cambio();
+    if (e.automatico[0] && !board::ordenar_cajas(m, e)) {
+        error();
+        return false;
+    }
+    return true;
+}
+
+// After the question, the selected box goes from the board and from the grid; the selection
+// is dropped whatever the answer.
+bool Herramientas::borrar_caja(Pizarra& pizarra) {
+    board::BoardModel& m = pizarra.modelo();
+    board::EstadoPrograma& e = pizarra.estado();
+    prompts::mensaje_estado(kEstadoBorrar);
+    const prompts::Button respuesta = prompts::current().ask(kBorrarElemento, kTituloSelvane, prompts::Buttons::YesNo,
+                                                             prompts::Button::No, prompts::Icon::Question);
+    if (respuesta == prompts::Button::Yes) {
+        const int seleccionada = m.elemento_sel;
+        try {
+            const bool en_rejilla = detalle::quitarCaja(m, e, seleccionada);
+            m.guardado = false;
+            if (en_rejilla && e.automatico[0] && !board::ordenar_cajas(m, e)) {
+                error();
+                m.elemento_sel = 0;
+                saltando([&] { dibujar_marco(pizarra); });
+                return false;
+            }
+        } catch (...) {
+            if (!m.existe_imagen(seleccionada)) {
+                m.elemento_sel = 0;
+                saltando([&] { dibujar_marco(pizarra); });
+            }
+            throw;
+        }
+    }
+    m.elemento_sel = 0;
+    dibujar_marco(pizarra);
+    m.marcar_cambio();
+    return true;
+}
+
+}  // namespace board_window

@@ -1,0 +1,158 @@
+// Alignment and joining of the boxes of the multi-selection (hidden buttons Command6 to
+// Command13, pressed by the toolbar's buttons 11 to 14 and 16 to 19).
+
+#include "prueba_herramientas.h"
+
+namespace bw_test {
+namespace {
+
+using board_window::Pizarra;
+
+struct Medida {
+    double left, top, width, height;
+};
+
+class Alinear : public PruebaHerramientas {
+protected:
+    // A board laid out by hand with the boxes given, marked with Shift in that order.
+    std::vector<int> marcadas(const std::vector<Medida>& medidas) {
+        p = pizarraManual();
+        std::vector<int> r;
+        for (const Medida& m : medidas) r.push_back(cajaEn(p, m.left, m.top, m.width, m.height));
+        for (int i : r) h().Imagen_MouseDown(*p, i, 1, 1, 0, 0);
+        p->modelo().guardado = true;
+        return r;
+    }
+    // Presses a toolbar button: the hidden button of the active board it stands for.
+    void boton(int toolbar) {
+        app.principal_.activarPizarra(p);
+        board_window::pulsarEnPizarraActiva(app, board_window::commandDeBoton(toolbar));
+    }
+    std::vector<double> lefts(const std::vector<int>& cajas) {
+        std::vector<double> r;
+        for (int i : cajas) r.push_back(p->modelo().imagen(i).left);
+        return r;
+    }
+    std::vector<double> tops(const std::vector<int>& cajas) {
+        std::vector<double> r;
+        for (int i : cajas) r.push_back(p->modelo().imagen(i).top);
+        return r;
+    }
+    Pizarra* p = nullptr;
+};
+
+// The anchor is the entry with the extreme edge, the earliest on a tie; every entry takes its
+// edge and keeps its other coordinate. The multi-selection stays, borders included.
+TEST_F(Alinear, LasCuatroAlineaciones) {
+    const struct {
+        int toolbar;
+        std::vector<Medida> cajas;
+        std::vector<double> lefts, tops;
+    } casos[] = {
+        // left edges on the leftmost (the second entry, first of the tie)
+        {11, {{30, 1, 5, 5}, {10, 2, 5, 5}, {10, 3, 5, 5}}, {10, 10, 10}, {1, 2, 3}},
+        // bottom edges (30, 35, 20) on the lowest
+        {12, {{1, 10, 5, 20}, {2, 5, 5, 30}, {3, 0, 5, 20}}, {1, 2, 3}, {15, 5, 15}},
+        // top edges on the highest
+        {13, {{1, 10, 5, 5}, {2, 5, 5, 8}, {3, 7, 5, 5}}, {1, 2, 3}, {5, 5, 5}},
+        // right edges (10, 25, 20) on the rightmost
+        {14, {{0, 1, 10, 5}, {5, 2, 20, 5}, {10, 3, 10, 5}}, {15, 5, 15}, {1, 2, 3}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.toolbar);
+        const std::vector<int> cajas = marcadas(c.cajas);
+        boton(c.toolbar);
+        EXPECT_EQ(lefts(cajas), c.lefts);
+        EXPECT_EQ(tops(cajas), c.tops);
+        EXPECT_EQ(estado().num_seleccion, 3);
+        for (int i : cajas) EXPECT_TRUE(p->modelo().imagen(i).borde);
+        EXPECT_FALSE(p->modelo().guardado);
+        EXPECT_TRUE(prompts.calls().isEmpty());
+    }
+}
+
+// The list stays after an alignment, so a second one can follow at once.
+TEST_F(Alinear, DosAlineacionesSeguidas) {
+    const std::vector<int> cajas = marcadas({{30, 40, 10, 10}, {10, 20, 10, 10}, {50, 60, 10, 5}});
+    boton(11);
+    boton(13);
+    EXPECT_EQ(lefts(cajas), (std::vector<double>{10, 10, 10}));
+    EXPECT_EQ(tops(cajas), (std::vector<double>{20, 20, 20}));
+}
+
+TEST_F(Alinear, SinListaNadaSeMueve) {
+    const std::vector<int> cajas = marcadas({{30, 40, 10, 10}, {10, 20, 10, 10}});
+    p->vaciar_seleccion_multiple();
+    for (int b : {11, 12, 13, 14}) boton(b);
+    EXPECT_EQ(lefts(cajas), (std::vector<double>{30, 10}));
+    EXPECT_EQ(tops(cajas), (std::vector<double>{40, 20}));
+    EXPECT_TRUE(p->modelo().guardado);
+}
+
+// The entries are ordered by their edge; the first stays and the others go edge to edge.
+// A (L 50, W 20, T 100, H 20), B (L 10, W 30, T 50, H 30), C (L 30, W 10, T 80, H 10).
+TEST_F(Alinear, LasCuatroUniones) {
+    const std::vector<Medida> abc = {{50, 100, 20, 20}, {10, 50, 30, 30}, {30, 80, 10, 10}};
+    const struct {
+        int toolbar;
+        std::vector<double> lefts, tops;   // of A, B, C
+    } casos[] = {
+        {16, {50, 10, 40}, {100, 50, 80}},   // a row right of the leftmost: B, C, A
+        {18, {50, 10, 40}, {100, 50, 80}},   // a row left of the rightmost: A, C, B
+        {17, {50, 10, 30}, {100, 60, 90}},   // a stack upward on the lowest: A, C, B
+        {19, {50, 10, 30}, {90, 50, 80}},    // a stack downward under the highest: B, C, A
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.toolbar);
+        const std::vector<int> cajas = marcadas(abc);
+        h().seleccionar_caja(*p, cajas[1]);
+        estado().borde_ultima_columna = -1;
+        boton(c.toolbar);
+        EXPECT_EQ(lefts(cajas), c.lefts);
+        EXPECT_EQ(tops(cajas), c.tops);
+        // The list is emptied, the selection dropped, the column edges rebuilt.
+        EXPECT_EQ(estado().num_seleccion, 0);
+        for (int k = 0; k < board::kSeleccionMaxima; ++k) EXPECT_EQ(estado().lista_seleccion[k], 0);
+        for (int i : cajas) EXPECT_FALSE(p->modelo().imagen(i).borde);
+        EXPECT_EQ(p->modelo().elemento_sel, 0);
+        EXPECT_GT(estado().borde_ultima_columna, 0);
+        EXPECT_FALSE(p->modelo().guardado);
+    }
+}
+
+// One entry, or none: nothing moves, but the list is emptied, the selection dropped and the
+// edges rebuilt all the same.
+TEST_F(Alinear, UnaUnionConUnaCajaONingunaNoMueveNada) {
+    for (int entradas : {0, 1}) {
+        const std::vector<int> cajas = marcadas({{30, 40, 10, 10}, {60, 20, 10, 10}});
+        p->vaciar_seleccion_multiple();
+        if (entradas == 1) h().Imagen_MouseDown(*p, cajas[1], 1, 1, 0, 0);
+        h().seleccionar_caja(*p, cajas[0]);
+        estado().borde_ultima_columna = -1;
+        boton(17);
+        EXPECT_EQ(lefts(cajas), (std::vector<double>{30, 60}));
+        EXPECT_EQ(tops(cajas), (std::vector<double>{40, 20}));
+        EXPECT_EQ(estado().num_seleccion, 0);
+        EXPECT_EQ(p->modelo().elemento_sel, 0);
+        EXPECT_FALSE(p->modelo().imagen(cajas[0]).borde);
+        EXPECT_DOUBLE_EQ(estado().borde_ultima_columna, 70);
+        EXPECT_TRUE(p->modelo().guardado);
+    }
+}
+
+// A full list of 51 entries has no place after its last entry; the join reads and clears
+// within the list.
+TEST_F(Alinear, UnaUnionConLaListaLlena) {
+    std::vector<Medida> medidas;
+    for (int i = 0; i < 51; ++i) medidas.push_back({300.0 - 5 * i, 10, 6, 5});
+    const std::vector<int> cajas = marcadas(medidas);
+    ASSERT_EQ(estado().num_seleccion, 51);
+    boton(16);
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    EXPECT_EQ(estado().num_seleccion, 0);
+    // In a row from the leftmost (the last one marked, at 50) to the right.
+    for (int k = 0; k < 51; ++k) EXPECT_DOUBLE_EQ(p->modelo().imagen(cajas[50 - k]).left, 50 + 6.0 * k);
+}
+
+}  // namespace
+}  // namespace bw_test

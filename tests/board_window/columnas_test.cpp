@@ -1,0 +1,382 @@
+// The column commands (7 delete, 8 copy) on boards laid out automatically and by hand, and
+// the insertion of a box (command 9).
+
+#include "board/column_edges.h"
+#include "board/grid_ops.h"
+#include "prueba_herramientas.h"
+
+namespace bw_test {
+namespace {
+
+using board_window::Pizarra;
+
+class Columnas_ : public PruebaHerramientas {
+protected:
+    void orden(Pizarra* p, const QString& n) {
+        p->escribirActuar("0");
+        p->escribirActuar(n);
+    }
+    void origen(Pizarra* p, const QString& o, const QString& d = "0") {
+        p->modelo().origen_text[1] = o;
+        p->modelo().origen_text[2] = d;
+    }
+};
+
+// ---- automatic layout ----
+
+// Three columns: F and SL540/4K; F and two SL315/2K; F and SL450/3K.
+class ColumnasAuto : public Columnas_ {
+protected:
+    void SetUp() override {
+        Columnas_::SetUp();
+        p = pizarra();
+        inicial = columnas(p, {{"SLF540", "SL540/4K"}, {"SLF540", "SL315/2K", "SL315/2K"}, {"SLF540", "SL450/3K"}});
+        p->modelo().guardado = true;
+    }
+    Pizarra* p = nullptr;
+    Columnas inicial;
+};
+
+TEST_F(ColumnasAuto, UnaColumnaQueNoExisteNoPreguntaNada) {
+    for (const QString n : {"7", "8"}) {
+        SCOPED_TRACE(n.toStdString());
+        prompts.clear();
+        origen(p, "4", "1");
+        orden(p, n);
+        EXPECT_EQ(prompts.messages(), QStringList{board_window::kColumnaInexistente});
+        EXPECT_TRUE(prompts.questions().isEmpty());
+        EXPECT_EQ(columnasDe(p->modelo()), inicial);
+        EXPECT_TRUE(p->modelo().guardado);
+    }
+}
+
+TEST_F(ColumnasAuto, BorrarUnaColumna) {
+    auto& m = p->modelo();
+    origen(p, "2");
+    prompts.answer(prompts::Button::No);
+    orden(p, "7");
+    EXPECT_EQ(columnasDe(m), inicial);
+    EXPECT_TRUE(m.guardado);
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_EQ(prompts.calls()[0].text, board_window::kBorrarColumna);
+    EXPECT_EQ(prompts.calls()[0].title, board_window::kTituloSelvane);
+    EXPECT_EQ(prompts.calls()[0].buttons, prompts::Buttons::YesNo);
+    EXPECT_EQ(prompts.calls()[0].defaultButton, prompts::Button::No);
+    EXPECT_EQ(prompts.calls()[0].icon, prompts::Icon::Question);
+
+    // A selected box of the column goes with it and leaves no selection behind.
+    h().seleccionar_caja(*p, inicial[1][1]);
+    const double izquierda3 = m.imagen(inicial[2][0]).left;
+    prompts.answer(prompts::Button::Yes);
+    orden(p, "7");
+    EXPECT_EQ(columnasDe(m), (Columnas{inicial[0], inicial[2]}));
+    for (int i : inicial[1]) EXPECT_FALSE(m.existe_imagen(i));
+    EXPECT_EQ(m.elemento_sel, 0);
+    EXPECT_FALSE(m.guardado);
+    EXPECT_LT(m.imagen(inicial[2][0]).left, izquierda3) << "the board is laid out again";
+}
+
+TEST_F(ColumnasAuto, CopiarUnaColumna) {
+    auto& m = p->modelo();
+    const double alto = m.imagen(inicial[0][1]).height;
+    origen(p, "1", "3");
+    orden(p, "8");
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    const Columnas r = columnasDe(m);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0], inicial[0]);
+    EXPECT_EQ(r[1], inicial[1]);
+    EXPECT_EQ(r[3], inicial[2]);
+    ASSERT_EQ(r[2].size(), 2u);
+    EXPECT_EQ(m.imagen(r[2][0]).tag, QStringLiteral("SLF540"));
+    EXPECT_EQ(m.imagen(r[2][1]).tag, QStringLiteral("SL540/4K"));
+    EXPECT_DOUBLE_EQ(m.imagen(r[2][1]).height, alto) << "the copy keeps the sizes";
+    EXPECT_TRUE(m.imagen(r[2][1]).visible);
+    EXPECT_FALSE(m.guardado);
+    EXPECT_FALSE(estado().copiando);
+    EXPECT_EQ(estado().escalar_old, estado().escalar);
+}
+
+// The refusal of the copy itself (origin equal to destination) is shown; the board is still
+// marked changed and laid out again.
+TEST_F(ColumnasAuto, CopiarSobreSiMismaSeRehusaPeroSigue) {
+    auto& m = p->modelo();
+    m.imagen(inicial[0][0]).left += 40;   // out of place until the board is laid out
+    origen(p, "2", "2");
+    orden(p, "8");
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("El Origen y el Destino son iguales.")});
+    EXPECT_EQ(columnasDe(m), inicial);
+    EXPECT_FALSE(m.guardado);
+    EXPECT_DOUBLE_EQ(m.imagen(inicial[0][0]).left, m.imagen(inicial[0][1]).left);
+}
+
+// ---- layout by hand ----
+
+// Columns A (left 5, width 30) and B (left 35, width 30), edges 5, 35, 65, and a probe box P:
+// column 2 is deleted from 0.2 mm left of its left edge to 0.2 mm left of its right edge, and
+// copied from 1 mm left of its left edge to 0.8 mm left of its right edge.
+class ColumnasManual : public Columnas_ {
+protected:
+    void preparar(double p_left, double p_ancho) {
+        p = pizarraManual();
+        auto& m = p->modelo();
+        const Columnas c = columnas(p, {{"SL540/4K"}, {"SL540/4K"}}, false);
+        a = c[0][0];
+        b = c[1][0];
+        m.imagen(a).left = 5;
+        m.imagen(a).width = 30;
+        m.imagen(b).left = 35;
+        m.imagen(b).width = 30;
+        sonda = cajaEn(p, p_left, 100, p_ancho, 10);
+        m.raton_x = 300;
+        m.raton_y = 100;
+        m.guardado = true;
+    }
+    Pizarra* p = nullptr;
+    int a = 0, b = 0, sonda = 0;
+};
+
+TEST_F(ColumnasManual, BorrarTomaLasCajasDeLaFranja) {
+    const struct {
+        double left, ancho;
+        bool borrada;
+    } casos[] = {{34.8, 30, true}, {34.7, 30, false}, {64.8, 10, true}, {64.9, 10, false}, {50, 10, true}, {10, 10, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.left);
+        preparar(c.left, c.ancho);
+        auto& m = p->modelo();
+        origen(p, "2");
+        prompts.answer(prompts::Button::Yes);
+        orden(p, "7");
+        EXPECT_EQ(m.existe_imagen(sonda), !c.borrada);
+        EXPECT_FALSE(m.existe_imagen(b));
+        EXPECT_TRUE(m.existe_imagen(a));
+        // B leaves the grid with the element, so that no cell names a box that is gone.
+        EXPECT_EQ(columnasDe(m), Columnas{{a}});
+        EXPECT_FALSE(m.guardado);
+    }
+}
+
+TEST_F(ColumnasManual, BorrarConNoNoTocaNada) {
+    preparar(50, 10);
+    origen(p, "2");
+    prompts.answer(prompts::Button::No);
+    orden(p, "7");
+    EXPECT_TRUE(p->modelo().existe_imagen(b));
+    EXPECT_TRUE(p->modelo().existe_imagen(sonda));
+    EXPECT_TRUE(p->modelo().guardado);
+    EXPECT_EQ(prompts.calls().last().defaultButton, prompts::Button::No);
+}
+
+TEST_F(ColumnasManual, CopiarTomaLasCajasDeLaFranja) {
+    const struct {
+        double left, ancho;
+        bool copiada;
+    } casos[] = {{34, 30, true}, {33.9, 30, false}, {64.2, 10, true}, {64.3, 10, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.left);
+        preparar(c.left, c.ancho);
+        auto& m = p->modelo();
+        const auto antes = m.indices_imagen();
+        origen(p, "2", "7");
+        orden(p, "8");
+        EXPECT_TRUE(prompts.calls().isEmpty());
+        std::vector<int> nuevas;
+        for (int i : m.indices_imagen())
+            if (std::find(antes.begin(), antes.end(), i) == antes.end()) nuevas.push_back(i);
+        ASSERT_EQ(nuevas.size(), c.copiada ? 2u : 1u);
+        // Every copy stands 5 mm from the left at the height of the box it copies.
+        for (int n : nuevas) {
+            EXPECT_DOUBLE_EQ(m.imagen(n).left, 5);
+            EXPECT_TRUE(m.imagen(n).visible);
+            EXPECT_FALSE(m.imagen(n).borde);
+        }
+        EXPECT_DOUBLE_EQ(m.imagen(nuevas[0]).top, m.imagen(b).top);
+        if (c.copiada) {
+            EXPECT_DOUBLE_EQ(m.imagen(nuevas[1]).top, 100);
+        }
+        EXPECT_FALSE(m.guardado);
+    }
+}
+
+// A column of three boxes: three copies 5 mm from the left, each at the height of the box it
+// copies, with its code; the grid gains a cell for each, chosen from the last mouse point
+// (right of the last column: a new last column each time).
+TEST_F(ColumnasManual, CopiarUnaColumnaDeTres) {
+    p = pizarraManual();
+    auto& m = p->modelo();
+    const Columnas c = columnas(p, {{"SLF540"}, {"SLF540", "SL315/2K", "SLB540"}}, false);
+    for (int i : c[0]) m.imagen(i).left = 10;
+    for (int i : c[1]) m.imagen(i).left = 50;
+    m.raton_x = 400;
+    m.raton_y = 60;
+    h().seleccionar_caja(*p, c[0][0]);
+    origen(p, "2", "1");
+    orden(p, "8");
+    ASSERT_EQ(c, (Columnas{{1}, {2, 3, 4}}));
+    const int n = 5;
+    EXPECT_EQ(columnasDe(m), (Columnas{c[0], c[1], {n}, {n + 1}, {n + 2}}));
+    for (int k = 0; k < 3; ++k) {
+        const board::Caja& copia = m.imagen(n + k);
+        EXPECT_EQ(copia.tag, m.imagen(c[1][k]).tag);
+        EXPECT_DOUBLE_EQ(copia.left, 5);
+        EXPECT_DOUBLE_EQ(copia.top, m.imagen(c[1][k]).top);
+        EXPECT_DOUBLE_EQ(copia.height, m.imagen(c[1][k]).height);
+    }
+    EXPECT_EQ(m.elemento_sel, 0);
+}
+
+// Box indexes 1, 3 and 4 in use (2 removed), box 4 alone in column 2.
+TEST_F(ColumnasManual, LosHuecosDeIndicesNoCuentan) {
+    for (const QString n : {"7", "8"}) {
+        SCOPED_TRACE(n.toStdString());
+        p = pizarraManual();
+        auto& m = p->modelo();
+        const Columnas c = columnas(p, {{"SLF540", "SL315/2K", "SLB540"}, {"SL540/4K"}}, false);
+        ASSERT_EQ(c, (Columnas{{1, 2, 3}, {4}}));
+        board::quitar_de_columna(m.rejilla, 1, 1, 2);
+        m.descargar_imagen(2);
+        for (int i : {1, 3}) m.imagen(i).left = 5;
+        m.imagen(4).left = 40;
+        m.raton_x = 300;
+        m.raton_y = 50;
+        origen(p, "2", "1");
+        prompts.answer(prompts::Button::Yes);
+        orden(p, n);
+        if (n == "7") {
+            EXPECT_EQ(m.indices_imagen(), (std::vector<int>{1, 3}));
+        } else {
+            ASSERT_EQ(m.indices_imagen(), (std::vector<int>{1, 2, 3, 4}));
+            EXPECT_EQ(m.imagen(2).tag, QStringLiteral("SL540/4K"));
+            EXPECT_DOUBLE_EQ(m.imagen(2).top, m.imagen(4).top);
+        }
+    }
+}
+
+// A box without a picture takes no part.
+TEST_F(ColumnasManual, UnaCajaSinImagenNoSeBorraNiSeCopia) {
+    for (const QString n : {"7", "8"}) {
+        preparar(50, 10);
+        auto& m = p->modelo();
+        m.imagen(sonda).imagen.clear();
+        const auto antes = m.indices_imagen();
+        origen(p, "2", "1");
+        prompts.answer(prompts::Button::Yes);
+        orden(p, n);
+        EXPECT_TRUE(m.existe_imagen(sonda));
+        if (n == "8") {
+            EXPECT_EQ(m.indices_imagen().size(), antes.size() + 1);   // B alone
+        }
+    }
+}
+
+// A copy refused by the grid (a 17th column) shows the refusal and leaves no element and no
+// cell behind.
+TEST_F(ColumnasManual, UnaCopiaRehusadaNoDejaNada) {
+    p = pizarraManual();
+    auto& m = p->modelo();
+    std::vector<QStringList> dieciseis(16, QStringList{"SL270/1K"});
+    const Columnas c = columnas(p, dieciseis, false);
+    for (size_t k = 0; k < c.size(); ++k) m.imagen(c[k][0]).left = 20 + 15.0 * k;
+    m.raton_x = 2;   // left of the first column
+    m.raton_y = 50;
+    const auto antes = m.indices_imagen();
+    origen(p, "3", "1");
+    orden(p, "8");
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No puede añadir ni una columna más")});
+    EXPECT_EQ(m.indices_imagen(), antes);
+    EXPECT_EQ(columnasDe(m), c);
+}
+
+// ---- insertion ----
+
+TEST_F(Columnas_, InsertarEnUnaPizarraAutomatica) {
+    const struct {
+        QString columna;
+        int columna_nueva;   // where the new box stands, 1-based; 0 for nothing
+        int fila_nueva;
+    } casos[] = {{"0", 1, 1}, {"9", 3, 1}, {"2", 2, 3}, {"1", 1, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.columna.toStdString());
+        Pizarra* p = pizarra();
+        auto& m = p->modelo();
+        const Columnas inicial = columnas(p, {{"SLF540", "SL540/4K"}, {"SLF540", "SL315/2K"}});
+        m.guardado = true;
+        app.principal_.componente = "SL450/3K";
+        m.imagen(0).tag = "SL450/3K";
+        origen(p, c.columna);
+        orden(p, "9");
+        const int n = 5;
+        Columnas esperadas = inicial;
+        if (c.columna == "0")
+            esperadas.insert(esperadas.begin(), std::vector<int>{n});
+        else if (c.columna == "9")
+            esperadas.push_back({n});
+        else
+            esperadas[c.columna_nueva - 1].push_back(n);
+        EXPECT_EQ(columnasDe(m), esperadas);
+        EXPECT_EQ(m.imagen(n).tag, QStringLiteral("SL450/3K"));
+        EXPECT_TRUE(m.imagen(n).visible);
+        EXPECT_FALSE(m.guardado);
+        EXPECT_TRUE(prompts.calls().isEmpty());
+    }
+}
+
+// On a board laid out by hand the new box gets a new first column and stands at 145, 15.
+TEST_F(Columnas_, InsertarEnUnaPizarraManual) {
+    Pizarra* p = pizarraManual();
+    auto& m = p->modelo();
+    const Columnas inicial = columnas(p, {{"SLF540"}, {"SLF540"}}, false);
+    app.principal_.componente = "SL450/3K";
+    m.imagen(0).tag = "SL450/3K";
+    origen(p, "2");
+    orden(p, "9");
+    EXPECT_EQ(m.origen_text[1], QStringLiteral("0"));
+    EXPECT_EQ(columnasDe(m), (Columnas{{3}, inicial[0], inicial[1]}));
+    EXPECT_DOUBLE_EQ(m.imagen(3).left, 145);
+    EXPECT_DOUBLE_EQ(m.imagen(3).top, 15);
+    EXPECT_TRUE(m.imagen(3).visible);
+}
+
+TEST_F(Columnas_, InsertarQueNoPuede) {
+    Pizarra* p = pizarra();
+    auto& m = p->modelo();
+    const Columnas inicial = columnas(p, {{"SLF540"}});
+    m.imagen(0).left = 3;
+    m.imagen(0).top = 4;
+
+    // Nothing in the component list: nothing at all.
+    app.principal_.componente.clear();
+    m.imagen(0).tag = "SL450/3K";
+    m.guardado = true;
+    origen(p, "0");
+    orden(p, "9");
+    EXPECT_EQ(columnasDe(m), inicial);
+    EXPECT_TRUE(m.guardado);
+    EXPECT_TRUE(prompts.calls().isEmpty());
+
+    // A code that is not in the catalogue.
+    app.principal_.componente = "NO-EXISTE";
+    m.imagen(0).tag = "NO-EXISTE";
+    orden(p, "9");
+    EXPECT_EQ(prompts.messages(), QStringList{board_window::kErrorInsertando});
+    EXPECT_EQ(columnasDe(m), inicial);
+
+    // The grid's own limit: only its message; the template stays hidden and in place.
+    prompts.clear();
+    Pizarra* q = pizarra();
+    auto& n = q->modelo();
+    const Columnas quince = columnas(q, std::vector<QStringList>(15, QStringList{"SL270/1K"}));
+    n.imagen(0).tag = "SL450/3K";
+    n.imagen(0).left = 3;
+    app.principal_.componente = "SL450/3K";
+    origen(q, "0");
+    orden(q, "9");
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No puede Añadir ni una columna más.")});
+    EXPECT_EQ(columnasDe(n), quince);
+    EXPECT_FALSE(n.imagen(0).visible);
+    EXPECT_DOUBLE_EQ(n.imagen(0).left, 3);
+}
+
+}  // namespace
+}  // namespace bw_test
