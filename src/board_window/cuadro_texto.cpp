@@ -9,19 +9,11 @@
 #include "board/board_model.h"
 #include "board_window/herramientas.h"
 #include "board_window/pizarra.h"
+#include "platform/sheet/sheet.h"
 
 namespace board_window {
 
 namespace {
-
-int botonDe(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
 
 // Window deactivation and pop-up menus move no focus between the board's controls.
 bool cambioDeVentana(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
@@ -144,14 +136,11 @@ bool CuadroTexto::event(QEvent* e) {
 void CuadroTexto::pulsar(QMouseEvent* e) {
     // The press point inside the annotation, in twips as the annotation's events give it.
     const QPoint punto = viewport()->mapTo(this, e->position().toPoint());
-    const double x = punto.x() * 1440.0 / std::max(1, logicalDpiX());
-    const double y = punto.y() * 1440.0 / std::max(1, logicalDpiY());
-    int shift = 0;
-    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    const double x = punto.x() * sheet::twipsPorPixel(this);
+    const double y = punto.y() * sheet::twipsPorPixel(this, true);
     pizarra_.ponerUltimoPuntoGlobal(e->globalPosition().toPoint());
-    pizarra_.herramientas().Text1_MouseDown(pizarra_, indice_, botonDe(e->button()), shift, x, y);
+    pizarra_.herramientas().Text1_MouseDown(pizarra_, indice_, botonDe(e->button()), mascaraShift(e->modifiers()), x,
+                                            y);
     pizarra_.refrescar();
 }
 

@@ -1,6 +1,5 @@
 #include "board_window/entrada.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,10 +16,11 @@
 #include "board/numero_texto.h"
 #include "board/program_state.h"
 #include "board_window/pizarra.h"
-#include "board_window/posicion.h"
 #include "board_window/textos.h"
+#include "database/colocacion_qt.h"
 #include "database/placement.h"
 #include "platform/db/database.h"
+#include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/text/numeros.h"
@@ -29,19 +29,7 @@ namespace board_window {
 
 namespace {
 
-template <typename F>
-void saltando(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
-
-class RelojDeArena {
-public:
-    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
-};
+using pasos::saltando;
 
 const QString kLabels[3] = {QStringLiteral("Monofásicos"), QStringLiteral("Trifásicos"), QStringLiteral("Act. / Rea.")};
 const QString kAyudas[3] = {kAyudaMono, kAyudaTri, kAyudaActRea};
@@ -231,7 +219,7 @@ void Entrada::cerrarDialogo() {
     auto& e = app_.estado();
     saltando([&] { app_.principal().ponerMarca(board::VentanaPrincipal::Marca::Automatico, false); });
     if (e.rs_configuracion) {
-        PosicionVentana posicion(this);
+        database::ColocacionQt posicion(*this);
         saltando([&] { database::guardarPosicion(*e.rs_configuracion, kCaptionEntrada, posicion); });
     }
     prompts::mensaje_estado(QString());
@@ -248,7 +236,7 @@ Pizarra* Entrada::Aceptar_Click() {
     auto& e = app_.estado();
     auto& pr = app_.principal();
     auto& paleta = app_.opciones();
-    std::optional<RelojDeArena> reloj(std::in_place);
+    std::optional<prompts::CursorEspera> reloj(std::in_place);
 
     paleta.ponerNomArchivo(QString());
     const auto fila = buscarCompania(combo_->currentText());

@@ -33,9 +33,10 @@ namespace board_window {
 
 class Pizarra;
 
-// What a drag carries: a box (`Imagen`) or an annotation (`Text1`) of the board.
+// What a drag carries: a box (`Imagen`), an annotation (`Text1`) of the board, or the
+// technical-data frame `Frame3` shown while the board prints (its index is unused).
 struct Arrastrado {
-    enum class Tipo { Caja, Anotacion };
+    enum class Tipo { Caja, Anotacion, MarcoDatos };
     Tipo tipo = Tipo::Caja;
     int indice = 0;
     bool operator==(const Arrastrado&) const = default;
@@ -75,6 +76,15 @@ public:
     // A drag ends over the empty board at (x, y): the element dragged goes there (less its
     // grab offset); with automatic layout on, the selected box moves into the cell there.
     virtual void Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y);
+
+    // ---- the technical-data frame, shown while the board prints ----
+    // A button goes down on the frame at (x, y), board millimetres from the frame's corner:
+    // that point is kept as the grab offset and the frame begins to be dragged.
+    virtual void Frame3_MouseDown(Pizarra& pizarra, int boton, int shift, double x, double y);
+    // A drag ends over the frame itself, at (x, y) on the board: the element dragged goes
+    // there less its grab offset, and nothing else happens. A box or an annotation moved so
+    // marks the board changed.
+    virtual void Frame3_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y);
 
     // ---- keys ----
     // A key meant for the board's boxes (Esc, C or Ins copy, Del delete); keys typed into an
@@ -125,6 +135,9 @@ public:
 
 private:
     enum class Movimiento { NoEncontrada, Movida, Fallida };
+    // Puts the element dragged with its upper-left corner at the drop point (x, y) less the
+    // grab offset.
+    void mover_arrastrado(Pizarra& pizarra, const Arrastrado& origen, double x, double y);
     // Moves the selected box into the cell under the last mouse point.
     Movimiento mover_a_celda(Pizarra& pizarra);
     // The keyboard copy and delete of the selected box; false when a message ended them.

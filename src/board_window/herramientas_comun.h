@@ -3,8 +3,8 @@
 
 #include <QString>
 #include <algorithm>
-#include <exception>
 
+#include "platform/pasos/pasos.h"
 #include "platform/text/numeros.h"
 
 namespace board {
@@ -15,13 +15,7 @@ class EstadoPrograma;
 namespace board_window::detalle {
 
 // Runs one step; a failing step is passed over and the next one runs.
-template <typename F>
-void saltando(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
+using pasos::saltando;
 
 // A column number as the hidden boxes hold it: the text's leading number, rounded.
 inline int columnaDe(const QString& texto) {

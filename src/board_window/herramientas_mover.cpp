@@ -91,24 +91,33 @@ void Herramientas::Form_Click(Pizarra& pizarra) {
 
 // ---- drop on the board ----
 
+void Herramientas::mover_arrastrado(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
+    board::BoardModel& m = pizarra.modelo();
+    const double left = detalle::simple(x - m.desplaz_x);
+    const double top = detalle::simple(y - m.desplaz_y);
+    switch (origen.tipo) {
+    case Arrastrado::Tipo::Caja: {
+        board::Caja& c = m.imagen(origen.indice);
+        c.left = left;
+        c.top = top;
+        break;
+    }
+    case Arrastrado::Tipo::Anotacion: {
+        board::Anotacion& a = m.texto(origen.indice);
+        a.left = left;
+        a.top = top;
+        break;
+    }
+    case Arrastrado::Tipo::MarcoDatos: pizarra.moverMarcoDatos(left, top); break;
+    }
+    m.marcar_cambio();
+}
+
 void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
     m.guardado = false;
-    saltando([&] {
-        const double left = detalle::simple(x - m.desplaz_x);
-        const double top = detalle::simple(y - m.desplaz_y);
-        if (origen.tipo == Arrastrado::Tipo::Caja) {
-            board::Caja& c = m.imagen(origen.indice);
-            c.left = left;
-            c.top = top;
-        } else {
-            board::Anotacion& a = m.texto(origen.indice);
-            a.left = left;
-            a.top = top;
-        }
-        m.marcar_cambio();
-    });
+    saltando([&] { mover_arrastrado(pizarra, origen, x, y); });
 
     if (e.automatico[0]) {
         try {
@@ -133,6 +142,22 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
     // follow the boxes, and the selection is dropped.
     saltando([&] { board::calcular_limites_columna(m, e); });
     saltando([&] { Imagen_Click(pizarra, m.elemento_sel); });
+}
+
+// ---- the technical-data frame ----
+
+void Herramientas::Frame3_MouseDown(Pizarra& pizarra, int, int, double x, double y) {
+    board::BoardModel& m = pizarra.modelo();
+    m.desplaz_x = x;
+    m.desplaz_y = y;
+    pizarra.empezarArrastre(Arrastrado{Arrastrado::Tipo::MarcoDatos, 0});
+}
+
+void Herramientas::Frame3_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
+    saltando([&] {
+        mover_arrastrado(pizarra, origen, x, y);
+        if (origen.tipo != Arrastrado::Tipo::MarcoDatos) pizarra.modelo().guardado = false;
+    });
 }
 
 // ---- keys ----

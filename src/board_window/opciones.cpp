@@ -30,8 +30,10 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
+#include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 
@@ -39,16 +41,7 @@ namespace board_window {
 
 namespace {
 
-template <typename F>
-void saltando(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
-
-int pxDeTwips(int twips, int dpi) { return int(std::lround(twips * double(dpi) / 1440.0)); }
-int twipsDePx(int px, int dpi) { return int(std::lround(px * 1440.0 / std::max(1, dpi))); }
+using pasos::saltando;
 
 // A value of a placement row that must be there for the step that reads it.
 QVariant valorDe(db::Recordset& rs, const QString& campo) {
@@ -222,8 +215,7 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     principal->addWidget(cerrar, 0, Qt::AlignRight);
 
     // Fixed frame of 5670 x 5745 twips, or what the controls need when that is more.
-    const int dpi = logicalDpiX();
-    const QSize disenyo(pxDeTwips(5670, dpi), pxDeTwips(5745, logicalDpiY()));
+    const QSize disenyo(sheet::aPixeles(5670, this), sheet::aPixeles(5745, this, true));
     setFixedSize(disenyo.expandedTo(sizeHint()));
 
     // Handlers.
@@ -286,11 +278,10 @@ void Opciones::Form_Load() {
         // When the test itself fails, the steps of a found row are tried one by one.
     }
     if (encontrada || !probada) {
-        const int dpi_x = logicalDpiX(), dpi_y = logicalDpiY();
         saltando([&] {
             const int x = valorDe(*rs, QStringLiteral("Izquierda")).toInt();
             const int y = valorDe(*rs, QStringLiteral("Arriba")).toInt();
-            move(pxDeTwips(x, dpi_x), pxDeTwips(y, dpi_y));
+            move(sheet::aPixeles(x, this), sheet::aPixeles(y, this, true));
             posicionada_ = true;
         });
         saltando([&] { ponerAutomatico(0, valorDe(*rs, QStringLiteral("Altura")).toInt() != 0); });
@@ -321,10 +312,9 @@ void Opciones::Form_Unload() {
         });
         if (encontrada) {
             const auto& e = estado();
-            const int dpi_x = logicalDpiX(), dpi_y = logicalDpiY();
             saltando([&] { rs->edit(); });
-            saltando([&] { rs->set(QStringLiteral("Izquierda"), twipsDePx(pos().x(), dpi_x)); });
-            saltando([&] { rs->set(QStringLiteral("Arriba"), twipsDePx(pos().y(), dpi_y)); });
+            saltando([&] { rs->set(QStringLiteral("Izquierda"), sheet::aTwips(pos().x(), this)); });
+            saltando([&] { rs->set(QStringLiteral("Arriba"), sheet::aTwips(pos().y(), this, true)); });
             saltando([&] { rs->set(QStringLiteral("Altura"), e.automatico[0] ? -1 : 0); });
             saltando([&] { rs->set(QStringLiteral("Centrar"), e.automatico[1] ? -1 : 0); });
             saltando([&] {
@@ -549,13 +539,12 @@ void Opciones::limpiarComponente() {
 
 void Opciones::cargar_componentes() {
     limpiarComponente();
-    const int dpi = logicalDpiX();
     grid_->setColumnCount(3);
     grid_->setHorizontalHeaderLabels({QStringLiteral("TC"), QStringLiteral("Código"), QStringLiteral("Descripción")});
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    grid_->setColumnWidth(0, pxDeTwips(375, dpi));
-    grid_->setColumnWidth(1, pxDeTwips(1350, dpi));
-    grid_->setColumnWidth(2, pxDeTwips(3800, dpi));
+    grid_->setColumnWidth(0, sheet::aPixeles(375, this));
+    grid_->setColumnWidth(1, sheet::aPixeles(1350, this));
+    grid_->setColumnWidth(2, sheet::aPixeles(3800, this));
     grid_->setRowCount(0);
     try {
         const auto filas = app_.base_datos().select(

@@ -1,12 +1,12 @@
 #include "board_window/pizarra.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -21,36 +21,26 @@
 #include "board_window/colores.h"
 #include "board_window/cuadro_texto.h"
 #include "board_window/herramientas.h"
-#include "board_window/posicion.h"
+#include "board_window/marcos_pizarra.h"
 #include "board_window/servicios.h"
 #include "board_window/textos.h"
+#include "database/colocacion_qt.h"
 #include "database/layout.h"
 #include "database/placement.h"
 #include "design/disenyo.h"
 #include "platform/db/database.h"
+#include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
+#include "printing/marcos_datos.h"
 
 namespace board_window {
 
 namespace {
 
-// The hourglass for as long as it lives.
-class RelojDeArena {
-public:
-    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
-};
-
-// Runs one step; a failing step is passed over.
-template <typename F>
-void saltando(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
+using pasos::saltando;
 
 }  // namespace
 
@@ -94,8 +84,6 @@ int mascaraShift(Qt::KeyboardModifiers m) {
     return s;
 }
 
-namespace {
-
 int botonDe(Qt::MouseButton b) {
     switch (b) {
     case Qt::LeftButton: return 1;
@@ -104,6 +92,8 @@ int botonDe(Qt::MouseButton b) {
     default: return 0;
     }
 }
+
+namespace {
 
 int botonesDe(Qt::MouseButtons b) {
     int r = 0;
@@ -231,6 +221,9 @@ void LienzoPizarra::pintar(QPainter& p) {
         } else if (a.tipo == Arrastrado::Tipo::Anotacion && m.existe_texto(a.indice)) {
             ancho = m.texto(a.indice).width;
             alto = m.texto(a.indice).height;
+        } else if (a.tipo == Arrastrado::Tipo::MarcoDatos) {
+            ancho = pizarra_.marcoDatos()->width() / fx;
+            alto = pizarra_.marcoDatos()->height() / fy;
         }
         const QPointF esquina(pizarra_.punto_arrastre_.x() - m.desplaz_x * fx,
                               pizarra_.punto_arrastre_.y() - m.desplaz_y * fy);
@@ -259,8 +252,8 @@ void LienzoPizarra::mousePressEvent(QMouseEvent* e) {
         const board::Caja& c = pizarra_.modelo_.imagen(indice);
         const double x_px = punto.x() - c.left * pizarra_.pxPorMmX();
         const double y_px = punto.y() - c.top * pizarra_.pxPorMmY();
-        const double x = x_px * 1440.0 / std::max(1, logicalDpiX());
-        const double y = y_px * 1440.0 / std::max(1, logicalDpiY());
+        const double x = x_px * sheet::twipsPorPixel(this);
+        const double y = y_px * sheet::twipsPorPixel(this, true);
         h.Imagen_MouseDown(pizarra_, indice, boton, shift, x, y);
     } else {
         h.Form_MouseDown(pizarra_, boton, shift, punto.x() / pizarra_.pxPorMmX(), punto.y() / pizarra_.pxPorMmY());
@@ -349,6 +342,10 @@ Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herr
     poner_xy_->move(2, 2);
     poner_xy_->hide();
     poner_xy_->raise();
+
+    // The printing frames, on the drawing surface; the data frame is dragged by the board.
+    marcos_ = std::make_unique<MarcosPizarra>(lienzo_);
+    marcos_->frame3()->installEventFilter(this);
 }
 
 Pizarra::~Pizarra() {
@@ -428,7 +425,7 @@ void Pizarra::Form_Load() {
     }
 
     {
-        RelojDeArena reloj;
+        prompts::CursorEspera reloj;
         pr.habilitarCompVariables(true);
         prompts::mensaje_estado(kCargandoPizarra, -1);
         modelo_.control_sel = 0;
@@ -601,7 +598,7 @@ void Pizarra::Form_Unload() {
     saltando([&] { principal().habilitarCompVariables(false); });
     if (e.rs_configuracion) {
         QWidget* w = subventana() ? static_cast<QWidget*>(subventana()) : static_cast<QWidget*>(this);
-        PosicionVentana posicion(w);
+        database::ColocacionQt posicion(*w);
         saltando([&] { database::guardarPosicion(*e.rs_configuracion, caption(), posicion); });
     }
     prompts::mensaje_estado(QString());
@@ -785,6 +782,7 @@ void Pizarra::orden_zoom() {
 // ---- keys ----
 
 bool Pizarra::eventFilter(QObject* objeto, QEvent* evento) {
+    if (marcos_ && objeto == marcos_->frame3()) return eventoMarcoDatos(evento);
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int codigo = codigoTecla(tecla);
@@ -919,7 +917,17 @@ void Pizarra::terminarArrastre(const QPoint& global) {
     // board's window.
     if (!rect().contains(mapFromGlobal(global))) return;
     const QPoint punto = lienzo_->mapFromGlobal(global);
-    if (!lienzo_->rect().contains(punto) || lienzo_->cajaEn(punto) > 0) return;
+    if (!lienzo_->rect().contains(punto)) return;
+    // The printing frames lie over everything else: the data frame takes the drop itself, the
+    // other frames take none.
+    if (QWidget* frame = marcos_->frameEn(punto)) {
+        if (frame != marcos_->frame3()) return;
+        QPointer<Pizarra> viva(this);
+        herramientas_.Frame3_DragDrop(*this, origen, punto.x() / pxPorMmX(), punto.y() / pxPorMmY());
+        if (viva) refrescar();
+        return;
+    }
+    if (lienzo_->cajaEn(punto) > 0) return;
     for (const auto& [i, editor] : cuadros_)
         if (!editor->isHidden() && editor->geometry().contains(punto)) return;
     QPointer<Pizarra> viva(this);
@@ -932,10 +940,60 @@ void Pizarra::terminarArrastre(const QPoint& global) {
 void Pizarra::ponerLecturaXy(const QString& texto) {
     poner_xy_->setText(texto);
     poner_xy_->adjustSize();
-    poner_xy_->setVisible(!texto.isEmpty());
+    poner_xy_->setVisible(!texto.isEmpty() && !xy_oculta_);
     poner_xy_->raise();
 }
 
 QString Pizarra::lecturaXy() const { return poner_xy_->text(); }
+
+// ---- the printing frames ----
+
+void Pizarra::mostrar_marcos(const printing::MarcosDatos& marcos) {
+    marcos_->mostrar(marcos, pxPorMmX(), pxPorMmY(), sitio_frame3_);
+    ponerImprimiendo(marcos.imprimiendo());
+}
+
+void Pizarra::borrar_dibujo() {
+    modelo_.marco_dibujado = false;
+    lienzo_->update();
+}
+
+void Pizarra::dibujo_persistente(bool) {}
+
+void Pizarra::poner_xy_visible(bool visible) {
+    xy_oculta_ = !visible;
+    poner_xy_->setVisible(visible && !poner_xy_->text().isEmpty());
+}
+
+QWidget* Pizarra::marcoDatos() const { return marcos_->frame3(); }
+
+void Pizarra::moverMarcoDatos(double left, double top) {
+    sitio_frame3_ = QPointF(left, top);
+    marcos_->frame3()->move(QPointF(left * pxPorMmX(), top * pxPorMmY()).toPoint());
+}
+
+// A press on the data frame begins its drag; the moves and the release that follow come to
+// the frame too, and go on as the other drags of the board do.
+bool Pizarra::eventoMarcoDatos(QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* e = static_cast<QMouseEvent*>(evento);
+        ponerUltimoPuntoGlobal(e->globalPosition().toPoint());
+        QPointer<Pizarra> viva(this);
+        herramientas_.Frame3_MouseDown(*this, botonDe(e->button()), mascaraShift(e->modifiers()),
+                                       e->position().x() / pxPorMmX(), e->position().y() / pxPorMmY());
+        if (viva) refrescar();
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (arrastre_) moverArrastre(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (arrastre_) terminarArrastre(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+        return true;
+    default: return false;
+    }
+}
 
 }  // namespace board_window

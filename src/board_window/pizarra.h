@@ -14,19 +14,26 @@
 // zoom, column copy) take the values written for it back into the board. So, with several
 // boards open, a save, a norm check or a zoom of one board never uses another board's company
 // or name.
+//
+// While the board prints (board command "4") it shows its printing frames (marcos_pizarra.h)
+// as the printout hands them over; the title block shown marks the board as printing, and the
+// data frame `Frame3` can be dragged meanwhile.
 
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/layout_ops.h"
 #include "board_window/herramientas.h"
+#include "printing/imprimir_esquema.h"
 
 class QLabel;
 class QMdiArea;
@@ -46,6 +53,7 @@ namespace board_window {
 
 class CuadroTexto;
 class Herramientas;
+class MarcosPizarra;
 class Pizarra;
 struct ServiciosPizarra;
 
@@ -99,7 +107,7 @@ private:
     int pulsada_ = -1;   // element of the last press: box index, 0 the board, -1 none
 };
 
-class Pizarra : public QWidget, public board::VentanaPizarra {
+class Pizarra : public QWidget, public board::VentanaPizarra, public printing::VistaMarcos {
     Q_OBJECT
 public:
     Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herramientas& herramientas,
@@ -155,6 +163,23 @@ public:
     // The title block is shown while the board prints (no re-arrangement on resizing then).
     void ponerImprimiendo(bool imprimiendo) { imprimiendo_ = imprimiendo; }
     bool imprimiendo() const { return imprimiendo_; }
+
+    // ---- the printing frames (printing::VistaMarcos) ----
+    // Shows the frames as they stand; the title block shown marks the board as printing.
+    void mostrar_marcos(const printing::MarcosDatos& marcos) override;
+    // Clears what is drawn on the board: the selection outline.
+    void borrar_dibujo() override;
+    // The board draws everything it shows from its model on every repaint, so what is drawn
+    // always survives; there is nothing to switch.
+    void dibujo_persistente(bool activo) override;
+    // Hides the read-out of the column and row, or lets it show again (it shows while it has
+    // a text).
+    void poner_xy_visible(bool visible) override;
+    // The data frame `Frame3` (hidden but while the board prints).
+    QWidget* marcoDatos() const;
+    // Puts the data frame's upper-left corner at (left, top), board millimetres; it stays
+    // there for the board's later printouts.
+    void moverMarcoDatos(double left, double top);
 
     // ---- what the tools and the services reach through the board ----
     board::Aplicacion& aplicacion() { return app_; }
@@ -218,6 +243,7 @@ private:
     void orden_zoom();
 
     void actualizarMedidas();
+    bool eventoMarcoDatos(QEvent* evento);
     void mostrarBotonesAlinear(bool visibles);
     void sincronizarAnotaciones();
     QMdiSubWindow* subventana() const;
@@ -233,6 +259,9 @@ private:
     LienzoPizarra* lienzo_ = nullptr;
     std::map<int, CuadroTexto*> cuadros_;
     QLabel* poner_xy_ = nullptr;
+    bool xy_oculta_ = false;   // the read-out hidden by the printout
+    std::unique_ptr<MarcosPizarra> marcos_;
+    std::optional<QPointF> sitio_frame3_;   // where the user left the data frame, board mm
     std::optional<Arrastrado> arrastre_;
     QPoint punto_arrastre_;    // the pointer during a drag, on the drawing surface
     bool refrescando_ = false;
@@ -249,5 +278,7 @@ private:
 // A key event as the board's key handlers take it: the key code and the shift mask.
 int codigoTecla(const QKeyEvent* e);
 int mascaraShift(Qt::KeyboardModifiers m);
+// A mouse button as the board's mouse handlers take it: 1 left, 2 right, 4 middle, 0 another.
+int botonDe(Qt::MouseButton b);
 
 }  // namespace board_window

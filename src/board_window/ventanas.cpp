@@ -10,6 +10,7 @@
 #include "board_window/opciones.h"
 #include "board_window/pizarra.h"
 #include "board_window/textos.h"
+#include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/text/numeros.h"
 
@@ -86,13 +87,7 @@ board::VentanaPizarra* Ventanas::entrada_Aceptar_Click() { return cargarEntrada(
 
 namespace {
 
-template <typename F>
-void saltando(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
+using pasos::saltando;
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts/prompts.h"
+#include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 
@@ -85,22 +86,10 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
       app_(app) {
     g_instancia = this;
     setWindowTitle(textos::kCaptionAdicionales);
-    setFixedSize(px(8025, this), px(3960, this));
-    auto sitio = [this](QWidget* w, int x, int y, int ancho, int alto) { w->setGeometry(px(x, y, ancho, alto, this)); };
-    auto boton = [this](const QString& texto, QWidget* padre) {
-        auto* b = new QPushButton(texto, padre);
-        b->setAutoDefault(false);
-        return b;
-    };
+    setFixedSize(sheet::aPixeles(8025, this), sheet::aPixeles(3960, this, true));
 
-    auto* banda = new QLabel(textos::kBannerAdicionales, this);
+    QLabel* banda = bandaTitulo(textos::kBannerAdicionales, this);
     banda->setObjectName(QStringLiteral("Panel3D1"));
-    QFont negrita = banda->font();
-    negrita.setBold(true);
-    negrita.setPointSizeF(12);
-    banda->setFont(negrita);
-    banda->setAlignment(Qt::AlignCenter);
-    banda->setFrameShape(QFrame::Panel);
     sitio(banda, 120, 120, 7785, 435);
 
     framEditar_ = new QFrame(this);
@@ -151,7 +140,7 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
     panel3d7_->setObjectName(QStringLiteral("Panel3D7"));
     sitio(panel3d7_, 3480, 2500, 2055, 395);
     maskedEdit2_ = new QLineEdit(panel3d7_);
-    maskedEdit2_->setGeometry(px(60, 40, 1935, 315, this));
+    sitio(maskedEdit2_, 60, 40, 1935, 315);
     panel3d7_->hide();
 
     estado_ = new QLabel(this);
@@ -162,7 +151,7 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
     const int xs[4] = {60, 600, 6690, 7230};
     for (int i = 0; i < 4; ++i) {
         direc_[i] = boton(flechas[i], estado_);
-        direc_[i]->setGeometry(px(xs[i], 60, 495, 315, this));
+        sitio(direc_[i], xs[i], 60, 495, 315);
         connect(direc_[i], &QPushButton::clicked, this, [this, i] { Direc_Click(i); });
     }
 
@@ -171,7 +160,7 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
     frame3d1_->setObjectName(QStringLiteral("Frame3D1"));
     sitio(frame3d1_, 120, 4080, 7695, 3000);
     grid_ = new QTableWidget(frame3d1_);
-    grid_->setGeometry(px(120, 240, kAnchoRejilla, 2640, this));
+    sitio(grid_, 120, 240, kAnchoRejilla, 2640);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
@@ -225,7 +214,7 @@ void frmComp_Adicionales::Form_Load() {
                            static_cast<int>(text::redondear(kAnchoRejilla / 2.5)),
                            static_cast<int>(text::redondear(kAnchoRejilla / 6.0))};
     for (int c = 0; c < kColumnas; ++c) {
-        grid_->setColumnWidth(c, px(c == 0 ? anchos[0] : c == 1 ? anchos[1] : anchos[2], this));
+        grid_->setColumnWidth(c, sheet::aPixeles(c == 0 ? anchos[0] : c == 1 ? anchos[1] : anchos[2], this));
         auto* cab = new QTableWidgetItem(cabeceras().at(c));
         cab->setTextAlignment(c >= 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         grid_->setHorizontalHeaderItem(c, cab);
@@ -453,7 +442,7 @@ void frmComp_Adicionales::actualiza_Click() {
         }
         transaccion.commit();
     } catch (const std::exception&) {
-        paso([&] { rs.cancel(); });
+        saltando([&] { rs.cancel(); });
         prompts::aviso(textos::kReintente);
         return;
     }

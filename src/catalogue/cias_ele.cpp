@@ -20,6 +20,7 @@
 #include "platform/db/recordset.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 #include "platform/text/numeros.h"
 
 namespace catalogue {
@@ -66,8 +67,7 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 
 Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, variante(), parent) {
     setWindowTitle(textos::kCaptionCias);
-    setFixedSize(px(9105, this), px(7065, this));
-    auto sitio = [this](QWidget* w, int x, int y, int ancho, int alto) { w->setGeometry(px(x, y, ancho, alto, this)); };
+    setFixedSize(sheet::aPixeles(9105, this), sheet::aPixeles(7065, this, true));
     auto grupo = [&](const QString& titulo, int x, int y, int ancho, int alto) {
         auto* g = new QGroupBox(titulo, this);
         sitio(g, x, y, ancho, alto);
@@ -85,14 +85,7 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     sitio(borrar_, 5640, 240, 1035, 375);
     sitio(salir_, 6780, 240, 1035, 375);
 
-    auto* banda = new QLabel(textos::kCaptionCias, this);
-    QFont negrita = banda->font();
-    negrita.setBold(true);
-    negrita.setPointSizeF(12);
-    banda->setFont(negrita);
-    banda->setAlignment(Qt::AlignCenter);
-    banda->setFrameShape(QFrame::Panel);
-    sitio(banda, 120, 840, 8865, 435);
+    sitio(bandaTitulo(textos::kCaptionCias, this), 120, 840, 8865, 435);
 
     sitio(new QLabel(QStringLiteral("Código"), this), 120, 1440, 735, 285);
     campo0_[0] = new QLineEdit(this);
@@ -109,11 +102,11 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     for (int i = 0; i < 11; ++i) logico_[i] = new QCheckBox(u8(kBanderas[i].etiqueta), this);
     for (int j = 0; j < 3; ++j) {
         logico_[enDatos[j]]->setParent(datos);
-        logico_[enDatos[j]]->setGeometry(px(120, 240 + j * 300, 1860, 285, this));
+        sitio(logico_[enDatos[j]], 120, 240 + j * 300, 1860, 285);
     }
     for (int j = 0; j < 5; ++j) {
         logico_[enFijas[j]]->setParent(fijas);
-        logico_[enFijas[j]]->setGeometry(px(120, 240 + j * 300, 2460, 285, this));
+        sitio(logico_[enFijas[j]], 120, 240 + j * 300, 2460, 285);
     }
 
     QGroupBox* medidas = grupo(QStringLiteral("Medidas Obligatorias (mm)"), 120, 3060, 2100, 1275);
@@ -121,42 +114,42 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
                                         QStringLiteral("Tolerancia Columna")};
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLabel(etiquetasMedida[i], medidas);
-        e->setGeometry(px(120, 270 + i * 330, 1200, 285, this));
+        sitio(e, 120, 270 + i * 330, 1200, 285);
         campo_[i] = new QLineEdit(medidas);
         campo_[i]->setMaxLength(10);
         campo_[i]->setAlignment(Qt::AlignRight);
-        campo_[i]->setGeometry(px(1320, 240 + i * 330, 660, 315, this));
+        sitio(campo_[i], 1320, 240 + i * 330, 660, 315);
     }
 
     QGroupBox* unidades = grupo(QStringLiteral("Unidades Recomendadas / Obligatorias"), 120, 4380, 4860, 1275);
     const QString etiquetasUnidad[3] = {QStringLiteral("Bornes"), QStringLiteral("Auxiliar"), QStringLiteral("Fusibles ")};
     for (int k = 0; k < kUnidades; ++k) {
         auto* e = new QLabel(etiquetasUnidad[k], unidades);
-        e->setGeometry(px(120, 270 + k * 330, 780, 285, this));
+        sitio(e, 120, 270 + k * 330, 780, 285);
         combo1_[k] = new QComboBox(unidades);
         combo1_[k]->setEditable(true);
         combo1_[k]->setInsertPolicy(QComboBox::NoInsert);
-        combo1_[k]->setGeometry(px(900, 240 + k * 330, 1680, 315, this));
+        sitio(combo1_[k], 900, 240 + k * 330, 1680, 315);
         logico_[7 + k]->setParent(unidades);
-        logico_[7 + k]->setGeometry(px(2700, 255 + k * 330, 285, 285, this));
+        sitio(logico_[7 + k], 2700, 255 + k * 330, 285, 285);
         obop_[k] = new QLabel(unidades);
-        obop_[k]->setGeometry(px(3060, 270 + k * 330, 1680, 285, this));
+        sitio(obop_[k], 3060, 270 + k * 330, 1680, 285);
     }
 
     // The logo: its file name above the picture, the file list on the picture's spot.
     QGroupBox* anagrama = grupo(QStringLiteral("Anagrama de la Compañía"), 5100, 1320, 3885, 2460);
     campo8_->setParent(anagrama);
-    campo8_->setGeometry(px(735, 240, 2415, 315, this));
+    sitio(campo8_, 735, 240, 2415, 315);
     campo8_->hide();
     picture1_->setParent(anagrama);
-    picture1_->setGeometry(px(735, 240, 2415, 2175, this));
+    sitio(picture1_, 735, 240, 2415, 2175);
     file1_->setParent(anagrama);
     file1_->setGeometry(picture1_->geometry());
     file1_->hide();
 
     QGroupBox* electricos = grupo(QStringLiteral("Componentes Eléctricos"), 5100, 3840, 3885, 2700);
     grid1_ = new QTableWidget(electricos);
-    grid1_->setGeometry(px(60, 240, 3765, 2400, this));
+    sitio(grid1_, 60, 240, 3765, 2400);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid1_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -202,23 +195,15 @@ void Cias_Ele::Form_Load() {
     componentes_ = base.openTable(database::tables::Componentes, QStringLiteral("PrimaryKey"));
     lineas_ = base.openTable(database::tables::Componentes_Lineas, QStringLiteral("Segundo"));
 
-    grid1_->setColumnCount(3);
-    const int anchos[3] = {1400, 200, 4200};
-    const QString cabeceras[3] = {QStringLiteral("Código"), QStringLiteral("O"),
-                                  QStringLiteral("Descripción del Componente")};
-    for (int c = 0; c < 3; ++c) {
-        grid1_->setColumnWidth(c, px(anchos[c], this));
-        auto* cab = new QTableWidgetItem(cabeceras[c]);
-        cab->setTextAlignment(Qt::AlignCenter);
-        grid1_->setHorizontalHeaderItem(c, cab);
-    }
+    cabeceraLineas(grid1_, {1400, 200, 4200},
+                   {QStringLiteral("Código"), QStringLiteral("O"), QStringLiteral("Descripción del Componente")});
     for (int k = 0; k < kUnidades; ++k) llenarListaUnidades(k);
     Direc_Click(0);
 }
 
 void Cias_Ele::llenarListaUnidades(int k) {
-    paso([&] { combo1_[k]->clear(); });
-    paso([&] {
+    saltando([&] { combo1_[k]->clear(); });
+    saltando([&] {
         const auto filas = app_.base_datos().select(
             QStringLiteral("SELECT {Componentes.Codigo}, {Componentes.Descripcion}, {Componentes.Codigo_QZ} "
                            "FROM {Componentes} WHERE {Componentes.Tipo_Componente} = ? ORDER BY {Componentes.Codigo}"),
@@ -278,37 +263,23 @@ void Cias_Ele::cargar_campos() {
 // The company's lines: its rows of Componentes_Lineas whose component exists, then one empty row.
 void Cias_Ele::llenarRejilla(const QString& compania) {
     if (!lineas_ || !componentes_) return;
-    QSignalBlocker bloqueo(grid1_);
-    grid1_->setRowCount(0);
-    auto anyadirFila = [this](const QString& a, const QString& b, const QString& c) {
-        const int r = grid1_->rowCount();
-        grid1_->insertRow(r);
-        grid1_->setItem(r, 0, new QTableWidgetItem(a));
-        grid1_->setItem(r, 1, new QTableWidgetItem(b));
-        grid1_->setItem(r, 2, new QTableWidgetItem(c));
-    };
-    try {
+    llenarLineas(grid1_, [&](const AnyadirLinea& anyadirFila) {
         db::Recordset& lineas = *lineas_;
-        if (lineas.seek(QStringLiteral("="), {compania})) {
-            while (!lineas.eof() &&
-                   QString::compare(lineas.text(QStringLiteral("Companyia")), compania, Qt::CaseInsensitive) == 0) {
-                const QString codigo = lineas.text(QStringLiteral("Codigo"));
-                if (componentes_->seek(QStringLiteral("="), {codigo}))
-                    anyadirFila(codigo, lineas.text(QStringLiteral("Opcion")),
-                                componentes_->text(QStringLiteral("Descripcion")));
-                lineas.moveNext();
-            }
+        if (!lineas.seek(QStringLiteral("="), {compania})) return;
+        while (!lineas.eof() &&
+               QString::compare(lineas.text(QStringLiteral("Companyia")), compania, Qt::CaseInsensitive) == 0) {
+            const QString codigo = lineas.text(QStringLiteral("Codigo"));
+            if (componentes_->seek(QStringLiteral("="), {codigo}))
+                anyadirFila(codigo, lineas.text(QStringLiteral("Opcion")),
+                            componentes_->text(QStringLiteral("Descripcion")));
+            lineas.moveNext();
         }
-    } catch (...) {
-        anyadirFila(QString(), QString(), QString());
-        throw;
-    }
-    anyadirFila(QString(), QString(), QString());
+    });
 }
 
 void Cias_Ele::limpiar_campos() {
-    for (QLineEdit* c : campo0_) paso([&] { c->clear(); });
-    for (QLineEdit* c : campo_) paso([&] { c->clear(); });
+    for (QLineEdit* c : campo0_) saltando([&] { c->clear(); });
+    for (QLineEdit* c : campo_) saltando([&] { c->clear(); });
     for (QComboBox* c : combo1_) {
         QSignalBlocker bloqueo(c);
         c->setEditText(QString());
@@ -341,10 +312,6 @@ void Cias_Ele::valoresNuevos() {
 
 void Cias_Ele::Actualizar_Click() {
     if (descargado_) return;
-    auto rechazar = [](const QString& mensaje, QWidget* foco) {
-        prompts::aviso(mensaje);
-        foco->setFocus();
-    };
     if (enBlanco(campo0_[0]->text())) return rechazar(textos::kFaltaCodigoCia, campo0_[0]);
     if (enBlanco(campo0_[1]->text())) return rechazar(textos::kFaltaDescripcionCia, campo0_[1]);
     const double altMax = text::val(campo_[0]->text());
@@ -357,7 +324,7 @@ void Cias_Ele::Actualizar_Click() {
         const QString u = combo1_[k]->currentText().trimmed();
         if (u.isEmpty()) continue;
         bool existe = false;
-        paso([&] { existe = componentes_->seek(QStringLiteral("="), {u}); });
+        saltando([&] { existe = componentes_->seek(QStringLiteral("="), {u}); });
         if (!existe) return rechazar(unidad(k).rechazo, combo1_[k]);
     }
     for (int k = 0; k < kUnidades; ++k) {
@@ -373,15 +340,7 @@ void Cias_Ele::Actualizar_Click() {
 
     // The company, the lines of a new company and the application of its units are one unit
     // of work: a failure anywhere leaves the database as it was.
-    db::Database& base = app_.base_datos();
-    QVariantList antes;
-    paso([&] { antes = claveActual(); });
-    try {
-        db::Transaction transaccion(base);
-        if (anyadiendo_)
-            rs().addNew();
-        else if (!rs().editing())
-            rs().edit();
+    const bool guardado = guardarConLineas([&](db::Database& base) {
         // The code of a stored company is never changed.
         if (anyadiendo_) rs().set(QStringLiteral("Codigo"), textoGuardado(campo0_[0]->text()));
         rs().set(QStringLiteral("Descripcion"), textoGuardado(campo0_[1]->text()));
@@ -402,15 +361,8 @@ void Cias_Ele::Actualizar_Click() {
             lineasCompaniaNueva(base, rs().text(QStringLiteral("Codigo")));
         }
         for (int k = 0; k < kUnidades; ++k) aplicar_unidad_recomendada(k);
-        transaccion.commit();
-    } catch (const std::exception&) {
-        paso([&] {
-            if (!hayFilaActual()) volverA(antes);
-        });
-        prompts::aviso(textos::kReintente);
-        (anyadiendo_ ? campo0_[0] : campo0_[1])->setFocus();
-        return;
-    }
+    });
+    if (!guardado) return;
     cambiar_modo(true);
     cargar_campos();
 }
@@ -431,33 +383,17 @@ void Cias_Ele::aplicar_unidad_recomendada(int k) {
             if (intento >= kIntentosUnidad) throw;
         }
     }
-    paso([&] { lineas_->setIndex(QStringLiteral("Segundo")); });
+    saltando([&] { lineas_->setIndex(QStringLiteral("Segundo")); });
 }
 
 bool Cias_Ele::eliminar() {
-    db::Database& base = app_.base_datos();
-    const QString codigo = rs().text(QStringLiteral("Codigo"));
-    if (companiaConRecomendados(base, codigo)) {
-        prompts::aviso(textos::kCiaConRecomendados);
-        return false;
-    }
-    const QVariantList clave = claveActual();
-    try {
-        db::Transaction transaccion(base);
-        borrarLineasCompania(base, codigo);
-        rs().remove();
-        transaccion.commit();
-    } catch (const std::exception&) {
-        paso([&] { volverA(clave); });
-        prompts::aviso(textos::kBloqueoCia);
-        return false;
-    }
-    return true;
+    return borrarConLineas(companiaConRecomendados, textos::kCiaConRecomendados, borrarLineasCompania,
+                           textos::kBloqueoCia);
 }
 
 void Cias_Ele::Form_Unload() {
-    paso([&] { componentes_.reset(); });
-    paso([&] { lineas_.reset(); });
+    saltando([&] { componentes_.reset(); });
+    saltando([&] { lineas_.reset(); });
     descargarConColocacion(board::VentanaPrincipal::Marca::CiasEle);
 }
 
@@ -478,33 +414,11 @@ void Cias_Ele::Logico_LostFocus(int index) {
 }
 
 void Cias_Ele::Grid1_DblClick() {
-    const int fila = grid1_->currentRow();
-    if (fila < 0 || grid1_->currentColumn() != 1) return;
-    grid1_->setCurrentCell(fila, 0);
-    auto celda = [this, fila](int c) {
-        QTableWidgetItem* item = grid1_->item(fila, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            grid1_->setItem(fila, c, item);
-        }
-        return item;
-    };
-    try {
-        const CambioLinea cambio = cambiarLinea(app_.base_datos(), celda(0)->text(), rs().text(QStringLiteral("Codigo")));
-        if (!cambio.hayLinea) {
-            celda(1)->setText(QStringLiteral("0"));
-        } else if (cambio.rechazo != Rechazo::Ninguno) {
-            prompts::aviso(cambio.rechazo == Rechazo::Recomendado ? textos::kNoCambiarRecomendado
-                                                                  : textos::kNoCambiarSoloOtro);
-            grid1_->setCurrentCell(fila, 1);
-            grid1_->setFocus();
-        } else {
-            celda(1)->setText(QString::number(cambio.valor));
-        }
-    } catch (const std::exception&) {
-        prompts::aviso(textos::kNoActualizar);
-    }
-    paso([&] { lineas_->setIndex(QStringLiteral("Segundo")); });
+    if (grid1_->currentRow() < 0 || grid1_->currentColumn() != 1) return;
+    cambiarOpcionLinea(grid1_, [this](const QString& componente) {
+        return cambiarLinea(app_.base_datos(), componente, rs().text(QStringLiteral("Codigo")));
+    });
+    saltando([&] { lineas_->setIndex(QStringLiteral("Segundo")); });
 }
 
 void Cias_Ele::Grid1_RowColChange(int columna) {

@@ -21,6 +21,7 @@
 #include "platform/db/recordset.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 
@@ -53,16 +54,9 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     fuente.setPointSizeF(8.25);
     fuente.setBold(true);
     setFont(fuente);
-    setFixedSize(px(8220, this), px(6225, this));
-    auto sitio = [this](QWidget* w, int x, int y, int ancho, int alto) { w->setGeometry(px(x, y, ancho, alto, this)); };
+    setFixedSize(sheet::aPixeles(8220, this), sheet::aPixeles(6225, this, true));
 
-    auto* banda = new QLabel(textos::kCaptionCompo, this);
-    QFont grande = fuente;
-    grande.setPointSizeF(12);
-    banda->setFont(grande);
-    banda->setAlignment(Qt::AlignCenter);
-    banda->setFrameShape(QFrame::Panel);
-    sitio(banda, 120, 120, 7980, 435);
+    sitio(bandaTitulo(textos::kCaptionCompo, this), 120, 120, 7980, 435);
 
     // The browse panel holds "&Borrar" and "&Salir" too; the edit panel lies on the same spot.
     sitio(framEditar_, 120, 600, 7980, 615);
@@ -131,7 +125,7 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     auto* empresas = new QGroupBox(textos::kCaptionCias, this);
     sitio(empresas, 120, 3420, 4980, 2220);
     grid1_ = new QTableWidget(empresas);
-    grid1_->setGeometry(px(60, 240, 4860, 1920, this));
+    sitio(grid1_, 60, 240, 4860, 1920);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid1_->verticalHeader()->hide();
@@ -143,10 +137,10 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     dibujo->setObjectName(QStringLiteral("Frame3D2"));
     sitio(dibujo, 5160, 3420, 3015, 2220);
     campo8_->setParent(dibujo);
-    campo8_->setGeometry(px(60, 240, 2895, 315, this));
+    sitio(campo8_, 60, 240, 2895, 315);
     campo8_->hide();
     picture1_->setParent(dibujo);
-    picture1_->setGeometry(px(60, 240, 2895, 1815, this));
+    sitio(picture1_, 60, 240, 2895, 1815);
     file1_->setParent(dibujo);
     file1_->setGeometry(picture1_->geometry());
     file1_->hide();
@@ -155,10 +149,10 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     estado_->setFrameShape(QFrame::Panel);
     sitio(estado_, 120, 5700, 7980, 435);
     for (int i = 0; i < 4; ++i) direc_[i]->setParent(estado_);
-    direc_[0]->setGeometry(px(60, 60, 495, 315, this));
-    direc_[1]->setGeometry(px(600, 60, 495, 315, this));
-    direc_[2]->setGeometry(px(6885, 60, 495, 315, this));
-    direc_[3]->setGeometry(px(7425, 60, 495, 315, this));
+    sitio(direc_[0], 60, 60, 495, 315);
+    sitio(direc_[1], 600, 60, 495, 315);
+    sitio(direc_[2], 6885, 60, 495, 315);
+    sitio(direc_[3], 7425, 60, 495, 315);
 
     QWidget* orden[] = {campo0_[0], campo0_[1], campo0_[2], combo1_,    campo_[0],   campo_[3], campo_[1],
                         campo_[4],  campo_[2],  campo8_,    file1_,     grid1_,      modificar_, encontrar_,
@@ -208,24 +202,12 @@ void Compo::mostrarCuentas() {
     campo_[4]->show();
 }
 
-void Compo::cabeceraRejilla() {
-    grid1_->setColumnCount(3);
-    const int anchos[3] = {500, 200, 4200};
-    const QString cabeceras[3] = {QStringLiteral("Emp."), QStringLiteral("O"), textos::kCaptionCias};
-    for (int c = 0; c < 3; ++c) {
-        grid1_->setColumnWidth(c, px(anchos[c], this));
-        auto* cab = new QTableWidgetItem(cabeceras[c]);
-        cab->setTextAlignment(Qt::AlignCenter);
-        grid1_->setHorizontalHeaderItem(c, cab);
-    }
-}
-
 void Compo::Form_Load() {
     prompts::mensaje_estado(textos::kCargandoCompo, -1);
     db::Database& base = app_.base_datos();
     tipos_ = base.openTable(database::tables::Tipos_De_Componentes, QStringLiteral("PrimaryKey"));
     Combo1_DblClick();
-    cabeceraRejilla();
+    cabeceraLineas(grid1_, {500, 200, 4200}, {QStringLiteral("Emp."), QStringLiteral("O"), textos::kCaptionCias});
     companyias_ = base.openTable(database::tables::Companyias_Electricas, QStringLiteral("PrimaryKey"));
     abrirTabla(database::tables::Componentes, QStringLiteral("PrimaryKey"));
     lineas_ = base.openTable(database::tables::Componentes_Lineas, QStringLiteral("PrimaryKey"));
@@ -235,7 +217,7 @@ void Compo::Form_Load() {
 }
 
 void Compo::Combo1_DblClick() {
-    paso([&] {
+    saltando([&] {
         const QString texto = combo1_->currentText();
         QSignalBlocker bloqueo(combo1_);
         combo1_->clear();
@@ -289,16 +271,7 @@ void Compo::cargar_campos() {
 // How every company rates the component, in company-code order, then one empty row.
 void Compo::llenarRejilla(const QString& componente) {
     if (!lineas_ || !companyias_) return;
-    QSignalBlocker bloqueo(grid1_);
-    grid1_->setRowCount(0);
-    auto anyadirFila = [this](const QString& a, const QString& b, const QString& c) {
-        const int r = grid1_->rowCount();
-        grid1_->insertRow(r);
-        grid1_->setItem(r, 0, new QTableWidgetItem(a));
-        grid1_->setItem(r, 1, new QTableWidgetItem(b));
-        grid1_->setItem(r, 2, new QTableWidgetItem(c));
-    };
-    try {
+    llenarLineas(grid1_, [&](const AnyadirLinea& anyadirFila) {
         db::Recordset& lineas = *lineas_;
         lineas.seek(QStringLiteral(">="), {componente});
         while (lineas.hasCurrent() &&
@@ -309,22 +282,18 @@ void Compo::llenarRejilla(const QString& componente) {
                             companyias_->text(QStringLiteral("Descripcion")));
             lineas.moveNext();
         }
-    } catch (...) {
-        anyadirFila(QString(), QString(), QString());
-        throw;
-    }
-    anyadirFila(QString(), QString(), QString());
+    });
 }
 
 void Compo::limpiar_campos() {
-    for (QLineEdit* c : campo0_) paso([&] { c->clear(); });
-    for (int i : {0, 3, 1, 4}) paso([&] { campo_[i]->clear(); });
-    paso([&] { campo8_->clear(); });
-    paso([&] {
+    for (QLineEdit* c : campo0_) saltando([&] { c->clear(); });
+    for (int i : {0, 3, 1, 4}) saltando([&] { campo_[i]->clear(); });
+    saltando([&] { campo8_->clear(); });
+    saltando([&] {
         QSignalBlocker bloqueo(combo1_);
         combo1_->setEditText(QString());
     });
-    paso([&] { campo_[2]->setText(QStringLiteral("0")); });
+    saltando([&] { campo_[2]->setText(QStringLiteral("0")); });
     borrarImagen(picture1_);
     estado_->clear();
     ocultarFile1();
@@ -353,11 +322,11 @@ void Compo::valoresNuevos() {
 void Compo::Encontrar_Click() {
     campo0_[0]->setFocus();
     buscando_ = false;
-    paso([&] { marcador_ = claveActual(); });
+    saltando([&] { marcador_ = claveActual(); });
     bool hallado = false;
-    paso([&] { hallado = rs().seek(QStringLiteral("="), {campo0_[0]->text()}); });
+    saltando([&] { hallado = rs().seek(QStringLiteral("="), {campo0_[0]->text()}); });
     if (!hallado) {
-        paso([&] { volverA(marcador_); });
+        saltando([&] { volverA(marcador_); });
         prompts::aviso(textos::kNoEncontrado);
     }
     limpiar_campos();
@@ -366,20 +335,16 @@ void Compo::Encontrar_Click() {
 
 void Compo::Actualizar_Click() {
     if (descargado_) return;
-    auto rechazar = [](const QString& mensaje, QWidget* foco) {
-        prompts::aviso(mensaje);
-        foco->setFocus();
-    };
     if (enBlanco(campo0_[0]->text())) return rechazar(textos::kFaltaCodigoCompo, campo0_[0]);
     if (enBlanco(campo0_[1]->text())) return rechazar(textos::kFaltaDescripcionCompo, campo0_[1]);
     if (enBlanco(campo0_[2]->text())) return rechazar(textos::kFaltaQz, campo0_[2]);
     const QString tipo = combo1_->currentText();
     bool hayTipo = false;
-    paso([&] { hayTipo = tipos_->seek(QStringLiteral("="), {tipo}); });
+    saltando([&] { hayTipo = tipos_->seek(QStringLiteral("="), {tipo}); });
     if (!hayTipo || enBlanco(tipo)) return rechazar(textos::kTipoMal, combo1_);
     bool pideMono = false, pideTri = false;
-    paso([&] { pideMono = tipos_->yes(QStringLiteral("P_Conta_Monofasicos")); });
-    paso([&] { pideTri = tipos_->yes(QStringLiteral("P_Conta_Trifasicos")); });
+    saltando([&] { pideMono = tipos_->yes(QStringLiteral("P_Conta_Monofasicos")); });
+    saltando([&] { pideTri = tipos_->yes(QStringLiteral("P_Conta_Trifasicos")); });
     const double anchura = numero(0);
     if (!(anchura > 0 && anchura <= 1000)) return rechazar(textos::kAnchuraMal, campo_[0]);
     const double mono = numero(1);
@@ -401,15 +366,7 @@ void Compo::Actualizar_Click() {
     }
 
     // A new component and its lines are one unit of work.
-    db::Database& base = app_.base_datos();
-    QVariantList antes;
-    paso([&] { antes = claveActual(); });
-    try {
-        db::Transaction transaccion(base);
-        if (anyadiendo_)
-            rs().addNew();
-        else if (!rs().editing())
-            rs().edit();
+    const bool guardado = guardarConLineas([&](db::Database& base) {
         // The code of a stored row is never changed.
         if (anyadiendo_) rs().set(QStringLiteral("Codigo"), textoGuardado(campo0_[0]->text()));
         rs().set(QStringLiteral("Descripcion"), textoGuardado(campo0_[1]->text()));
@@ -432,14 +389,9 @@ void Compo::Actualizar_Click() {
             rs().seek(QStringLiteral("="), {campo0_[0]->text()});
             lineasComponenteNuevo(base, rs().text(QStringLiteral("Codigo")));
         }
-        transaccion.commit();
-    } catch (const std::exception&) {
-        paso([&] {
-            if (!hayFilaActual()) volverA(antes);
-        });
-        prompts::aviso(textos::kReintente);
+    });
+    if (!guardado) {
         mostrarCuentas();
-        (anyadiendo_ ? campo0_[0] : campo0_[1])->setFocus();
         return;
     }
     cargar_campos();
@@ -447,32 +399,15 @@ void Compo::Actualizar_Click() {
 }
 
 bool Compo::eliminar() {
-    db::Database& base = app_.base_datos();
-    const QString codigo = rs().text(QStringLiteral("Codigo"));
-    if (componenteAceptado(base, codigo)) {
-        prompts::aviso(textos::kCompoAceptado);
-        return false;
-    }
-    const QVariantList clave = claveActual();
-    try {
-        db::Transaction transaccion(base);
-        borrarLineasComponente(base, codigo);
-        rs().remove();
-        transaccion.commit();
-    } catch (const std::exception&) {
-        paso([&] { volverA(clave); });
-        prompts::aviso(textos::kBloqueoCompo);
-        return false;
-    }
-    return true;
+    return borrarConLineas(componenteAceptado, textos::kCompoAceptado, borrarLineasComponente, textos::kBloqueoCompo);
 }
 
 void Compo::Form_Unload() {
-    paso([&] { companyias_.reset(); });
-    paso([&] { cerrarTabla(); });
-    paso([&] { lineas_.reset(); });
-    paso([&] { tipos_.reset(); });
-    paso([&] { app_.principal().ponerMarca(board::VentanaPrincipal::Marca::Componentes, false); });
+    saltando([&] { companyias_.reset(); });
+    saltando([&] { cerrarTabla(); });
+    saltando([&] { lineas_.reset(); });
+    saltando([&] { tipos_.reset(); });
+    saltando([&] { app_.principal().ponerMarca(board::VentanaPrincipal::Marca::Componentes, false); });
     prompts::mensaje_estado(textos::kListoBlanco, 0);
 }
 
@@ -480,12 +415,12 @@ void Compo::Combo1_LostFocus() {
     if (!tipos_) return;
     const QString texto = combo1_->currentText();
     bool hallado = false;
-    paso([&] { hallado = tipos_->seek(QStringLiteral("="), {texto}); });
+    saltando([&] { hallado = tipos_->seek(QStringLiteral("="), {texto}); });
     if (!hallado && !enBlanco(texto)) return;
     bool mono = true, tri = true;
     if (hallado) {
-        paso([&] { mono = tipos_->yes(QStringLiteral("P_Conta_Monofasicos")); });
-        paso([&] { tri = tipos_->yes(QStringLiteral("P_Conta_Trifasicos")); });
+        saltando([&] { mono = tipos_->yes(QStringLiteral("P_Conta_Monofasicos")); });
+        saltando([&] { tri = tipos_->yes(QStringLiteral("P_Conta_Trifasicos")); });
     }
     if (mono) {
         campo_[1]->show();
@@ -526,32 +461,9 @@ bool Compo::Campo_KeyPress(int index, QKeyEvent* tecla) {
 }
 
 void Compo::Grid1_DblClick() {
-    const int fila = grid1_->currentRow();
-    if (fila < 0 || grid1_->currentColumn() != 1) return;
-    grid1_->setCurrentCell(fila, 0);
-    auto celda = [this, fila](int c) {
-        QTableWidgetItem* item = grid1_->item(fila, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            grid1_->setItem(fila, c, item);
-        }
-        return item;
-    };
-    try {
-        const CambioLinea cambio = cambiarLinea(app_.base_datos(), rs().text(QStringLiteral("Codigo")), celda(0)->text());
-        if (!cambio.hayLinea) {
-            celda(1)->setText(QStringLiteral("0"));
-        } else if (cambio.rechazo != Rechazo::Ninguno) {
-            prompts::aviso(cambio.rechazo == Rechazo::Recomendado ? textos::kNoCambiarRecomendado
-                                                                  : textos::kNoCambiarSoloOtro);
-            grid1_->setCurrentCell(fila, 1);
-            grid1_->setFocus();
-        } else {
-            celda(1)->setText(QString::number(cambio.valor));
-        }
-    } catch (const std::exception&) {
-        prompts::aviso(textos::kNoActualizar);
-    }
+    cambiarOpcionLinea(grid1_, [this](const QString& compania) {
+        return cambiarLinea(app_.base_datos(), rs().text(QStringLiteral("Codigo")), compania);
+    });
 }
 
 void Compo::Grid1_RowColChange(int columna) {

@@ -83,7 +83,6 @@ private:
     void ponerEntero(int index, const QVariant& valor);
     void mostrarCuentas();
     void llenarRejilla(const QString& componente);
-    void cabeceraRejilla();
 
     std::unique_ptr<db::Recordset> companyias_;
     std::unique_ptr<db::Recordset> lineas_;

@@ -6,9 +6,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
-#include <cmath>
 #include <stdexcept>
 
 #include "catalogue/textos.h"
@@ -18,45 +18,33 @@
 
 namespace catalogue {
 
-int px(int twips, const QWidget* w) { return static_cast<int>(std::lround(twips / sheet::twipsPorPixel(w))); }
-
-QRect px(int x, int y, int ancho, int alto, const QWidget* w) {
-    return QRect(px(x, w), px(y, w), px(ancho, w), px(alto, w));
-}
-
-int aTwips(int pixeles, const QWidget* w) { return static_cast<int>(std::lround(pixeles * sheet::twipsPorPixel(w))); }
-
-int ColocacionVentana::windowState() const {
-    if (ventana_.isMinimized()) return 1;
-    if (ventana_.isMaximized()) return 2;
-    return 0;
-}
-
-void ColocacionVentana::setWindowState(int estado) {
-    Qt::WindowStates s = ventana_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (estado == 1) s |= Qt::WindowMinimized;
-    if (estado == 2) s |= Qt::WindowMaximized;
-    ventana_.setWindowState(s);
-}
-
-QRect ColocacionVentana::boundsTwips() const {
-    const QRect g = windowState() == 0 || !ventana_.normalGeometry().isValid() ? ventana_.geometry()
-                                                                                : ventana_.normalGeometry();
-    return QRect(aTwips(g.left(), &ventana_), aTwips(g.top(), &ventana_), aTwips(g.width(), &ventana_),
-                 aTwips(g.height(), &ventana_));
-}
-
-void ColocacionVentana::setBoundsTwips(const QRect& r) {
-    if (r.width() <= 0 || r.height() <= 0) return;
-    ventana_.setGeometry(px(r.left(), r.top(), r.width(), r.height(), &ventana_));
-}
-
 void centrarEnPantalla(QWidget& ventana) {
     const QScreen* pantalla = ventana.screen();
     if (!pantalla) return;
     const QRect area = pantalla->availableGeometry();
     const QSize t = ventana.frameGeometry().size();
     ventana.move(area.center().x() - t.width() / 2, area.center().y() - t.height() / 2);
+}
+
+void sitio(QWidget* control, int x, int y, int ancho, int alto) {
+    control->setGeometry(sheet::aPixeles(QRect(x, y, ancho, alto), control));
+}
+
+QLabel* bandaTitulo(const QString& titulo, QWidget* padre) {
+    auto* banda = new QLabel(titulo, padre);
+    QFont negrita = banda->font();
+    negrita.setBold(true);
+    negrita.setPointSizeF(12);
+    banda->setFont(negrita);
+    banda->setAlignment(Qt::AlignCenter);
+    banda->setFrameShape(QFrame::Panel);
+    return banda;
+}
+
+QPushButton* boton(const QString& texto, QWidget* padre) {
+    auto* b = new QPushButton(texto, padre);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QString textoError(const std::exception& e) {

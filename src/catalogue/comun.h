@@ -1,54 +1,35 @@
 #pragma once
-// What the catalogue windows share: twips, the window side of the placement rules,
-// passing over a failing step, pictures from the folder "BMP" and the focus events that count
-// as a field's getting or losing the focus.
+// What the catalogue windows share: centring, passing over a failing step, pictures from the
+// folder "BMP" and the focus events that count as a field's getting or losing the focus.
 
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <exception>
 
-#include "database/placement.h"
+#include "platform/pasos/pasos.h"
 
 class QFocusEvent;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace catalogue {
 
-// Twips to screen pixels and back, at the logical resolution of the screen.
-int px(int twips, const QWidget* w = nullptr);
-QRect px(int x, int y, int ancho, int alto, const QWidget* w = nullptr);
-int aTwips(int pixeles, const QWidget* w = nullptr);
-
-// The window side of the placement rules for a Qt window.
-class ColocacionVentana : public database::PlacementWindow {
-public:
-    explicit ColocacionVentana(QWidget& ventana) : ventana_(ventana) {}
-    int windowState() const override;
-    void setWindowState(int estado) override;
-    QRect boundsTwips() const override;
-    void setBoundsTwips(const QRect& r) override;
-
-private:
-    QWidget& ventana_;
-};
-
 // Puts a window in the middle of the screen it stands on.
 void centrarEnPantalla(QWidget& ventana);
 
+// Places a control at its design place: left, top, width and height in twips within its
+// parent.
+void sitio(QWidget* control, int x, int y, int ancho, int alto);
+// A window's title band: the caption centred in a panel, bold, 12 points.
+QLabel* bandaTitulo(const QString& titulo, QWidget* padre);
+// A button that Enter does not press (Enter moves on between the fields).
+QPushButton* boton(const QString& texto, QWidget* padre);
+
 // Runs one step of a procedure whose failing steps are passed over. Answers whether the step
 // ran to its end.
-template <class F>
-bool paso(F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+using pasos::saltando;
 
 // The text of a failure, as shown after "Error ".
 QString textoError(const std::exception& e);

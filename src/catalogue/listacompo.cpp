@@ -11,6 +11,7 @@
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/sheet/sheet.h"
 
 namespace catalogue {
 
@@ -21,13 +22,13 @@ QPointer<listacompo> g_picker;
 listacompo::listacompo(board::Aplicacion& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app) {
     setWindowTitle(textos::kCaptionListacompo);
-    setFixedSize(px(2295, this), px(4050, this));
+    setFixedSize(sheet::aPixeles(2295, this), sheet::aPixeles(4050, this, true));
     list1_ = new QListWidget(this);
-    list1_->setGeometry(px(60, 60, 2175, 3375, this));
+    sitio(list1_, 60, 60, 2175, 3375);
     list1_->setSortingEnabled(false);
     cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
     cancelar_->setAutoDefault(false);
-    cancelar_->setGeometry(px(480, 3540, 1335, 375, this));
+    sitio(cancelar_, 480, 3540, 1335, 375);
     connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(list1_->row(item)); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { Cancelar_Click(); });
 }
@@ -42,7 +43,7 @@ listacompo* listacompo::cargar(board::Aplicacion& app) {
     if (g_picker) return g_picker.data();
     auto* p = new listacompo(app, app.principal().ventana());
     g_picker = p;
-    p->move(px(2295, p), px(1635, p));
+    p->move(sheet::aPixeles(2295, p), sheet::aPixeles(1635, p, true));
     p->Form_Load();
     p->hide();
     return p;

@@ -8,14 +8,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
 
 #include "board/program_state.h"
 #include "catalogue/textos.h"
+#include "database/colocacion_qt.h"
 #include "database/placement.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 
 namespace catalogue {
 
@@ -23,11 +27,6 @@ Mantenimiento::Mantenimiento(board::Aplicacion& app, const Variante& variante, Q
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app),
       var_(variante) {
-    auto boton = [this](const QString& texto, QWidget* padre) {
-        auto* b = new QPushButton(texto, padre);
-        b->setAutoDefault(false);
-        return b;
-    };
     framEditar_ = new QFrame(this);
     framEditar_->setObjectName(QStringLiteral("Fram_Editar"));
     anyadir_ = boton(QStringLiteral("&Añadir"), framEditar_);
@@ -119,12 +118,12 @@ void Mantenimiento::Direc_Click(int index) {
     enum { Ninguna, Principio, Final } marca = Ninguna;
     switch (index) {
     case 0:
-        paso([&] { rs().moveFirst(); });
+        saltando([&] { rs().moveFirst(); });
         marca = Principio;
         break;
     case 1:
-        paso([&] { rs().movePrevious(); });
-        paso([&] {
+        saltando([&] { rs().movePrevious(); });
+        saltando([&] {
             if (rs().bof()) {
                 marca = Principio;
                 rs().moveFirst();
@@ -132,8 +131,8 @@ void Mantenimiento::Direc_Click(int index) {
         });
         break;
     case 2:
-        paso([&] { rs().moveNext(); });
-        paso([&] {
+        saltando([&] { rs().moveNext(); });
+        saltando([&] {
             if (rs().eof()) {
                 marca = Final;
                 rs().moveLast();
@@ -141,26 +140,26 @@ void Mantenimiento::Direc_Click(int index) {
         });
         break;
     case 3:
-        paso([&] { rs().moveLast(); });
+        saltando([&] { rs().moveLast(); });
         marca = Final;
         break;
     }
-    paso([&] { cargar_campos(); });
+    saltando([&] { cargar_campos(); });
     estado_->setText(marca == Principio ? textos::kPrincipio : marca == Final ? textos::kFinal : QString());
 }
 
 void Mantenimiento::cambiar_modo(bool examinar) {
-    paso([&] { framEditar_->setVisible(examinar); });
-    paso([&] { framActualizar_->setVisible(!examinar); });
-    if (var_.imagenEnCambiarModo) paso([&] { picture1_->show(); });
+    saltando([&] { framEditar_->setVisible(examinar); });
+    saltando([&] { framActualizar_->setVisible(!examinar); });
+    if (var_.imagenEnCambiarModo) saltando([&] { picture1_->show(); });
     if (examinar) {
         modificando_ = false;
         anyadiendo_ = false;
         estado_->clear();
     }
     if (var_.borrarSalirAparte) {
-        paso([&] { borrar_->setVisible(examinar); });
-        paso([&] { salir_->setVisible(examinar); });
+        saltando([&] { borrar_->setVisible(examinar); });
+        saltando([&] { salir_->setVisible(examinar); });
     }
 }
 
@@ -176,7 +175,7 @@ void Mantenimiento::anyadir_registro() {
         prompts::aviso(textos::kErrorAnyadiendo);
         if (framEditar_->isHidden()) cambiar_modo(true);
         anyadiendo_ = false;
-        if (var_.cargarTrasFalloAnyadir) paso([&] { cargar_campos(); });
+        if (var_.cargarTrasFalloAnyadir) saltando([&] { cargar_campos(); });
     }
 }
 
@@ -193,7 +192,7 @@ void Mantenimiento::modificar_registro() {
         prompts::aviso(textos::kErrorModificando);
         if (framEditar_->isHidden()) cambiar_modo(true);
         modificando_ = false;
-        paso([&] { rs().cancel(); });
+        saltando([&] { rs().cancel(); });
     }
 }
 
@@ -214,9 +213,9 @@ void Mantenimiento::borrar_registro() {
 
 void Mantenimiento::Cancelar_Click() {
     // Nothing typed is written: the open edit or append is dropped.
-    paso([&] { rs().cancel(); });
-    if (var_.volverMarcadorAlCancelar && anyadiendo_ && !marcador_.isEmpty()) paso([&] { volverA(marcador_); });
-    paso([&] { cargar_campos(); });
+    saltando([&] { rs().cancel(); });
+    if (var_.volverMarcadorAlCancelar && anyadiendo_ && !marcador_.isEmpty()) saltando([&] { volverA(marcador_); });
+    saltando([&] { cargar_campos(); });
     cambiar_modo(true);
 }
 
@@ -228,14 +227,14 @@ void Mantenimiento::Encontrar_Click() {
 
 void Mantenimiento::buscarCodigo() {
     buscando_ = false;
-    paso([&] { marcador_ = claveActual(); });
+    saltando([&] { marcador_ = claveActual(); });
     bool hallado = false;
-    paso([&] { hallado = rs().seek(QStringLiteral("="), {cajaCodigo()->text()}); });
+    saltando([&] { hallado = rs().seek(QStringLiteral("="), {cajaCodigo()->text()}); });
     if (!hallado) {
-        paso([&] { volverA(marcador_); });
+        saltando([&] { volverA(marcador_); });
         prompts::aviso(textos::kNoEncontrado);
     }
-    paso([&] { cargar_campos(); });
+    saltando([&] { cargar_campos(); });
 }
 
 void Mantenimiento::Salir_Click() { close(); }
@@ -244,8 +243,9 @@ void Mantenimiento::Salir_Click() { close(); }
 // Bitmap chooser
 
 void Mantenimiento::colocarImagen(bool conNombre) {
-    const QRect g(picture1_->x(), px(conNombre ? 600 : 240, this), px(var_.anchoImagen, this),
-                  px(conNombre ? var_.altoConNombre : var_.altoSinNombre, this));
+    const QRect g(picture1_->x(), sheet::aPixeles(conNombre ? 600 : 240, this, true),
+                  sheet::aPixeles(var_.anchoImagen, this),
+                  sheet::aPixeles(conNombre ? var_.altoConNombre : var_.altoSinNombre, this, true));
     picture1_->setGeometry(g);
     file1_->setGeometry(g);
 }
@@ -391,15 +391,133 @@ void Mantenimiento::closeEvent(QCloseEvent* e) {
 }
 
 void Mantenimiento::descargarConColocacion(board::VentanaPrincipal::Marca marca) {
-    paso([&] { cerrarTabla(); });
-    paso([&] { app_.principal().ponerMarca(marca, false); });
-    paso([&] {
+    saltando([&] { cerrarTabla(); });
+    saltando([&] { app_.principal().ponerMarca(marca, false); });
+    saltando([&] {
         if (db::Recordset* conf = app_.estado().rs_configuracion) {
-            ColocacionVentana colocacion(*this);
+            database::ColocacionQt colocacion(*this);
             database::guardarPosicion(*conf, windowTitle(), colocacion);
         }
     });
     prompts::mensaje_estado(textos::kListo, 0);
+}
+
+// ---- what the windows' saves and deletes share ----
+
+void Mantenimiento::rechazar(const QString& mensaje, QWidget* foco) {
+    prompts::aviso(mensaje);
+    foco->setFocus();
+}
+
+void Mantenimiento::empezarEscritura() {
+    if (anyadiendo_)
+        rs().addNew();
+    else if (!rs().editing())
+        rs().edit();
+}
+
+bool Mantenimiento::guardarConLineas(const std::function<void(db::Database&)>& escribir) {
+    db::Database& base = app_.base_datos();
+    QVariantList antes;
+    saltando([&] { antes = claveActual(); });
+    try {
+        db::Transaction transaccion(base);
+        empezarEscritura();
+        escribir(base);
+        transaccion.commit();
+    } catch (const std::exception&) {
+        saltando([&] {
+            if (!hayFilaActual()) volverA(antes);
+        });
+        prompts::aviso(textos::kReintente);
+        (anyadiendo_ ? cajaCodigo() : cajaDescripcion())->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool Mantenimiento::borrarConLineas(bool (*enUso)(db::Database&, const QString&), const QString& mensajeEnUso,
+                                    OperacionLineas borrarLineas, const QString& bloqueo) {
+    db::Database& base = app_.base_datos();
+    const QString codigo = rs().text(QStringLiteral("Codigo"));
+    if (enUso(base, codigo)) {
+        prompts::aviso(mensajeEnUso);
+        return false;
+    }
+    const QVariantList clave = claveActual();
+    try {
+        db::Transaction transaccion(base);
+        borrarLineas(base, codigo);
+        rs().remove();
+        transaccion.commit();
+    } catch (const std::exception&) {
+        saltando([&] { volverA(clave); });
+        prompts::aviso(bloqueo);
+        return false;
+    }
+    return true;
+}
+
+// ---- the list of a row's acceptance lines ----
+
+void Mantenimiento::cabeceraLineas(QTableWidget* grid, const std::array<int, 3>& anchos,
+                                   const std::array<QString, 3>& titulos) {
+    grid->setColumnCount(3);
+    for (int c = 0; c < 3; ++c) {
+        grid->setColumnWidth(c, sheet::aPixeles(anchos[c], this));
+        auto* cab = new QTableWidgetItem(titulos[c]);
+        cab->setTextAlignment(Qt::AlignCenter);
+        grid->setHorizontalHeaderItem(c, cab);
+    }
+}
+
+void Mantenimiento::llenarLineas(QTableWidget* grid, const std::function<void(const AnyadirLinea&)>& filas) {
+    QSignalBlocker bloqueo(grid);
+    grid->setRowCount(0);
+    const AnyadirLinea anyadir = [grid](const QString& a, const QString& b, const QString& c) {
+        const int r = grid->rowCount();
+        grid->insertRow(r);
+        grid->setItem(r, 0, new QTableWidgetItem(a));
+        grid->setItem(r, 1, new QTableWidgetItem(b));
+        grid->setItem(r, 2, new QTableWidgetItem(c));
+    };
+    try {
+        filas(anyadir);
+    } catch (...) {
+        anyadir(QString(), QString(), QString());
+        throw;
+    }
+    anyadir(QString(), QString(), QString());
+}
+
+void Mantenimiento::cambiarOpcionLinea(QTableWidget* grid,
+                                       const std::function<CambioLinea(const QString&)>& cambiar) {
+    const int fila = grid->currentRow();
+    if (fila < 0 || grid->currentColumn() != 1) return;
+    grid->setCurrentCell(fila, 0);
+    auto celda = [grid, fila](int c) {
+        QTableWidgetItem* item = grid->item(fila, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            grid->setItem(fila, c, item);
+        }
+        return item;
+    };
+    try {
+        const CambioLinea cambio = cambiar(celda(0)->text());
+        if (!cambio.hayLinea) {
+            celda(1)->setText(QStringLiteral("0"));
+        } else if (cambio.rechazo != Rechazo::Ninguno) {
+            prompts::aviso(cambio.rechazo == Rechazo::Recomendado ? textos::kNoCambiarRecomendado
+                                                                  : textos::kNoCambiarSoloOtro);
+            grid->setCurrentCell(fila, 1);
+            grid->setFocus();
+        } else {
+            celda(1)->setText(QString::number(cambio.valor));
+        }
+    } catch (const std::exception&) {
+        prompts::aviso(textos::kNoActualizar);
+    }
 }
 
 }  // namespace catalogue

@@ -20,10 +20,13 @@
 
 #include <QDialog>
 #include <QVariantList>
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "board/aplicacion.h"
 #include "catalogue/comun.h"
+#include "catalogue/lineas.h"
 
 class QCheckBox;
 class QFrame;
@@ -32,8 +35,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTableWidget;
 
 namespace db {
+class Database;
 class Recordset;
 }
 
@@ -169,6 +174,39 @@ protected:
     // Unload of the windows that store their placement: tables closed, the menu's mark cleared,
     // the placement stored under the caption when its row exists, the status line.
     void descargarConColocacion(board::VentanaPrincipal::Marca marca);
+
+    // ---- what the windows' saves and deletes share ----
+    // A save refused by a field's check: the message, then the focus on the field.
+    static void rechazar(const QString& mensaje, QWidget* foco);
+    // The table made ready for the save's writes: a new row while adding, else the current
+    // row edited (when it is not being edited already).
+    void empezarEscritura();
+    // The save of a row that carries other writes with it: `escribir` runs after
+    // empezarEscritura(), and everything it writes is one unit of work. On a failure nothing
+    // is stored, the table goes back to the row it stood on when it stands on none, the
+    // failure is reported and the focus goes to the code (adding) or to the description.
+    // Answers whether the save was stored.
+    bool guardarConLineas(const std::function<void(db::Database&)>& escribir);
+    // The delete of a row whose lines go with it: `enUso` refuses it, with `mensajeEnUso`;
+    // otherwise `borrarLineas` and the row go in one transaction. When that fails nothing is
+    // deleted, the table goes back to the row and `bloqueo` is shown. Answers whether the row
+    // was deleted.
+    using OperacionLineas = void (*)(db::Database&, const QString&);
+    bool borrarConLineas(bool (*enUso)(db::Database&, const QString&), const QString& mensajeEnUso,
+                         OperacionLineas borrarLineas, const QString& bloqueo);
+
+    // ---- the list of a row's acceptance lines (code, "O", description) ----
+    // Its three columns: widths in twips and centred captions.
+    void cabeceraLineas(QTableWidget* grid, const std::array<int, 3>& anchos, const std::array<QString, 3>& titulos);
+    // Refills the list: the rows that `filas` hands to the adder, then one empty row, which is
+    // there also when `filas` fails (the failure goes on to the caller).
+    using AnyadirLinea = std::function<void(const QString&, const QString&, const QString&)>;
+    static void llenarLineas(QTableWidget* grid, const std::function<void(const AnyadirLinea&)>& filas);
+    // A double click on the "O" column of the list: `cambiar` steps the line of the current
+    // row, given the code in the row's first column; the row shows the new value ("0" when
+    // there is no line), or the refusal is reported and the "O" cell keeps the focus. A
+    // failure of the database is reported as the record not being updatable now.
+    static void cambiarOpcionLinea(QTableWidget* grid, const std::function<CambioLinea(const QString&)>& cambiar);
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

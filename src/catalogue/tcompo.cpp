@@ -15,6 +15,7 @@
 #include "platform/db/recordset.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 
 namespace catalogue {
 
@@ -35,8 +36,7 @@ const char* const kCampos[3] = {"P_Conta_Monofasicos", "P_Conta_Trifasicos", "N_
 
 TCompo::TCompo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, variante(), parent) {
     setWindowTitle(textos::kCaptionTipos);
-    setFixedSize(px(7770, this), px(4395, this));
-    auto sitio = [this](QWidget* w, int x, int y, int ancho, int alto) { w->setGeometry(px(x, y, ancho, alto, this)); };
+    setFixedSize(sheet::aPixeles(7770, this), sheet::aPixeles(4395, this, true));
 
     // Button panels, the edit panel on the same spot as the browse panel.
     sitio(framEditar_, 120, 120, 5280, 615);
@@ -50,14 +50,7 @@ TCompo::TCompo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, var
     sitio(borrar_, 5520, 240, 1035, 375);
     sitio(salir_, 6600, 240, 1035, 375);
 
-    auto* banda = new QLabel(textos::kCaptionTipos, this);
-    QFont negrita = banda->font();
-    negrita.setBold(true);
-    negrita.setPointSizeF(12);
-    banda->setFont(negrita);
-    banda->setAlignment(Qt::AlignCenter);
-    banda->setFrameShape(QFrame::Panel);
-    sitio(banda, 120, 840, 7530, 435);
+    sitio(bandaTitulo(textos::kCaptionTipos, this), 120, 840, 7530, 435);
 
     auto* etiquetaCodigo = new QLabel(QStringLiteral("Código"), this);
     sitio(etiquetaCodigo, 120, 1440, 735, 285);
@@ -116,26 +109,26 @@ void TCompo::Form_Load() {
     anyadiendo_ = false;
     prompts::mensaje_estado(textos::kCargandoTipos, -1);
     if (db::Recordset* conf = app_.estado().rs_configuracion)
-        paso([&] { database::crearFilaPosicion(*conf, textos::kCaptionTipos); });
+        saltando([&] { database::crearFilaPosicion(*conf, textos::kCaptionTipos); });
     abrirTabla(database::tables::Tipos_De_Componentes, QStringLiteral("PrimaryKey"));
     Direc_Click(0);
 }
 
 void TCompo::cargar_campos() {
-    paso([&] { campo_[0]->setText(rs().text(QStringLiteral("Codigo"))); });
-    paso([&] { campo_[1]->setText(rs().text(QStringLiteral("Descripcion"))); });
-    for (int i = 0; i < 3; ++i) paso([&] { logico_[i]->setChecked(rs().yes(QString::fromLatin1(kCampos[i]))); });
-    paso([&] { campo8_->setText(rs().text(QStringLiteral("Directorio"))); });
-    paso([&] { mostrarImagenFila(rs().text(QStringLiteral("Directorio"))); });
+    saltando([&] { campo_[0]->setText(rs().text(QStringLiteral("Codigo"))); });
+    saltando([&] { campo_[1]->setText(rs().text(QStringLiteral("Descripcion"))); });
+    for (int i = 0; i < 3; ++i) saltando([&] { logico_[i]->setChecked(rs().yes(QString::fromLatin1(kCampos[i]))); });
+    saltando([&] { campo8_->setText(rs().text(QStringLiteral("Directorio"))); });
+    saltando([&] { mostrarImagenFila(rs().text(QStringLiteral("Directorio"))); });
     estado_->clear();
     ocultarFile1();
 }
 
 void TCompo::limpiar_campos() {
-    paso([&] { campo_[0]->clear(); });
-    paso([&] { campo_[1]->clear(); });
-    paso([&] { campo8_->clear(); });
-    for (QCheckBox* c : logico_) paso([&] { c->setChecked(false); });
+    saltando([&] { campo_[0]->clear(); });
+    saltando([&] { campo_[1]->clear(); });
+    saltando([&] { campo8_->clear(); });
+    for (QCheckBox* c : logico_) saltando([&] { c->setChecked(false); });
     borrarImagen(picture1_);
     estado_->clear();
     ocultarFile1();
@@ -151,10 +144,7 @@ void TCompo::valoresNuevos() {
 
 void TCompo::Actualizar_Click() {
     try {
-        if (anyadiendo_)
-            rs().addNew();
-        else if (!rs().editing())
-            rs().edit();
+        empezarEscritura();
         // The code of a stored row is never changed.
         if (anyadiendo_) rs().set(QStringLiteral("Codigo"), textoGuardado(campo_[0]->text()));
         rs().set(QStringLiteral("Descripcion"), textoGuardado(campo_[1]->text()));

@@ -13,9 +13,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 
 #include "database/codes.h"
+#include "database/colocacion_qt.h"
 #include "database/crear_base.h"
 #include "database/layout.h"
 #include "database/placement.h"
@@ -109,33 +109,6 @@ void copiarFichero(const QString& origen, const QString& carpeta, const QString&
     if (!QFile::rename(provisional, final)) throw fallo();
 }
 
-int aPixeles(int twips, const QWidget* w) { return static_cast<int>(std::lround(twips / sheet::twipsPorPixel(w))); }
-int aTwips(int pixeles, const QWidget* w) { return static_cast<int>(std::lround(pixeles * sheet::twipsPorPixel(w))); }
-
-// The dialog as the placement rules see it.
-class ColocacionDialogo : public PlacementWindow {
-public:
-    explicit ColocacionDialogo(QWidget& w) : w_(w) {}
-    int windowState() const override { return w_.isMinimized() ? 1 : w_.isMaximized() ? 2 : 0; }
-    void setWindowState(int estado) override {
-        Qt::WindowStates s = w_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-        if (estado == 1) s |= Qt::WindowMinimized;
-        if (estado == 2) s |= Qt::WindowMaximized;
-        w_.setWindowState(s);
-    }
-    QRect boundsTwips() const override {
-        const QRect g = w_.geometry();
-        return QRect(aTwips(g.left(), &w_), aTwips(g.top(), &w_), aTwips(g.width(), &w_), aTwips(g.height(), &w_));
-    }
-    void setBoundsTwips(const QRect& r) override {
-        w_.setGeometry(aPixeles(r.left(), &w_), aPixeles(r.top(), &w_), aPixeles(r.width(), &w_),
-                       aPixeles(r.height(), &w_));
-    }
-
-private:
-    QWidget& w_;
-};
-
 }  // namespace
 
 // ---- the window ----
@@ -149,10 +122,10 @@ Instalar::Instalar(const EntornoInstalar& entorno) : QDialog(entorno.padre), ent
     letra.setPointSizeF(8.25);
     letra.setBold(true);
     setFont(letra);
-    setFixedSize(aPixeles(6270, this), aPixeles(5370, this));
+    setFixedSize(sheet::aPixeles(6270, this), sheet::aPixeles(5370, this, true));
 
     const auto colocar = [this](QWidget* w, int x, int y, int ancho, int alto) {
-        w->setGeometry(aPixeles(x, this), aPixeles(y, this), aPixeles(ancho, this), aPixeles(alto, this));
+        w->setGeometry(sheet::aPixeles(QRect(x, y, ancho, alto), this));
     };
 
     drive1_ = new QComboBox(this);
@@ -206,9 +179,9 @@ bool Instalar::Form_Load() {
         grid1_->setColumnCount(3);
         grid1_->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Compañías Eléctricas"), kColumnaActiva});
         grid1_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-        grid1_->setColumnWidth(0, aPixeles(795, this));
-        grid1_->setColumnWidth(1, aPixeles(3765, this));
-        grid1_->setColumnWidth(2, aPixeles(510, this));
+        grid1_->setColumnWidth(0, sheet::aPixeles(795, this));
+        grid1_->setColumnWidth(1, sheet::aPixeles(3765, this));
+        grid1_->setColumnWidth(2, sheet::aPixeles(510, this));
 
         // The destinations; not finding any is no failure.
         try {
@@ -390,7 +363,7 @@ void Instalar::Form_Unload() {
     }
     try {
         if (entorno_.rs_configuracion) {
-            ColocacionDialogo ventana(*this);
+            ColocacionQt ventana(*this);
             guardarPosicion(*entorno_.rs_configuracion, kCaptionInstalar, ventana);
         }
     } catch (...) {

@@ -4,20 +4,13 @@
 
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "platform/pasos/pasos.h"
 
 namespace database {
 
 int clampTwips(int v) { return std::clamp(v, -32768, 32767); }
 
 namespace {
-
-template <typename F>
-void skipping(F&& step) {
-    try {
-        step();
-    } catch (const db::Error&) {
-    }
-}
 
 bool findCaption(db::Recordset& rs, const QString& caption) {
     if (rs.index().isEmpty()) rs.setIndex("PrimaryKey");
@@ -28,19 +21,19 @@ bool findCaption(db::Recordset& rs, const QString& caption) {
 
 bool guardarPosicion(db::Recordset& rs, const QString& caption, PlacementWindow& w, bool hideFirst) {
     bool found = false;
-    skipping([&] { found = findCaption(rs, caption); });
+    pasos::saltando([&] { found = findCaption(rs, caption); });
     if (!found) return false;
-    skipping([&] { rs.edit(); });
+    pasos::saltando([&] { rs.edit(); });
     if (hideFirst) w.hideWindow();
     const int state = w.windowState();
-    skipping([&] { rs.set("Estado", state); });
+    pasos::saltando([&] { rs.set("Estado", state); });
     if (state != 0) w.setWindowState(0);
     const QRect b = w.boundsTwips();
-    skipping([&] { rs.set("Izquierda", clampTwips(b.left())); });
-    skipping([&] { rs.set("Arriba", clampTwips(b.top())); });
-    skipping([&] { rs.set("Anchura", clampTwips(b.width())); });
-    skipping([&] { rs.set("Altura", clampTwips(b.height())); });
-    skipping([&] { rs.update(); });
+    pasos::saltando([&] { rs.set("Izquierda", clampTwips(b.left())); });
+    pasos::saltando([&] { rs.set("Arriba", clampTwips(b.top())); });
+    pasos::saltando([&] { rs.set("Anchura", clampTwips(b.width())); });
+    pasos::saltando([&] { rs.set("Altura", clampTwips(b.height())); });
+    pasos::saltando([&] { rs.update(); });
     if (rs.editing()) rs.cancel();
     return true;
 }

@@ -1,7 +1,5 @@
 #include "design/disenyo.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "design/norma.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
+#include "platform/prompts/status.h"
 #include "platform/text/numeros.h"
 
 namespace design {
@@ -25,25 +24,6 @@ using board::EstadoPrograma;
 using board::Fallo;
 
 namespace {
-
-// The hourglass for as long as the design runs.
-class CursorEspera {
-public:
-    CursorEspera() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            puesto_ = true;
-        }
-    }
-    ~CursorEspera() {
-        if (puesto_) QGuiApplication::restoreOverrideCursor();
-    }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-
-private:
-    bool puesto_ = false;
-};
 
 // A whole number field that must hold a value.
 int entero(const db::Record& fila, const char* campo) {
@@ -215,7 +195,7 @@ Colocacion colocar_cajas(BoardModel& pizarra, EstadoPrograma& estado, const db::
 
 bool disenyo_automatico(BoardModel& pizarra, EstadoPrograma& estado, const db::Database& base,
                         board::Conmutadores& conmutadores) {
-    CursorEspera espera;
+    prompts::CursorEspera espera;   // the hourglass for as long as the design runs
     try {
         Candidatos candidatos = Candidatos::abrir(base, estado.cia);
         // A failed unit choice has shown its messages; the design goes on and fails below

@@ -11,6 +11,7 @@
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/program_state.h"
+#include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/sheet/printer_sheet.h"
@@ -105,14 +106,8 @@ void imprimir_en_impresora(const HojaPizarra& hoja, const QString& nombre) {
     if (!ruta.isEmpty()) prompts::aviso(texto_pdf_guardado(ruta));
 }
 
-// Runs one step; a step that fails is passed over and the run goes on.
-template <typename F>
-void paso(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
+// Each step that fails is passed over and the run goes on.
+using pasos::saltando;
 
 }  // namespace
 
@@ -135,23 +130,23 @@ bool imprimir_esquema(board::VentanaPizarra& ventana, board::EstadoPrograma& est
     const bool con_ventana = !w.isNull();
     auto abierta = [&] { return !con_ventana || !w.isNull(); };
     auto mostrar = [&] {
-        if (vista) paso([&] { vista->mostrar_marcos(marcos); });
+        if (vista) saltando([&] { vista->mostrar_marcos(marcos); });
     };
 
     // 1. Technical data.
-    paso([&] { rellenar_marcos(marcos, p, estado, base); });
+    saltando([&] { rellenar_marcos(marcos, p, estado, base); });
 
     // 2. The window prepared.
-    if (vista) paso([&] { vista->borrar_dibujo(); });
+    if (vista) saltando([&] { vista->borrar_dibujo(); });
     p.marco_dibujado = false;
     const Situacion antes = recordar(w);
     if (w && !(w->windowState() & Qt::WindowMaximized)) {
         poner_estado(w, (w->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         poner_estado(w, Qt::WindowNoState);
     }
-    paso([&] { preparar_marcos(marcos, p); });
+    saltando([&] { preparar_marcos(marcos, p); });
     mostrar();
-    if (vista) paso([&] { vista->dibujo_persistente(true); });
+    if (vista) saltando([&] { vista->dibujo_persistente(true); });
 
     // 3. The question.
     const prompts::Button respuesta = prompts::current().ask(kPreguntaImprimir, kTituloPregunta,
@@ -172,7 +167,7 @@ bool imprimir_esquema(board::VentanaPizarra& ventana, board::EstadoPrograma& est
         QString nombre = estado.nom_archivo().trimmed();
         if (nombre.isEmpty()) nombre = p.caption.trimmed();
         if (nombre.isEmpty()) nombre = QStringLiteral("Pizarra");
-        paso([&] { imprimir_en_impresora(hoja, nombre); });
+        saltando([&] { imprimir_en_impresora(hoja, nombre); });
         if (!abierta()) return false;
 
         // 5. First pause.
@@ -182,23 +177,23 @@ bool imprimir_esquema(board::VentanaPizarra& ventana, board::EstadoPrograma& est
     }
 
     // 6. The window put back.
-    paso([&] { restaurar_marcos(marcos); });
+    saltando([&] { restaurar_marcos(marcos); });
     mostrar();
     if (w && es_normal(w->windowState()) && antes.normal.isValid()) w->setGeometry(antes.normal);
-    paso([&] {
+    saltando([&] {
         for (int i : p.indices_imagen()) p.imagen(i).visible = true;
         for (int i : p.indices_texto()) p.texto(i).visible = true;
         p.marcar_cambio();
     });
     if (w) poner_estado(w, (w->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    if (vista) paso([&] { vista->poner_xy_visible(false); });
+    if (vista) saltando([&] { vista->poner_xy_visible(false); });
 
     pausa();
     if (!abierta()) return false;
 
     prompts::mensaje_estado(kImprimiendo, -1);
     prompts::mensaje_estado(kOpcionInsertar, 0);
-    if (vista) paso([&] { vista->poner_xy_visible(true); });
+    if (vista) saltando([&] { vista->poner_xy_visible(true); });
     ocultar_marcos(marcos);
     mostrar();
 

@@ -17,10 +17,10 @@
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
+#include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 #include "projects/almacen.h"
-#include "projects/colocacion_ventana.h"
 
 namespace projects {
 
@@ -66,8 +66,8 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setWindowTitle(kCaption);
-    setFixedSize(a_pixeles(7305, this), a_pixeles(4950, this));
-    auto px = [this](int x, int y, int w, int h) { return a_pixeles(QRect(x, y, w, h), this); };
+    setFixedSize(sheet::aPixeles(7305, this), sheet::aPixeles(4950, this, true));
+    auto px = [this](int x, int y, int w, int h) { return sheet::aPixeles(QRect(x, y, w, h), this); };
 
     auto* cabecera = new QLabel(QStringLiteral("COMPONENTES VARIABLES"), this);
     cabecera->setGeometry(px(0, 0, 7305, 600));
@@ -108,7 +108,7 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     };
     auto boton = [&](QFrame* f, const QString& texto, int i, auto manejador) {
         auto* b = new QPushButton(texto, f);
-        b->setGeometry(a_pixeles(QRect(i * 1365, 60, 1305, 480), this));
+        b->setGeometry(sheet::aPixeles(QRect(i * 1365, 60, 1305, 480), this));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, manejador);
         return b;
@@ -137,7 +137,7 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
                              QRect(7305 - 60 - 2 * anchoBoton, 30, anchoBoton, 420)};
     for (int i = 0; i < 4; ++i) {
         direc_[i] = new QPushButton(pie);
-        direc_[i]->setGeometry(a_pixeles(sitios[i], this));
+        direc_[i]->setGeometry(sheet::aPixeles(sitios[i], this));
         direc_[i]->setAutoDefault(false);
         direc_[i]->setFocusPolicy(Qt::NoFocus);
         connect(direc_[i], &QPushButton::clicked, this, [this, i] { Direc_Click(i); });

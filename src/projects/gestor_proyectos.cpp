@@ -13,13 +13,14 @@
 #include "board/board_model.h"
 #include "board/program_state.h"
 #include "database/codes.h"
+#include "database/colocacion_qt.h"
 #include "database/fichero_mdb.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 #include "projects/almacen.h"
 #include "projects/base_exportacion.h"
-#include "projects/colocacion_ventana.h"
 #include "projects/copia_proyectos.h"
 
 namespace projects {
@@ -62,8 +63,8 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     fuente.setPointSizeF(8.25);
     fuente.setBold(true);
     setFont(fuente);
-    setFixedSize(a_pixeles(7620, this), a_pixeles(6390, this));
-    auto px = [this](int x, int y, int w, int h) { return a_pixeles(QRect(x, y, w, h), this); };
+    setFixedSize(sheet::aPixeles(7620, this), sheet::aPixeles(6390, this, true));
+    auto px = [this](int x, int y, int w, int h) { return sheet::aPixeles(QRect(x, y, w, h), this); };
 
     label2_ = new QLabel(QStringLiteral("Nombre del proyecto"), this);
     label2_->setGeometry(px(360, 450, 2025, 525));
@@ -96,7 +97,7 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
                              QRect(4050, 330, 1575, 615)};
     for (int i = 0; i < 4; ++i) {
         botones_[i] = new QPushButton(textos[i], frame0_);
-        botones_[i]->setGeometry(a_pixeles(sitios[i], this));
+        botones_[i]->setGeometry(sheet::aPixeles(sitios[i], this));
         botones_[i]->setAutoDefault(false);
         connect(botones_[i], &QPushButton::clicked, this, [this, i] { Command3D1_Click(i); });
     }
@@ -114,7 +115,7 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
                               QRect(2760, 300, 1575, 465), QRect(1170, 300, 1545, 465)};
     for (int i = 4; i <= 8; ++i) {
         botones_[i] = new QPushButton(textos1[i - 4], frame1_);
-        botones_[i]->setGeometry(a_pixeles(sitios1[i - 4], this));
+        botones_[i]->setGeometry(sheet::aPixeles(sitios1[i - 4], this));
         botones_[i]->setAutoDefault(false);
         connect(botones_[i], &QPushButton::clicked, this, [this, i] { Command3D1_Click(i); });
     }
@@ -202,7 +203,7 @@ void Project::llenar_rejilla(int modo) {
     grid1_->setColumnCount(1);
     grid1_->setHorizontalHeaderLabels({kCabecera});
     grid1_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    grid1_->setColumnWidth(0, a_pixeles(5040, this));
+    grid1_->setColumnWidth(0, sheet::aPixeles(5040, this));
     grid1_->setRowCount(static_cast<int>(nombres.size()) + 1);
     for (int i = 0; i < nombres.size(); ++i) grid1_->setItem(i, 0, new QTableWidgetItem(nombres[i]));
     grid1_->setItem(static_cast<int>(nombres.size()), 0, new QTableWidgetItem(QString()));
@@ -289,8 +290,8 @@ void Project::llenarSeleccion() {
     grid1_->setColumnCount(2);
     grid1_->setHorizontalHeaderLabels({kCabecera, kCabeceraExp});
     grid1_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    grid1_->setColumnWidth(0, a_pixeles(4540, this));
-    grid1_->setColumnWidth(1, a_pixeles(500, this));
+    grid1_->setColumnWidth(0, sheet::aPixeles(4540, this));
+    grid1_->setColumnWidth(1, sheet::aPixeles(500, this));
     grid1_->setRowCount(0);
     for (const auto& [nombre, activa] : filas) {
         // The variable-component rows are kept in the work table but never offered.
@@ -477,19 +478,22 @@ void Project::copiar_proyectos() {
     prompts::aviso(kOperacionRealizada);
 }
 
-void Project::abrir() {
-    const QString tecleado = text1_->text();
+std::optional<db::Record> Project::buscarProyecto(const QString& nombre) {
     std::optional<db::Record> fila;
     try {
-        fila = primera_fila(app_.base_datos(), tecleado);
+        fila = primera_fila(app_.base_datos(), nombre);
     } catch (const db::Error& e) {
         prompts::aviso(kPrefijoError + e.text());
-        return;
+        return std::nullopt;
     }
-    if (!fila) {
-        prompts::aviso(kNoEncontrado);
-        return;
-    }
+    if (!fila) prompts::aviso(kNoEncontrado);
+    return fila;
+}
+
+void Project::abrir() {
+    const QString tecleado = text1_->text();
+    const std::optional<db::Record> fila = buscarProyecto(tecleado);
+    if (!fila) return;
 
     board::VentanaPrincipal& principal = app_.principal();
     const QList<board::VentanaPizarra*> abiertas = principal.pizarras();
@@ -514,17 +518,7 @@ void Project::abrir() {
 
 void Project::borrar() {
     const QString nombre = text1_->text();
-    std::optional<db::Record> fila;
-    try {
-        fila = primera_fila(app_.base_datos(), nombre);
-    } catch (const db::Error& e) {
-        prompts::aviso(kPrefijoError + e.text());
-        return;
-    }
-    if (!fila) {
-        prompts::aviso(kNoEncontrado);
-        return;
-    }
+    if (!buscarProyecto(nombre)) return;
     if (prompts::current().ask(QStringLiteral("¿Desea Borrar el Proyecto Seleccionado?"),
                                QStringLiteral("Proyectos SELVANE"), prompts::Buttons::YesNo, prompts::Button::No,
                                prompts::Icon::Question) != prompts::Button::Yes)
@@ -556,7 +550,7 @@ void Project::Form_Unload() {
         }
     }
     if (db::Recordset* rs = app_.estado().rs_configuracion) {
-        ColocacionVentana w(*this);
+        database::ColocacionQt w(*this);
         database::guardarPosicion(*rs, kCaption, w);
     }
     prompts::mensaje_estado(QStringLiteral("Listo"), 0);

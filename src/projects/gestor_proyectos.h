@@ -30,6 +30,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
+
+#include "platform/db/record.h"
 
 class QFrame;
 class QLabel;
@@ -123,6 +126,9 @@ protected:
 private:
     void abrir();
     void borrar();
+    // The first row of the project `nombre`; nothing, once the reason is shown, when there is
+    // no such project or the table cannot be read.
+    std::optional<db::Record> buscarProyecto(const QString& nombre);
     void Form_Unload();
     void llenarSeleccion();
     void mostrarCaraExportar();

@@ -10,11 +10,12 @@
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/program_state.h"
+#include "database/colocacion_qt.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 #include "projects/almacen.h"
-#include "projects/colocacion_ventana.h"
 
 namespace projects {
 
@@ -30,12 +31,12 @@ Grabar_SN::Grabar_SN(board::Aplicacion& app, board::VentanaPizarra* pizarra, QWi
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), pizarra_(pizarra) {
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(a_pixeles(5145, this), a_pixeles(1980, this));
+    resize(sheet::aPixeles(5145, this), sheet::aPixeles(1980, this, true));
 
     frame_ = new QGroupBox(QStringLiteral("Introduzca el Nombre del Proyecto"), this);
-    frame_->setGeometry(a_pixeles(QRect(120, 60, 4815, 855), this));
+    frame_->setGeometry(sheet::aPixeles(QRect(120, 60, 4815, 855), this));
     text1_ = new QLineEdit(frame_);
-    text1_->setGeometry(a_pixeles(QRect(240, 360, 4335, 315), this));
+    text1_->setGeometry(sheet::aPixeles(QRect(240, 360, 4335, 315), this));
     QPalette p = text1_->palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::red);
@@ -45,9 +46,9 @@ Grabar_SN::Grabar_SN(board::Aplicacion& app, board::VentanaPizarra* pizarra, QWi
     archivar_ = new QPushButton(QStringLiteral("&Archivar"), this);
     no_ = new QPushButton(QStringLiteral("No"), this);
     cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
-    archivar_->setGeometry(a_pixeles(QRect(360, 1080, 1335, 495), this));
-    no_->setGeometry(a_pixeles(QRect(1905, 1080, 1335, 495), this));
-    cancelar_->setGeometry(a_pixeles(QRect(3450, 1080, 1335, 495), this));
+    archivar_->setGeometry(sheet::aPixeles(QRect(360, 1080, 1335, 495), this));
+    no_->setGeometry(sheet::aPixeles(QRect(1905, 1080, 1335, 495), this));
+    cancelar_->setGeometry(sheet::aPixeles(QRect(3450, 1080, 1335, 495), this));
     for (QPushButton* b : {archivar_, no_, cancelar_}) b->setAutoDefault(false);
     connect(archivar_, &QPushButton::clicked, this, [this] { Opcion_Click(1); });
     connect(no_, &QPushButton::clicked, this, [this] { Opcion_Click(2); });
@@ -88,7 +89,7 @@ board::VentanaPizarra* Grabar_SN::pizarra() const {
 void Grabar_SN::Form_Load() {
     prompts::mensaje_estado(QStringLiteral("Cargando el Formulario de Archivar Proyectos"), -1);
     if (db::Recordset* rs = app_.estado().rs_configuracion) {
-        ColocacionVentana w(*this);
+        database::ColocacionQt w(*this);
         try {
             database::restaurarPosicion(*rs, kCaption, w);
         } catch (const db::Error&) {
@@ -219,7 +220,7 @@ void Grabar_SN::Form_Unload() {
     // A board that is still open was not closed: it no longer counts as closing.
     if (board::VentanaPizarra* p = pizarra()) p->modelo().salir = kFalso;
     if (db::Recordset* rs = app_.estado().rs_configuracion) {
-        ColocacionVentana w(*this);
+        database::ColocacionQt w(*this);
         database::guardarPosicion(*rs, kCaption, w);
     }
     prompts::mensaje_estado(QStringLiteral("Listo "), 0);

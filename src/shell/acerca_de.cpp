@@ -9,13 +9,13 @@
 
 #include "board/board_model.h"
 #include "board/program_state.h"
+#include "database/colocacion_qt.h"
 #include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
-#include "shell/colocacion.h"
+#include "platform/sheet/sheet.h"
 #include "shell/dibujos.h"
 #include "shell/panel_imagen.h"
-#include "shell/twips.h"
 
 namespace shell {
 
@@ -25,7 +25,7 @@ Acerca_De::Acerca_De(board::EstadoPrograma& estado, QWidget* parent)
     setObjectName(QStringLiteral("Acerca_De"));
     setWindowTitle(kCaptionAcercaDe);
     setModal(true);
-    setFixedSize(pixeles(5100, this), pixeles(3675, this, true));
+    setFixedSize(sheet::aPixeles(5100, this), sheet::aPixeles(3675, this, true));
 
     auto* capas = new QVBoxLayout(this);
     capas->setContentsMargins(6, 6, 6, 6);
@@ -46,7 +46,7 @@ Acerca_De::Acerca_De(board::EstadoPrograma& estado, QWidget* parent)
     panel1->setObjectName(QStringLiteral("Panel3D1"));
     panel1->setFrameShape(QFrame::Panel);
     panel1->setFrameShadow(QFrame::Raised);
-    panel1->setFixedHeight(pixeles(120, this, true) + 4);
+    panel1->setFixedHeight(sheet::aPixeles(120, this, true) + 4);
     capas->addWidget(panel1);
 
     aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
@@ -69,7 +69,7 @@ void Acerca_De::Form_Load() {
 
 void Acerca_De::Form_Unload() {
     if (estado_.rs_configuracion) {
-        ColocacionVentana ventana(this);
+        database::ColocacionQt ventana(*this);
         database::guardarSoloPosicion(*estado_.rs_configuracion, kCaptionAcercaDe, ventana);
     }
     prompts::mensaje_estado(QStringLiteral("Listo"));

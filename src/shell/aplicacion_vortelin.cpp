@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "database/colocacion_qt.h"
 #include "platform/sheet/printers.h"
 #include "shell/cierre.h"
-#include "shell/colocacion.h"
 #include "shell/intro.h"
 #include "shell/principal.h"
 
@@ -68,7 +68,7 @@ board::VentanaPizarra* AplicacionVortelin::entrada_Aceptar_Click() {
 }
 
 void AplicacionVortelin::descargar() {
-    ColocacionVentana colocacion(principal_.get());
+    database::ColocacionQt colocacion(*principal_);
     descargarPrincipal(sesion_, estado_, ventanas_, &colocacion);
 }
 

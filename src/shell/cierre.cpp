@@ -5,6 +5,7 @@
 
 #include "board/program_state.h"
 #include "database/placement.h"
+#include "platform/pasos/pasos.h"
 #include "shell/arranque.h"
 #include "shell/ventanas.h"
 
@@ -12,12 +13,8 @@ namespace shell {
 
 namespace {
 
-void saltando(const std::function<void()>& paso) {
-    try {
-        if (paso) paso();
-    } catch (const std::exception&) {
-    }
-}
+// An empty step (a window that is not there) fails, and is passed over like any other.
+using pasos::saltando;
 
 }  // namespace
 

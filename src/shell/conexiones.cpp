@@ -32,7 +32,7 @@ Conexiones::~Conexiones() {
     if (imprimir_) delete imprimir_.data();
 }
 
-printing::MarcosDatos& Conexiones::marcosDe(board_window::Pizarra& pizarra) {
+std::shared_ptr<printing::MarcosDatos> Conexiones::marcosDe(board_window::Pizarra& pizarra) {
     // Frames of boards that have closed go with them.
     const QList<board::VentanaPizarra*> abiertas = app_.principal().pizarras();
     for (auto it = marcos_.begin(); it != marcos_.end();) {
@@ -42,8 +42,8 @@ printing::MarcosDatos& Conexiones::marcosDe(board_window::Pizarra& pizarra) {
         it = abierta ? std::next(it) : marcos_.erase(it);
     }
     auto& m = marcos_[static_cast<board::VentanaPizarra*>(&pizarra)];
-    if (!m) m = std::make_unique<printing::MarcosDatos>();
-    return *m;
+    if (!m) m = std::make_shared<printing::MarcosDatos>();
+    return m;
 }
 
 void Conexiones::conectarPizarras() {
@@ -56,7 +56,11 @@ void Conexiones::conectarPizarras() {
     };
     s.grabar_sn = [this](board_window::Pizarra& p) { projects::grabar_al_cerrar_pizarra(app_, p); };
     s.archivar = [this] { projects::archivar(app_); };
-    s.imprimir_esquema = [this](board_window::Pizarra& p) { printing::imprimir_esquema(p, app_, marcosDe(p)); };
+    // The board shows its printing frames while it prints.
+    s.imprimir_esquema = [this](board_window::Pizarra& p) {
+        const std::shared_ptr<printing::MarcosDatos> marcos = marcosDe(p);
+        printing::imprimir_esquema(p, app_, *marcos, &p);
+    };
     s.preparar_listado = [this](board_window::Pizarra& p) {
         reports::preparar_listado(p.modelo(), app_.base_datos(), app_.imprimir().etiqueta());
     };

@@ -36,13 +36,14 @@ public:
 private:
     void conectarPizarras();
     void conectarVentanas();
-    // The printing frames of a board, kept from one printout to the next while it is open.
-    printing::MarcosDatos& marcosDe(board_window::Pizarra& pizarra);
+    // The printing frames of a board, kept from one printout to the next while it is open. A
+    // printout holds its own reference, so frames outlive a board closed while it prints.
+    std::shared_ptr<printing::MarcosDatos> marcosDe(board_window::Pizarra& pizarra);
 
     AplicacionVortelin& app_;
     std::unique_ptr<board_window::Ventanas> pizarras_;
     QPointer<reports::Imprimir> imprimir_;
-    std::map<const void*, std::unique_ptr<printing::MarcosDatos>> marcos_;
+    std::map<const void*, std::shared_ptr<printing::MarcosDatos>> marcos_;
 };
 
 }  // namespace shell

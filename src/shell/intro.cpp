@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/sheet/sheet.h"
 #include "shell/dibujos.h"
 #include "shell/panel_imagen.h"
-#include "shell/twips.h"
 
 namespace shell {
 
@@ -31,7 +31,7 @@ Intro::Intro(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     // also after the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, true);
     setWindowTitle(QString());
-    setFixedSize(pixeles(6015, this), pixeles(4140, this, true));
+    setFixedSize(sheet::aPixeles(6015, this), sheet::aPixeles(4140, this, true));
 
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::WinPanel);

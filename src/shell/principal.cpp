@@ -19,12 +19,12 @@
 #include "board/board_model.h"
 #include "board/numero_texto.h"
 #include "board/program_state.h"
+#include "board_window/ventanas.h"
 #include "platform/prompts/prompts.h"
+#include "platform/sheet/sheet.h"
 #include "platform/text/numeros.h"
 #include "shell/acerca_de.h"
 #include "shell/dibujos.h"
-#include "shell/twips.h"
-#include "board_window/ventanas.h"
 #include "shell/ventanas.h"
 
 namespace shell {
@@ -129,7 +129,7 @@ void Principal::crearPanelEstado() {
     panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
     panel3D1_->setFrameShape(QFrame::Panel);
     panel3D1_->setFrameShadow(QFrame::Raised);
-    panel3D1_->setFixedHeight(pixeles(420, this, true));
+    panel3D1_->setFixedHeight(sheet::aPixeles(420, this, true));
     panel3D1_->setAutoFillBackground(true);
     QPalette gris = panel3D1_->palette();
     gris.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -185,7 +185,7 @@ void Principal::crearToolbar() {
             lstComponentes_->setObjectName(QStringLiteral("lstComponentes"));
             lstComponentes_->setEditable(true);
             lstComponentes_->setInsertPolicy(QComboBox::NoInsert);
-            lstComponentes_->setFixedWidth(pixeles(2040, this));
+            lstComponentes_->setFixedWidth(sheet::aPixeles(2040, this));
             connect(lstComponentes_, &QComboBox::activated, this, [this] { protegido([this] { lstComponentes_Click(); }); });
             toolbar1_->addWidget(lstComponentes_);
 
@@ -207,7 +207,7 @@ void Principal::crearToolbar() {
             lstZoom_->setObjectName(QStringLiteral("lstZoom"));
             lstZoom_->setEditable(true);
             lstZoom_->setInsertPolicy(QComboBox::NoInsert);
-            lstZoom_->setFixedWidth(pixeles(795, this));
+            lstZoom_->setFixedWidth(sheet::aPixeles(795, this));
             connect(lstZoom_, &QComboBox::activated, this, [this] { protegido([this] { lstZoom_Click(); }); });
             toolbar1_->addWidget(lstZoom_);
             toolbar1_->addSeparator();

@@ -30,14 +30,7 @@ protected:
     }
 
     // A board designed for ENX, 8 / 2 / 1, and laid out.
-    Pizarra* disenyada() {
-        Pizarra* p = app.nuevaPizarra();
-        p->modelo().elementos = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("1")};
-        p->escribirActuar(QStringLiteral("1"));
-        p->escribirActuar(QStringLiteral("0"));
-        p->escribirActuar(QStringLiteral("5"));
-        return p;
-    }
+    Pizarra* disenyada() { return app.disenyada(); }
 
     prompts::ScriptedPrompts prompts;
     LineaEstado linea;

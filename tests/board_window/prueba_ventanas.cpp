@@ -125,6 +125,15 @@ Pizarra* AppPrueba::disenyar(const QString& cia, const QString& mono, const QStr
     return d.Aceptar_Click();
 }
 
+Pizarra* AppPrueba::disenyada() {
+    Pizarra* p = nuevaPizarra();
+    p->modelo().elementos = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("1")};
+    p->escribirActuar(QStringLiteral("1"));
+    p->escribirActuar(QStringLiteral("0"));
+    p->escribirActuar(QStringLiteral("5"));
+    return p;
+}
+
 void AppPrueba::abrirConfiguracion() {
     configuracion = muestra.db().openTable(QString::fromLatin1(database::tables::Configuracion_Forms),
                                            QStringLiteral("PrimaryKey"));

@@ -30,18 +30,10 @@
 inline void PrintTo(const QList<QString>& lista, std::ostream* os) {
     *os << "[" << lista.join(QStringLiteral(" | ")).toStdString() << "]";
 }
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace bw_test {
 
-// Every text the status line shows, in order.
-class LineaEstado : public prompts::StatusLine {
-public:
-    LineaEstado() { prompts::setStatusLine(this); }
-    ~LineaEstado() override { prompts::setStatusLine(nullptr); }
-    void showStatus(const QString& texto) override { textos << texto; }
-    QStringList textos;
-};
+using testing_support::LineaEstado;
 
 class PrincipalPrueba : public board::VentanaPrincipal {
 public:
@@ -151,6 +143,9 @@ public:
     board_window::Pizarra* nuevaPizarra() { return ventanas->nuevaPizarra(); }
     // The design dialog filled with a company and three counts, and its Aceptar pressed.
     board_window::Pizarra* disenyar(const QString& cia, const QString& mono, const QString& tri, const QString& ar);
+    // A new board designed by command "1" for the palette's company, 8 / 2 / 1, and laid out
+    // again (commands "0", "5").
+    board_window::Pizarra* disenyada();
     board_window::Opciones& paleta() { return ventanas->opciones(); }
     HerramientasPrueba& herramientas() { return *herramientas_; }
 

@@ -19,6 +19,7 @@
 #include "catalogue/textos.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 
 using namespace catalogo_test;
 using catalogue::frmComp_Adicionales;
@@ -91,9 +92,9 @@ TEST_F(Adicionales, LaCargaColocaLaRejillaYMuestraElPrimerRegistro) {
     for (int c = 0; c < 19; ++c) cabeceras << g->horizontalHeaderItem(c)->text();
     EXPECT_EQ(cabeceras, frmComp_Adicionales::cabeceras());
     EXPECT_EQ(cabeceras[1], QStringLiteral("Cia. Elétrica"));
-    EXPECT_EQ(g->columnWidth(0), catalogue::px(932, w.get()));
-    EXPECT_EQ(g->columnWidth(1), catalogue::px(2982, w.get()));
-    EXPECT_EQ(g->columnWidth(18), catalogue::px(1242, w.get()));
+    EXPECT_EQ(g->columnWidth(0), sheet::aPixeles(932, w.get()));
+    EXPECT_EQ(g->columnWidth(1), sheet::aPixeles(2982, w.get()));
+    EXPECT_EQ(g->columnWidth(18), sheet::aPixeles(1242, w.get()));
     EXPECT_EQ(w->filasCompania(), 5);
     QStringList cias;
     for (int r = 1; r <= 5; ++r) cias << w->celda(r, 0);

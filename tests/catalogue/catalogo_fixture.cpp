@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <stdexcept>
 
 #include "platform/db/schema.h"
@@ -66,6 +67,15 @@ void hacerFallar(db::Database& base, const QString& tabla, const QString& operac
                             .arg(++n)
                             .arg(operacion, db::quoteName(base.table(tabla).name));
     if (!q.exec(sql)) throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+QStringList columnaDe(const QTableWidget* lista, int c) {
+    QStringList l;
+    for (int r = 0; r < lista->rowCount(); ++r) {
+        const QTableWidgetItem* i = lista->item(r, c);
+        l << (i ? i->text() : QString());
+    }
+    return l;
 }
 
 void activar(QWidget* ventana) {

@@ -12,59 +12,22 @@
 #include "board/aplicacion.h"
 #include "board/program_state.h"
 #include "common/fixture.h"
+#include "common/ventanas_falsas.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
 // Readable texts in the tests' failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 
 class QKeyEvent;
+class QTableWidget;
 
 namespace catalogo_test {
 
-class PrincipalFalsa : public board::VentanaPrincipal {
-public:
-    board::VentanaPizarra* pizarraActiva() override { return nullptr; }
-    QList<board::VentanaPizarra*> pizarras() override { return {}; }
-    void anyadirPizarra(board::VentanaPizarra*) override {}
-    void activarPizarra(board::VentanaPizarra*) override {}
-    QString textoZoom() const override { return {}; }
-    void ponerTextoZoom(const QString&) override {}
-    void lstZoom_Click() override {}
-    QString textoComponente() const override { return {}; }
-    void ponerTextoComponente(const QString&) override {}
-    bool btnCentrar() const override { return false; }
-    void ponerBtnCentrar(bool) override {}
-    void ponerBotonVisible(int, bool) override {}
-    bool botonVisible(int) const override { return false; }
-    void habilitarCompVariables(bool) override {}
-    void ponerMarca(Marca m, bool marcada) override { marcas_[static_cast<int>(m)] = marcada; }
-    bool marca(Marca m) const override { return marcas_[static_cast<int>(m)]; }
-    QWidget* ventana() override { return &widget_; }
-
-private:
-    bool marcas_[5] = {};
-    QWidget widget_;
-};
-
-class PaletaFalsa : public board::Paleta {
-public:
-    void ponerAutomatico(int, bool) override {}
-    void ponerCia(const QString&) override {}
-    void ponerNomArchivo(const QString&) override {}
-    void ponerMosOcu(bool) override {}
-    void mostrar() override {}
-    void ocultar() override {}
-};
-
-class ListadosFalsa : public board::Listados {
-public:
-    void escribirLblprint(const QString&) override {}
-    void ponerTxtcia(const QString&) override {}
-    QString etiqueta() const override { return QStringLiteral("Us_1"); }
-    void mostrar() override {}
-};
+// The main window keeps its menus' check marks.
+using PrincipalFalsa = testing_support::PrincipalSimple;
+using PaletaFalsa = testing_support::PaletaMuda;
+using ListadosFalsa = testing_support::ListadosMudos;
 
 class AplicacionPrueba : public board::Aplicacion {
 public:
@@ -107,6 +70,9 @@ QVariant campo(db::Database& base, const QString& tabla, const QString& campoCla
 void hacerFallar(db::Database& base, const QString& tabla, const QString& operacion);
 
 // ---- widget helpers ----
+
+// The texts of column `c` of a list, row by row (an empty text for an empty cell).
+QStringList columnaDe(const QTableWidget* lista, int c);
 
 // Shows the window and makes it the active one, so that focus changes reach its fields.
 void activar(QWidget* ventana);

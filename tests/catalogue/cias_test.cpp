@@ -18,6 +18,7 @@
 #include "catalogue/textos.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 
 using namespace catalogo_test;
 using catalogue::Cias_Ele;
@@ -46,14 +47,7 @@ protected:
     QString codigo() const { return w->Campo0(0)->text(); }
     int companias() { return contar(base(), "SELECT count(*) FROM {Companyias_Electricas}"); }
     int componentes() { return contar(base(), "SELECT count(*) FROM {Componentes}"); }
-    QStringList columna(int c) const {
-        QStringList l;
-        for (int r = 0; r < w->Grid1()->rowCount(); ++r) {
-            const QTableWidgetItem* i = w->Grid1()->item(r, c);
-            l << (i ? i->text() : QString());
-        }
-        return l;
-    }
+    QStringList columna(int c) const { return columnaDe(w->Grid1(), c); }
     int filaDe(const QString& componente) const { return columna(0).indexOf(componente); }
     void irA(const QString& c) {
         w->Direc_Click(0);
@@ -115,8 +109,8 @@ TEST_F(Cias, LaCargaMuestraLaPrimeraCompaniaConSusLineas) {
     EXPECT_EQ(g->horizontalHeaderItem(0)->text(), QStringLiteral("Código"));
     EXPECT_EQ(g->horizontalHeaderItem(1)->text(), QStringLiteral("O"));
     EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("Descripción del Componente"));
-    EXPECT_EQ(g->columnWidth(0), catalogue::px(1400, w.get()));
-    EXPECT_EQ(g->columnWidth(2), catalogue::px(4200, w.get()));
+    EXPECT_EQ(g->columnWidth(0), sheet::aPixeles(1400, w.get()));
+    EXPECT_EQ(g->columnWidth(2), sheet::aPixeles(4200, w.get()));
     EXPECT_EQ(g->rowCount(), componentes() + 1);
     EXPECT_EQ(celda(0, 0), "SL270/1K");
     EXPECT_EQ(celda(0, 1), "2");

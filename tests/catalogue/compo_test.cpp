@@ -18,6 +18,7 @@
 #include "catalogue/textos.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 
 using namespace catalogo_test;
 using catalogue::Compo;
@@ -38,14 +39,7 @@ protected:
     db::Database& base() { return app.base_datos(); }
     QString codigo() const { return w->Campo0(0)->text(); }
     int filas() { return contar(base(), "SELECT count(*) FROM {Componentes}"); }
-    QStringList columna(int c) const {
-        QStringList l;
-        for (int r = 0; r < w->Grid1()->rowCount(); ++r) {
-            const QTableWidgetItem* i = w->Grid1()->item(r, c);
-            l << (i ? i->text() : QString());
-        }
-        return l;
-    }
+    QStringList columna(int c) const { return columnaDe(w->Grid1(), c); }
     void buscar(const QString& c) {
         w->Campo0(0)->setText(c);
         w->Encontrar_Click();
@@ -105,7 +99,7 @@ TEST_F(Componentes, LaCargaMuestraElPrimerComponenteYSusCompanias) {
     EXPECT_EQ(g->horizontalHeaderItem(0)->text(), QStringLiteral("Emp."));
     EXPECT_EQ(g->horizontalHeaderItem(1)->text(), QStringLiteral("O"));
     EXPECT_EQ(g->horizontalHeaderItem(2)->text(), QStringLiteral("Compañías Eléctricas"));
-    EXPECT_EQ(g->columnWidth(0), catalogue::px(500, w.get()));
+    EXPECT_EQ(g->columnWidth(0), sheet::aPixeles(500, w.get()));
     EXPECT_EQ(columna(0), QStringList({"ENX", "IBX", "NRT", "OLV", "VLT", ""}));
     EXPECT_EQ(columna(1), QStringList({"2", "2", "2", "2", "2", ""}));
     EXPECT_EQ(columna(2)[0], QStringLiteral("Enexa Distribución Eléctrica"));

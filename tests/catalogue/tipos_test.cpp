@@ -19,6 +19,7 @@
 #include "catalogue/textos.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 
 using namespace catalogo_test;
 using catalogue::TCompo;
@@ -359,13 +360,13 @@ TEST_F(Tipos, ElSelectorDeSimbolos) {
     const int alto = w->Picture1()->height();
     w->Picture1_DblClick();
     EXPECT_FALSE(w->Campo8()->isHidden());
-    EXPECT_EQ(w->Picture1()->y(), catalogue::px(600, w.get()));
-    EXPECT_EQ(w->Picture1()->height(), catalogue::px(1095, w.get()));
+    EXPECT_EQ(w->Picture1()->y(), sheet::aPixeles(600, w.get(), true));
+    EXPECT_EQ(w->Picture1()->height(), sheet::aPixeles(1095, w.get(), true));
     EXPECT_NE(w->Picture1()->height(), alto);
     w->Picture1_DblClick();
     EXPECT_TRUE(w->Campo8()->isHidden());
-    EXPECT_EQ(w->Picture1()->height(), catalogue::px(1445, w.get()));
-    EXPECT_EQ(w->Picture1()->width(), catalogue::px(2175, w.get()));
+    EXPECT_EQ(w->Picture1()->height(), sheet::aPixeles(1445, w.get(), true));
+    EXPECT_EQ(w->Picture1()->width(), sheet::aPixeles(2175, w.get()));
 
     // The file-name box's double click lists the folder only while editing.
     w->Picture1_DblClick();
@@ -455,6 +456,6 @@ TEST_F(Tipos, AlCerrarGuardaLaColocacionYQuitaLaMarca) {
                                        {"Tipos De Componentes"});
     ASSERT_TRUE(fila);
     EXPECT_FALSE(fila->isNull("Izquierda"));
-    EXPECT_EQ(fila->integer("Anchura"), catalogue::aTwips(w->geometry().width(), w.get()));
+    EXPECT_EQ(fila->integer("Anchura"), sheet::aTwips(w->geometry().width(), w.get()));
     EXPECT_EQ(fila->integer("Estado"), 0);
 }

@@ -2,10 +2,16 @@
 // Small fixtures shared by the tests.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "platform/db/database.h"
+#include "platform/prompts/status.h"
+
+// Readable texts in the tests' failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace testing_support {
 
@@ -36,6 +42,15 @@ public:
 private:
     TempFolder folder_;
     std::unique_ptr<db::Database> db_;
+};
+
+// Every text the status line shows, in order, for as long as the object lives.
+class LineaEstado : public prompts::StatusLine {
+public:
+    LineaEstado() { prompts::setStatusLine(this); }
+    ~LineaEstado() override { prompts::setStatusLine(nullptr); }
+    void showStatus(const QString& texto) override { textos << texto; }
+    QStringList textos;
 };
 
 }  // namespace testing_support

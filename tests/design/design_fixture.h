@@ -13,9 +13,6 @@
 #include "common/fixture.h"
 #include "platform/db/database.h"
 
-// Texts shown readably in the tests' failure reports.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace design_test {
 
 // A component of a test catalogue.

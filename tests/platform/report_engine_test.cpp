@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixture.h"
+#include "common/pdf.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/report/engine.h"
@@ -100,13 +101,6 @@ protected:
                           {"A-1", "Arandelas", 3, 0.1, "Us_1"},   {"T-1", "Tornillos", 2, 2, "Us_1"},
                           {"X-9", "Tornillos", 99, 99, "Us_2"}};
 };
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QStringList detailCodes(const Document& doc) {
     QStringList codes;
@@ -447,7 +441,7 @@ TEST_F(ReportEngineTest, PdfCarriesTitleRowsTotalsAndPageNumbers) {
     engine->setFormula("OBRA", "Obra: Calle Mayor");
     const QString pdf = folder.file("piezas.pdf");
     engine->printToPdf(pdf);
-    const QString text = pdfText(pdf);
+    const QString text = testing_support::textoPdf(pdf);
     ASSERT_FALSE(text.isEmpty()) << "pdftotext gave nothing";
     EXPECT_EQ(text.count("Listado de Piezas"), 2);
     EXPECT_EQ(text.count("Obra: Calle Mayor"), 2);
@@ -469,7 +463,7 @@ TEST_F(ReportEngineTest, TextWiderThanItsColumnIsCutShort) {
     }
     const QString pdf = folder.file("corto.pdf");
     engine->printToPdf(pdf);
-    const QString text = pdfText(pdf);
+    const QString text = testing_support::textoPdf(pdf);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_FALSE(text.contains("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     EXPECT_TRUE(QRegularExpression("ABCDEFG[A-Z]*…\\s+1\\s+1,00\\s+1,00").match(text).hasMatch()) << text.toStdString();
@@ -550,7 +544,7 @@ TEST_F(ReportEngineTest, PrinterOutputGoesToTheCurrentPrinterInItsOrientation) {
     engine->setDestination(ReportEngine::ToPrinter);
     engine->printReport();
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    EXPECT_TRUE(pdfText(pdf).contains("Listado de Piezas"));
+    EXPECT_TRUE(testing_support::textoPdf(pdf).contains("Listado de Piezas"));
     QProcess info;
     info.start("pdfinfo", {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
@@ -574,7 +568,7 @@ TEST_F(ReportEngineTest, PreviewPrintButtonPrintsAndReportsFailures) {
     const QString pdf = folder.file("desde_vista.pdf");
     prompts.answerFile(pdf);
     w->print();
-    EXPECT_TRUE(pdfText(pdf).contains("Listado de Piezas"));
+    EXPECT_TRUE(testing_support::textoPdf(pdf).contains("Listado de Piezas"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     prompts.answerFile(folder.file("no_hay/x.pdf"));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixture.h"
+#include "common/pdf.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printer_sheet.h"
 #include "platform/sheet/printers.h"
@@ -33,34 +34,9 @@ protected:
     TempFolder carpeta;
 };
 
-struct Palabra {
-    QString texto;
-    double x, y;  // top-left corner, points from the page's top-left corner
-};
-
-// The words of a PDF file with their boxes, as pdftotext gives them.
-QVector<Palabra> palabrasPdf(const QString& ruta) {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", ruta, "-"});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QVector<Palabra> out;
-    static const QRegularExpression re(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return out;
-}
-
-std::optional<Palabra> palabra(const QVector<Palabra>& ps, const QString& texto) {
-    for (const auto& p : ps)
-        if (p.texto == texto) return p;
-    return std::nullopt;
-}
-
-bool hayPdftotext() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+using testing_support::hayPdftotext;
+using testing_support::palabrasPdf;
+using testing_support::palabraPdf;
 
 }  // namespace
 
@@ -200,14 +176,14 @@ TEST_F(Impresoras, APdfPageHoldsTheTextsWhereThePageWasToldInTwips) {
         {"Altura", 8000, 5200},
     };
     for (const auto& e : esperados) {
-        const auto p = palabra(ps, e.texto);
+        const auto p = palabraPdf(ps, e.texto);
         ASSERT_TRUE(p) << e.texto;
         EXPECT_NEAR(p->x, area.left() + e.x / 20.0, 1.0) << e.texto;
         EXPECT_NEAR(p->y, area.top() + e.y / 20.0, 1.5) << e.texto;
     }
     // Texts placed by the measured width sit one blank after the previous word.
-    const auto altura = palabra(ps, "Altura");
-    const auto valor = palabra(ps, "1.234");
+    const auto altura = palabraPdf(ps, "Altura");
+    const auto valor = palabraPdf(ps, "1.234");
     ASSERT_TRUE(altura && valor);
     EXPECT_NEAR(valor->x - altura->x, avance / 20.0, 0.5);
     EXPECT_NEAR(linea, 276, 3);  // a line of Arial 12 on the printer, as on the recording page

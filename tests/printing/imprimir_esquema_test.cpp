@@ -6,13 +6,12 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
+#include "common/pdf.h"
+#include "common/prompts_con_accion.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/system_printers.h"
@@ -51,49 +50,10 @@ public:
     std::function<void()> al_mostrar, al_ocultar_xy;
 };
 
-// Prompts that run something while a question or a file dialog is up (their event loop
-// would let the board's events run).
-class PromptsConAccion : public ScriptedPrompts {
-public:
-    std::function<void()> al_preguntar, al_pedir_fichero;
-    prompts::Button ask(const QString& t, const QString& ti, prompts::Buttons b, prompts::Button d,
-                        prompts::Icon i) override {
-        const auto r = ScriptedPrompts::ask(t, ti, b, d, i);
-        if (al_preguntar) al_preguntar();
-        return r;
-    }
-    QString saveFile(const QString& t, const QString& p, const QString& f) override {
-        const QString r = ScriptedPrompts::saveFile(t, p, f);
-        if (al_pedir_fichero) al_pedir_fichero();
-        return r;
-    }
-};
+using testing_support::PromptsConAccion;
 
-struct Palabra {
-    QString texto;
-    double x, y;
-};
-
-QVector<Palabra> palabras_pdf(const QString& ruta) {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", ruta, "-"});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QVector<Palabra> out;
-    static const QRegularExpression re(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return out;
-}
-
-std::optional<Palabra> palabra(const QVector<Palabra>& ps, const QString& texto) {
-    for (const auto& p : ps)
-        if (p.texto == texto) return p;
-    return std::nullopt;
-}
+using testing_support::palabrasPdf;
+using testing_support::palabraPdf;
 
 // The printable area of an A4 PDF page in the given orientation, in points.
 QRectF area_pdf(bool vertical) {
@@ -194,7 +154,7 @@ TEST_F(ImprimirEsquema, AHandDrawnBoardShowsItsMeasuresFrameInstead) {
 }
 
 TEST_F(ImprimirEsquema, PrintsTheSheetToAPdfFileAndSaysWhereItWent) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext no está instalado";
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "pdftotext no está instalado";
     const struct {
         int orientacion;
         QPointF medidas, proyecto, veredicto, titulo;   // twips, from the layout tables
@@ -218,7 +178,7 @@ TEST_F(ImprimirEsquema, PrintsTheSheetToAPdfFileAndSaysWhereItWent) {
         EXPECT_EQ(linea.textos, QStringList({kEspera, kEspera, kOpcion}));
         EXPECT_EQ(sheet::orientacion(), c.orientacion == 1 ? 1 : 2);
 
-        const auto ps = palabras_pdf(fichero);
+        const auto ps = palabrasPdf(fichero);
         const QRectF area = area_pdf(c.orientacion == 1);
         const struct {
             const char* texto;
@@ -230,19 +190,19 @@ TEST_F(ImprimirEsquema, PrintsTheSheetToAPdfFileAndSaysWhereItWent) {
             {"KORVENTAL", c.titulo},
         };
         for (const auto& w : esperados) {
-            const auto p = palabra(ps, QString::fromUtf8(w.texto));
+            const auto p = palabraPdf(ps, QString::fromUtf8(w.texto));
             ASSERT_TRUE(p) << w.texto;
             EXPECT_NEAR(p->x, area.left() + w.donde.x() / 20, 1.5) << w.texto;
             EXPECT_NEAR(p->y, area.top() + w.donde.y() / 20, 2.0) << w.texto;
         }
-        ASSERT_TRUE(palabra(ps, "(mm)"));
-        ASSERT_TRUE(palabra(ps, "Centro"));
-        EXPECT_FALSE(palabra(ps, "FUERA"));
+        ASSERT_TRUE(palabraPdf(ps, "(mm)"));
+        ASSERT_TRUE(palabraPdf(ps, "Centro"));
+        EXPECT_FALSE(palabraPdf(ps, "FUERA"));
     }
 }
 
 TEST_F(ImprimirEsquema, TheSheetIsTheBoardAsItStoodWhenPrintingStarted) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext no está instalado";
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "pdftotext no está instalado";
     const QString fichero = salida.file("copia.pdf");
     prompts.answer(prompts::Button::Yes);
     prompts.answerFile(fichero);
@@ -253,11 +213,11 @@ TEST_F(ImprimirEsquema, TheSheetIsTheBoardAsItStoodWhenPrintingStarted) {
         v.modelo_.cap_element = "0";
     };
     imprimir();
-    const auto ps = palabras_pdf(fichero);
-    EXPECT_TRUE(palabra(ps, "Obra"));
-    EXPECT_TRUE(palabra(ps, "KORVENTAL"));
-    EXPECT_TRUE(palabra(ps, "SEGÚN"));
-    EXPECT_FALSE(palabra(ps, "Cambiado"));
+    const auto ps = palabrasPdf(fichero);
+    EXPECT_TRUE(palabraPdf(ps, "Obra"));
+    EXPECT_TRUE(palabraPdf(ps, "KORVENTAL"));
+    EXPECT_TRUE(palabraPdf(ps, "SEGÚN"));
+    EXPECT_FALSE(palabraPdf(ps, "Cambiado"));
 }
 
 TEST_F(ImprimirEsquema, APrinterThatCannotStartIsReported) {

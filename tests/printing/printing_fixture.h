@@ -31,14 +31,7 @@ public:
     QWidget* ventana() override { return widget.get(); }
 };
 
-// Records every text written to the status line.
-class LineaEstado : public prompts::StatusLine {
-public:
-    LineaEstado() { prompts::setStatusLine(this); }
-    ~LineaEstado() override { prompts::setStatusLine(nullptr); }
-    void showStatus(const QString& text) override { textos << text; }
-    QStringList textos;
-};
+using testing_support::LineaEstado;
 
 // The sample catalogue with its pictures in a temporary application folder, and a program
 // state for it (company "ENX", zoom 100, automatic layout on).

@@ -15,13 +15,9 @@
 #include "board/board_model.h"
 #include "board/program_state.h"
 #include "common/fixture.h"
+#include "common/ventanas_falsas.h"
 #include "platform/db/recordset.h"
 #include "projects/filas_proyecto.h"
-
-#include <ostream>
-
-// Readable texts in the tests' failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace projects {
 // Readable rows in the tests' failure messages.
@@ -56,46 +52,18 @@ private:
     QWidget widget_;
 };
 
-class PrincipalFalsa : public board::VentanaPrincipal {
+class PrincipalFalsa : public testing_support::PrincipalSimple {
 public:
     explicit PrincipalFalsa(board::EstadoPrograma& estado) : estado_(estado) {}
 
-    board::VentanaPizarra* pizarraActiva() override { return activa_; }
-    QList<board::VentanaPizarra*> pizarras() override { return pizarras_; }
-    void anyadirPizarra(board::VentanaPizarra* p) override { pizarras_.append(p); }
     // A board's activation puts its caption into nombre_proyecto, as the board does.
     void activarPizarra(board::VentanaPizarra* p) override {
-        activa_ = p;
+        PrincipalSimple::activarPizarra(p);
         if (p) estado_.nombre_proyecto = p->caption();
     }
-    void quitarPizarra(board::VentanaPizarra* p) {
-        pizarras_.removeAll(p);
-        if (activa_ == p) activa_ = pizarras_.isEmpty() ? nullptr : pizarras_.last();
-    }
-
-    QString textoZoom() const override { return zoom_; }
-    void ponerTextoZoom(const QString& t) override { zoom_ = t; }
-    void lstZoom_Click() override {}
-    QString textoComponente() const override { return componente_; }
-    void ponerTextoComponente(const QString& t) override { componente_ = t; }
-    bool btnCentrar() const override { return centrar_; }
-    void ponerBtnCentrar(bool e) override { centrar_ = e; }
-    void ponerBotonVisible(int, bool) override {}
-    bool botonVisible(int) const override { return false; }
-    void habilitarCompVariables(bool) override {}
-    void ponerMarca(Marca m, bool marcada) override { marcas_[static_cast<int>(m)] = marcada; }
-    bool marca(Marca m) const override { return marcas_[static_cast<int>(m)]; }
-    QWidget* ventana() override { return &widget_; }
 
 private:
     board::EstadoPrograma& estado_;
-    board::VentanaPizarra* activa_ = nullptr;
-    QList<board::VentanaPizarra*> pizarras_;
-    QString zoom_;
-    QString componente_;
-    bool centrar_ = false;
-    bool marcas_[5] = {};
-    QWidget widget_;
 };
 
 class PaletaFalsa : public board::Paleta {
@@ -121,13 +89,7 @@ private:
     board::EstadoPrograma& estado_;
 };
 
-class ListadosFalsa : public board::Listados {
-public:
-    void escribirLblprint(const QString&) override {}
-    void ponerTxtcia(const QString&) override {}
-    QString etiqueta() const override { return QStringLiteral("Us_1"); }
-    void mostrar() override {}
-};
+using ListadosFalsa = testing_support::ListadosMudos;
 
 class AplicacionFalsa : public board::Aplicacion {
 public:

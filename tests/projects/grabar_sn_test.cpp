@@ -16,8 +16,8 @@
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/sheet/sheet.h"
 #include "projects/almacen.h"
-#include "projects/colocacion_ventana.h"
 #include "projects/ventanas.h"
 
 using namespace projects_test;
@@ -346,7 +346,10 @@ TEST_F(GrabarSN, ColocacionGuardadaYRestaurada) {
                 {clave});
     Grabar_SN* otra = Grabar_SN::mostrar(app, &p, false);
     EXPECT_FALSE(otra->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(otra->geometry(), projects::a_pixeles(QRect(1500, 3000, 6000, 2400), otra));
+    // Left and top are the window's outer corner, width and height its inside.
+    const QRect esperado = sheet::aPixeles(QRect(1500, 3000, 6000, 2400), otra);
+    EXPECT_EQ(otra->pos(), esperado.topLeft());
+    EXPECT_EQ(otra->size(), esperado.size());
     otra->Opcion_Click(3);
 }
 

@@ -17,13 +17,13 @@
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include "common/fixture.h"
+#include "common/pdf.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/report/preview.h"
@@ -43,13 +43,6 @@ using testing_support::TempFolder;
 namespace {
 
 const QString kOtra = QStringLiteral("Us_99");
-
-QString pdfTexto(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QList<report::PreviewWindow*> vistas() {
     QList<report::PreviewWindow*> out;
@@ -408,7 +401,7 @@ TEST_F(ImprimirTest, PrinterButtonPrintsTheListingOnTheProgramsPrinter) {
         dlg->Opciones(1)->click();
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
         ASSERT_TRUE(QFile::exists(pdf));
-        const QString texto = pdfTexto(pdf);
+        const QString texto = testing_support::textoPdf(pdf);
         for (const QString& t : c.textos) EXPECT_TRUE(texto.contains(t)) << t.toStdString();
         for (const QString& t : c.ausentes) EXPECT_FALSE(texto.contains(t)) << t.toStdString();
         EXPECT_EQ(dlg->Report1().destination(), report::ReportEngine::ToPrinter);

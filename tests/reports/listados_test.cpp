@@ -4,11 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "common/fixture.h"
+#include "common/pdf.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/report/engine.h"
@@ -113,13 +113,6 @@ protected:
     std::unique_ptr<db::Database> database;
     std::unique_ptr<ReportEngine> engine;
 };
-
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 const Line* detailOf(const Page& page, const QString& code) {
     for (const Line& l : page.lines)
@@ -303,7 +296,7 @@ TEST_F(ListadosTest, ListingsGoToPdf) {
         engine->setFormula(reports::kFormulaProyecto, "Proyecto: Edificio Sol");
         const QString pdf = folder.file(c.file + ".pdf");
         engine->printToPdf(pdf);
-        const QString text = pdfText(pdf);
+        const QString text = testing_support::textoPdf(pdf);
         ASSERT_FALSE(text.isEmpty());
         for (const QString& pattern : c.patterns)
             EXPECT_TRUE(QRegularExpression(pattern).match(text).hasMatch()) << pattern.toStdString() << "\n"

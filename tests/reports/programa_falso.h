@@ -14,6 +14,7 @@
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/program_state.h"
+#include "common/ventanas_falsas.h"
 #include "platform/db/database.h"
 #include "reports/listado_costes.h"
 
@@ -76,40 +77,9 @@ private:
     QWidget ventana_;
 };
 
-class PrincipalFalsa : public board::VentanaPrincipal {
-public:
-    board::VentanaPizarra* pizarraActiva() override { return activa; }
-    QList<board::VentanaPizarra*> pizarras() override { return lista; }
-    void anyadirPizarra(board::VentanaPizarra* p) override { lista << p; }
-    void activarPizarra(board::VentanaPizarra* p) override { activa = p; }
-    QString textoZoom() const override { return {}; }
-    void ponerTextoZoom(const QString&) override {}
-    void lstZoom_Click() override {}
-    QString textoComponente() const override { return {}; }
-    void ponerTextoComponente(const QString&) override {}
-    bool btnCentrar() const override { return false; }
-    void ponerBtnCentrar(bool) override {}
-    void ponerBotonVisible(int, bool) override {}
-    bool botonVisible(int) const override { return false; }
-    void habilitarCompVariables(bool) override {}
-    void ponerMarca(Marca, bool) override {}
-    bool marca(Marca) const override { return false; }
-    QWidget* ventana() override { return &ventana_; }
-
-    QList<board::VentanaPizarra*> lista;
-    board::VentanaPizarra* activa = nullptr;
-    QWidget ventana_;
-};
-
-class PaletaFalsa : public board::Paleta {
-public:
-    void ponerAutomatico(int, bool) override {}
-    void ponerCia(const QString&) override {}
-    void ponerNomArchivo(const QString&) override {}
-    void ponerMosOcu(bool) override {}
-    void mostrar() override {}
-    void ocultar() override {}
-};
+// The main window holds the boards; the palette does nothing.
+using PrincipalFalsa = testing_support::PrincipalSimple;
+using PaletaFalsa = testing_support::PaletaMuda;
 
 class AplicacionFalsa : public board::Aplicacion {
 public:

@@ -25,13 +25,13 @@
 #include "platform/ini/ini.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
+#include "platform/sheet/sheet.h"
 #include "sample.h"
 #include "shell/acerca_de.h"
 #include "shell/aplicacion_vortelin.h"
 #include "shell/intro.h"
 #include "shell/panel_imagen.h"
 #include "shell/principal.h"
-#include "shell/twips.h"
 #include "shell_fixture.h"
 
 using namespace shell;
@@ -331,8 +331,8 @@ TEST_F(AcercaDeTest, ClosingStoresOnlyThePositionOfAnExistingRow) {
     EXPECT_FALSE(caja.isVisible());
     const auto r = fila();
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->integer("Izquierda"), shell::twips(esquina.x(), &caja));
-    EXPECT_EQ(r->integer("Arriba"), shell::twips(esquina.y(), &caja, true));
+    EXPECT_EQ(r->integer("Izquierda"), sheet::aTwips(esquina.x(), &caja));
+    EXPECT_EQ(r->integer("Arriba"), sheet::aTwips(esquina.y(), &caja, true));
     EXPECT_EQ(r->integer("Altura"), 3);
     EXPECT_EQ(r->integer("Anchura"), 4);
     EXPECT_EQ(r->integer("Estado"), 1);

@@ -14,11 +14,9 @@
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/program_state.h"
+#include "common/fixture.h"
 #include "platform/prompts/status.h"
 #include "shell/arranque.h"
-
-// Texts in the failure messages of the tests.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace shell_test {
 
@@ -43,13 +41,7 @@ private:
 };
 
 // Every text the status line shows, in order.
-class EstadoGrabado : public prompts::StatusLine {
-public:
-    EstadoGrabado() { prompts::setStatusLine(this); }
-    ~EstadoGrabado() override { prompts::setStatusLine(nullptr); }
-    void showStatus(const QString& texto) override { textos << texto; }
-    QStringList textos;
-};
+using EstadoGrabado = testing_support::LineaEstado;
 
 // The main window's load as a list of the steps it ran; `fallarEn` names a step that fails.
 class CargaGrabada : public shell::CargaPrincipal {

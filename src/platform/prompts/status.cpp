@@ -1,5 +1,8 @@
 #include "platform/prompts/status.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 namespace prompts {
 
 namespace {
@@ -22,5 +25,16 @@ void mensaje_estado(const QString& texto, int espera) {
 }
 
 QString textoEstado() { return g_last; }
+
+CursorEspera::CursorEspera() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        puesto_ = true;
+    }
+}
+
+CursorEspera::~CursorEspera() {
+    if (puesto_) QGuiApplication::restoreOverrideCursor();
+}
 
 }  // namespace prompts

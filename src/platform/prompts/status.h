@@ -1,6 +1,7 @@
 #pragma once
-// The status line at the foot of the main window. Lower layers write it through
-// mensaje_estado; the main window installs the label that shows it.
+// The status line at the foot of the main window, and the hourglass pointer of a long
+// operation. Lower layers write the line through mensaje_estado; the main window installs the
+// label that shows it.
 
 #include <QString>
 
@@ -24,5 +25,17 @@ inline const QString kWaitSuffix = QStringLiteral(", Espere Por Favor ...");
 void mensaje_estado(const QString& texto, int espera = 0);
 // The last text shown.
 QString textoEstado();
+
+// The hourglass pointer for as long as the object lives (nothing without a window system).
+class CursorEspera {
+public:
+    CursorEspera();
+    ~CursorEspera();
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+
+private:
+    bool puesto_ = false;
+};
 
 }  // namespace prompts

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -25,10 +26,23 @@ QStringList lineas(const QString& texto) {
 
 }  // namespace
 
-double twipsPorPixel(const QWidget* w) {
+double twipsPorPixel(const QWidget* w, bool vertical) {
     const QScreen* s = pantallaDe(w);
-    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    const double dpi = !s ? 96.0 : vertical ? s->logicalDotsPerInchY() : s->logicalDotsPerInchX();
     return kTwipsPorPulgada / (dpi > 0 ? dpi : 96.0);
+}
+
+int aPixeles(int twips, const QWidget* w, bool vertical) {
+    return static_cast<int>(std::lround(twips / twipsPorPixel(w, vertical)));
+}
+
+int aTwips(int pixeles, const QWidget* w, bool vertical) {
+    return static_cast<int>(std::lround(pixeles * twipsPorPixel(w, vertical)));
+}
+
+QRect aPixeles(const QRect& t, const QWidget* w) {
+    return QRect(aPixeles(t.left(), w), aPixeles(t.top(), w, true), aPixeles(t.width(), w),
+                 aPixeles(t.height(), w, true));
 }
 
 std::optional<int> anchoPantalla(const QWidget* w) {

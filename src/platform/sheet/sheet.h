@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -24,8 +25,16 @@ inline constexpr double kTwipsPorPulgada = 1440.0;
 inline constexpr double kTwipsPorPunto = 20.0;
 
 // A screen pixel in twips: 1440 divided by the logical DPI of the screen `w` stands on (the
-// primary screen without a widget). 15 at 96 DPI.
-double twipsPorPixel(const QWidget* w = nullptr);
+// primary screen without a widget), across the screen or, with `vertical`, down it. 15 at
+// 96 DPI.
+double twipsPorPixel(const QWidget* w = nullptr, bool vertical = false);
+
+// Twips to whole screen pixels and back, rounded to the nearest, at the resolution of the
+// screen `w` stands on: across (left, width) or, with `vertical`, down (top, height).
+int aPixeles(int twips, const QWidget* w = nullptr, bool vertical = false);
+int aTwips(int pixeles, const QWidget* w = nullptr, bool vertical = false);
+// A rectangle in twips to pixels: left and width across, top and height down.
+QRect aPixeles(const QRect& twips, const QWidget* w = nullptr);
 
 // The width in pixels of the screen `w` stands on (the primary screen without a widget), as
 // the old device query for the horizontal resolution gave it. Nothing when there is no screen.

@@ -1,0 +1,29 @@
+#pragma once
+// Reading back a PDF file the program wrote, through pdftotext (poppler-utils).
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace testing_support {
+
+// Whether pdftotext can be run here.
+bool hayPdftotext();
+
+// The text of a PDF file as pdftotext lays it out (its "-layout" form); empty when the file
+// cannot be read.
+QString textoPdf(const QString& ruta);
+
+// A word of a PDF page and the top-left corner of its box, in points from the page's top-left
+// corner.
+struct PalabraPdf {
+    QString texto;
+    double x, y;
+};
+
+// The words of a PDF file with their boxes, in the order pdftotext gives them.
+QVector<PalabraPdf> palabrasPdf(const QString& ruta);
+// The first of the words that reads `texto`, exactly.
+std::optional<PalabraPdf> palabraPdf(const QVector<PalabraPdf>& palabras, const QString& texto);
+
+}  // namespace testing_support

@@ -1,0 +1,28 @@
+#pragma once
+// Scripted prompts that run something while a question or a file dialog is up, as the
+// events that a real dialog's own event loop lets through would.
+
+#include <functional>
+
+#include "platform/prompts/scripted_prompts.h"
+
+namespace testing_support {
+
+class PromptsConAccion : public prompts::ScriptedPrompts {
+public:
+    std::function<void()> al_preguntar, al_pedir_fichero;
+
+    prompts::Button ask(const QString& texto, const QString& titulo, prompts::Buttons botones,
+                        prompts::Button porDefecto, prompts::Icon icono) override {
+        const auto r = ScriptedPrompts::ask(texto, titulo, botones, porDefecto, icono);
+        if (al_preguntar) al_preguntar();
+        return r;
+    }
+    QString saveFile(const QString& titulo, const QString& propuesta, const QString& filtro) override {
+        const QString r = ScriptedPrompts::saveFile(titulo, propuesta, filtro);
+        if (al_pedir_fichero) al_pedir_fichero();
+        return r;
+    }
+};
+
+}  // namespace testing_support
