@@ -35,7 +35,7 @@ const QString kEtAltura = QStringLiteral("Altura               :     ");
 const QString kEtMono = QStringLiteral("Nº de Monofásicos        :     ");
 const QString kEtTri = QStringLiteral("Nº de Trifásicos             :     ");
 const QString kEtActRea = QStringLiteral("Nº de Activa / Reactiva  :     ");
-const QString kEtEspecificaciones = QStringLiteral("Esp. Técnicas                :     ");
+const QString kEtEspTecnicas = QStringLiteral("Esp. Técnicas                :     ");
 
 bool en16(double v) {
     return std::isfinite(v) && v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max();
@@ -198,11 +198,11 @@ ResumenTecnico resumen_tecnico(BoardModel& pizarra, EstadoPrograma& estado, cons
         const Veredicto v = comprobar_veredicto(pizarra, estado, base);
         QString veredicto;
         if (v.segun_norma)
-            veredicto = kEtEspecificaciones + QStringLiteral("Según Norma") + S;
+            veredicto = kEtEspTecnicas + QStringLiteral("Según Norma") + S;
         else if (v.falta_doble_tarifa)
-            veredicto = kEtEspecificaciones + QStringLiteral("Fuera de Norma. (Falta DT) ") + S;
+            veredicto = kEtEspTecnicas + QStringLiteral("Fuera de Norma. (Falta DT) ") + S;
         else
-            veredicto = kEtEspecificaciones + QStringLiteral("Fuera de Norma.") + S + v.razon;
+            veredicto = kEtEspTecnicas + QStringLiteral("Fuera de Norma.") + S + v.razon;
         t += S + kEtMono + cifra(r.totales.monofasicos) + S + kEtTri + cifra(r.totales.trifasicos) + S + kEtActRea +
              cifra(r.totales.activa_reactiva) + S + veredicto + S;
     } else {
