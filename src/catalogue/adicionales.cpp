@@ -117,7 +117,9 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
     const QString etiquetas[5] = {QStringLiteral("Referencia:"), QStringLiteral("Referencia cliente:"),
                                   QStringLiteral("Descripición:"), QStringLiteral("Tipo:"), QStringLiteral("Unidad:")};
     const int largos[5] = {12, 12, 50, 50, 3};
-    const QRect sitiosEtiqueta[5] = {QRect(120, 1320, 1380, 285), QRect(3480, 1320, 1620, 285),
+    // "Referencia cliente:" starts a little further left than in the old design, so that in
+    // today's fonts it ends before its box.
+    const QRect sitiosEtiqueta[5] = {QRect(120, 1320, 1380, 285), QRect(3360, 1320, 1740, 285),
                                      QRect(120, 1740, 1380, 285), QRect(120, 2160, 1380, 285),
                                      QRect(5280, 2160, 900, 285)};
     const QRect sitiosCaja[5] = {QRect(1560, 1280, 1695, 315), QRect(5160, 1280, 1695, 315),

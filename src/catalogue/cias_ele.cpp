@@ -67,7 +67,11 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 
 Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, variante(), parent) {
     setWindowTitle(textos::kCaptionCias);
-    setFixedSize(sheet::aPixeles(9105, this), sheet::aPixeles(7065, this, true));
+    // The measures' captions ("Tolerancia Columna" the longest) and their frame's title need
+    // more room than the old design's 2100 twips in today's fonts: the left column is
+    // kAncho twips wider, and everything to its right stands that much further right.
+    constexpr int kAncho = 660;
+    setFixedSize(sheet::aPixeles(9105 + kAncho, this), sheet::aPixeles(7065, this, true));
     auto grupo = [&](const QString& titulo, int x, int y, int ancho, int alto) {
         auto* g = new QGroupBox(titulo, this);
         sitio(g, x, y, ancho, alto);
@@ -82,10 +86,10 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     sitio(encontrar_, 3480, 120, 1575, 375);
     sitio(actualizar_, 120, 120, 1575, 375);
     sitio(cancelar_, 1800, 120, 1575, 375);
-    sitio(borrar_, 5640, 240, 1035, 375);
-    sitio(salir_, 6780, 240, 1035, 375);
+    sitio(borrar_, 5640 + kAncho, 240, 1035, 375);
+    sitio(salir_, 6780 + kAncho, 240, 1035, 375);
 
-    sitio(bandaTitulo(textos::kCaptionCias, this), 120, 840, 8865, 435);
+    sitio(bandaTitulo(textos::kCaptionCias, this), 120, 840, 8865 + kAncho, 435);
 
     sitio(new QLabel(QStringLiteral("Código"), this), 120, 1440, 735, 285);
     campo0_[0] = new QLineEdit(this);
@@ -93,35 +97,36 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     sitio(campo0_[0], 900, 1400, 615, 315);
     campo0_[1] = new QLineEdit(this);
     campo0_[1]->setMaxLength(35);
-    sitio(campo0_[1], 1620, 1400, 3360, 315);
+    sitio(campo0_[1], 1620, 1400, 3360 + kAncho, 315);
 
-    QGroupBox* datos = grupo(QStringLiteral("Datos a Solicitar"), 120, 1800, 2100, 1215);
-    QGroupBox* fijas = grupo(QStringLiteral("Condiciones Fijas"), 2280, 1800, 2700, 1935);
+    QGroupBox* datos = grupo(QStringLiteral("Datos a Solicitar"), 120, 1800, 2100 + kAncho, 1215);
+    QGroupBox* fijas = grupo(QStringLiteral("Condiciones Fijas"), 2280 + kAncho, 1800, 2700, 1935);
     const int enDatos[3] = {0, 1, 2};
     const int enFijas[5] = {3, 10, 4, 5, 6};
     for (int i = 0; i < 11; ++i) logico_[i] = new QCheckBox(u8(kBanderas[i].etiqueta), this);
     for (int j = 0; j < 3; ++j) {
         logico_[enDatos[j]]->setParent(datos);
-        sitio(logico_[enDatos[j]], 120, 240 + j * 300, 1860, 285);
+        sitio(logico_[enDatos[j]], 120, 240 + j * 300, 1860 + kAncho, 285);
     }
     for (int j = 0; j < 5; ++j) {
         logico_[enFijas[j]]->setParent(fijas);
         sitio(logico_[enFijas[j]], 120, 240 + j * 300, 2460, 285);
     }
 
-    QGroupBox* medidas = grupo(QStringLiteral("Medidas Obligatorias (mm)"), 120, 3060, 2100, 1275);
+    QGroupBox* medidas = grupo(QStringLiteral("Medidas Obligatorias (mm)"), 120, 3060, 2100 + kAncho, 1275);
     const QString etiquetasMedida[3] = {QStringLiteral("Alt. Máx. Columna"), QStringLiteral("Alt. Min. Suelo "),
                                         QStringLiteral("Tolerancia Columna")};
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLabel(etiquetasMedida[i], medidas);
-        sitio(e, 120, 270 + i * 330, 1200, 285);
+        sitio(e, 120, 270 + i * 330, 1200 + kAncho, 285);
         campo_[i] = new QLineEdit(medidas);
         campo_[i]->setMaxLength(10);
         campo_[i]->setAlignment(Qt::AlignRight);
-        sitio(campo_[i], 1320, 240 + i * 330, 660, 315);
+        sitio(campo_[i], 1320 + kAncho, 240 + i * 330, 660, 315);
     }
 
-    QGroupBox* unidades = grupo(QStringLiteral("Unidades Recomendadas / Obligatorias"), 120, 4380, 4860, 1275);
+    QGroupBox* unidades =
+        grupo(QStringLiteral("Unidades Recomendadas / Obligatorias"), 120, 4380, 4860 + kAncho, 1275);
     const QString etiquetasUnidad[3] = {QStringLiteral("Bornes"), QStringLiteral("Auxiliar"), QStringLiteral("Fusibles ")};
     for (int k = 0; k < kUnidades; ++k) {
         auto* e = new QLabel(etiquetasUnidad[k], unidades);
@@ -137,7 +142,7 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     }
 
     // The logo: its file name above the picture, the file list on the picture's spot.
-    QGroupBox* anagrama = grupo(QStringLiteral("Anagrama de la Compañía"), 5100, 1320, 3885, 2460);
+    QGroupBox* anagrama = grupo(QStringLiteral("Anagrama de la Compañía"), 5100 + kAncho, 1320, 3885, 2460);
     campo8_->setParent(anagrama);
     sitio(campo8_, 735, 240, 2415, 315);
     campo8_->hide();
@@ -147,7 +152,7 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     file1_->setGeometry(picture1_->geometry());
     file1_->hide();
 
-    QGroupBox* electricos = grupo(QStringLiteral("Componentes Eléctricos"), 5100, 3840, 3885, 2700);
+    QGroupBox* electricos = grupo(QStringLiteral("Componentes Eléctricos"), 5100 + kAncho, 3840, 3885, 2700);
     grid1_ = new QTableWidget(electricos);
     sitio(grid1_, 60, 240, 3765, 2400);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -160,10 +165,10 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
 
     sitio(direc_[0], 120, 6660, 495, 315);
     sitio(direc_[1], 660, 6660, 495, 315);
-    sitio(estado_, 1260, 6660, 6540, 315);
+    sitio(estado_, 1260, 6660, 6540 + kAncho, 315);
     estado_->setFrameShape(QFrame::Panel);
-    sitio(direc_[2], 7920, 6660, 495, 315);
-    sitio(direc_[3], 8460, 6660, 495, 315);
+    sitio(direc_[2], 7920 + kAncho, 6660, 495, 315);
+    sitio(direc_[3], 8460 + kAncho, 6660, 495, 315);
 
     // Tab order, which Enter follows.
     QWidget* orden[] = {campo0_[0], campo0_[1], logico_[0], logico_[1], logico_[2],  logico_[3], logico_[10],

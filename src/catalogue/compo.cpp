@@ -85,11 +85,16 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     campo0_[2] = new QLineEdit(this);
     campo0_[2]->setMaxLength(9);
     sitio(campo0_[2], 1080, 1740, 1455, 315);
-    sitio(new QLabel(QStringLiteral("Tipo Componente"), this), 2760, 1780, 1455, 285);
+    // The captions of both columns of fields need more room than the old design gave them in
+    // today's fonts: each column's boxes stand kMasIzquierda or kMasDerecha twips further
+    // right, and its captions are that much wider.
+    constexpr int kMasIzquierda = 180;
+    constexpr int kMasDerecha = 240;
+    sitio(new QLabel(QStringLiteral("Tipo Componente"), this), 2760, 1780, 1455 + kMasDerecha, 285);
     combo1_ = new QComboBox(this);
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::InsertAlphabetically);
-    sitio(combo1_, 4260, 1740, 1095, 315);
+    sitio(combo1_, 4260 + kMasDerecha, 1740, 1095, 315);
     for (QWidget* w : {static_cast<QWidget*>(campo0_[1]), static_cast<QWidget*>(campo0_[2]),
                        static_cast<QWidget*>(combo1_)})
         w->setEnabled(false);
@@ -98,29 +103,29 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     panel3d6_ = new QFrame(this);
     panel3d6_->setFrameShape(QFrame::Panel);
     panel3d6_->setFrameShadow(QFrame::Sunken);
-    sitio(panel3d6_, 1380, 2540, 975, 395);
+    sitio(panel3d6_, 1380 + kMasIzquierda, 2540, 975, 395);
     panel3d9_ = new QFrame(this);
     panel3d9_->setFrameShape(QFrame::Panel);
     panel3d9_->setFrameShadow(QFrame::Sunken);
-    sitio(panel3d9_, 4200, 2540, 975, 395);
+    sitio(panel3d9_, 4200 + kMasDerecha, 2540, 975, 395);
     for (int i = 0; i < 5; ++i) {
         campo_[i] = new QLineEdit(this);
         campo_[i]->setAlignment(Qt::AlignRight);
         campo_[i]->setMaxLength(esEntero(i) ? kCifras + 1 : kLargoCoste);
     }
-    sitio(new QLabel(QStringLiteral("Anchura (mm)"), this), 120, 2200, 1260, 285);
-    sitio(campo_[0], 1440, 2160, 855, 315);
-    sitio(new QLabel(QStringLiteral("Altura (mm)"), this), 2760, 2200, 1380, 285);
-    sitio(campo_[3], 4260, 2160, 855, 315);
+    sitio(new QLabel(QStringLiteral("Anchura (mm)"), this), 120, 2200, 1260 + kMasIzquierda, 285);
+    sitio(campo_[0], 1440 + kMasIzquierda, 2160, 855, 315);
+    sitio(new QLabel(QStringLiteral("Altura (mm)"), this), 2760, 2200, 1380 + kMasDerecha, 285);
+    sitio(campo_[3], 4260 + kMasDerecha, 2160, 855, 315);
     label3_ = new QLabel(QStringLiteral("Nº Monofásicos"), this);
-    sitio(label3_, 120, 2620, 1260, 285);
-    sitio(campo_[1], 1440, 2580, 855, 315);
+    sitio(label3_, 120, 2620, 1260 + kMasIzquierda, 285);
+    sitio(campo_[1], 1440 + kMasIzquierda, 2580, 855, 315);
     label4_ = new QLabel(QStringLiteral("Nº Trifásicos"), this);
-    sitio(label4_, 2760, 2620, 1380, 285);
+    sitio(label4_, 2760, 2620, 1380 + kMasDerecha, 285);
     label4_->hide();
-    sitio(campo_[4], 4260, 2580, 855, 315);
-    sitio(new QLabel(QStringLiteral("Coste"), this), 120, 3040, 1260, 285);
-    sitio(campo_[2], 1440, 3000, 1455, 315);
+    sitio(campo_[4], 4260 + kMasDerecha, 2580, 855, 315);
+    sitio(new QLabel(QStringLiteral("Coste"), this), 120, 3040, 1260 + kMasIzquierda, 285);
+    sitio(campo_[2], 1440 + kMasIzquierda, 3000, 1455, 315);
 
     auto* empresas = new QGroupBox(textos::kCaptionCias, this);
     sitio(empresas, 120, 3420, 4980, 2220);

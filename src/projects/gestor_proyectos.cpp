@@ -66,11 +66,13 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     setFixedSize(sheet::aPixeles(7620, this), sheet::aPixeles(6390, this, true));
     auto px = [this](int x, int y, int w, int h) { return sheet::aPixeles(QRect(x, y, w, h), this); };
 
+    // The name box starts where its caption ends in today's fonts; its right edge stays in
+    // line with the list's.
     label2_ = new QLabel(QStringLiteral("Nombre del proyecto"), this);
-    label2_->setGeometry(px(360, 450, 2025, 525));
+    label2_->setGeometry(px(360, 450, 2160, 525));
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text1_ = new QLineEdit(this);
-    text1_->setGeometry(px(2280, 420, 4185, 285));
+    text1_->setGeometry(px(2520, 420, 3945, 285));
     text1_->installEventFilter(this);
     label3_ = new QLabel(QStringLiteral("Seleccione los proyectos que desee exportar"), this);
     label3_->setGeometry(px(600, 360, 5865, 645));
