@@ -44,71 +44,52 @@ void ScriptedPrompts::message(const QString& text, const QString& title, Icon ic
                       Button::Ok, icon, true});
 }
 
+namespace {
+
+// Records a call and answers it from its queue; with the queue empty the call takes
+// `otherwise` and stays marked unanswered.
+template <class T>
+T answerFrom(QVector<PromptCall>& calls, PromptCall call, QQueue<T>& queue, T otherwise) {
+    if (!queue.isEmpty()) {
+        otherwise = queue.dequeue();
+        call.answered = true;
+    }
+    calls.push_back(call);
+    return otherwise;
+}
+
+PromptCall dialogCall(PromptCall::Kind kind, const QString& text, const QString& title) {
+    return PromptCall{kind, text, title, Buttons::OkCancel, Button::Ok, Icon::None, false};
+}
+
+}  // namespace
+
 Button ScriptedPrompts::ask(const QString& text, const QString& title, Buttons buttons, Button defaultButton,
                             Icon icon) {
-    PromptCall c{PromptCall::Kind::Ask, text, title, buttons, defaultButton, icon, false};
-    Button b = defaultButton;
-    if (!buttons_.isEmpty()) {
-        b = buttons_.dequeue();
-        c.answered = true;
-    }
-    calls_.push_back(c);
-    return b;
+    return answerFrom(calls_, PromptCall{PromptCall::Kind::Ask, text, title, buttons, defaultButton, icon, false},
+                      buttons_, defaultButton);
 }
 
 QString ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& defaultText) {
-    PromptCall c{PromptCall::Kind::Input, prompt, title, Buttons::OkCancel, Button::Ok, Icon::None, false};
-    QString t;
-    if (!texts_.isEmpty()) {
-        t = texts_.dequeue();
-        c.answered = true;
-    }
-    calls_.push_back(c);
-    return t;
+    return answerFrom(calls_, dialogCall(PromptCall::Kind::Input, prompt, title), texts_, QString());
 }
 
 QString ScriptedPrompts::openFile(const QString& title, const QString& folder, const QString& filter) {
-    PromptCall c{PromptCall::Kind::OpenFile, folder, title, Buttons::OkCancel, Button::Ok, Icon::None, false};
-    QString t;
-    if (!files_.isEmpty()) {
-        t = files_.dequeue();
-        c.answered = true;
-    }
-    calls_.push_back(c);
-    return t;
+    return answerFrom(calls_, dialogCall(PromptCall::Kind::OpenFile, folder, title), files_, QString());
 }
 
 QString ScriptedPrompts::saveFile(const QString& title, const QString& proposedPath, const QString& filter) {
-    PromptCall c{PromptCall::Kind::SaveFile, proposedPath, title, Buttons::OkCancel, Button::Ok, Icon::None, false};
-    QString t;
-    if (!files_.isEmpty()) {
-        t = files_.dequeue();
-        c.answered = true;
-    }
-    calls_.push_back(c);
-    return t;
+    return answerFrom(calls_, dialogCall(PromptCall::Kind::SaveFile, proposedPath, title), files_, QString());
 }
 
 std::optional<QFont> ScriptedPrompts::chooseFont(const QFont& initial, const QString& title) {
-    PromptCall c{PromptCall::Kind::Font, initial.family(), title, Buttons::OkCancel, Button::Ok, Icon::None, false};
-    std::optional<QFont> f;
-    if (!fonts_.isEmpty()) {
-        f = fonts_.dequeue();
-        c.answered = true;
-    }
-    calls_.push_back(c);
-    return f;
+    return answerFrom(calls_, dialogCall(PromptCall::Kind::Font, initial.family(), title), fonts_,
+                      std::optional<QFont>());
 }
 
 std::optional<QColor> ScriptedPrompts::chooseColor(const QColor& initial, const QString& title) {
-    PromptCall c{PromptCall::Kind::Color, initial.name(), title, Buttons::OkCancel, Button::Ok, Icon::None, false};
-    std::optional<QColor> col;
-    if (!colors_.isEmpty()) {
-        col = colors_.dequeue();
-        c.answered = true;
-    }
-    calls_.push_back(c);
-    return col;
+    return answerFrom(calls_, dialogCall(PromptCall::Kind::Color, initial.name(), title), colors_,
+                      std::optional<QColor>());
 }
 
 void ScriptedPrompts::beep() { calls_.push_back({PromptCall::Kind::Beep, {}, {}, Buttons::Ok, Button::Ok, Icon::None, true}); }
