@@ -1,0 +1,60 @@
+#pragma once
+// The number boxes of the windows, in place of the old masked edit control:
+//  - a cost box shows an amount "####0.00" with a decimal comma; entering it to type shows the
+//    amount with a point, all of it selected; it takes digits, "." and Backspace; leaving it
+//    cleans the text (limpiar_numero) and shows the amount again. What is stored is the amount
+//    the box shows, also when the save comes while the amount is still being typed;
+//  - a box with an input mask of digit places holds a whole number; it reads as the digits it
+//    shows, wherever the cursor stood while they were typed.
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace cajas {
+
+class CajaImporte {
+public:
+    static constexpr int kLargo = 64;
+
+    // Takes charge of `caja`: 64 characters at most, no context menu (only what the key
+    // filter lets through reaches it).
+    explicit CajaImporte(QLineEdit* caja);
+    QLineEdit* caja() const { return caja_; }
+
+    // Shows a stored amount: "####0.00", "0,00" for a null field. Ends any typing.
+    void mostrar(const QVariant& valor);
+    // Shows a text as it stands (a new record's "0", an empty box). Ends any typing.
+    void ponerTexto(const QString& texto);
+    // The box entered to type: the amount with a point ("0" becomes "0.00"), all of it
+    // selected, also once the click that gave the focus has placed the cursor.
+    void entrar();
+    // The box left: the typed text cleaned and shown as an amount, "0,00" when nothing is left.
+    // Nothing happens when the box was not being typed into.
+    void salir();
+    bool escribiendo() const { return escribiendo_; }
+    // The amount the box shows, after finishing a typing still under way as leaving the box
+    // would; 0 for an empty box. Nothing when what the box shows is no amount (two points
+    // typed).
+    std::optional<double> importe();
+
+    // True when a key press must not reach a cost box: a printable character other than a
+    // digit or ".". Backspace and the keys that type nothing or move on (arrows, Tab, Enter,
+    // Esc) pass.
+    static bool teclaRechazada(const QKeyEvent* tecla);
+
+private:
+    QLineEdit* caja_;
+    bool escribiendo_ = false;
+};
+
+// A box with an input mask of digit places ("0000;_"): shows `digitos` from the first place.
+void ponerMascara(QLineEdit* caja, const QString& mascara, const QString& digitos);
+// The whole number a masked box shows: its digits in order, the mask's blanks dropped wherever
+// they stand ("__12" and "12__" both read "12"); an empty text when it shows no digit.
+QString digitosMascara(const QLineEdit* caja);
+
+}  // namespace cajas
