@@ -446,9 +446,9 @@ bool Compo::Campo_KeyPress(int index, QKeyEvent* tecla) {
     const QString t = tecla->text();
     if (t.isEmpty()) return false;   // moving keys are no typed characters
     if (!esEntero(index)) return cajas::CajaImporte::teclaRechazada(tecla);
-    // Backspace, Tab, Enter and Esc keep their work.
     const QChar c = t.at(0);
-    return c.isPrint() && !(c >= QChar('0') && c <= QChar('9'));
+    if (c == QChar('\b') || (c >= QChar('0') && c <= QChar('9'))) return false;
+    return true;
 }
 
 void Compo::Grid1_DblClick() {

@@ -55,27 +55,55 @@ std::optional<double> CajaImporte::importe() {
     return text::numeroComa(caja_->text());
 }
 
+bool CajaImporte::caracterAdmitido(QChar c) {
+    return c == QLatin1Char('\b') || c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
 bool CajaImporte::teclaRechazada(const QKeyEvent* tecla) {
+    switch (tecla->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return false;
+    default: break;
+    }
     const QString t = tecla->text();
-    if (t.isEmpty()) return false;
-    const QChar c = t.at(0);
-    // Tab, Enter and Esc keep their work of moving on and closing.
-    if (!c.isPrint()) return false;
-    return !(c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')));
+    return !t.isEmpty() && !caracterAdmitido(t.at(0));
 }
 
-void ponerMascara(QLineEdit* caja, const QString& mascara, const QString& digitos) {
-    caja->setInputMask(QString());
-    caja->clear();
-    caja->setInputMask(mascara);
-    caja->setText(digitos);
+CajaMascara::CajaMascara(QLineEdit* caja, const QString& mascara) : QObject(caja), caja_(caja), mascara_(mascara) {
+    caja_->setInputMask(mascara_);
+    caja_->installEventFilter(this);
 }
 
-QString digitosMascara(const QLineEdit* caja) {
+void CajaMascara::poner(const QString& digitos) {
+    caja_->setInputMask(QString());
+    caja_->clear();
+    caja_->setInputMask(mascara_);
+    caja_->setText(digitos);
+}
+
+QString CajaMascara::digitos() const {
     QString d;
-    for (QChar c : caja->displayText())
+    for (QChar c : caja_->displayText())
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) d += c;
     return d;
+}
+
+void CajaMascara::cursorTrasLasCifras() {
+    const QString mostrado = caja_->displayText();
+    int primerHueco = 0;
+    while (primerHueco < mostrado.size() && mostrado.at(primerHueco) >= QLatin1Char('0') &&
+           mostrado.at(primerHueco) <= QLatin1Char('9'))
+        ++primerHueco;
+    if (caja_->cursorPosition() > primerHueco && !caja_->hasSelectedText()) caja_->setCursorPosition(primerHueco);
+}
+
+bool CajaMascara::eventFilter(QObject* o, QEvent* e) {
+    // The press has placed the cursor by the time the button is released.
+    if (o == caja_ && e->type() == QEvent::MouseButtonRelease) cursorTrasLasCifras();
+    return false;
 }
 
 }  // namespace cajas

@@ -7,6 +7,7 @@
 //  - a box with an input mask of digit places holds a whole number; it reads as the digits it
 //    shows, wherever the cursor stood while they were typed.
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -41,9 +42,10 @@ public:
     // typed).
     std::optional<double> importe();
 
-    // True when a key press must not reach a cost box: a printable character other than a
-    // digit or ".". Backspace and the keys that type nothing or move on (arrows, Tab, Enter,
-    // Esc) pass.
+    // The characters a cost box takes: digits, "." and Backspace.
+    static bool caracterAdmitido(QChar c);
+    // True when a key press must not reach a cost box: it types a character that the box does
+    // not take. The keys that type nothing or move on (arrows, Tab, Enter, Esc) pass.
     static bool teclaRechazada(const QKeyEvent* tecla);
 
 private:
@@ -51,10 +53,26 @@ private:
     bool escribiendo_ = false;
 };
 
-// A box with an input mask of digit places ("0000;_"): shows `digitos` from the first place.
-void ponerMascara(QLineEdit* caja, const QString& mascara, const QString& digitos);
-// The whole number a masked box shows: its digits in order, the mask's blanks dropped wherever
-// they stand ("__12" and "12__" both read "12"); an empty text when it shows no digit.
-QString digitosMascara(const QLineEdit* caja);
+// A box with an input mask of digit places ("0000;_") holding a whole number. A click that
+// would leave the cursor beyond the first blank puts it on that blank, so that what
+// is typed follows the digits already there; the box reads as the digits it shows, its blanks
+// dropped wherever they stand ("__12" and "12__" both read "12").
+class CajaMascara : public QObject {
+public:
+    CajaMascara(QLineEdit* caja, const QString& mascara);
+    QLineEdit* caja() const { return caja_; }
+    // Shows `digitos` from the first place.
+    void poner(const QString& digitos);
+    // The digits shown; an empty text when there is none.
+    QString digitos() const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void cursorTrasLasCifras();
+    QLineEdit* caja_;
+    QString mascara_;
+};
 
 }  // namespace cajas
