@@ -16,6 +16,7 @@
 #include "board/program_state.h"
 #include "catalogue/lineas.h"
 #include "catalogue/textos.h"
+#include "database/codes.h"
 #include "database/layout.h"
 #include "platform/cajas/cajas.h"
 #include "platform/db/database.h"
@@ -389,7 +390,7 @@ void Compo::Actualizar_Click() {
         const std::optional<double> coste = coste_->importe();
         if (!coste) throw db::Error(db::ErrorCode::TypeMismatch, QStringLiteral("El coste no es un número."));
         rs().set(QStringLiteral("Coste"), *coste);
-        rs().set(QStringLiteral("Tipo_Componente"), textoGuardado(tipo));
+        rs().set(QStringLiteral("Tipo_Componente"), textoGuardado(database::codigoTipo(tipo)));
         rs().update();
         if (anyadiendo_) {
             rs().seek(QStringLiteral("="), {campo0_[0]->text()});
