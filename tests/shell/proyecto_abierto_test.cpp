@@ -41,16 +41,10 @@ void escribir(QWidget* w, const QString& texto) {
 
 TEST(ProyectoAbierto, ElProyectoAbiertoTrabajaConSuPropioNombre) {
     TempFolder carpeta, otros;
-    shell_test::baseDeMuestra(carpeta.file("Vane.mdb"));
-    sample::drawBitmaps(carpeta.file("BMP"));
     testing_support::PromptsConAccion prompts;
     AplicacionVortelin app;
     Conexiones conexiones(app);
-    AplicacionVortelin::Opciones o;
-    o.carpetaAplicacion = carpeta.path();
-    o.rutaBloqueo = otros.file("vortelin.lock");
-    o.ficheroIni = otros.file("vortelin.ini");
-    ASSERT_TRUE(app.iniciar(o));
+    ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
     db::Database& base = app.base_datos();
     auto contar = [&](const QString& nombre) {
         return base.selectOne(QStringLiteral("SELECT count(*) AS n FROM {Project} WHERE {Project.Nombre} = ?"), {nombre})
