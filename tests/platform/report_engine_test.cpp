@@ -545,6 +545,10 @@ TEST_F(ReportEngineTest, PrinterOutputGoesToTheCurrentPrinterInItsOrientation) {
     engine->printReport();
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(testing_support::textoPdf(pdf).contains("Listado de Piezas"));
+    // The user is told where the file went, as after the board's own print.
+    EXPECT_EQ(prompts.messages(), QStringList{textoListadoGuardado(pdf)});
+    EXPECT_EQ(textoListadoGuardado("/tmp/l.pdf"),
+              QStringLiteral("El listado se ha guardado en el fichero \"%1\".").arg(QDir::toNativeSeparators("/tmp/l.pdf")));
     QProcess info;
     info.start("pdfinfo", {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
@@ -569,12 +573,12 @@ TEST_F(ReportEngineTest, PreviewPrintButtonPrintsAndReportsFailures) {
     prompts.answerFile(pdf);
     w->print();
     EXPECT_TRUE(testing_support::textoPdf(pdf).contains("Listado de Piezas"));
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.messages(), QStringList{textoListadoGuardado(pdf)});
 
     prompts.answerFile(folder.file("no_hay/x.pdf"));
     w->print();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith("Error : ")) << prompts.messages().first().toStdString();
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages().last().startsWith("Error : ")) << prompts.messages().last().toStdString();
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
