@@ -341,6 +341,27 @@ TEST_F(Adicionales, ElCosteGuardadoEsElQueMuestraLaCaja) {
     }
 }
 
+// Saved by its key, the box keeps the focus; a second change typed into it after "&Modificar"
+// replaces the amount shown instead of being added to it.
+TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
+    activar(w.get());
+    clic(w->Modificar());
+    enfocar(w->MaskedEdit1());
+    escribir(w->MaskedEdit1(), "3.5");
+    atajo(w->MaskedEdit1(), Qt::Key_A);
+    ASSERT_FALSE(w->editando());
+    ASSERT_TRUE(w->MaskedEdit1()->hasFocus());
+    const int clave = claveActual();
+    atajo(w->MaskedEdit1(), Qt::Key_M);
+    ASSERT_TRUE(w->editando());
+    clic(w->MaskedEdit1(), QPoint(2, w->MaskedEdit1()->height() / 2));
+    escribir(w->MaskedEdit1(), "12.25");
+    clic(w->actualiza());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 12.25);
+    EXPECT_EQ(w->MaskedEdit1()->text(), "12,25");
+}
+
 TEST_F(Adicionales, AnyadirDaUnaClaveNuevaQueNingunaFormulaUsa) {
     db::Record huerfana;
     huerfana.set("COMP_ID", 500);

@@ -13,6 +13,7 @@ namespace cajas {
 CajaImporte::CajaImporte(QLineEdit* caja) : caja_(caja) {
     caja_->setMaxLength(kLargo);
     caja_->setContextMenuPolicy(Qt::NoContextMenu);
+    caja_->installEventFilter(this);
 }
 
 void CajaImporte::mostrar(const QVariant& valor) { ponerTexto(text::formatoImporte(valor)); }
@@ -23,9 +24,7 @@ void CajaImporte::ponerTexto(const QString& texto) {
     caja_->setText(texto);
 }
 
-void CajaImporte::entrar() {
-    // Back from another window with the amount still being typed: nothing to prepare.
-    if (escribiendo_) return;
+void CajaImporte::prepararTexto() {
     QString t = caja_->text().trimmed();
     if (t == QStringLiteral("0")) t = QStringLiteral("0.00");
     const int coma = t.indexOf(QLatin1Char(','));
@@ -34,6 +33,12 @@ void CajaImporte::entrar() {
     caja_->setText(t);
     caja_->selectAll();
     escribiendo_ = true;
+}
+
+void CajaImporte::entrar() {
+    // Back from another window with the amount still being typed: nothing to prepare.
+    if (escribiendo_) return;
+    prepararTexto();
     // A click that gave the focus places the cursor after this and would lose the selection.
     QPointer<QLineEdit> caja = caja_;
     QTimer::singleShot(0, caja_, [this, caja] {
@@ -53,6 +58,14 @@ std::optional<double> CajaImporte::importe() {
     // An empty box stands for no amount at all, as "0,00" shows it.
     if (caja_->text().trimmed().isEmpty()) return 0.0;
     return text::numeroComa(caja_->text());
+}
+
+bool CajaImporte::eventFilter(QObject* o, QEvent* e) {
+    if (o == caja_ && e->type() == QEvent::KeyPress && !escribiendo_ && !caja_->isReadOnly()) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        if (t.size() == 1 && t.at(0).isPrint() && caracterAdmitido(t.at(0))) prepararTexto();
+    }
+    return false;
 }
 
 bool CajaImporte::caracterAdmitido(QChar c) {

@@ -17,7 +17,7 @@ class QLineEdit;
 
 namespace cajas {
 
-class CajaImporte {
+class CajaImporte : public QObject {
 public:
     static constexpr int kLargo = 64;
 
@@ -31,7 +31,9 @@ public:
     // Shows a text as it stands (a new record's "0", an empty box). Ends any typing.
     void ponerTexto(const QString& texto);
     // The box entered to type: the amount with a point ("0" becomes "0.00"), all of it
-    // selected, also once the click that gave the focus has placed the cursor.
+    // selected, also once the click that gave the focus has placed the cursor. A digit or a
+    // point typed into the box while it shows an amount (the focus stayed in it through a save)
+    // enters it the same way first, so that what is typed replaces the amount shown.
     void entrar();
     // The box left: the typed text cleaned and shown as an amount, "0,00" when nothing is left.
     // Nothing happens when the box was not being typed into.
@@ -48,7 +50,11 @@ public:
     // not take. The keys that type nothing or move on (arrows, Tab, Enter, Esc) pass.
     static bool teclaRechazada(const QKeyEvent* tecla);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void prepararTexto();
     QLineEdit* caja_;
     bool escribiendo_ = false;
 };
