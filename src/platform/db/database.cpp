@@ -83,12 +83,19 @@ Error constraintError(const QString& t) {
     return Error(ErrorCode::Other, "No se cumple una de las reglas de la tabla: no se realizaron los cambios.");
 }
 
+// A refusal raised by a trigger of the file carries its author's own words, not SQLite's.
+bool isTriggerText(const QString& databaseText) {
+    return !databaseText.trimmed().isEmpty() && !databaseText.contains("constraint failed");
+}
+
 }  // namespace
 
 Error translateError(const QSqlError& error) {
     const QString t = error.databaseText() + " " + error.driverText();
     bool known = false;
     const int code = error.nativeErrorCode().toInt(&known) & 0xff;
+    if (known && code == kSqliteConstraint && isTriggerText(error.databaseText()))
+        return Error(ErrorCode::Other, error.databaseText().trimmed());
     if (t.contains("constraint failed") || (known && code == kSqliteConstraint)) return constraintError(t);
     if ((known && (code == kSqliteBusy || code == kSqliteLocked)) || t.contains("database is locked") ||
         t.contains("database table is locked"))
