@@ -62,14 +62,26 @@ int compareText(QStringView a, QStringView b) {
     return acentos;
 }
 
+namespace {
+
+sqlite3* handleOf(const QSqlDatabase& connection) {
+    const QVariant h = connection.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.data());
+}
+
+}  // namespace
+
 bool openConnection(QSqlDatabase& connection) {
     if (!connection.open()) return false;
-    const QVariant h = connection.driver()->handle();
-    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
-        sqlite3* handle = *static_cast<sqlite3* const*>(h.data());
-        if (handle) sqlite3_create_collation(handle, kCollation, SQLITE_UTF8, nullptr, &xCompare);
-    }
+    if (sqlite3* handle = handleOf(connection))
+        sqlite3_create_collation(handle, kCollation, SQLITE_UTF8, nullptr, &xCompare);
     return true;
+}
+
+bool connectionReadOnly(const QSqlDatabase& connection) {
+    sqlite3* handle = handleOf(connection);
+    return handle && sqlite3_db_readonly(handle, "main") == 1;
 }
 
 }  // namespace db

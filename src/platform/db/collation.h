@@ -23,4 +23,8 @@ int compareText(QStringView a, QStringView b);
 // registers the collation on it. False when the connection does not open.
 bool openConnection(QSqlDatabase& connection);
 
+// True when SQLite holds the open connection's main file for reading only (asked read-only,
+// or fallen back to it on a file it cannot write).
+bool connectionReadOnly(const QSqlDatabase& connection);
+
 }  // namespace db

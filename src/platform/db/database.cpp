@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <unistd.h>
 
 #include "platform/db/collation.h"
 #include "platform/db/recordset.h"
@@ -164,10 +165,12 @@ void checkHeader(const QString& path) {
 
 // Why the file cannot be written beside other users; empty when it can.
 QString whyNotWritable(const QFileInfo& file) {
-    if (!file.isWritable())
+    // access() answers for this process as the system does, root and file attributes included.
+    const auto canWrite = [](const QString& p) { return ::access(QFile::encodeName(p).constData(), W_OK) == 0; };
+    if (!canWrite(file.absoluteFilePath()))
         return QString("No se puede escribir en el archivo '%1': es de sólo lectura.").arg(file.filePath());
     // The journal lies beside the file, so the folder must take new files.
-    if (!QFileInfo(file.absolutePath()).isWritable())
+    if (!canWrite(file.absolutePath()))
         return "No se puede crear el archivo de bloqueo en la carpeta de la base de datos.";
     return {};
 }
@@ -185,6 +188,13 @@ std::unique_ptr<Database> Database::open(const QString& path, const Schema& sche
     std::unique_ptr<Database> d(new Database(path, schema, mode));
     d->readOnly_ = mode == Mode::ReadOnly || !writable;
     d->connect(true, d->readOnly_);
+    if (!d->readOnly_ && connectionReadOnly(d->db_)) {
+        // SQLite fell back to reading only: the file cannot be written after all.
+        if (mode == Mode::Shared)
+            throw Error(ErrorCode::Locked,
+                        QString("No se puede escribir en el archivo '%1': es de sólo lectura.").arg(fi.filePath()));
+        d->readOnly_ = true;
+    }
     // The journal stays SQLite's rollback journal on disk in every mode: a kill in the middle
     // of a save is rolled back by the next open.
     if (mode == Mode::Exclusive && !d->readOnly_) d->run("PRAGMA locking_mode=EXCLUSIVE", {});
