@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "platform/db/collation.h"
@@ -83,6 +84,21 @@ SinEscritura::~SinEscritura() {
     if (inmutable_) chattr(QStringLiteral("-i"), ruta_);
     QFile::setPermissions(ruta_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+ArchivoEnPrueba::ArchivoEnPrueba(Hostil clase, const QString& ruta, void (*buena)(const QString&),
+                                 const QString& carpetaCerrada)
+    : ruta_(ruta) {
+    hacerHostil(clase, ruta, buena);
+    if (clase == Hostil::SoloLectura)
+        sello_ = std::make_unique<SinEscritura>(carpetaCerrada.isEmpty() ? ruta : carpetaCerrada);
+    bytes_ = contenido(ruta);
+    archivos_ = archivosDe(QFileInfo(ruta).absolutePath());
+}
+
+void ArchivoEnPrueba::comprobarIntacto() const {
+    EXPECT_EQ(contenido(ruta_), bytes_);
+    EXPECT_EQ(archivosDe(QFileInfo(ruta_).absolutePath()), archivos_);
 }
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -44,6 +45,25 @@ private:
     QString ruta_;
     bool inmutable_ = false;
     bool valido_ = false;
+};
+
+// A file of that kind made at `ruta` (sealed against writing when the kind is SoloLectura:
+// the file itself, or `carpetaCerrada` when given), with its bytes and its folder's names
+// taken, so that a test checks after the open that nothing was written.
+class ArchivoEnPrueba {
+public:
+    ArchivoEnPrueba(Hostil clase, const QString& ruta, void (*buena)(const QString&),
+                    const QString& carpetaCerrada = QString());
+    // False when a read-only file or folder cannot be made here: the test is skipped.
+    bool valido() const { return !sello_ || sello_->valido(); }
+    // Checks (with EXPECT) that the file keeps its bytes and its folder holds no new file.
+    void comprobarIntacto() const;
+
+private:
+    QString ruta_;
+    std::unique_ptr<SinEscritura> sello_;
+    QByteArray bytes_;
+    QStringList archivos_;
 };
 
 }  // namespace testing_support

@@ -49,14 +49,9 @@ TEST(ImportarOrigen, UnOrigenHostilSeRechazaYUnoDeSoloLecturaSeLeeSinEscribirNad
         testing_support::makeEmptyDatabase(principal.file("Vane.mdb"));
         auto destino = db::Database::open(principal.file("Vane.mdb"), layout());
         const QString origen = medio.file("catalogo.mdb");
-        testing_support::hacerHostil(c.clase, origen, &testing_support::makeSampleDatabase);
-        std::optional<testing_support::SinEscritura> cerrado;
-        if (c.clase == Hostil::SoloLectura) {
-            cerrado.emplace(c.carpetaSinEscritura ? medio.path() : origen);
-            if (!cerrado->valido()) GTEST_SKIP() << "nothing read-only can be made here";
-        }
-        const QByteArray antes = testing_support::contenido(origen);
-        const QStringList archivos = testing_support::archivosDe(medio.path());
+        const testing_support::ArchivoEnPrueba archivo(c.clase, origen, &testing_support::makeSampleDatabase,
+                                                       c.carpetaSinEscritura ? medio.path() : QString());
+        if (!archivo.valido()) GTEST_SKIP() << "nothing read-only can be made here";
         const QStringList principalAntes = distribucion::volcado(*destino);
 
         prompts::ScriptedPrompts avisos;
@@ -72,7 +67,6 @@ TEST(ImportarOrigen, UnOrigenHostilSeRechazaYUnoDeSoloLecturaSeLeeSinEscribirNad
         } else {
             EXPECT_GT(destino->rowCount(tables::Componentes), 0);
         }
-        EXPECT_EQ(testing_support::contenido(origen), antes);
-        EXPECT_EQ(testing_support::archivosDe(medio.path()), archivos);
+        archivo.comprobarIntacto();
     }
 }

@@ -71,14 +71,8 @@ TEST(AperturaSinEscritura, UnArchivoQueNoEsDeLaEstructuraSeRechazaIntacto) {
         SCOPED_TRACE(testing::Message() << int(c.clase) << " modo " << int(c.modo));
         TempFolder carpeta;
         const QString ruta = carpeta.file("Vane.mdb");
-        testing_support::hacerHostil(c.clase, ruta, &baseBuena);
-        std::optional<testing_support::SinEscritura> cerrado;
-        if (c.clase == Hostil::SoloLectura) {
-            cerrado.emplace(ruta);
-            if (!cerrado->valido()) GTEST_SKIP() << "no read-only file can be made here";
-        }
-        const QByteArray antes = testing_support::contenido(ruta);
-        const QStringList archivos = testing_support::archivosDe(carpeta.path());
+        const testing_support::ArchivoEnPrueba archivo(c.clase, ruta, &baseBuena);
+        if (!archivo.valido()) GTEST_SKIP() << "no read-only file can be made here";
         try {
             auto d = Database::open(ruta, capas(), c.modo);
             EXPECT_FALSE(c.error.has_value()) << "opened";
@@ -99,8 +93,7 @@ TEST(AperturaSinEscritura, UnArchivoQueNoEsDeLaEstructuraSeRechazaIntacto) {
             EXPECT_EQ(e.code(), *c.error) << e.text().toStdString();
             esTextoDelPrograma(e.text());
         }
-        EXPECT_EQ(testing_support::contenido(ruta), antes);
-        EXPECT_EQ(testing_support::archivosDe(carpeta.path()), archivos);
+        archivo.comprobarIntacto();
     }
 }
 

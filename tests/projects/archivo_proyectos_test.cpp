@@ -49,14 +49,8 @@ TEST(ArchivoProyectos, UnArchivoHostilSeRechazaIntactoAlImportarYAlExportar) {
         SCOPED_TRACE(testing::Message() << int(c.clase) << (c.modo == M::Shared ? " destino" : " origen"));
         TempFolder carpeta;
         const QString ruta = carpeta.file("otra.mdb");
-        testing_support::hacerHostil(c.clase, ruta, &baseDeProyectos);
-        std::optional<testing_support::SinEscritura> cerrado;
-        if (c.clase == Hostil::SoloLectura) {
-            cerrado.emplace(ruta);
-            if (!cerrado->valido()) GTEST_SKIP() << "no read-only file can be made here";
-        }
-        const QByteArray antes = testing_support::contenido(ruta);
-        const QStringList archivos = testing_support::archivosDe(carpeta.path());
+        const testing_support::ArchivoEnPrueba archivo(c.clase, ruta, &baseDeProyectos);
+        if (!archivo.valido()) GTEST_SKIP() << "no read-only file can be made here";
         try {
             // The export makes its file only where none exists, then opens it; the import opens.
             if (c.modo == M::Shared) projects::crear_base_exportacion(ruta);
@@ -68,8 +62,7 @@ TEST(ArchivoProyectos, UnArchivoHostilSeRechazaIntactoAlImportarYAlExportar) {
             EXPECT_EQ(e.code(), *c.error) << e.text().toStdString();
             EXPECT_TRUE(e.text().contains(c.texto)) << e.text().toStdString();
         }
-        EXPECT_EQ(testing_support::contenido(ruta), antes);
-        EXPECT_EQ(testing_support::archivosDe(carpeta.path()), archivos);
+        archivo.comprobarIntacto();
     }
 }
 

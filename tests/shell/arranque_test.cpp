@@ -352,16 +352,11 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
         prompts_.clear();
         estado.ruta_app = app.path();
         QFile::remove(base());
-        testing_support::hacerHostil(c.clase, base(), [](const QString& r) { baseDeMuestra(r, QStringLiteral("Tester")); });
-        std::optional<testing_support::SinEscritura> cerrado;
-        if (c.clase == Hostil::SoloLectura) {
-            cerrado.emplace(base());
-            if (!cerrado->valido()) GTEST_SKIP() << "no read-only file can be made here";
-        }
-        const QByteArray antes = leerFichero(base());
-        const QStringList archivos = testing_support::archivosDe(app.path());
+        const testing_support::ArchivoEnPrueba archivo(
+            c.clase, base(), [](const QString& r) { baseDeMuestra(r, QStringLiteral("Tester")); });
+        if (!archivo.valido()) GTEST_SKIP() << "no read-only file can be made here";
 
-        EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString() << " aperturas " << aperturas;
+        EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
 
         ASSERT_FALSE(mensajes().isEmpty());
         if (c.fin == FinCarga::Error) {
@@ -378,8 +373,7 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
         estado.base_datos = nullptr;
         estado.rs_configuracion = nullptr;
         sesion.instancia.soltar();
-        EXPECT_EQ(leerFichero(base()), antes);
-        EXPECT_EQ(testing_support::archivosDe(app.path()), archivos);
+        archivo.comprobarIntacto();
     }
 }
 
