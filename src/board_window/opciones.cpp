@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +35,7 @@
 #include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
+#include "platform/pantalla/colocar.h"
 
 namespace board_window {
 
@@ -368,10 +368,7 @@ void Opciones::ponerMosOcu(bool encendido) {
 void Opciones::mostrar() {
     refrescarControles();
     if (!posicionada_) {
-        if (QScreen* s = screen()) {
-            const QRect r = s->availableGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
+        pantalla::centrarSobrePrincipal(*this);
         posicionada_ = true;
     }
     show();
@@ -564,6 +561,12 @@ void Opciones::cargar_componentes() {
         for (int c = 0; c < 3; ++c) grid_->setItem(filas.size(), c, new QTableWidgetItem(QString()));
     } catch (const std::exception&) {
         // Without the tables the list stays cut to its header.
+    }
+    // A column narrower than its heading or its longest text widens to show it whole.
+    for (int c = 0; c < 3; ++c) {
+        const int disenyo = grid_->columnWidth(c);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(disenyo, grid_->columnWidth(c)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "catalogue/listacompo.h"
 #include "catalogue/tcompo.h"
 #include "platform/prompts/prompts.h"
+#include "platform/pantalla/colocar.h"
 
 namespace catalogue {
 
@@ -32,7 +33,7 @@ Ventana* cargar(board::Aplicacion& app, Carga&& carga) {
         w->close();
         return nullptr;
     }
-    centrarEnPantalla(*w);
+    pantalla::centrarSobrePrincipal(*w);
     return w;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/report/draw.h"
 #include "platform/report/preview.h"
 #include "platform/sheet/printers.h"
+#include "platform/pantalla/colocar.h"
 
 namespace report {
 
@@ -162,6 +163,7 @@ void ReportEngine::printReport() {
     switch (destination_) {
     case ToWindow: {
         auto* w = new PreviewWindow(prepare());
+        pantalla::centrarSobrePrincipal(*w);
         w->show();
         w->raise();
         w->activateWindow();
