@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -214,9 +215,7 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     cerrar->setObjectName(QStringLiteral("Command1"));
     principal->addWidget(cerrar, 0, Qt::AlignRight);
 
-    // Fixed frame of 5670 x 5745 twips, or what the controls need when that is more.
-    const QSize disenyo(sheet::aPixeles(5670, this), sheet::aPixeles(5745, this, true));
-    setFixedSize(disenyo.expandedTo(sizeHint()));
+    ajustarTamanyo();
 
     // Handlers.
     connect(auto_, &QCheckBox::clicked, this, [this](bool v) {
@@ -718,7 +717,17 @@ bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
+// Fixed frame of 5670 x 5745 twips, or what the controls need in the letters in use when that
+// is more.
+void Opciones::ajustarTamanyo() {
+    const QSize disenyo(sheet::aPixeles(5670, this), sheet::aPixeles(5745, this, true));
+    if (layout()) layout()->invalidate();
+    setFixedSize(disenyo.expandedTo(layout() ? layout()->totalSizeHint() : sizeHint()));
+}
+
 bool Opciones::event(QEvent* e) {
+    // Other letters need another size.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) ajustarTamanyo();
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     if (e->type() == QEvent::WindowDeactivate && !descargando_) perderActivacion();
     if (e->type() == QEvent::KeyPress) {

@@ -11,6 +11,7 @@
 #include "catalogue/tcompo.h"
 #include "platform/prompts/prompts.h"
 #include "platform/pantalla/colocar.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace catalogue {
 
@@ -33,6 +34,8 @@ Ventana* cargar(board::Aplicacion& app, Carga&& carga) {
         w->close();
         return nullptr;
     }
+    pantalla::rotulosALaMedida(*w);
+    pantalla::ajustarRotulos(*w);
     pantalla::centrarSobrePrincipal(*w);
     return w;
 }

@@ -25,6 +25,7 @@
 #include "platform/prompts/status.h"
 #include "platform/sheet/sheet.h"
 #include "platform/pantalla/colocar.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace database {
 
@@ -375,6 +376,7 @@ void Instalar::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (pintado_) return;
     pintado_ = true;
+    pantalla::ajustarRotulos(*this);
     pantalla::centrarSobrePrincipal(*this);
     Form_Paint();
 }

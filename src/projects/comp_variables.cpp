@@ -21,6 +21,7 @@
 #include "platform/text/numeros.h"
 #include "projects/almacen.h"
 #include "platform/pantalla/colocar.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace projects {
 
@@ -161,6 +162,8 @@ std::optional<int> FrmCompVariables::lineaActual() const {
 void FrmCompVariables::mostrar(board::Aplicacion& app) {
     FrmCompVariables editor(app, app.principal().ventana());
     if (!editor.Form_Load()) return;
+    pantalla::rotulosALaMedida(editor);
+    pantalla::ajustarRotulos(editor);
     pantalla::centrarSobrePrincipal(editor);
     editor.exec();
 }

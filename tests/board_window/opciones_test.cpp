@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
+#include "board_window/entrada.h"
 #include "board_window/textos.h"
 #include "common/colocacion.h"
+#include "common/rotulos.h"
 #include "prueba_ventanas.h"
 
 namespace bw_test {
@@ -350,6 +352,24 @@ TEST_F(Paleta, SeAbreSobreLaVentanaPrincipal) {
     paleta().mostrar();
     EXPECT_EQ(testing_support::noCentradaSobre(paleta(), principal).toStdString(), "");
     paleta().ocultar();
+}
+
+// The palette and the design dialog, in the program's letters and in larger ones: every
+// caption shows whole and ends before its box.
+TEST_F(Paleta, LosRotulosDeLaPaletaYDelDialogoDeDisenyoCaben) {
+    QWidget* ventanas[] = {&paleta(), static_cast<QWidget*>(&app.ventanas->cargarEntrada())};
+    for (QWidget* w : ventanas) {
+        for (double escala : {1.0, 1.5}) {
+            SCOPED_TRACE(w->windowTitle().toStdString() + " x" + std::to_string(escala));
+            QFont letra = w->font();
+            letra.setPointSizeF(letra.pointSizeF() * escala);
+            w->setFont(letra);
+            w->show();
+            QApplication::processEvents();
+            EXPECT_EQ(testing_support::rotulosQueNoCaben(*w).join(QStringLiteral("\n")).toStdString(), "");
+            w->hide();
+        }
+    }
 }
 
 TEST_F(Paleta, UnaCompaniaSinComponentesSoloTieneLaFilaVacia) {

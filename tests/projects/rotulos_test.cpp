@@ -31,6 +31,13 @@ TEST(RotulosGestor, CadaRotuloCabeYNoSeMeteEnSuCaja) {
         Project* g = Project::instancia();
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(testing_support::rotulosQueNoCaben(*g).join(QStringLiteral("\n")).toStdString(), "");
+        // On a machine with larger letters the window makes room as it is shown.
+        QFont mayor = g->font();
+        mayor.setPointSizeF(mayor.pointSizeF() * 1.5);
+        g->setFont(mayor);
+        g->hide();
+        g->show();
+        EXPECT_EQ(testing_support::rotulosQueNoCaben(*g).join(QStringLiteral("\n")).toStdString(), "");
         projects::cerrar_gestor();
     }
 }
