@@ -24,6 +24,7 @@
 
 #include "common/colocacion.h"
 #include "common/fixture.h"
+#include "common/rotulos.h"
 #include "common/pdf.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
@@ -223,6 +224,26 @@ TEST_F(ImprimirTest, DialogAndPreviewOpenOverTheMainWindow) {
     board::EstadoPrograma estado;
     reports::Form1::mostrar(estado);
     EXPECT_EQ(fallo.toStdString(), "");
+}
+
+// The listings dialog and the printer set-up, in the program's letters and in larger ones:
+// every caption shows whole and ends before its box.
+TEST_F(ImprimirTest, CaptionsFitInEveryFontSize) {
+    board::EstadoPrograma estado;
+    reports::Form1 impresora(estado);
+    QWidget* ventanas[] = {dlg.get(), &impresora};
+    for (QWidget* w : ventanas) {
+        for (double escala : {1.0, 1.5}) {
+            SCOPED_TRACE(w->windowTitle().toStdString() + " x" + std::to_string(escala));
+            QFont letra = w->font();
+            letra.setPointSizeF(letra.pointSizeF() * escala);
+            w->setFont(letra);
+            w->show();
+            QApplication::processEvents();
+            EXPECT_EQ(testing_support::rotulosQueNoCaben(*w).join(QStringLiteral("\n")).toStdString(), "");
+            w->hide();
+        }
+    }
 }
 
 TEST_F(ImprimirTest, TheChannelRunsAChangedCodeToThePreviewWindow) {
