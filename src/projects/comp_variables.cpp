@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <cmath>
 
@@ -21,6 +20,8 @@
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 #include "projects/almacen.h"
+#include "platform/pantalla/colocar.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace projects {
 
@@ -159,8 +160,9 @@ std::optional<int> FrmCompVariables::lineaActual() const {
 void FrmCompVariables::mostrar(board::Aplicacion& app) {
     FrmCompVariables editor(app, app.principal().ventana());
     if (!editor.Form_Load()) return;
-    if (const QScreen* pantalla = editor.screen())
-        editor.move(pantalla->availableGeometry().center() - editor.rect().center());
+    pantalla::rotulosALaMedida(editor);
+    pantalla::ajustarRotulos(editor);
+    pantalla::centrarSobrePrincipal(editor);
     editor.exec();
 }
 

@@ -22,6 +22,7 @@
 #include "projects/almacen.h"
 #include "projects/base_exportacion.h"
 #include "projects/copia_proyectos.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace projects {
 
@@ -157,6 +158,7 @@ Project* Project::cargar(board::Aplicacion& app) {
     if (g_instancia) return g_instancia.data();
     auto* p = new Project(app, app.principal().ventana());
     p->setAttribute(Qt::WA_DeleteOnClose, true);
+    pantalla::rotulosALaMedida(*p);
     if (!p->Form_Load()) {
         p->close();
         return nullptr;
