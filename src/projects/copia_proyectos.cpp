@@ -192,11 +192,10 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int
     const QStringList campos = camposCopiados(tipo);
     db::Transaction t(destino);
     if (sobrescribir) {
-        const QString nombre = filas.first().text(QStringLiteral("Nombre"));
-        // The project replaced goes whole, its variable components with it: left behind, they
-        // would pass for the copied project's own.
-        destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {nombre});
-        destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {nombre_variables(nombre)});
+        // Only the project's own rows go. Its variable components ("*" rows) never travel with
+        // a copy, so the destination's are the only ones it has: they stay.
+        destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"),
+                     {filas.first().text(QStringLiteral("Nombre"))});
     }
     for (const db::Record& origen : filas) {
         db::Record copia;
