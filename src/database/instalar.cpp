@@ -86,24 +86,6 @@ void borrarFichero(const QString& carpeta, const QString& nombre) {
     }
 }
 
-// Whether writing `nombre` into the folder (or deleting it there) would reach the file `viva`:
-// the folder is the live file's own, the names equal but for letter case, once every symbolic
-// link on either side is resolved; or a file of that name there is a link to it.
-bool alcanzaA(const QString& carpeta, const QString& nombre, const QString& viva) {
-    const QFileInfo real(QFileInfo(viva).canonicalFilePath());
-    if (!real.exists()) return false;
-    const QString carpetaReal = QFileInfo(carpeta).canonicalFilePath();
-    if (!carpetaReal.isEmpty() && carpetaReal == real.absolutePath() &&
-        QString::compare(real.fileName(), nombre, Qt::CaseInsensitive) == 0)
-        return true;
-    const QDir dir(carpeta);
-    for (const QString& n : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (QString::compare(n, nombre, Qt::CaseInsensitive) == 0 &&
-            QFileInfo(dir.filePath(n)).canonicalFilePath() == real.filePath())
-            return true;
-    return false;
-}
-
 // Copies a file into the folder under `nombre`, replacing a file of that name in any letter
 // case. The copy is made beside it first, so that a failed copy leaves the old file whole.
 void copiarFichero(const QString& origen, const QString& carpeta, const QString& nombre) {
@@ -306,7 +288,7 @@ void Instalar::Aceptar_Click() {
     if (entorno_.modo_actualizar == 0) {
         const QString destinoElegido = destino();
         for (const QString& nombre : {kCopia, kBaseEnDisco})
-            if (alcanzaA(destinoElegido, nombre, base.path())) {
+            if (files::mismoFichero(QDir(destinoElegido).filePath(nombre), base.path())) {
                 prompts::aviso(kDestinoEsLaBase);
                 return;
             }

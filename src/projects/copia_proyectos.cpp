@@ -5,6 +5,7 @@
 #include "database/codes.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
+#include "platform/files/files.h"
 #include "projects/almacen.h"
 
 namespace projects {
@@ -92,11 +93,7 @@ std::unique_ptr<db::Database> abrir_base_proyectos(const QString& ruta) {
     return db::Database::open(ruta, db::Schema({tabla}));
 }
 
-bool es_la_misma_base(const db::Database& base, const QString& ruta) {
-    const QString una = QFileInfo(base.path()).canonicalFilePath();
-    const QString otra = QFileInfo(ruta).canonicalFilePath();
-    return !una.isEmpty() && una == otra;
-}
+bool es_la_misma_base(const db::Database& base, const QString& ruta) { return files::mismoFichero(ruta, base.path()); }
 
 void comprobar_tabla_proyectos(const db::Database& base, bool destino, int tipo) {
     const db::TableDef* t = base.schema().table(kTabla);
