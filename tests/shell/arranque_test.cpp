@@ -328,7 +328,7 @@ TEST_F(ArranqueTest, RepairThatLostRowsSaysWhichTablesAndKeepsTheBackup) {
 
     ASSERT_EQ(cargar(), FinCarga::Seguir);
 
-    EXPECT_EQ(mensajes(), QStringList{mensajeFilasPerdidas({QStringLiteral("Companyias_Electricas")})});
+    ASSERT_EQ(mensajes(), QStringList{mensajeFilasPerdidas({QStringLiteral("Companyias_Electricas")})});
     EXPECT_TRUE(mensajes()[0].contains(QStringLiteral("\"Vane.BAK\"")));
     EXPECT_EQ(leerFichero(app.file("Vane.BAK")), danyado);
     for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
