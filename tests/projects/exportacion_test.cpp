@@ -402,6 +402,22 @@ TEST_F(Exportacion, ExportarAUnFicheroQueYaTieneElProyecto) {
     }
 }
 
+TEST_F(Exportacion, UnaBaseDeExportacionQueNoSeTerminaDeCrearNoQuedaYSeDice) {
+    const QString ruta = otros.file(QStringLiteral("salida.mdb"));
+    // The file can be made, but not the journal its table needs: a folder holds the name.
+    for (const char* sufijo : {"-journal", "-wal"}) ASSERT_TRUE(QDir().mkpath(ruta + QLatin1String(sufijo)));
+
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, ruta);
+
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith(kPrefijoError +
+                                                 QStringLiteral("No se pudo crear la base de datos de exportación")))
+        << prompts.messages()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(ruta));
+}
+
 TEST_F(Exportacion, UnFalloAMitadDejaEntreLoCopiadoYElProyectoQueFalla) {
     const QString ruta = otros.file(QStringLiteral("existente.mdb"));
     baseExportacion(ruta, {{QStringLiteral("Beta"), QStringLiteral("VIEJO")}});
