@@ -44,7 +44,8 @@ bool mismoFichero(const QString& ruta, const QString& fichero) {
     if (otro.canonicalFilePath() == real.filePath()) return true;
     const QString carpeta = QFileInfo(otro.absolutePath()).canonicalFilePath();
     if (carpeta.isEmpty()) return false;
-    for (const QFileInfo& f : {real, QFileInfo(QDir(QFileInfo(comoSeNombra.absolutePath()).canonicalFilePath()), comoSeNombra.fileName())})
+    const QFileInfo comoEnlace(QDir(QFileInfo(comoSeNombra.absolutePath()).canonicalFilePath()), comoSeNombra.fileName());
+    for (const QFileInfo& f : {real, comoEnlace})
         if (carpeta == f.absolutePath() && QString::compare(otro.fileName(), f.fileName(), Qt::CaseInsensitive) == 0)
             return true;
     return false;
