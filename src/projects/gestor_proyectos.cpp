@@ -514,7 +514,12 @@ void Project::abrir() {
     if (!fila->isNull(QStringLiteral("Empresa"))) app_.opciones().ponerCia(fila->text(QStringLiteral("Empresa")));
     nueva->escribirActuar(QStringLiteral("2"));
     // The load may have closed the board (its company missing).
-    if (principal.pizarras().contains(nueva)) nueva->ponerCaption(tecleado);
+    if (principal.pizarras().contains(nueva)) {
+        nueva->ponerCaption(tecleado);
+        // The board was activated under its temporary name; the name the program works with
+        // (saving, variable components, cost listing) follows the caption it has now.
+        if (principal.pizarraActiva() == nueva) estado.nombre_proyecto = nueva->caption();
+    }
     close();
 }
 
