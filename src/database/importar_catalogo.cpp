@@ -1,6 +1,7 @@
 #include "database/importar_catalogo.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPair>
 #include <QProgressBar>
@@ -12,6 +13,7 @@
 #include "database/fichero_mdb.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
+#include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
 
 namespace database {
@@ -127,6 +129,15 @@ void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
     const QString sqlActualizar =
         QStringLiteral("UPDATE {%1} SET %2 WHERE rowid = ?").arg(tabla.name, asignaciones.join(QStringLiteral(", ")));
 
+    // A table without a key (the formulas) takes the source's rows that it lacks: a row that
+    // the source holds n times is there n times afterwards, never once more per import, so that
+    // importing a catalogue again adds no second copy of its formulas.
+    QStringList iguales;
+    for (const auto& p : regla.nueva) iguales << db::quoteName(campos[p.second - 1]->name) + QStringLiteral(" IS ?");
+    const QString sqlContarIguales =
+        QStringLiteral("SELECT count(*) FROM {%1} WHERE %2").arg(tabla.name, iguales.join(QStringLiteral(" AND ")));
+    QHash<QString, int> vistas;
+
     for (const db::Record& fila : origen.filas) {
         if (paso) paso();
         const auto valor = [&](int posicionOrigen, int posicionDestino) {
@@ -147,6 +158,13 @@ void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
                 nombres << campos[p.second - 1]->name;
                 valores << valor(p.first, p.second);
             }
+            if (regla.clave.isEmpty()) {
+                QString huella;
+                for (const QVariant& v : valores)
+                    huella += (v.isNull() ? QStringLiteral("N") : QStringLiteral("V") + v.toString()) + QChar(0);
+                const int vez = ++vistas[huella];
+                if (destino.scalar(sqlContarIguales, valores).toInt() >= vez) continue;
+            }
             destino.insert(tabla.name, db::Record(nombres, valores));
         } else if (!regla.encontrada.isEmpty()) {
             QVariantList valores;
@@ -160,6 +178,7 @@ void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
 }  // namespace
 
 void importarCatalogo(db::Database& destino, const QString& rutaOrigen, const std::function<void()>& paso) {
+    if (files::mismoFichero(rutaOrigen, destino.path())) throw db::Error(db::ErrorCode::Other, kOrigenEsLaBase);
     // The source is only read: opened read-only, it needs no lock file and may lie on
     // read-only media.
     const std::unique_ptr<db::Database> origen = db::Database::open(rutaOrigen, layout(), db::Database::Mode::ReadOnly);

@@ -19,6 +19,9 @@ namespace database {
 inline const QString kImportacionCancelada = QStringLiteral("Operación cancelada por el usuario");
 inline const QString kImportacionTerminada =
     QStringLiteral("El proceso de importación de la base de datos ha finalizado con éxito");
+// The program's own open database chosen as the source.
+inline const QString kOrigenEsLaBase =
+    QStringLiteral("No se puede importar la base de datos del programa sobre sí misma. Elija otra base de datos.");
 // Added below the error's text when an import fails: it has been undone whole.
 inline const QString kImportacionDeshecha = QStringLiteral("La base de datos no se ha modificado.");
 
@@ -61,11 +64,13 @@ private:
 //   4 Componentes_Lineas by Codigo and Companyia: all 3, or Opcion;
 //   5 Tipos_De_Componentes by Codigo: 1-5 (Directorio stays empty), or 2-5;
 //   6 Configuracion_Forms by Formulario: a missing row whole, a found one untouched;
-//   7 Formulas: every source row appended, all 19 fields;
+//   7 Formulas: the source rows appended, all 19 fields, but for those the main database
+//     already holds (as many times as the source holds them), so a second import adds none;
 //   then usuario is left holding one row "KORVENTAL".
 // Key fields are never rewritten; text keys compare without regard to letter case.
 // `paso` runs before each source row of tables 1 to 7.
 //
+// The main database itself is refused as the source (db::Error, nothing changed).
 // The source is read whole and checked first (every table there, with the fields the merge
 // reads), and the merge runs in one transaction: on any failure (a file that cannot be
 // opened, a missing table, too few fields, a value that does not fit its field) db::Error is

@@ -284,6 +284,17 @@ void Instalar::Aceptar_Click() {
         return;
     }
 
+    // The copy deletes what the destination holds under the copy's names: never the live
+    // database, which would leave the program with the one-company file on its next start.
+    if (entorno_.modo_actualizar == 0) {
+        const QString destinoElegido = destino();
+        for (const QString& nombre : {kCopia, kBaseEnDisco})
+            if (files::mismoFichero(QDir(destinoElegido).filePath(nombre), base.path())) {
+                prompts::aviso(kDestinoEsLaBase);
+                return;
+            }
+    }
+
     const QString carpetaBmp = files::carpetaBmp(entorno_.ruta_app);
     const QString construido = ficheroConstruido();
     const auto borrarConstruido = [&] { return conReintento([&] { borrarFichero(carpetaBmp, kConstruido); }); };

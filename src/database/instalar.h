@@ -37,6 +37,9 @@ inline const QString kNingunaSeleccionada = QStringLiteral("No ha seleccionado n
 inline const QString kUltimoDisco = QStringLiteral("Debe Introducir el último disco de instalación en la unidad A ");
 inline const QString kReemplazarBase = QStringLiteral("Este disco ya tiene una base de datos. ¿Desea Reemplazarla? ");
 inline const QString kProcesoTerminado = QStringLiteral("El proceso ha terminado con éxito");
+inline const QString kDestinoEsLaBase =
+    QStringLiteral("No se puede copiar la base de datos en esa unidad: sustituiría a la base de datos "
+                   "del programa \"Vane.mdb\". Elija otra unidad de destino.");
 inline const QString kCreandoBase = QStringLiteral("Creando Base de Datos");
 inline const QString kCopiandoBase = QStringLiteral("Copiando la Base de Datos");
 // "En el Disco <DESTINO> no está el fichero BMP.EXE" and, on the next line, the question.

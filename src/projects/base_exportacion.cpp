@@ -1,5 +1,7 @@
 #include "projects/base_exportacion.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "database/layout.h"
@@ -35,8 +37,16 @@ void crear_base_exportacion(const QString& destino) {
     try {
         // The table and its index go in together; the file is closed again on return.
         db::Database::create(destino, esquema_exportacion());
-    } catch (const db::Error&) {
-        // Nothing to report here: the export's opening of the path says what went wrong.
+    } catch (const db::Error& e) {
+        // A file that could not be made at all is the export's opening to report. One that was
+        // started and then failed (a full medium, a journal that cannot be written) would stay
+        // behind without its table: it is ours, made a moment ago, so it goes, and the failure
+        // is passed on.
+        if (!QFileInfo::exists(destino)) return;
+        for (const QString& sufijo : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            if (QFileInfo(destino + sufijo).isFile()) QFile::remove(destino + sufijo);
+        throw db::Error(e.code(), QStringLiteral("No se pudo crear la base de datos de exportación '%1': %2")
+                                      .arg(QDir::toNativeSeparators(destino), e.text()));
     }
 }
 

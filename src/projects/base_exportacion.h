@@ -18,9 +18,10 @@ namespace projects {
 const db::Schema& esquema_exportacion();
 
 // Makes a new export database at `destino`: one empty table Project and its index. A file that
-// already exists there is left exactly as it is, so that an export adds to it. Nothing is
-// reported: when the file cannot be made (missing folder, read-only medium) there is simply no
-// file, and the export's own opening of the path tells the user.
+// already exists there is left exactly as it is, so that an export adds to it. When the file
+// cannot be made at all (missing folder, read-only medium) nothing is reported: there is simply
+// no file, and the export's own opening of the path tells the user. When it was started and the
+// rest failed, the half-made file is deleted and db::Error says why.
 void crear_base_exportacion(const QString& destino);
 
 }  // namespace projects

@@ -5,6 +5,7 @@
 #include "database/codes.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
+#include "platform/files/files.h"
 #include "projects/almacen.h"
 
 namespace projects {
@@ -92,11 +93,7 @@ std::unique_ptr<db::Database> abrir_base_proyectos(const QString& ruta, db::Data
     return db::Database::open(ruta, db::Schema({tabla}), modo);
 }
 
-bool es_la_misma_base(const db::Database& base, const QString& ruta) {
-    const QString una = QFileInfo(base.path()).canonicalFilePath();
-    const QString otra = QFileInfo(ruta).canonicalFilePath();
-    return !una.isEmpty() && una == otra;
-}
+bool es_la_misma_base(const db::Database& base, const QString& ruta) { return files::mismoFichero(ruta, base.path()); }
 
 void comprobar_tabla_proyectos(const db::Database& base, bool destino, int tipo) {
     const db::TableDef* t = base.schema().table(kTabla);
@@ -192,11 +189,10 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int
     const QStringList campos = camposCopiados(tipo);
     db::Transaction t(destino);
     if (sobrescribir) {
-        const QString nombre = filas.first().text(QStringLiteral("Nombre"));
-        // The project replaced goes whole, its variable components with it: left behind, they
-        // would pass for the copied project's own.
-        destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {nombre});
-        destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {nombre_variables(nombre)});
+        // Only the project's own rows go. Its variable components ("*" rows) never travel with
+        // a copy, so the destination's are the only ones it has: they stay.
+        destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"),
+                     {filas.first().text(QStringLiteral("Nombre"))});
     }
     for (const db::Record& origen : filas) {
         db::Record copia;

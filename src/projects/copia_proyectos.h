@@ -91,8 +91,9 @@ QVector<db::Record> filas_a_copiar(const db::Database& origen, const QString& no
 bool existe_proyecto(const db::Database& destino, const QString& nombre);
 
 // Writes the rows of one project into `destino`, all or nothing (one transaction): when
-// `sobrescribir`, first every row of that name (letter case aside) and of its variable
-// components goes, so that the copied project never mixes with the one it replaces. Each row
+// `sobrescribir`, first every row of that name (letter case aside) goes, so that the copied
+// project never mixes with the one it replaces; the destination's variable components of that
+// project ("*" rows) stay, since they never travel with a copy. Each row
 // carries Nombre, Linea, Empresa, Codigo, Pos_x, Pos_y, Fila, Columna and Escalar, and for
 // generation 2 also Descripcion, Escalar1 and Cantidad; Fecha is `momento`; Tipo and Coste stay
 // empty. Throws db::Error (the destination then is exactly as before).

@@ -80,6 +80,7 @@ void Arranque::reparar() {
     if (!r.reparada) throw db::Error(db::ErrorCode::Damaged, r.porque);
     reparada_ = true;
     prompts::mensaje_estado(kListo);
+    if (!r.tablasIncompletas.isEmpty()) prompts::aviso(mensajeFilasPerdidas(r.tablasIncompletas));
 }
 
 // Opens "Vane.mdb" with the retry rules: a missing file is looked for in the current folder

@@ -9,7 +9,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "database/layout.h"
 #include "platform/db/collation.h"
@@ -58,16 +61,74 @@ private:
     bool abierto_ = false;
 };
 
-// Copies the readable rows of one layout table, in stored order. False when the reading
-// stopped at damage (the rows read until then are kept).
-bool copiarTabla(const LectorDanyado& lector, db::Database& nueva, const db::TableDef& tabla, int& filas) {
-    const QString marca = QStringLiteral("{%1}").arg(tabla.name);
+constexpr qint64 kPrimeraFila = std::numeric_limits<qint64>::min();
+constexpr qint64 kUltimaFila = std::numeric_limits<qint64>::max();
+
+// Whether the table can be read from the row `desde` on: the way down to the first row at or
+// after it, and that row itself, can be read (or there is no such row).
+bool legibleDesde(const LectorDanyado& lector, const QString& tabla, qint64 desde) {
     QSqlQuery q(lector.conexion());
     q.setForwardOnly(true);
-    // Read straight from the table: a damaged index must not hide its rows.
-    if (!q.exec(nueva.sql(QStringLiteral("SELECT * FROM %1 NOT INDEXED ORDER BY rowid").arg(marca)))) return false;
+    if (!q.prepare(QStringLiteral("SELECT * FROM %1 NOT INDEXED WHERE rowid >= ? ORDER BY rowid LIMIT 1").arg(tabla)))
+        return false;
+    q.addBindValue(desde);
+    if (!q.exec()) return false;
+    q.next();
+    return !q.lastError().isValid();
+}
 
-    const QSqlRecord columnas = q.record();
+// The first row number after `desde` from which the table can be read again, when reading
+// from `desde` stops at damage. Damage covers a range of row numbers: the step past it is
+// doubled until the reading starts again, then halved back to the range's end. None when
+// nothing after the damage can be read.
+std::optional<qint64> siguienteLegible(const LectorDanyado& lector, const QString& tabla, qint64 desde) {
+    qint64 malo = desde, paso = 1;
+    for (;;) {
+        if (desde > kUltimaFila - paso) return std::nullopt;
+        if (legibleDesde(lector, tabla, desde + paso)) break;
+        malo = desde + paso;
+        if (paso > kUltimaFila / 2) return std::nullopt;
+        paso *= 2;
+    }
+    qint64 bueno = desde + paso;
+    while (bueno - malo > 1) {
+        const qint64 medio = malo + (bueno - malo) / 2;
+        (legibleDesde(lector, tabla, medio) ? bueno : malo) = medio;
+    }
+    return bueno;
+}
+
+// The most entries any readable index of the table holds: a table that gives fewer rows has
+// lost some, even when its damaged page reads as if it had fewer.
+qint64 entradasDeIndices(const LectorDanyado& lector, const QString& tabla, const QString& marca) {
+    qint64 mayor = 0;
+    QSqlQuery indices(lector.conexion());
+    indices.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE"));
+    indices.addBindValue(tabla);
+    if (!indices.exec()) return 0;
+    QStringList nombres;
+    while (indices.next()) nombres << indices.value(0).toString();
+    for (const QString& indice : nombres) {
+        QSqlQuery q(lector.conexion());
+        if (q.exec(QStringLiteral("SELECT count(*) FROM %1 INDEXED BY %2").arg(marca, db::quoteName(indice))) && q.next() &&
+            !q.lastError().isValid())
+            mayor = std::max(mayor, q.value(0).toLongLong());
+    }
+    return mayor;
+}
+
+// Copies the readable rows of one layout table, in stored order, reading around damage: where
+// the reading stops, it starts again after the damaged range of rows. False when rows were
+// lost: the reading met damage, a row came back damaged (out of order, or with nothing in
+// it), the layout refused a row, or an index of the table knows of more rows.
+bool copiarTabla(const LectorDanyado& lector, db::Database& nueva, const db::TableDef& tabla, int& filas) {
+    const QString marca = QStringLiteral("{%1}").arg(tabla.name);
+    const QString nombre = nueva.sql(marca);
+    QSqlQuery cabecera(lector.conexion());
+    if (!cabecera.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(nombre))) return false;
+    const QSqlRecord columnas = cabecera.record();
+    cabecera.finish();
+
     QStringList campos, huecos;
     QVector<int> posiciones;
     for (const db::FieldDef& f : tabla.fields) {
@@ -75,7 +136,7 @@ bool copiarTabla(const LectorDanyado& lector, db::Database& nueva, const db::Tab
             if (db::sameName(columnas.fieldName(i), f.name)) {
                 campos << QStringLiteral("{%1:%2}").arg(tabla.name, f.name);
                 huecos << QStringLiteral("?");
-                posiciones << i;
+                posiciones << i + 1;   // after the row number
                 break;
             }
         }
@@ -83,16 +144,52 @@ bool copiarTabla(const LectorDanyado& lector, db::Database& nueva, const db::Tab
     if (campos.isEmpty()) return true;
     const QString insertar =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(marca, campos.join(", "), huecos.join(", "));
-    while (q.next()) {
-        QVariantList valores;
-        for (int p : posiciones) valores << q.value(p);
-        try {
-            filas += nueva.execMany(insertar, valores);
-        } catch (const db::Error&) {
-            // A row the layout cannot hold at all is left out, as the layout's refusals are.
+
+    bool completa = true;
+    int copiadas = 0;
+    qint64 desde = kPrimeraFila;
+    for (bool fin = false; !fin;) {
+        QSqlQuery q(lector.conexion());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT rowid, * FROM %1 NOT INDEXED WHERE rowid >= ? ORDER BY rowid").arg(nombre));
+        q.addBindValue(desde);
+        if (q.exec()) {
+            while (q.next()) {
+                const qint64 fila = q.value(0).toLongLong();
+                if (fila < desde) {
+                    // A damaged cell: its row number breaks the order.
+                    completa = false;
+                    continue;
+                }
+                fin = fila == kUltimaFila;
+                desde = fin ? fila : fila + 1;
+                QVariantList valores;
+                bool vacia = true;
+                for (int p : posiciones) {
+                    valores << q.value(p);
+                    vacia = vacia && q.value(p).isNull();
+                }
+                int n = 0;
+                try {
+                    if (!vacia) n = nueva.execMany(insertar, valores);
+                } catch (const db::Error&) {
+                    // A row the layout cannot hold at all is left out, as the layout's refusals are.
+                }
+                if (n == 0) completa = false;
+                copiadas += n;
+                if (fin) break;
+            }
         }
+        if (fin || !q.lastError().isValid()) break;
+        // The reading stopped at damage: go on after it.
+        completa = false;
+        const std::optional<qint64> siguiente = siguienteLegible(lector, nombre, desde);
+        if (!siguiente) break;
+        desde = *siguiente;
     }
-    return !q.lastError().isValid();
+    filas += copiadas;
+    if (entradasDeIndices(lector, tabla.name, nombre) > copiadas) completa = false;
+    return completa;
 }
 
 ResultadoReparacion fallo(const QString& porque) {
@@ -102,6 +199,15 @@ ResultadoReparacion fallo(const QString& porque) {
 }
 
 }  // namespace
+
+QString mensajeFilasPerdidas(const QStringList& tablas) {
+    QString lista = tablas.value(0);
+    for (int i = 1; i < tablas.size(); ++i)
+        lista += (i + 1 == tablas.size() ? QStringLiteral(" y ") : QStringLiteral(", ")) + tablas[i];
+    return QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de ") +
+           (tablas.size() == 1 ? QStringLiteral("la tabla ") : QStringLiteral("las tablas ")) + lista +
+           QStringLiteral(". El archivo anterior se conserva como \"%1\".").arg(kNombreRespaldo);
+}
 
 ResultadoReparacion reparar_base(const QString& carpeta) {
     const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);

@@ -209,19 +209,19 @@ TEST_F(ImportarTest, EachTableIsMergedByItsRule) {
     EXPECT_EQ(columna(*destino, "usuario", "usuario"), QStringList({"KORVENTAL"}));
 }
 
-TEST_F(ImportarTest, ImportingTwiceAppendsTheFormulasTwice) {
+TEST_F(ImportarTest, ImportingTwiceGivesTheSameDatabaseAsOnce) {
     const QString origen = origenCompleto();
+    {
+        // A formula the source holds twice arrives twice, and no more.
+        auto o = db::Database::open(origen, layout());
+        formula(*o, "nueva1", "AAA");
+    }
     importarCatalogo(*destino, origen);
     const QStringList despuesDeUna = distribucion::volcado(*destino);
-    importarCatalogo(*destino, origen);
+    EXPECT_EQ(columna(*destino, "Formulas", "Caja"), QStringList({"antigua", "nueva1", "nueva2", "nueva1"}));
 
-    EXPECT_EQ(columna(*destino, "Formulas", "Caja"), QStringList({"antigua", "nueva1", "nueva2", "nueva1", "nueva2"}));
-    // Everything else merges to the same rows.
-    QStringList sinFormulas = distribucion::volcado(*destino);
-    sinFormulas.removeIf([](const QString& l) { return l.startsWith("Formulas:"); });
-    QStringList antes = despuesDeUna;
-    antes.removeIf([](const QString& l) { return l.startsWith("Formulas:"); });
-    EXPECT_EQ(sinFormulas, antes);
+    importarCatalogo(*destino, origen);
+    EXPECT_EQ(distribucion::volcado(*destino), despuesDeUna);
 }
 
 TEST_F(ImportarTest, FieldsAreCopiedByPositionNotByName) {
@@ -415,13 +415,21 @@ TEST_F(ImportarTest, TheMainWindowsBarAndLabelAreLeftClear) {
     EXPECT_EQ(etiqueta.text(), "");
 }
 
-TEST_F(ImportarTest, TheMainDatabaseItselfCanBeChosen) {
-    // Read through its own connection while the program's stays open: no lock gets in the way.
-    const int companyias = destino->rowCount("Companyias_Electricas");
-    importarCatalogo(*destino, destino->path());
-    EXPECT_EQ(destino->rowCount("Companyias_Electricas"), companyias);
-    EXPECT_EQ(columna(*destino, "Formulas", "Caja"), QStringList({"antigua", "antigua"}));
-    EXPECT_EQ(columna(*destino, "usuario", "usuario"), QStringList({"KORVENTAL"}));
+TEST_F(ImportarTest, TheMainDatabaseItselfIsRefusedAsTheSource) {
+    TempFolder otra;
+    ASSERT_TRUE(QFile::link(destino->path(), otra.file("enlace.mdb")));
+    const QString casos[] = {destino->path(), carpeta.file("VANE.MDB"), otra.file("enlace.mdb")};
+    const QStringList antes = distribucion::volcado(*destino);
+    for (const QString& caso : casos) {
+        SCOPED_TRACE(caso.toStdString());
+        avisos.clear();
+        avisos.answerFile(caso);
+        SalidaFalsa salida;
+        importar_Click(*destino, salida);
+        EXPECT_EQ(avisos.messages(), QStringList({"Error : " + kOrigenEsLaBase + "\n" + kImportacionDeshecha}));
+        EXPECT_EQ(distribucion::volcado(*destino), antes);
+        EXPECT_FALSE(salida.visible);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -336,6 +337,48 @@ TEST_F(InstalarTest, AnEarlierCopyIsReplacedWithoutAQuestion) {
         EXPECT_TRUE(respuestas.questions().isEmpty());
         EXPECT_EQ(ficheros(otroDisco.path()), QStringList({"VANE.MDB"}));
         EXPECT_EQ(companyias(otroDisco.file("VANE.MDB")), QStringList({"AAA", "BBB", "CCC"}));
+    }
+}
+
+TEST_F(InstalarTest, ADestinationThatWouldReplaceTheLiveDatabaseIsRefused) {
+    TempFolder otra;
+    const struct {
+        const char* caso;
+        std::function<QString()> destino;   // prepares the destination and names it
+    } casos[] = {
+        {"the program's own folder", [&] { return app.path(); }},
+        {"the same folder by another way", [&] { return app.file("BMP/.."); }},
+        {"a link to the program's folder",
+         [&] {
+             EXPECT_TRUE(QFile::link(app.path(), otra.file("enlace")));
+             return otra.file("enlace");
+         }},
+        {"the folder the live file's link leads to",
+         [&] {
+             // The live database is a link "Vane.mdb" to "real/vane.MDB".
+             base.reset();
+             EXPECT_TRUE(QDir(otra.path()).mkdir("real"));
+             EXPECT_TRUE(QFile::rename(app.file("Vane.mdb"), otra.file("real/vane.MDB")));
+             EXPECT_TRUE(QFile::link(otra.file("real/vane.MDB"), app.file("Vane.mdb")));
+             base = db::Database::open(app.file("Vane.mdb"), layout());
+             return otra.file("real");
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        respuestas.clear();
+        const QString destino = c.destino();
+        auto d = abrir();
+        d->anyadirDestino(destino);
+        const QStringList antes = distribucion::volcado(*base);
+        d->Aceptar_Click();
+
+        EXPECT_EQ(respuestas.messages(), QStringList({kDestinoEsLaBase}));
+        EXPECT_FALSE(d->descargado());
+        EXPECT_TRUE(QFileInfo(app.file("Vane.mdb")).exists());
+        EXPECT_EQ(distribucion::volcado(*base), antes);
+        EXPECT_EQ(companyias(app.file("Vane.mdb")), QStringList({"AAA", "BBB", "CCC"}));
+        d.reset();
     }
 }
 

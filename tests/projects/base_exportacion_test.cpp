@@ -118,6 +118,25 @@ TEST(BaseExportacion, UnaCarpetaQueNoExisteNoDaFicheroNiMensaje) {
     EXPECT_TRUE(prompts.calls().isEmpty());
 }
 
+TEST(BaseExportacion, UnaCreacionQueFallaAMitadNoDejaFicheroYLoDice) {
+    prompts::ScriptedPrompts prompts;
+    TempFolder carpeta;
+    const QString ruta = carpeta.file(QStringLiteral("salida.mdb"));
+    // The file itself can be made, but not the journal its table needs: a folder holds the name.
+    for (const char* sufijo : {"-journal", "-wal"}) ASSERT_TRUE(QDir().mkpath(ruta + QLatin1String(sufijo)));
+
+    try {
+        projects::crear_base_exportacion(ruta);
+        ADD_FAILURE() << "the failure was not reported";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("No se pudo crear la base de datos de exportación")))
+            << e.text().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(ruta));
+    EXPECT_TRUE(QDir(ruta + QStringLiteral("-journal")).exists());
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
 TEST(BaseExportacion, LaTablaGuardaLasFilasQueSuFormatoAdmite) {
     TempFolder carpeta;
     const QString ruta = carpeta.file(QStringLiteral("salida.mdb"));

@@ -386,12 +386,13 @@ TEST_F(Exportacion, ExportarAUnFicheroQueYaTieneElProyecto) {
         const auto alfa = filas(*otra, QStringLiteral("Alfa"), {"Nombre", "Codigo"});
         if (c.alfaNuevo) {
             EXPECT_EQ(filas(*otra, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
-            // The replaced project's variable components went with it.
-            EXPECT_TRUE(filas(*otra, QStringLiteral("*Alfa")).isEmpty());
         } else {
             EXPECT_EQ(alfa, QList<QStringList>({{"ALFA", "VIEJO"}, {"ALFA", "VIEJO"}}));
-            EXPECT_EQ(filas(*otra, QStringLiteral("*Alfa")).size(), 2);
         }
+        // The destination's own variable components stay, whatever happened to the project:
+        // they never travel with an export.
+        EXPECT_EQ(filas(*otra, QStringLiteral("*Alfa"), {"Nombre", "Codigo"}),
+                  QList<QStringList>({{"*ALFA", "VAR"}, {"*ALFA", "VAR"}}));
         if (c.betaNuevo) {
             EXPECT_EQ(filas(*otra, QStringLiteral("Beta")), filas(base(), QStringLiteral("Beta")));
         } else {
@@ -399,6 +400,22 @@ TEST_F(Exportacion, ExportarAUnFicheroQueYaTieneElProyecto) {
         }
         EXPECT_EQ(filas(*otra, QStringLiteral("Gamma")), gammaAntes);
     }
+}
+
+TEST_F(Exportacion, UnaBaseDeExportacionQueNoSeTerminaDeCrearNoQuedaYSeDice) {
+    const QString ruta = otros.file(QStringLiteral("salida.mdb"));
+    // The file can be made, but not the journal its table needs: a folder holds the name.
+    for (const char* sufijo : {"-journal", "-wal"}) ASSERT_TRUE(QDir().mkpath(ruta + QLatin1String(sufijo)));
+
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, ruta);
+
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith(kPrefijoError +
+                                                 QStringLiteral("No se pudo crear la base de datos de exportación")))
+        << prompts.messages()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(ruta));
 }
 
 TEST_F(Exportacion, UnFalloAMitadDejaEntreLoCopiadoYElProyectoQueFalla) {
@@ -605,11 +622,12 @@ TEST_F(Exportacion, ImportarSobreUnProyectoQueYaExiste) {
     EXPECT_EQ(prompts.questions(), QStringList{QStringLiteral("¿Desea Sobreescribir el proyecto alfa?")});
     EXPECT_EQ(prompts.calls()[1].title, QStringLiteral("Exportar Proyectos SELVANE"));
     EXPECT_EQ(prompts.messages(), QStringList{kExito});
-    // The project is replaced whole, under the name the file gives it, and the variable
-    // components of the project it replaced are gone with it.
+    // The project is replaced whole, under the name the file gives it; the variable
+    // components typed in here for the project it replaced stay.
     EXPECT_EQ(filas(base(), QStringLiteral("Alfa"), {"Nombre", "Codigo"}),
               QList<QStringList>({{"alfa", "NUEVO"}, {"alfa", "NUEVO"}}));
-    EXPECT_TRUE(filas(base(), QStringLiteral("*Alfa")).isEmpty());
+    EXPECT_EQ(filas(base(), QStringLiteral("*Alfa"), {"Nombre", "Codigo", "Coste"}),
+              QList<QStringList>({{"*Alfa", "VA", "12.5"}}));
     EXPECT_EQ(filas(base(), QStringLiteral("Beta")).size(), 6);
     EXPECT_EQ(seleccion(QStringLiteral("Us_otro")), QStringList({"Alfa|Sí", "Beta|Sí"}));
 

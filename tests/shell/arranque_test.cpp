@@ -317,6 +317,30 @@ TEST_F(ArranqueTest, DamagedDatabaseIsRepairedKeepingTheOldFileAsBackup) {
     }
 }
 
+TEST_F(ArranqueTest, RepairThatLostRowsSaysWhichTablesAndKeepsTheBackup) {
+    baseDeMuestra(base());
+    QMap<QString, int> filas;
+    {
+        auto d = db::Database::open(base(), database::layout());
+        for (const auto& t : database::layout().tables()) filas[t.name] = d->rowCount(t.name);
+    }
+    // The companies' rows and the first page of their index are gone.
+    anularBytes(base(), 5000, 9000);
+    const QByteArray danyado = leerFichero(base());
+
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+
+    ASSERT_EQ(mensajes(), QStringList{mensajeFilasPerdidas({QStringLiteral("Companyias_Electricas")})});
+    EXPECT_TRUE(mensajes()[0].contains(QStringLiteral("\"Vane.BAK\"")));
+    EXPECT_EQ(leerFichero(app.file("Vane.BAK")), danyado);
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        if (it.key() == database::tables::Companyias_Electricas || it.key() == database::tables::Imprimir_Empresas)
+            continue;
+        EXPECT_EQ(sesion.base->rowCount(it.key()), it.value());
+    }
+}
+
 TEST_F(ArranqueTest, FileThatIsNoDatabaseCannotBeRepairedAndStaysAsItWas) {
     const QByteArray texto = "esto no es una base de datos, sino un texto cualquiera que ocupa el archivo";
     escribirFichero(base(), texto);

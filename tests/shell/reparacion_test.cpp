@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "common/fixture.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
@@ -74,6 +77,84 @@ TEST(Reparacion, DamagedTablePageKeepsEveryOtherTable) {
         mismasFilas(despues[it.key()], it.value());
     }
     EXPECT_TRUE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+}
+
+// Damage that destroys rows: every row that can still be read comes back, in its order; the
+// tables that lost rows are named; the damaged file is kept as "Vane.BAK" byte for byte.
+TEST(Reparacion, RowsAroundTheDamageAreKeptAndTheTablesThatLostRowsAreNamed) {
+    const QString kProject = QStringLiteral("Project");
+    struct Caso {
+        const char* nombre;
+        QString tabla;                                  // the table that loses rows
+        std::function<QPair<qint64, qint64>(const QString&)> danyar;   // row numbers lost (first, last)
+    } casos[] = {
+        {"bytes 5000 to 9000 of the sample zeroed", QStringLiteral("Companyias_Electricas"),
+         [](const QString& ruta) {
+             anularBytes(ruta, 5000, 9000);
+             return QPair<qint64, qint64>(1, std::numeric_limits<qint64>::max());
+         }},
+        {"a page of rows in the middle of a long table", kProject,
+         [&](const QString& ruta) {
+             const HojaDeTabla h = hojaDeTabla(ruta, kProject, 1);
+             anularBytes(ruta, h.inicio, h.inicio + h.tamanyo - 1);
+             return QPair<qint64, qint64>(h.primera, h.ultima);
+         }},
+        {"a page of rows that reads as empty", kProject,
+         [&](const QString& ruta) {
+             const HojaDeTabla h = hojaDeTabla(ruta, kProject, 2);
+             anularBytes(ruta, h.inicio + 3, h.inicio + 4);   // its count of rows
+             return QPair<qint64, qint64>(h.primera, h.ultima);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder carpeta;
+        const QString ruta = carpeta.file("Vane.mdb");
+        baseDeMuestra(ruta);
+        {
+            // A table long enough to lie on several pages.
+            auto d = db::Database::open(ruta, database::layout());
+            db::Transaction t(*d);
+            for (int i = 0; i < 600; ++i)
+                d->insert(kProject, db::Record({"Nombre", "Linea", "Codigo"},
+                                               {QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), 1, "SL270/1K"}));
+            t.commit();
+        }
+        auto antes = contenido(ruta);
+        QVector<qint64> numeros;
+        {
+            auto d = db::Database::open(ruta, database::layout());
+            for (const auto& r : d->select(QStringLiteral("SELECT rowid AS n FROM {%1} ORDER BY rowid").arg(c.tabla)))
+                numeros << r.value(0).toLongLong();
+        }
+        const auto [primera, ultima] = c.danyar(ruta);
+        QVector<db::Record> quedan;
+        for (int i = 0; i < numeros.size(); ++i)
+            if (numeros[i] < primera || numeros[i] > ultima) quedan << antes[c.tabla][i];
+        ASSERT_LT(quedan.size(), antes[c.tabla].size());
+        antes[c.tabla] = quedan;
+        const QByteArray danyado = leerFichero(ruta);
+
+        const ResultadoReparacion r = reparar_base(carpeta.path());
+
+        ASSERT_TRUE(r.reparada) << r.porque.toStdString();
+        EXPECT_EQ(r.tablasIncompletas, QStringList{c.tabla});
+        const auto despues = contenido(ruta);
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            mismasFilas(despues[it.key()], it.value());
+        }
+        EXPECT_EQ(leerFichero(carpeta.file("Vane.BAK")), danyado);
+    }
+}
+
+TEST(Reparacion, TheMessageNamesTheTablesAndTheBackup) {
+    EXPECT_EQ(mensajeFilasPerdidas({QStringLiteral("Formulas")}),
+              QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de la tabla "
+                             "Formulas. El archivo anterior se conserva como \"Vane.BAK\"."));
+    EXPECT_EQ(mensajeFilasPerdidas({QStringLiteral("Componentes"), QStringLiteral("Formulas"), QStringLiteral("Project")}),
+              QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de las tablas "
+                             "Componentes, Formulas y Project. El archivo anterior se conserva como \"Vane.BAK\"."));
 }
 
 TEST(Reparacion, NothingToRepairLeavesTheFolderAsItWas) {

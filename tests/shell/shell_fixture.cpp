@@ -51,6 +51,60 @@ void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecer
     }
 }
 
+void anularBytes(const QString& ruta, qint64 desde, qint64 hasta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(desde)) throw std::runtime_error("cannot open the fixture");
+    f.write(QByteArray(hasta - desde + 1, '\0'));
+}
+
+namespace {
+
+// A variable-length whole number of the file format, read at `p`.
+qint64 leerVarint(const QByteArray& d, qint64& p) {
+    qint64 v = 0;
+    for (int i = 0; i < 9; ++i) {
+        const quint8 b = quint8(d[p++]);
+        if (i == 8) return (v << 8) | b;
+        v = (v << 7) | (b & 0x7f);
+        if (!(b & 0x80)) break;
+    }
+    return v;
+}
+
+qint64 leerEntero(const QByteArray& d, qint64 p, int bytes) {
+    qint64 v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | quint8(d[p + i]);
+    return v;
+}
+
+}  // namespace
+
+HojaDeTabla hojaDeTabla(const QString& ruta, const QString& tabla, int n) {
+    qint64 raiz = 0, tamanyo = 0;
+    {
+        auto d = db::Database::open(ruta, database::layout());
+        raiz = d->scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {tabla}).toLongLong();
+        tamanyo = d->scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    const QByteArray d = leerFichero(ruta);
+    const qint64 r = (raiz - 1) * tamanyo;
+    // The first page of a table over several pages lists its pages of rows, each with the
+    // last row number it holds.
+    if (quint8(d[r]) != 0x05 || n + 1 >= leerEntero(d, r + 3, 2))
+        throw std::runtime_error("the table does not span that many pages");
+    const auto celda = [&](int i) { return r + leerEntero(d, r + 12 + 2 * i, 2); };
+    HojaDeTabla h;
+    h.tamanyo = tamanyo;
+    h.inicio = (leerEntero(d, celda(n), 4) - 1) * tamanyo;
+    qint64 p = celda(n) + 4;
+    h.ultima = leerVarint(d, p);
+    if (n > 0) {
+        p = celda(n - 1) + 4;
+        h.primera = leerVarint(d, p) + 1;
+    }
+    return h;
+}
+
 QByteArray leerFichero(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return {};

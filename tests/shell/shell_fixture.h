@@ -32,6 +32,17 @@ shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, co
 // Overwrites part of the page of a table or index of the file, so that it fails its check.
 void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecera = false);
 
+// Writes zeros over the bytes `desde` to `hasta` (both included) of the file.
+void anularBytes(const QString& ruta, qint64 desde, qint64 hasta);
+
+// A page of a table stored over several: the `n`-th page of rows (from 0) below the table's
+// first page, with the row numbers it holds (`primera` to `ultima`) and its place in the file.
+struct HojaDeTabla {
+    qint64 inicio = 0, tamanyo = 0;
+    qint64 primera = 0, ultima = 0;
+};
+HojaDeTabla hojaDeTabla(const QString& ruta, const QString& tabla, int n);
+
 QByteArray leerFichero(const QString& ruta);
 void escribirFichero(const QString& ruta, const QByteArray& datos);
 

@@ -36,4 +36,19 @@ QString rutaBmp(const QString& rutaApp, const QString& name) {
     return p;
 }
 
+bool mismoFichero(const QString& ruta, const QString& fichero) {
+    const QFileInfo comoSeNombra(fichero);
+    const QFileInfo real(comoSeNombra.canonicalFilePath());
+    if (!real.exists()) return false;
+    const QFileInfo otro(ruta);
+    if (otro.canonicalFilePath() == real.filePath()) return true;
+    const QString carpeta = QFileInfo(otro.absolutePath()).canonicalFilePath();
+    if (carpeta.isEmpty()) return false;
+    const QFileInfo comoEnlace(QDir(QFileInfo(comoSeNombra.absolutePath()).canonicalFilePath()), comoSeNombra.fileName());
+    for (const QFileInfo& f : {real, comoEnlace})
+        if (carpeta == f.absolutePath() && QString::compare(otro.fileName(), f.fileName(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace files

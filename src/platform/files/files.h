@@ -22,4 +22,10 @@ QString carpetaBmp(const QString& rutaApp);
 // resolved inside the picture folder. Empty when the name is blank, not bare, or missing.
 QString rutaBmp(const QString& rutaApp, const QString& name);
 
+// True when writing, deleting or opening `ruta` reaches the file `fichero` (which exists):
+// the same file once symbolic links are resolved, or the same folder and a name that differs
+// only in letter case, taking `fichero` both as named and as its links lead. `ruta` need not
+// exist.
+bool mismoFichero(const QString& ruta, const QString& fichero);
+
 }  // namespace files
