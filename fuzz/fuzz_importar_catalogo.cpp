@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <memory>
@@ -68,46 +69,62 @@ QVariant valor(FuzzedDataProvider& d, const db::FieldDef& f) {
     }
 }
 
-// A source file: the layout's tables, some of them dropped or cut short, with any rows.
-void hacerOrigen(FuzzedDataProvider& d, const QString& path) {
+// Runs a statement of the source's making; one that fails means the target itself is wrong.
+void ejecutar(QSqlQuery& q, const QString& sql) {
+    if (!q.exec(sql)) fuzz::roto("origen", sql + QStringLiteral(": ") + q.lastError().text());
+    q.finish();
+}
+
+// A source file: the layout's tables, some of them dropped or cut short, with any rows. Made
+// from an empty file of the layout, over a plain connection of its own so that no check of
+// the program's stands in the way.
+void hacerOrigen(FuzzedDataProvider& d, const QString& path, const QString& vacia) {
     QFile::remove(path);
-    auto origen = db::Database::create(path, database::layout());
-    QSqlQuery q(origen->connection());
-    for (const char* nombre : kTablas) {
-        const db::TableDef& t = origen->table(QString::fromLatin1(nombre));
-        const QString tabla = db::quoteName(t.name);
-        int campos = int(t.fields.size());
-        switch (d.ConsumeIntegralInRange<int>(0, 15)) {
-        case 0:
-            q.exec(QStringLiteral("DROP TABLE %1").arg(tabla));
-            continue;
-        case 1: {
-            // The table with fewer fields, or with the same number under other names.
-            campos = d.ConsumeIntegralInRange<int>(1, campos);
+    if (!QFile::copy(vacia, path)) fuzz::roto("copia del origen");
+    const QString conexion = QStringLiteral("fuzz_origen");
+    {
+        QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+        con.setDatabaseName(path);
+        if (!con.open()) fuzz::roto("origen", con.lastError().text());
+        QSqlQuery q(con);
+        ejecutar(q, QStringLiteral("PRAGMA synchronous = OFF"));
+        ejecutar(q, QStringLiteral("BEGIN"));
+        for (const char* nombre : kTablas) {
+            const db::TableDef& t = *database::layout().table(QString::fromLatin1(nombre));
+            const QString tabla = db::quoteName(t.name);
+            int campos = int(t.fields.size());
             QStringList def;
-            for (int i = 0; i < campos; ++i) def << QStringLiteral("c%1").arg(i);
-            q.exec(QStringLiteral("DROP TABLE %1").arg(tabla));
-            q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, def.join(QLatin1Char(','))));
-            break;
-        }
-        default:
-            // The layout's own table, its checks dropped, so that any value can stand in it.
-            q.exec(QStringLiteral("DROP TABLE %1").arg(tabla));
-            QStringList def;
-            for (const db::FieldDef& f : t.fields) def << db::quoteName(f.name);
-            q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, def.join(QLatin1Char(','))));
-            break;
-        }
-        const int filas = d.ConsumeIntegralInRange<int>(0, 4);
-        for (int n = 0; n < filas && d.remaining_bytes() > 0; ++n) {
+            // An input that has run out (which reads 0) leaves the layout's own tables.
+            switch (d.ConsumeIntegralInRange<int>(0, 15)) {
+            case 15:
+                ejecutar(q, QStringLiteral("DROP TABLE %1").arg(tabla));
+                continue;
+            case 14:
+                // The table with fewer fields, or with the same number under other names.
+                campos = d.ConsumeIntegralInRange<int>(1, campos);
+                for (int i = 0; i < campos; ++i) def << QStringLiteral("c%1").arg(i);
+                break;
+            default:
+                // The layout's fields without their checks, so that any value can stand there.
+                for (const db::FieldDef& f : t.fields) def << db::quoteName(f.name);
+                break;
+            }
+            ejecutar(q, QStringLiteral("DROP TABLE %1").arg(tabla));
+            ejecutar(q, QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, def.join(QLatin1Char(','))));
             QStringList marcas;
             for (int i = 0; i < campos; ++i) marcas << QStringLiteral("?");
-            q.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tabla, marcas.join(QLatin1Char(','))));
-            for (int i = 0; i < campos; ++i)
-                q.addBindValue(valor(d, t.fields[std::min(i, int(t.fields.size()) - 1)]));
-            q.exec();
+            const int filas = d.ConsumeIntegralInRange<int>(0, 4);
+            for (int n = 0; n < filas && d.remaining_bytes() > 0; ++n) {
+                q.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tabla, marcas.join(QLatin1Char(','))));
+                for (int i = 0; i < campos; ++i)
+                    q.addBindValue(valor(d, t.fields[std::min(i, int(t.fields.size()) - 1)]));
+                if (!q.exec()) fuzz::roto("fila del origen", q.lastError().text());
+                q.finish();
+            }
         }
+        ejecutar(q, QStringLiteral("COMMIT"));
     }
+    QSqlDatabase::removeDatabase(conexion);
 }
 
 }  // namespace
@@ -116,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::arrancarQt(false);
     static const bool hecho = [] {
         sample::buildDatabase(ruta("muestra.mdb"));
+        db::Database::create(ruta("vacia.mdb"), database::layout());
         auto base = db::Database::open(ruta("muestra.mdb"), database::layout());
         for (const char* nombre : kTablas) {
             const db::TableDef& t = base->table(QString::fromLatin1(nombre));
@@ -127,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)hecho;
     FuzzedDataProvider d(data, size);
 
-    hacerOrigen(d, ruta("origen.mdb"));
+    hacerOrigen(d, ruta("origen.mdb"), ruta("vacia.mdb"));
     QFile::remove(ruta("destino.mdb"));
     if (!QFile::copy(ruta("muestra.mdb"), ruta("destino.mdb"))) fuzz::roto("copia");
     auto destino = db::Database::open(ruta("destino.mdb"), database::layout());

@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             esperado += QLatin1Char(',');
     FUZZ_CHECK(limpio == esperado, tecleado);
 
-    // Str and Val agree on every finite number.
-    if (std::isfinite(numero)) {
+    // Str and Val agree on every finite number, but for the very ends of a Double's range,
+    // which Str's 15 digits round beyond it (and Val reads such a text 0).
+    if (std::isfinite(numero) && std::fabs(numero) < 1.79769313486231e308) {
         const QString s = text::str(numero);
         FUZZ_CHECK(casiIgual(text::val(s), numero), s);
     }
