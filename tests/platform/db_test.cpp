@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -116,6 +118,11 @@ TEST_F(DbTest, SingleRowWritesFailOnEachRefusal) {
         {"integer below range", Record({"Codigo", "Alt_Min_Suelo"}, {"Y", -32769}), ErrorCode::OutOfRange},
         {"byte below range", Record({"Codigo", "Nivel"}, {"Y", -1}), ErrorCode::OutOfRange},
         {"byte above range", Record({"Codigo", "Nivel"}, {"Y", 256}), ErrorCode::OutOfRange},
+        // Beyond any 64-bit whole number, and no number at all: refused before any conversion.
+        {"integer beyond 64 bits", Record({"Codigo", "Alt_Min_Suelo"}, {"Y", 1.36996e307}), ErrorCode::OutOfRange},
+        {"integer written as a huge text", Record({"Codigo", "Alt_Min_Suelo"}, {"Y", "-1e19"}), ErrorCode::OutOfRange},
+        {"byte infinite", Record({"Codigo", "Nivel"}, {"Y", std::numeric_limits<double>::infinity()}), ErrorCode::OutOfRange},
+        {"byte not a number", Record({"Codigo", "Nivel"}, {"Y", std::numeric_limits<double>::quiet_NaN()}), ErrorCode::OutOfRange},
         {"empty key", Record({"Descripcion"}, {"sin código"}), ErrorCode::Required},
         {"number from letters", Record({"Codigo", "Alt_Min_Suelo"}, {"Y", "abc"}), ErrorCode::TypeMismatch},
     };

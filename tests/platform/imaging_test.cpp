@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/fixture.h"
 #include "platform/imaging/imaging.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -150,6 +152,11 @@ TEST(BmpAJpg, BrokenBitmapsAreReportedAndWriteNoJpeg) {
     QByteArray gigante = bueno;
     qToLittleEndian<qint32>(200000, gigante.data() + 18);
     qToLittleEndian<qint32>(200000, gigante.data() + 22);
+    // A size whose bytes no 64-bit number holds (the widest width, the tallest height stored
+    // top-down): still too big, never a size that wraps round to a small one.
+    QByteArray desbordado = bueno;
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), desbordado.data() + 18);
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::min(), desbordado.data() + 22);
 
     struct Caso {
         const char* nombre;
@@ -162,6 +169,7 @@ TEST(BmpAJpg, BrokenBitmapsAreReportedAndWriteNoJpeg) {
         {"rows cut off", bueno.left(bueno.size() - 40), imaging::kNoCarga},
         {"unknown packing", sinCompresionValida, imaging::kNoCarga},
         {"size beyond memory", gigante, imaging::kSinMemoria},
+        {"size beyond any number", desbordado, imaging::kSinMemoria},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

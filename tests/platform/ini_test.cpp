@@ -183,6 +183,17 @@ TEST_F(IniTest, WriteKeepsLineEndingsAndEncodingOfTheFile) {
     EXPECT_EQ(leer(fichero("bom.ini")), "\xEF\xBB\xBF[clientes]\ncontador=2\n");
 }
 
+// A file in a Windows code page whose only byte that UTF-8 cannot read is overwritten: the
+// rest of it must not be read differently afterwards (two code-page characters that happen
+// to spell one UTF-8 character stay two).
+TEST_F(IniTest, AWriteNeverChangesHowTheRestOfACodePageFileReads) {
+    escribir(fichero(), "[s]\nk=\xFF\no=\xC3\xB1\n");
+    ASSERT_EQ(u(leer_ini(fichero(), "s", "o")), "\u00C3\u00B1");
+    escribir_ini(fichero(), "s", "k", "a");
+    EXPECT_EQ(u(leer_ini(fichero(), "s", "k")), "a");
+    EXPECT_EQ(u(leer_ini(fichero(), "s", "o")), "\u00C3\u00B1");
+}
+
 TEST_F(IniTest, ALineBreakInANameOrValueWritesNothing) {
     escribir(fichero(), kFichero);
     escribir_ini(fichero(), "clientes", "path", "/tmp/a\n[clientes]\ncontador=0");

@@ -360,7 +360,12 @@ QVariant Database::toStored(const FieldDef& f, const QVariant& v) {
             ok = true;
         }
         if (!ok) throw mismatch();
-        return static_cast<qlonglong>(roundHalfEven(d));
+        // No whole-number field holds a value beyond 64 bits (nor one that is no number); it
+        // is refused as the field's range check would refuse it, before any conversion.
+        const double r = roundHalfEven(d);
+        if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+            throw Error(ErrorCode::OutOfRange, QString("Desbordamiento: el valor no cabe en el campo '%1'.").arg(f.name));
+        return static_cast<qlonglong>(r);
     }
     case Kind::Currency: {
         bool ok = false;

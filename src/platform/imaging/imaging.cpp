@@ -83,9 +83,11 @@ bool bmp_a_jpg(const QString& bmp, const QString& jpg) {
                                                 : QImage::Format_Indexed8;
     // Room for the picture: the reader refuses pictures above its allocation limit, and a
     // damaged header may claim any size, so the size is weighed before anything is made.
-    const qint64 bytes = cabecera->ancho * cabecera->alto * 4;
+    // Width and height are below 2^31 each, so their product fits; four bytes a pixel are
+    // weighed against the limit by division, as the product of all three may not fit.
+    const qint64 pixeles = cabecera->ancho * cabecera->alto;
     const qint64 limite = static_cast<qint64>(QImageReader::allocationLimit()) << 20;
-    if (limite > 0 && bytes > limite) return fallo(kSinMemoria);
+    if (limite > 0 && pixeles > limite / 4) return fallo(kSinMemoria);
 
     QImageReader lector(bmp, "bmp");
     QImage cargada;

@@ -71,6 +71,13 @@ QByteArray aBytes(const Contenido& c) {
         QStringEncoder latin1(QStringEncoder::Latin1);
         datos = latin1.encode(texto);
         hecho = !latin1.hasError();
+        // Once the bytes UTF-8 could not read are gone, the rest would be read as UTF-8 on
+        // the next read and mean other characters: then UTF-8 it is.
+        if (hecho) {
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            const QString releido = utf8.decode(datos);
+            if (!utf8.hasError() && releido != texto) hecho = false;
+        }
     }
     if (!hecho) datos = texto.toUtf8();
     if (c.bom) datos.prepend("\xEF\xBB\xBF");
