@@ -143,6 +143,9 @@ void Herramientas::borrar_cuadro_texto(Pizarra& pizarra) {
     m.cuadros_usados(k) = 0;
     m.descargar_texto(k);
     m.cuadro_borrado = true;
+    // The index stays, but it names no annotation until one is pressed again: a new
+    // annotation that takes the freed index was never pressed.
+    pizarra_cuadro_actual_ = nullptr;
     m.guardado = false;
     m.marcar_cambio();
 }

@@ -194,6 +194,38 @@ TEST_F(Anotaciones, BorrarPreguntaPrimero) {
     EXPECT_TRUE(botones(false, false));
 }
 
+// A deleted annotation is current no more once a new one takes its index: font, background
+// colour and delete say that none is chosen, and the new annotation, never pressed, stays as
+// it is.
+TEST_F(Anotaciones, UnaAnotacionNuevaEnElIndiceDeLaBorradaNoEsLaActual) {
+    nueva(p, 10, 10);
+    nueva(p, 20, 20);
+    ASSERT_NE(editor(p, 2), nullptr);
+    p->show();
+    raton(editor(p, 2)->viewport(), QEvent::MouseButtonPress, QPoint(3, 3));
+    raton(editor(p, 2)->viewport(), QEvent::MouseButtonRelease, QPoint(3, 3));
+    ASSERT_EQ(estado().cuadro_actual, 2);
+    prompts.answer(prompts::Button::Yes);
+    p->pulsarCommand(5);
+    ASSERT_FALSE(p->modelo().existe_texto(2));
+    ASSERT_EQ(nueva(p, 40, 40), 2);
+    const board::Anotacion antes = p->modelo().texto(2);
+    for (int n : {3, 4, 5}) {
+        SCOPED_TRACE(n);
+        prompts.clear();
+        prompts.answer(prompts::Button::Yes);
+        prompts.answerFont(QFont(QStringLiteral("DejaVu Serif")));
+        prompts.answerColor(QColor(10, 20, 30));
+        p->pulsarCommand(n);
+        EXPECT_EQ(prompts.texts(prompts::PromptCall::Kind::Message),
+                  QStringList{QStringLiteral("No ha seleccionado ningun cuadro de texto")});
+        EXPECT_TRUE(prompts.questions().isEmpty());
+        ASSERT_TRUE(p->modelo().existe_texto(2));
+        EXPECT_EQ(p->modelo().texto(2), antes);
+    }
+    p->hide();
+}
+
 // ---- pressing, focus, sizing border ----
 
 TEST_F(Anotaciones, PulsarLaHaceActualConBordeDeTamanyo) {
