@@ -149,6 +149,25 @@ TEST_F(Anotaciones, LaFuente) {
     EXPECT_EQ(prompts.messages(), QStringList{});
 }
 
+// The font dialog is given the annotation's text colour and gives back the colour chosen with the
+// font; the annotation shows it.
+TEST_F(Anotaciones, LaFuenteEligeTambienElColorDelTexto) {
+    nueva(p, 10, 10);
+    h().Text1_MouseDown(*p, 1, 1, 0, 0, 0);
+    p->modelo().texto(1).color_texto = 0x00FF00;   // green
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPointSizeF(12);
+    prompts.answerFont(f);   // the colour left as the dialog got it
+    p->pulsarCommand(3);
+    EXPECT_EQ(p->modelo().texto(1).color_texto, 0x00FF00);
+
+    prompts.answerFont(f, QColor(200, 10, 20));
+    p->pulsarCommand(3);
+    EXPECT_EQ(p->modelo().texto(1).color_texto, 0x140AC8);
+    EXPECT_EQ(editor(p, 1)->palette().color(QPalette::Text), QColor(200, 10, 20));
+    EXPECT_EQ(p->modelo().texto(1).fuente, QStringLiteral("DejaVu Serif"));
+}
+
 TEST_F(Anotaciones, ElColorDeFondo) {
     nueva(p, 10, 10);
     h().Text1_MouseDown(*p, 1, 1, 0, 0, 0);
