@@ -452,9 +452,7 @@ TEST_F(EntradaPrueba, EscapeCierraComoElDialogoSeCierra) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_FALSE(app.principal_.marca(board::VentanaPrincipal::Marca::Automatico));
         EXPECT_EQ(linea.textos.last(), QStringLiteral("Listo"));
-        const auto fila = base.selectOne(
-            QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"),
-            {board_window::kCaptionEntrada});
+        const auto fila = app.filaConfiguracion(board_window::kCaptionEntrada);
         ASSERT_TRUE(fila.has_value());
         EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), qRound(x * 1440.0 / d.logicalDpiX()));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

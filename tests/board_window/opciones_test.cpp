@@ -260,9 +260,7 @@ TEST_F(Paleta, UnZoomEscritoDeDiezOMenosNoLoTomaLaPaleta) {
     for (int i : p->modelo().indices_imagen()) EXPECT_GT(p->modelo().imagen(i).width, 0) << i;
 
     paleta().Form_Unload();
-    const auto fila = app.muestra.db().selectOne(
-        QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"),
-        {board_window::kCaptionOpciones});
+    const auto fila = app.filaConfiguracion(board_window::kCaptionOpciones);
     ASSERT_TRUE(fila.has_value());
     EXPECT_EQ(fila->integer(QStringLiteral("Anchura")), 100);
     paleta().hide();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,9 +65,20 @@ TEST(DialogoFuente, LosPromptsDeQtDevuelvenFuenteYColor) {
     EXPECT_TRUE(r->font.italic());
     EXPECT_EQ(r->color, QColor(200, 10, 20));
 
-    // Escape is Cancel: nothing.
-    alAbrirse(serif, QColor(200, 10, 20), [](DialogoFuente& d) { tecla(&d, Qt::Key_Escape); });
+    // Escape in the box of the font's name is Cancel: nothing, and the dialog goes.
+    alAbrirse(serif, QColor(200, 10, 20), [](DialogoFuente& d) {
+        auto* nombre = d.findChild<QLineEdit*>();
+        ASSERT_NE(nombre, nullptr);
+        tecla(nombre, Qt::Key_Escape);
+    });
     EXPECT_FALSE(qt.chooseFont(inicial, QColor(Qt::blue), {}).has_value());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Enter there is Aceptar.
+    alAbrirse(serif, QColor(200, 10, 20), [](DialogoFuente& d) { tecla(d.findChild<QLineEdit*>(), Qt::Key_Return); });
+    r = qt.chooseFont(inicial, QColor(Qt::blue), {});
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->color, QColor(200, 10, 20));
 }
 
 }  // namespace

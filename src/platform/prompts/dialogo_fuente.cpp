@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -48,8 +49,25 @@ DialogoFuente::DialogoFuente(const QFont& fuente, const QColor& color, const QSt
     connect(boton_color_, &QPushButton::clicked, this, &DialogoFuente::elegirColor);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The font choice is a dialog of its own: Escape (or Enter) pressed in one of its boxes
+    // answers it, and so the whole dialog.
+    connect(fuentes_, &QDialog::rejected, this, &QDialog::reject);
+    connect(fuentes_, &QDialog::accepted, this, &QDialog::accept);
+    fuentes_->installEventFilter(this);
     fuentes_->setVisible(true);
     ponerColor(color_);
+}
+
+bool DialogoFuente::eventFilter(QObject* objeto, QEvent* evento) {
+    // Enter in the font choice, which has no buttons of its own, is "Aceptar".
+    if (objeto == fuentes_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 QFont DialogoFuente::fuente() const { return fuentes_->currentFont(); }

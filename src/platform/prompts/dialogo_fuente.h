@@ -27,6 +27,9 @@ public:
     QPushButton* aceptar() const { return aceptar_; }
     QPushButton* cancelar() const { return cancelar_; }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void elegirColor();
 
