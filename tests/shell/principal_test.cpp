@@ -552,7 +552,7 @@ TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
     ASSERT_NE(caja, nullptr);
     caja->setFocus();
     caja->clear();
-    for (const QString& t : {"a", "8", "x", "-", "0", ",", "5", "1"}) {
+    for (const QString t : {"a", "8", "x", "-", "0", ",", "5", "1"}) {
         QKeyEvent e(QEvent::KeyPress, t.at(0).isDigit() ? Qt::Key_0 + t.toInt() : Qt::Key_A, Qt::NoModifier, t);
         QApplication::sendEvent(caja, &e);
     }
