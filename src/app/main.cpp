@@ -2,24 +2,16 @@
 // window, and the event loop, which ends when the last window has closed.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "shell/aplicacion_vortelin.h"
 #include "shell/conexiones.h"
+#include "shell/idioma.h"
 
 int main(int argc, char** argv) {
+    shell::prepararIdioma();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VORTELIN"));
-
-    const QLocale espanyol(QLocale::Spanish, QLocale::Spain);
-    QLocale::setDefault(espanyol);
-    // Qt's own dialogs and buttons in Spanish.
-    QTranslator traduccionQt;
-    if (traduccionQt.load(espanyol, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduccionQt);
+    shell::instalarIdioma(app);
 
     shell::AplicacionVortelin vortelin;
     shell::Conexiones conexiones(vortelin);

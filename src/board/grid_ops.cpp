@@ -5,6 +5,7 @@
 #include "board/board_model.h"
 #include "board/catalogo.h"
 #include "board/numero_texto.h"
+#include "database/codes.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 
@@ -208,7 +209,7 @@ bool contar_contadores(const db::Database& base, const BoardModel& pizarra, Tota
                 if (!fila) continue;
                 totales.monofasicos += fila->integer(QStringLiteral("N_Conta_Monofasicos"));
                 totales.trifasicos += fila->integer(QStringLiteral("N_Conta_Trifasicos"));
-                if (fila->text(QStringLiteral("Tipo_Componente")) == QLatin1String("AR")) totales.activa_reactiva += 1;
+                if (database::esTipo(fila->text(QStringLiteral("Tipo_Componente")), database::tipo::ActReactiva)) totales.activa_reactiva += 1;
             } catch (const std::exception&) {
                 // A box that cannot be read adds nothing; the counting goes on.
             }

@@ -59,7 +59,7 @@ bool posicion_destino(const BoardModel& pizarra, int x, int y, Celda& destino);
 bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda);
 
 // Adds the board's meters to the totals: per box, its component's N_Conta_Monofasicos and
-// N_Conta_Trifasicos, and 1 active/reactive unit when its type is exactly "AR". A box whose
+// N_Conta_Trifasicos, and 1 active/reactive unit when its type is "AR" (in any letter case). A box whose
 // component is missing adds nothing. Always true.
 bool contar_contadores(const db::Database& base, const BoardModel& pizarra, TotalesContadores& totales);
 

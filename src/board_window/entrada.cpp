@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "board/board_model.h"
 #include "board/numero_texto.h"
@@ -83,6 +84,13 @@ Entrada::Entrada(board::Aplicacion& app, std::function<Pizarra*()> crearPizarra,
         spin->setSpacing(0);
         spin->addWidget(arriba_[i]);
         spin->addWidget(abajo_[i]);
+        // A count row that the company does not ask for is hidden but keeps its place, so
+        // that no control moves under the mouse when the company changes.
+        for (QWidget* w : std::initializer_list<QWidget*>{etiquetas_[i], campos_[i], arriba_[i], abajo_[i]}) {
+            QSizePolicy sp = w->sizePolicy();
+            sp.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(sp);
+        }
         rejilla->addWidget(etiquetas_[i], 2 + i, 0);
         rejilla->addWidget(campos_[i], 2 + i, 1);
         rejilla->addLayout(spin, 2 + i, 2);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +36,7 @@
 #include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
+#include "platform/pantalla/colocar.h"
 
 namespace board_window {
 
@@ -214,9 +215,7 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     cerrar->setObjectName(QStringLiteral("Command1"));
     principal->addWidget(cerrar, 0, Qt::AlignRight);
 
-    // Fixed frame of 5670 x 5745 twips, or what the controls need when that is more.
-    const QSize disenyo(sheet::aPixeles(5670, this), sheet::aPixeles(5745, this, true));
-    setFixedSize(disenyo.expandedTo(sizeHint()));
+    ajustarTamanyo();
 
     // Handlers.
     connect(auto_, &QCheckBox::clicked, this, [this](bool v) {
@@ -374,10 +373,7 @@ void Opciones::ponerMosOcu(bool encendido) {
 void Opciones::mostrar() {
     refrescarControles();
     if (!posicionada_) {
-        if (QScreen* s = screen()) {
-            const QRect r = s->availableGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
+        pantalla::centrarSobrePrincipal(*this);
         posicionada_ = true;
     }
     show();
@@ -578,6 +574,12 @@ void Opciones::cargar_componentes() {
     } catch (const std::exception&) {
         // Without the tables the list stays cut to its header.
     }
+    // A column narrower than its heading or its longest text widens to show it whole.
+    for (int c = 0; c < 3; ++c) {
+        const int disenyo = grid_->columnWidth(c);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(disenyo, grid_->columnWidth(c)));
+    }
 }
 
 void Opciones::Grid1_DblClick(int fila) {
@@ -728,7 +730,17 @@ bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
+// Fixed frame of 5670 x 5745 twips, or what the controls need in the letters in use when that
+// is more.
+void Opciones::ajustarTamanyo() {
+    const QSize disenyo(sheet::aPixeles(5670, this), sheet::aPixeles(5745, this, true));
+    if (layout()) layout()->invalidate();
+    setFixedSize(disenyo.expandedTo(layout() ? layout()->totalSizeHint() : sizeHint()));
+}
+
 bool Opciones::event(QEvent* e) {
+    // Other letters need another size.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) ajustarTamanyo();
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     if (e->type() == QEvent::WindowDeactivate && !descargando_) perderActivacion();
     if (e->type() == QEvent::KeyPress) {

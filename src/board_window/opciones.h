@@ -114,6 +114,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     bool event(QEvent* e) override;
+    void ajustarTamanyo();
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -176,6 +176,37 @@ int LienzoPizarra::cajaEn(const QPoint& punto) const {
     return 0;
 }
 
+QPixmap LienzoPizarra::escalada(const QString& ruta, const QPixmap& pm, const QSize& tamanyo) {
+    const QString clave = QStringLiteral("%1|%2x%3").arg(ruta).arg(tamanyo.width()).arg(tamanyo.height());
+    auto it = escaladas_.find(clave);
+    if (it == escaladas_.end()) {
+        const QImage origen = pm.toImage();
+        QImage img = origen.scaled(tamanyo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Scaled down, the symbol's thin outer lines would melt into its inside: its outer rows
+        // and columns are scaled on their own and laid on the box's outer pixels.
+        const int w = tamanyo.width(), h = tamanyo.height();
+        const int ow = origen.width(), oh = origen.height();
+        if (w > 2 && h > 2 && ow > 2 && oh > 2) {
+            const auto borde = [&](const QRect& de, const QSize& a) {
+                return origen.copy(de).scaled(a, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            };
+            QPainter q(&img);
+            q.setCompositionMode(QPainter::CompositionMode_Source);
+            q.drawImage(0, 0, borde(QRect(0, 0, ow, 1), QSize(w, 1)));
+            q.drawImage(0, h - 1, borde(QRect(0, oh - 1, ow, 1), QSize(w, 1)));
+            q.drawImage(0, 0, borde(QRect(0, 0, 1, oh), QSize(1, h)));
+            q.drawImage(w - 1, 0, borde(QRect(ow - 1, 0, 1, oh), QSize(1, h)));
+        }
+        it = escaladas_.insert(clave, QPixmap::fromImage(img));
+    }
+    return *it;
+}
+
+// The pixels a box covers: its edges rounded to the nearest pixel boundary.
+QRect LienzoPizarra::enPixeles(const QRectF& r) {
+    return QRect(QPoint(qRound(r.left()), qRound(r.top())), QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
+}
+
 void LienzoPizarra::pintar(QPainter& p) {
     const board::BoardModel& m = pizarra_.modelo_;
     const double fx = pizarra_.pxPorMmX();
@@ -189,7 +220,11 @@ void LienzoPizarra::pintar(QPainter& p) {
         if (c.tiene_imagen()) {
             const QPixmap pm = imagen(c.imagen);
             if (!pm.isNull()) {
-                p.drawPixmap(r, pm, QRectF(pm.rect()));
+                // The picture is scaled to whole pixels, so that its outer lines land on the
+                // box's first and last rows and columns at every zoom instead of falling
+                // between two rows.
+                const QRect px = enPixeles(r);
+                if (!px.isEmpty()) p.drawPixmap(px.topLeft(), escalada(c.imagen, pm, px.size()));
             } else {
                 p.fillRect(r, Qt::lightGray);
                 p.setPen(Qt::black);

@@ -103,7 +103,12 @@ protected:
 
 private:
     Pizarra& pizarra_;
+    static QRect enPixeles(const QRectF& r);
+    // A box's picture scaled to the box's pixels (kept per size).
+    QPixmap escalada(const QString& ruta, const QPixmap& pm, const QSize& tamanyo);
+
     QHash<QString, QPixmap> imagenes_;
+    QHash<QString, QPixmap> escaladas_;
     int pulsada_ = -1;   // element of the last press: box index, 0 the board, -1 none
     // Element that the first press of a double click went to; the double click is its own,
     // even when the click in between has moved a box under the mouse.

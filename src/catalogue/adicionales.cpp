@@ -19,6 +19,7 @@
 #include "catalogue/listacompo.h"
 #include "catalogue/textos.h"
 #include "database/layout.h"
+#include "platform/cajas/cajas.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts/prompts.h"
@@ -135,7 +136,7 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
     text_[2]->setEnabled(false);
     sitio(new QLabel(QStringLiteral("Coste:"), this), 120, 2580, 1380, 285);
     maskedEdit1_ = new QLineEdit(this);
-    maskedEdit1_->setMaxLength(kLargoCoste);
+    coste_ = std::make_unique<cajas::CajaImporte>(maskedEdit1_);
     maskedEdit1_->setAlignment(Qt::AlignRight);
     sitio(maskedEdit1_, 1560, 2540, 1695, 315);
     panel3d7_ = new QFrame(this);
@@ -246,10 +247,7 @@ void frmComp_Adicionales::Form_Load() {
     }
 }
 
-void frmComp_Adicionales::mostrarCoste(const QVariant& coste) {
-    maskedEdit1_->clear();
-    maskedEdit1_->setText(text::formatoImporte(coste));
-}
+void frmComp_Adicionales::mostrarCoste(const QVariant& coste) { coste_->mostrar(coste); }
 
 void frmComp_Adicionales::celdasEnBlanco(int fila) {
     for (int c = 2; c < kColumnas; ++c) grid_->item(fila - 1, c)->setText(QStringLiteral(" "));
@@ -416,14 +414,11 @@ void frmComp_Adicionales::actualiza_Click() {
                 grid_->setCurrentCell(r - 1, c);
                 return;
             }
-    const QString coste = maskedEdit1_->text();
-    std::optional<double> valorCoste;
-    if (!coste.isEmpty()) {
-        valorCoste = text::numeroComa(coste);
-        if (!valorCoste) {
-            prompts::aviso(textos::kReintente);
-            return;
-        }
+    // The amount the box shows, also when it is still being typed.
+    const std::optional<double> valorCoste = coste_->importe();
+    if (!valorCoste) {
+        prompts::aviso(textos::kReintente);
+        return;
     }
     db::Database& base = app_.base_datos();
     try {
@@ -432,7 +427,7 @@ void frmComp_Adicionales::actualiza_Click() {
         const QVariant clave = rs.value(kClave);
         rs.edit();
         for (int i = 0; i < 5; ++i) rs.set(kCamposTexto[i], textoGuardado(text_[i]->text()));
-        if (valorCoste) rs.set(QStringLiteral("Coste"), *valorCoste);
+        rs.set(QStringLiteral("Coste"), *valorCoste);
         rs.update();
         base.exec(QStringLiteral("DELETE FROM {Formulas} WHERE {Formulas.COMP_ID} = ?"), {clave});
         for (int r = 1; r <= n_; ++r) {
@@ -504,29 +499,11 @@ void frmComp_Adicionales::MaskedEdit1_GotFocus() {
         modificar_->setFocus();
         return;
     }
-    QString t = maskedEdit1_->text();
-    maskedEdit1_->clear();
-    if (t == QStringLiteral("0")) t = QStringLiteral("0.00");
-    t = t.rightJustified(kLargoCoste, QChar('_'));
-    const int coma = t.indexOf(QChar(','));
-    if (coma >= 0) t[coma] = QChar('.');
-    maskedEdit1_->setText(t);
-    maskedEdit1_->setSelection(0, kLargoCoste);
+    coste_->entrar();
 }
 
 void frmComp_Adicionales::MaskedEdit1_LostFocus() {
-    if (!editando_) return;
-    QString t = maskedEdit1_->text();
-    text::limpiar_numero(t);
-    maskedEdit1_->clear();
-    maskedEdit1_->setText(t.isEmpty() ? QStringLiteral("0,00") : text::formato(QVariant(t), text::kImporte));
-}
-
-bool frmComp_Adicionales::MaskedEdit1_KeyPress(QKeyEvent* tecla) {
-    const QString t = tecla->text();
-    if (t.isEmpty()) return false;
-    const QChar c = t.at(0);
-    return !(c == QChar('\b') || c == QChar('.') || (c >= QChar('0') && c <= QChar('9')));
+    if (editando_) coste_->salir();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -542,7 +519,7 @@ bool frmComp_Adicionales::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == maskedEdit1_) {
-        if (e->type() == QEvent::KeyPress && MaskedEdit1_KeyPress(static_cast<QKeyEvent*>(e))) return true;
+        if (e->type() == QEvent::KeyPress && cajas::CajaImporte::teclaRechazada(static_cast<QKeyEvent*>(e))) return true;
         if (e->type() == QEvent::FocusIn && !focoDeSistema(static_cast<QFocusEvent*>(e))) MaskedEdit1_GotFocus();
         if (e->type() == QEvent::FocusOut && !focoDeSistema(static_cast<QFocusEvent*>(e))) MaskedEdit1_LostFocus();
         return QDialog::eventFilter(o, e);

@@ -35,6 +35,10 @@ class Database;
 class Recordset;
 }  // namespace db
 
+namespace cajas {
+class CajaImporte;
+}
+
 namespace catalogue {
 
 class frmComp_Adicionales : public QDialog {
@@ -48,7 +52,6 @@ public:
 
     static constexpr int kAnchoRejilla = 7455;   // twips
     static constexpr int kColumnas = 19;
-    static constexpr int kLargoCoste = 64;
     static constexpr int kLargoFormula = 10;     // characters a Formulas field holds
     // The formula fields of Formulas in the order of grid columns 2 to 18.
     static const QStringList& camposFormula();
@@ -106,8 +109,6 @@ public:
 
     void MaskedEdit1_GotFocus();
     void MaskedEdit1_LostFocus();
-    // True when the key is discarded.
-    bool MaskedEdit1_KeyPress(QKeyEvent* tecla);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -132,6 +133,7 @@ private:
 
     QLineEdit* text_[5];
     QLineEdit* maskedEdit1_;
+    std::unique_ptr<cajas::CajaImporte> coste_;
     QLineEdit* maskedEdit2_;
     QFrame* panel3d7_;
     QWidget* frame3d1_;

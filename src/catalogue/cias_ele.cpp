@@ -319,11 +319,14 @@ void Cias_Ele::Actualizar_Click() {
     if (descargado_) return;
     if (enBlanco(campo0_[0]->text())) return rechazar(textos::kFaltaCodigoCia, campo0_[0]);
     if (enBlanco(campo0_[1]->text())) return rechazar(textos::kFaltaDescripcionCia, campo0_[1]);
-    const double altMax = text::val(campo_[0]->text());
+    // The measures are whole millimetres: each is checked as it will be stored, so that "0.4"
+    // is not let through to be stored as 0.
+    auto medida = [this](int i) { return text::redondearEntero(text::val(campo_[i]->text())); };
+    const long long altMax = medida(0);
     if (!(altMax > 0 && altMax <= 2000)) return rechazar(textos::kAltMaxMal, campo_[0]);
-    const double altMin = text::val(campo_[1]->text());
+    const long long altMin = medida(1);
     if (!(altMin >= 0 && altMin <= 1000)) return rechazar(textos::kAltMinMal, campo_[1]);
-    const double tolerancia = text::val(campo_[2]->text());
+    const long long tolerancia = medida(2);
     if (!(tolerancia >= 0 && tolerancia <= 200)) return rechazar(textos::kToleranciaMal, campo_[2]);
     for (int k = 0; k < kUnidades; ++k) {
         const QString u = combo1_[k]->currentText().trimmed();
@@ -349,9 +352,9 @@ void Cias_Ele::Actualizar_Click() {
         // The code of a stored company is never changed.
         if (anyadiendo_) rs().set(QStringLiteral("Codigo"), textoGuardado(campo0_[0]->text()));
         rs().set(QStringLiteral("Descripcion"), textoGuardado(campo0_[1]->text()));
-        rs().set(QStringLiteral("Alt_Max_Columna"), text::redondearEntero(altMax));
-        rs().set(QStringLiteral("Alt_Min_Suelo"), text::redondearEntero(altMin));
-        rs().set(QStringLiteral("Tol_Contador"), text::redondearEntero(tolerancia));
+        rs().set(QStringLiteral("Alt_Max_Columna"), altMax);
+        rs().set(QStringLiteral("Alt_Min_Suelo"), altMin);
+        rs().set(QStringLiteral("Tol_Contador"), tolerancia);
         for (int k = 0; k < kUnidades; ++k) rs().set(unidad(k).campoCodigo, textoGuardado(combo1_[k]->currentText().trimmed()));
         rs().set(QStringLiteral("Directorio"), textoGuardado(campo8_->text().trimmed()));
         for (int i = 0; i < 11; ++i) {

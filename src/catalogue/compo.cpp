@@ -16,7 +16,9 @@
 #include "board/program_state.h"
 #include "catalogue/lineas.h"
 #include "catalogue/textos.h"
+#include "database/codes.h"
 #include "database/layout.h"
+#include "platform/cajas/cajas.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts/prompts.h"
@@ -111,7 +113,7 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     for (int i = 0; i < 5; ++i) {
         campo_[i] = new QLineEdit(this);
         campo_[i]->setAlignment(Qt::AlignRight);
-        campo_[i]->setMaxLength(esEntero(i) ? kCifras + 1 : kLargoCoste);
+        if (esEntero(i)) campo_[i]->setMaxLength(kCifras + 1);
     }
     sitio(new QLabel(QStringLiteral("Anchura (mm)"), this), 120, 2200, 1260 + kMasIzquierda, 285);
     sitio(campo_[0], 1440 + kMasIzquierda, 2160, 855, 315);
@@ -126,6 +128,7 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     sitio(campo_[4], 4260 + kMasDerecha, 2580, 855, 315);
     sitio(new QLabel(QStringLiteral("Coste"), this), 120, 3040, 1260 + kMasIzquierda, 285);
     sitio(campo_[2], 1440 + kMasIzquierda, 3000, 1455, 315);
+    coste_ = std::make_unique<cajas::CajaImporte>(campo_[2]);
 
     auto* empresas = new QGroupBox(textos::kCaptionCias, this);
     sitio(empresas, 120, 3420, 4980, 2220);
@@ -254,7 +257,7 @@ void Compo::cargar_campos() {
     for (int i = 0; i < 3; ++i) conAviso([&] { campo0_[i]->setText(rs().text(QString::fromLatin1(textosFila[i]))); });
     for (int i : {0, 3, 1, 4}) conAviso([&] { ponerEntero(i, rs().value(QString::fromLatin1(kColumnas[i]))); });
     conAviso([&] { campo8_->setText(rs().text(QStringLiteral("Directorio"))); });
-    conAviso([&] { campo_[2]->setText(text::formatoImporte(rs().value(QStringLiteral("Coste")))); });
+    conAviso([&] { coste_->mostrar(rs().value(QStringLiteral("Coste"))); });
     conAviso([&] {
         QSignalBlocker bloqueo(combo1_);
         combo1_->setEditText(rs().text(QStringLiteral("Tipo_Componente")));
@@ -298,7 +301,7 @@ void Compo::limpiar_campos() {
         QSignalBlocker bloqueo(combo1_);
         combo1_->setEditText(QString());
     });
-    saltando([&] { campo_[2]->setText(QStringLiteral("0")); });
+    saltando([&] { coste_->ponerTexto(QStringLiteral("0")); });
     borrarImagen(picture1_);
     estado_->clear();
     ocultarFile1();
@@ -313,7 +316,8 @@ void Compo::limpiar_campos() {
 void Compo::valoresNuevos() {
     for (QLineEdit* c : campo0_) c->clear();
     campo_[0]->setText(QStringLiteral("660"));
-    for (int i : {1, 2, 3, 4}) campo_[i]->setText(QStringLiteral("0"));
+    for (int i : {1, 3, 4}) campo_[i]->setText(QStringLiteral("0"));
+    coste_->ponerTexto(QStringLiteral("0"));
     campo8_->clear();
     {
         QSignalBlocker bloqueo(combo1_);
@@ -381,14 +385,12 @@ void Compo::Actualizar_Click() {
         rs().set(QStringLiteral("N_Conta_Monofasicos"), pideMono ? text::redondearEntero(mono) : 0);
         rs().set(QStringLiteral("N_Conta_Trifasicos"), pideTri ? text::redondearEntero(tri) : 0);
         rs().set(QStringLiteral("Directorio"), textoGuardado(campo8_->text().left(250)));
-        const QString coste = campo_[2]->text();
-        if (!coste.isEmpty()) {
-            // A cost that reads as no number is not stored; the save fails instead.
-            const std::optional<double> valor = text::numeroComa(coste);
-            if (!valor) throw db::Error(db::ErrorCode::TypeMismatch, QStringLiteral("El coste no es un número."));
-            rs().set(QStringLiteral("Coste"), *valor);
-        }
-        rs().set(QStringLiteral("Tipo_Componente"), textoGuardado(tipo));
+        // The amount the box shows, also when it is still being typed; one that reads as no
+        // number is not stored, the save fails instead.
+        const std::optional<double> coste = coste_->importe();
+        if (!coste) throw db::Error(db::ErrorCode::TypeMismatch, QStringLiteral("El coste no es un número."));
+        rs().set(QStringLiteral("Coste"), *coste);
+        rs().set(QStringLiteral("Tipo_Componente"), textoGuardado(database::codigoTipo(tipo)));
         rs().update();
         if (anyadiendo_) {
             rs().seek(QStringLiteral("="), {campo0_[0]->text()});
@@ -437,31 +439,16 @@ void Compo::Combo1_LostFocus() {
     }
 }
 
-void Compo::Coste_GotFocus() {
-    QLineEdit* caja = campo_[2];
-    QString t = caja->text();
-    caja->clear();
-    if (t == QStringLiteral("0")) t = QStringLiteral("0.00");
-    t = t.rightJustified(kLargoCoste, QChar('_'));
-    const int coma = t.indexOf(QChar(','));
-    if (coma >= 0) t[coma] = QChar('.');
-    caja->setText(t);
-    caja->setSelection(0, kLargoCoste);
-}
+void Compo::Coste_GotFocus() { coste_->entrar(); }
 
-void Compo::Coste_LostFocus() {
-    QString t = campo_[2]->text().trimmed();
-    text::limpiar_numero(t);
-    campo_[2]->clear();
-    campo_[2]->setText(t.isEmpty() ? QStringLiteral("0,00") : text::formato(QVariant(t), text::kImporte));
-}
+void Compo::Coste_LostFocus() { coste_->salir(); }
 
 bool Compo::Campo_KeyPress(int index, QKeyEvent* tecla) {
     const QString t = tecla->text();
     if (t.isEmpty()) return false;   // moving keys are no typed characters
+    if (!esEntero(index)) return cajas::CajaImporte::teclaRechazada(tecla);
     const QChar c = t.at(0);
     if (c == QChar('\b') || (c >= QChar('0') && c <= QChar('9'))) return false;
-    if (c == QChar('.') && !esEntero(index)) return false;
     return true;
 }
 

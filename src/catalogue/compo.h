@@ -15,10 +15,16 @@
 // ("#,##0") while they do not have the focus; the cost box shows "####0.00" and is prepared
 // for typing when entered.
 
+#include <memory>
+
 #include "catalogue/mantenimiento.h"
 
 class QComboBox;
 class QTableWidget;
+
+namespace cajas {
+class CajaImporte;
+}
 
 namespace catalogue {
 
@@ -28,8 +34,6 @@ public:
     explicit Compo(board::Aplicacion& app, QWidget* parent = nullptr);
     ~Compo() override;
 
-    // Longest text of the cost box.
-    static constexpr int kLargoCoste = 64;
     // Figures a whole-number box takes.
     static constexpr int kCifras = 4;
 
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<db::Recordset> tipos_;
     QLineEdit* campo0_[3];
     QLineEdit* campo_[5];
+    std::unique_ptr<cajas::CajaImporte> coste_;   // Campo(2)
     QComboBox* combo1_;
     QLabel* label3_;
     QLabel* label4_;

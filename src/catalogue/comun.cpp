@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 #include <stdexcept>
 
@@ -17,14 +16,6 @@
 #include "platform/sheet/sheet.h"
 
 namespace catalogue {
-
-void centrarEnPantalla(QWidget& ventana) {
-    const QScreen* pantalla = ventana.screen();
-    if (!pantalla) return;
-    const QRect area = pantalla->availableGeometry();
-    const QSize t = ventana.frameGeometry().size();
-    ventana.move(area.center().x() - t.width() / 2, area.center().y() - t.height() / 2);
-}
 
 void sitio(QWidget* control, int x, int y, int ancho, int alto) {
     control->setGeometry(sheet::aPixeles(QRect(x, y, ancho, alto), control));

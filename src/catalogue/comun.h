@@ -16,9 +16,6 @@ class QWidget;
 
 namespace catalogue {
 
-// Puts a window in the middle of the screen it stands on.
-void centrarEnPantalla(QWidget& ventana);
-
 // Places a control at its design place: left, top, width and height in twips within its
 // parent.
 void sitio(QWidget* control, int x, int y, int ancho, int alto);

@@ -1,5 +1,6 @@
 #include "catalogue/lineas.h"
 
+#include "database/codes.h"
 #include "platform/db/database.h"
 
 namespace catalogue {
@@ -85,7 +86,7 @@ Rechazo rechazoDe(const db::Record& componente, const db::Record& compania) {
     }
     const QString tipo = componente.text(QStringLiteral("Tipo_Componente"));
     for (int k = 0; k < kUnidades; ++k)
-        if (tipo == unidad(k).tipo && compania.yes(unidad(k).campoObligatorio)) return Rechazo::SoloOtro;
+        if (database::esTipo(tipo, unidad(k).tipo) && compania.yes(unidad(k).campoObligatorio)) return Rechazo::SoloOtro;
     return Rechazo::Ninguno;
 }
 

@@ -9,6 +9,7 @@
 
 #include "board/program_state.h"
 #include "catalogue/textos.h"
+#include "database/codes.h"
 #include "database/layout.h"
 #include "database/placement.h"
 #include "platform/db/database.h"
@@ -146,7 +147,7 @@ void TCompo::Actualizar_Click() {
     try {
         empezarEscritura();
         // The code of a stored row is never changed.
-        if (anyadiendo_) rs().set(QStringLiteral("Codigo"), textoGuardado(campo_[0]->text()));
+        if (anyadiendo_) rs().set(QStringLiteral("Codigo"), textoGuardado(database::codigoTipo(campo_[0]->text())));
         rs().set(QStringLiteral("Descripcion"), textoGuardado(campo_[1]->text()));
         rs().set(QStringLiteral("Directorio"), textoGuardado(campo8_->text()));
         for (int i = 0; i < 3; ++i) rs().set(QString::fromLatin1(kCampos[i]), logico_[i]->isChecked());

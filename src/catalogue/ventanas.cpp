@@ -10,6 +10,8 @@
 #include "catalogue/listacompo.h"
 #include "catalogue/tcompo.h"
 #include "platform/prompts/prompts.h"
+#include "platform/pantalla/colocar.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace catalogue {
 
@@ -32,7 +34,9 @@ Ventana* cargar(board::Aplicacion& app, Carga&& carga) {
         w->close();
         return nullptr;
     }
-    centrarEnPantalla(*w);
+    pantalla::rotulosALaMedida(*w);
+    pantalla::ajustarRotulos(*w);
+    pantalla::centrarSobrePrincipal(*w);
     return w;
 }
 

@@ -6,7 +6,13 @@
 
 namespace database {
 
-bool esReloj(const QString& t) { return t == tipo::MonoReloj || t == tipo::TriReloj; }
+bool esTipo(const QString& tipoComponente, const QString& codigo) {
+    return tipoComponente.compare(codigo, Qt::CaseInsensitive) == 0;
+}
+
+QString codigoTipo(const QString& tecleado) { return tecleado.toUpper(); }
+
+bool esReloj(const QString& t) { return esTipo(t, tipo::MonoReloj) || esTipo(t, tipo::TriReloj); }
 
 QString nombreOpcion(int opcion) {
     switch (opcion) {

@@ -23,6 +23,13 @@ inline const QString Auxiliar = "AU";       // auxiliary unit
 inline const QString DobleTarifa = "DT";    // double-tariff unit
 }  // namespace tipo
 
+// Type codes compare as the database compares texts, without regard to letter case, so that
+// a type stored in lower case (as older versions let it be typed) means the same everywhere.
+// Every reader compares a component's type through here.
+bool esTipo(const QString& tipoComponente, const QString& codigo);
+// A type code as the types and components windows store it: in upper case, as the codes above.
+QString codigoTipo(const QString& tecleado);
+
 // Boxes that carry the column's clock.
 bool esReloj(const QString& tipoComponente);
 

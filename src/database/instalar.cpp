@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QStorageInfo>
 #include <QTableWidget>
 #include <QToolButton>
@@ -25,6 +24,8 @@
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/sheet/sheet.h"
+#include "platform/pantalla/colocar.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace database {
 
@@ -375,12 +376,8 @@ void Instalar::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (pintado_) return;
     pintado_ = true;
-    // Centred on the screen.
-    if (const QScreen* pantalla = screen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(pantalla->availableGeometry().center());
-        move(r.topLeft());
-    }
+    pantalla::ajustarRotulos(*this);
+    pantalla::centrarSobrePrincipal(*this);
     Form_Paint();
 }
 

@@ -43,13 +43,14 @@ int filas_de(const BoardModel& pizarra, int columna) {
 }
 
 // Fuse unit, meter boxes and active/reactive units: what makes up the body of a meter column.
-bool es_cuerpo(const QString& t) {
-    return t == tipo::ActReactiva || t == tipo::Fusibles || t == tipo::Mono || t == tipo::MonoReloj ||
-           t == tipo::Tri || t == tipo::TriReloj || t == tipo::MonoTri;
+bool es_caja_contadores(const QString& t) {
+    for (const QString& c : {tipo::Mono, tipo::MonoReloj, tipo::Tri, tipo::TriReloj, tipo::MonoTri})
+        if (database::esTipo(t, c)) return true;
+    return false;
 }
 
-bool es_caja_contadores(const QString& t) {
-    return t == tipo::Mono || t == tipo::MonoReloj || t == tipo::Tri || t == tipo::TriReloj || t == tipo::MonoTri;
+bool es_cuerpo(const QString& t) {
+    return es_caja_contadores(t) || database::esTipo(t, tipo::ActReactiva) || database::esTipo(t, tipo::Fusibles);
 }
 
 // The component of a box, or nothing when it is missing or cannot be read.
@@ -126,13 +127,13 @@ bool norma(const BoardModel& pizarra, const EstadoPrograma& estado, const db::Da
 
             const QString t = fila->text(kCampoTipo);
             tipo_arriba = t;
-            if (t == tipo::Auxiliar) auxiliar_pizarra = true;
-            if (t == tipo::DobleTarifa) {
+            if (database::esTipo(t, tipo::Auxiliar)) auxiliar_pizarra = true;
+            if (database::esTipo(t, tipo::DobleTarifa)) {
                 doble_pizarra = true;
                 doble = true;
             }
-            if (t == tipo::Fusibles) fusible = true;
-            if (t == tipo::Bornes) bornes = true;
+            if (database::esTipo(t, tipo::Fusibles)) fusible = true;
+            if (database::esTipo(t, tipo::Bornes)) bornes = true;
 
             if (!es_cuerpo(t)) continue;
 
@@ -153,7 +154,7 @@ bool norma(const BoardModel& pizarra, const EstadoPrograma& estado, const db::Da
                 mono += fila->integer(QStringLiteral("N_Conta_Monofasicos"));
                 tri += fila->integer(QStringLiteral("N_Conta_Trifasicos"));
                 if (mono > 0 && tri > 0) return romper(texto, kMonoYTriJuntos);
-                if (t == tipo::ActReactiva) ar = true;
+                if (database::esTipo(t, tipo::ActReactiva)) ar = true;
                 if (mono > 0 && ar) return romper(texto, kFaltaAR);
                 if (!tri_ar && tri > 0 && ar) return romper(texto, kFaltaAR);
             }
@@ -171,7 +172,7 @@ bool norma(const BoardModel& pizarra, const EstadoPrograma& estado, const db::Da
         // Rules 10 to 12: how a column with a body ends.
         if (cuerpo) {
             if (!fusible || !bornes) return romper(texto, kFaltaFusiblesYBornes);
-            if (tipo_arriba != tipo::Bornes) return romper(texto, kUltimoNoBornes);
+            if (!database::esTipo(tipo_arriba, tipo::Bornes)) return romper(texto, kUltimoNoBornes);
             if (reloj && contadores && !reloj_ultimo) return romper(texto, kFaltaRelojColumna);
         }
     }
@@ -270,7 +271,7 @@ bool falta_doble_tarifa(const BoardModel& pizarra, const EstadoPrograma& estado,
             for (int r = 1; r <= filas; ++r) {
                 // A box that cannot be read ends the test as a unit found would.
                 const auto fila = board::buscar_componente(base, pizarra.caja_en(r, c).tag);
-                if (!fila || fila->text(kCampoTipo) == tipo::DobleTarifa) return false;
+                if (!fila || database::esTipo(fila->text(kCampoTipo), tipo::DobleTarifa)) return false;
             }
         }
     } catch (const std::exception&) {

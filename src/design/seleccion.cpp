@@ -19,9 +19,8 @@ const QString kMono = QStringLiteral("N_Conta_Monofasicos");
 const QString kTri = QStringLiteral("N_Conta_Trifasicos");
 const QString kCodigo = QStringLiteral("Codigo");
 
-// The type as the database compares texts: without regard to letter case.
 bool mismo_tipo(const db::Record& fila, const QString& tipo) {
-    return fila.text(QStringLiteral("Tipo_Componente")).compare(tipo, Qt::CaseInsensitive) == 0;
+    return database::esTipo(fila.text(QStringLiteral("Tipo_Componente")), tipo);
 }
 
 bool vale(const db::Record& fila, const QString& campo, int numero) {

@@ -7,20 +7,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <cmath>
 
 #include "board/aplicacion.h"
 #include "board/program_state.h"
 #include "database/layout.h"
+#include "platform/cajas/cajas.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 #include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 #include "projects/almacen.h"
+#include "platform/pantalla/colocar.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace projects {
 
@@ -38,8 +39,6 @@ namespace {
 const QString kTabla = QString::fromLatin1(database::tables::Project);
 // The quantity box: four digit positions, "_" for an empty one.
 const QString kMascaraCantidad = QStringLiteral("0000;_");
-constexpr int kLargoCoste = 64;
-const QChar kHueco = QLatin1Char('_');
 constexpr int kLineaMaxima = 32767;
 
 // A text box shows an empty field as a single blank.
@@ -95,11 +94,9 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     txt_tipo_ = caja(QStringLiteral("Tipo:"), 1740, 5280);
     txt_tipo_->setMaxLength(50);
     masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
-    masked1_->setInputMask(kMascaraCantidad);
+    cantidad_ = new cajas::CajaMascara(masked1_, kMascaraCantidad);
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
-    masked2_->setMaxLength(kLargoCoste);
-    // Only what the key filter lets through reaches the cost box.
-    masked2_->setContextMenuPolicy(Qt::NoContextMenu);
+    coste_ = std::make_unique<cajas::CajaImporte>(masked2_);
 
     auto panel = [&]() {
         auto* f = new QFrame(this);
@@ -151,6 +148,8 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     estado_->setAlignment(Qt::AlignCenter);
 }
 
+FrmCompVariables::~FrmCompVariables() = default;
+
 QPushButton* FrmCompVariables::Direc(int index) const { return index >= 0 && index < 4 ? direc_[index] : nullptr; }
 
 std::optional<int> FrmCompVariables::lineaActual() const {
@@ -161,8 +160,9 @@ std::optional<int> FrmCompVariables::lineaActual() const {
 void FrmCompVariables::mostrar(board::Aplicacion& app) {
     FrmCompVariables editor(app, app.principal().ventana());
     if (!editor.Form_Load()) return;
-    if (const QScreen* pantalla = editor.screen())
-        editor.move(pantalla->availableGeometry().center() - editor.rect().center());
+    pantalla::rotulosALaMedida(editor);
+    pantalla::ajustarRotulos(editor);
+    pantalla::centrarSobrePrincipal(editor);
     editor.exec();
 }
 
@@ -222,25 +222,17 @@ void FrmCompVariables::cargar_campos() {
                                       : QString::number(cantidad, 'f', 6);
     ponerCantidad(digitosIniciales(textoCantidad));
 
-    masked2_->setText(text::formatoImporte(r.contains(QStringLiteral("Coste")) ? r.value(QStringLiteral("Coste"))
-                                                                               : QVariant()));
-    coste_en_edicion_ = false;
+    coste_->mostrar(r.contains(QStringLiteral("Coste")) ? r.value(QStringLiteral("Coste")) : QVariant());
 }
 
-void FrmCompVariables::ponerCantidad(const QString& digitos) {
-    masked1_->setInputMask(QString());
-    masked1_->clear();
-    masked1_->setInputMask(kMascaraCantidad);
-    masked1_->setText(digitos);
-}
+void FrmCompVariables::ponerCantidad(const QString& digitos) { cantidad_->poner(digitos); }
 
 void FrmCompVariables::limpiarCampos() {
     txt_nombre_->clear();
     txt_descripcion_->clear();
     txt_tipo_->clear();
     ponerCantidad(QString());
-    masked2_->clear();
-    coste_en_edicion_ = false;
+    coste_->ponerTexto(QString());
 }
 
 void FrmCompVariables::modoEdicion() {
@@ -319,8 +311,6 @@ void FrmCompVariables::Anyadir_Click() {
 
 void FrmCompVariables::actualiza_Click() {
     if (editando_ == 0) return;
-    // A cost still being typed is read as it would be on leaving its box.
-    if (coste_en_edicion_) MaskedEdit2_LostFocus();
     const auto linea = lineaActual();
     if (!linea) {
         modoConsulta();
@@ -330,18 +320,16 @@ void FrmCompVariables::actualiza_Click() {
                                  "{Project:Tipo} = ?, {Project:Cantidad} = ?");
     QVariantList valores{valorTexto(txt_nombre_->text()), valorTexto(txt_descripcion_->text()),
                          valorTexto(txt_tipo_->text())};
-    const QString cantidad = digitosIniciales(masked1_->displayText());
+    const QString cantidad = cantidad_->digitos();
     valores << (cantidad.isEmpty() ? 0.0 : cantidad.toDouble());
-    const QString coste = masked2_->text();
-    if (!coste.isEmpty()) {
-        const auto importe = text::numeroComa(coste);
-        if (!importe) {
-            prompts::aviso(kCosteNoValido);
-            return;
-        }
-        sql += QStringLiteral(", {Project:Coste} = ?");
-        valores << *importe;
+    // The amount the box shows, also when it is still being typed.
+    const auto importe = coste_->importe();
+    if (!importe) {
+        prompts::aviso(kCosteNoValido);
+        return;
     }
+    sql += QStringLiteral(", {Project:Coste} = ?");
+    valores << *importe;
     sql += QStringLiteral(" WHERE {Project.Nombre} = ? AND {Project.Linea} = ?");
     valores << nombre_ << *linea;
     try {
@@ -396,35 +384,15 @@ void FrmCompVariables::MaskedEdit2_GotFocus() {
         pasarFocoAModificar();
         return;
     }
-    // Back from another window with the amount still being typed: nothing to prepare.
-    if (coste_en_edicion_) return;
-    QString t = masked2_->text();
-    masked2_->clear();
-    if (t == QStringLiteral("0")) t = QStringLiteral("0.00");
-    while (t.size() < kLargoCoste) t += kHueco;
-    const int coma = t.indexOf(QLatin1Char(','));
-    if (coma >= 0) t[coma] = QLatin1Char('.');
-    masked2_->setText(t);
-    masked2_->selectAll();
-    coste_en_edicion_ = true;
-    // A click that gave the focus would otherwise place the cursor and lose the selection.
-    QTimer::singleShot(0, masked2_, [this] {
-        if (coste_en_edicion_ && masked2_->hasFocus()) masked2_->selectAll();
-    });
+    coste_->entrar();
 }
 
 void FrmCompVariables::MaskedEdit2_KeyPress(int& keyAscii) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != '.' && keyAscii != 8) keyAscii = 0;
+    if (!cajas::CajaImporte::caracterAdmitido(QChar(keyAscii))) keyAscii = 0;
 }
 
 void FrmCompVariables::MaskedEdit2_LostFocus() {
-    if (editando_ == 0) return;
-    QString t = masked2_->text();
-    text::limpiar_numero(t);
-    masked2_->clear();
-    masked2_->setText(t.isEmpty() ? QStringLiteral("0,00") : text::formato(QVariant(t), text::kImporte));
-    coste_en_edicion_ = false;
+    if (editando_ != 0) coste_->salir();
 }
 
 bool FrmCompVariables::eventFilter(QObject* o, QEvent* e) {
@@ -437,18 +405,7 @@ bool FrmCompVariables::eventFilter(QObject* o, QEvent* e) {
         // Only a focus that really leaves the box: not the dialog losing the active window.
         if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) MaskedEdit2_LostFocus();
     } else if (e->type() == QEvent::KeyPress && o == masked2_) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        // Keys that move the focus or close the dialog keep their work; every character key
-        // goes through the cost box's filter.
-        const bool tecladoDialogo = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
-                                    k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
-                                    k->key() == Qt::Key_Escape;
-        if (!tecladoDialogo && t.size() == 1) {
-            int codigo = t.at(0).unicode();
-            MaskedEdit2_KeyPress(codigo);
-            if (codigo == 0) return true;
-        }
+        if (cajas::CajaImporte::teclaRechazada(static_cast<QKeyEvent*>(e))) return true;
     }
     return QDialog::eventFilter(o, e);
 }

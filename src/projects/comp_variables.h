@@ -14,10 +14,12 @@
 // (plus the rows added since), and enters edit mode on it. In browse mode the boxes other than
 // "Referencia:" pass the focus on to "&Modificar".
 //
-// The cost box, while editing, shows the amount with a point and "_" up to its 64 characters,
-// takes only digits, "." and Backspace, and on leaving shows the amount as "####0.00" with a
-// decimal comma ("12.5" becomes "12,50", an empty box "0,00"). A cost that is not one number
-// (two points typed) is refused by "&Actualizar" with a message, and the row stays as it was.
+// The cost box, while editing, shows the amount with a point, all of it selected, takes only
+// digits, "." and Backspace, and on leaving shows the amount as "####0.00" with a decimal comma
+// ("12.5" becomes "12,50", an empty box "0,00"); the amount stored is the one it shows. A cost
+// that is not one number (two points typed) is refused by "&Actualizar" with a message, and the
+// row stays as it was. The quantity box holds up to four digits; it stores the number it shows,
+// wherever the cursor stood while it was typed.
 //
 // Every statement binds the project's name, so a name holding an apostrophe works like any
 // other. Nothing is stored on leaving, nor any window placement.
@@ -25,6 +27,7 @@
 #include <QDialog>
 #include <QString>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -34,6 +37,11 @@ class QPushButton;
 
 namespace board {
 class Aplicacion;
+}
+
+namespace cajas {
+class CajaImporte;
+class CajaMascara;
 }
 
 namespace projects {
@@ -50,6 +58,7 @@ public:
     static const QString kCosteNoValido;      // a cost that is not one amount
 
     explicit FrmCompVariables(board::Aplicacion& app, QWidget* parent = nullptr);
+    ~FrmCompVariables() override;
 
     // Shows the editor for the current project, modally, centred on the screen; returns when it
     // has closed. When the rows cannot be read it says so after "Error : " and shows nothing.
@@ -121,13 +130,14 @@ private:
     int actual_ = -1;
     int editando_ = 0;
     int ultima_linea_ = 0;
-    bool coste_en_edicion_ = false;
 
     QLineEdit* txt_nombre_;
     QLineEdit* txt_descripcion_;
     QLineEdit* txt_tipo_;
     QLineEdit* masked1_;
     QLineEdit* masked2_;
+    std::unique_ptr<cajas::CajaImporte> coste_;
+    cajas::CajaMascara* cantidad_;   // owned by its box
     QLabel* estado_;
     QFrame* fram_editar_;
     QFrame* fram_actualizar_;

@@ -22,6 +22,7 @@
 #include "projects/almacen.h"
 #include "projects/base_exportacion.h"
 #include "projects/copia_proyectos.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace projects {
 
@@ -157,6 +158,7 @@ Project* Project::cargar(board::Aplicacion& app) {
     if (g_instancia) return g_instancia.data();
     auto* p = new Project(app, app.principal().ventana());
     p->setAttribute(Qt::WA_DeleteOnClose, true);
+    pantalla::rotulosALaMedida(*p);
     if (!p->Form_Load()) {
         p->close();
         return nullptr;
@@ -514,7 +516,12 @@ void Project::abrir() {
     if (!fila->isNull(QStringLiteral("Empresa"))) app_.opciones().ponerCia(fila->text(QStringLiteral("Empresa")));
     nueva->escribirActuar(QStringLiteral("2"));
     // The load may have closed the board (its company missing).
-    if (principal.pizarras().contains(nueva)) nueva->ponerCaption(tecleado);
+    if (principal.pizarras().contains(nueva)) {
+        nueva->ponerCaption(tecleado);
+        // The board was activated under its temporary name; the name the program works with
+        // (saving, variable components, cost listing) follows the caption it has now.
+        if (principal.pizarraActiva() == nueva) estado.nombre_proyecto = nueva->caption();
+    }
     close();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/prompts/status.h"
 #include "platform/sheet/sheet.h"
 #include "projects/almacen.h"
+#include "platform/pantalla/rotulos.h"
 
 namespace projects {
 
@@ -62,6 +63,7 @@ Grabar_SN::~Grabar_SN() = default;
 Grabar_SN* Grabar_SN::mostrar(board::Aplicacion& app, board::VentanaPizarra* pizarra, bool modal) {
     auto* d = new Grabar_SN(app, pizarra, app.principal().ventana());
     d->setAttribute(Qt::WA_DeleteOnClose, true);
+    pantalla::rotulosALaMedida(*d);
     d->Form_Activate();
     if (modal) {
         d->exec();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "board/program_state.h"
@@ -23,6 +22,7 @@
 #include "reports/layouts/listados.h"
 #include "reports/listado_costes.h"
 #include "reports/printer_setup.h"
+#include "platform/pantalla/colocar.h"
 
 namespace reports {
 
@@ -274,7 +274,7 @@ void Imprimir::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (centrado_) return;
     centrado_ = true;
-    if (QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
+    pantalla::centrarSobrePrincipal(*this);
 }
 
 bool Imprimir::eventFilter(QObject* objeto, QEvent* evento) {

@@ -228,10 +228,10 @@ ListadoCostes preparar_bases(db::Database& base, const board::EstadoPrograma& es
         for (const db::Record& r : filasEtiqueta(base, etiqueta)) {
             const QString tipo = r.text(QStringLiteral("Tipo_Componente"));
             const double cantidad = r.number(QStringLiteral("N_Conta_Monofasicos"));
-            if (tipo == database::tipo::MonoReloj) l.bases.total_relojes += cantidad;
-            if (tipo == database::tipo::TriReloj) l.bases.total_relojes += cantidad;
-            if (tipo == database::tipo::Bornes) l.bases.total_columnas = cantidad;
-            if (tipo != database::tipo::Auxiliar) l.bases.total_cajas += cantidad;
+            if (database::esTipo(tipo, database::tipo::MonoReloj)) l.bases.total_relojes += cantidad;
+            if (database::esTipo(tipo, database::tipo::TriReloj)) l.bases.total_relojes += cantidad;
+            if (database::esTipo(tipo, database::tipo::Bornes)) l.bases.total_columnas = cantidad;
+            if (!database::esTipo(tipo, database::tipo::Auxiliar)) l.bases.total_cajas += cantidad;
         }
     });
     return l;

@@ -13,6 +13,7 @@
 #include "board/program_state.h"
 #include "platform/prompts/prompts.h"
 #include "platform/sheet/printers.h"
+#include "platform/pantalla/colocar.h"
 
 namespace reports {
 
@@ -86,6 +87,7 @@ Form1::Form1(board::EstadoPrograma& estado, QWidget* parent) : QDialog(parent), 
 void Form1::mostrar(board::EstadoPrograma& estado) {
     Form1 dialogo(estado);
     if (!dialogo.cargar()) return;
+    pantalla::centrarSobrePrincipal(dialogo);
     dialogo.exec();
 }
 

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "board/board_model.h"
@@ -16,6 +14,7 @@
 #include "platform/sheet/sheet.h"
 #include "shell/dibujos.h"
 #include "shell/panel_imagen.h"
+#include "platform/pantalla/colocar.h"
 
 namespace shell {
 
@@ -86,13 +85,7 @@ void Acerca_De::Command3D1_Click() {
 }
 
 void Acerca_De::showEvent(QShowEvent* e) {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) {
-        const QRect pantalla = s->availableGeometry();
-        const QSize marco = frameGeometry().size();
-        move(pantalla.x() + (pantalla.width() - marco.width()) / 2,
-             pantalla.y() + (pantalla.height() - marco.height()) / 2);
-    }
+    pantalla::centrarSobrePrincipal(*this);
     QDialog::showEvent(e);
 }
 

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,6 +33,21 @@
 namespace shell {
 
 namespace {
+
+// Swallows Enter and Return in the box it watches.
+class SinIntro : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(e)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
 
 struct Boton {
     int numero;
@@ -188,6 +205,10 @@ void Principal::crearToolbar() {
             lstComponentes_->setInsertPolicy(QComboBox::NoInsert);
             lstComponentes_->setFixedWidth(sheet::aPixeles(2040, this));
             connect(lstComponentes_, &QComboBox::activated, this, [this] { protegido([this] { lstComponentes_Click(); }); });
+            // Only a choice from the list inserts its component: the list holds the main
+            // window's focus while no board is open, and an Enter landing there (the end of a
+            // keystroke meant for a dialog or a menu) must not make a board with a box in it.
+            lstComponentes_->lineEdit()->installEventFilter(new SinIntro(lstComponentes_));
             toolbar1_->addWidget(lstComponentes_);
 
             btnCentrar_ = new QToolButton(toolbar1_);

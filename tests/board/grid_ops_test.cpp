@@ -314,8 +314,9 @@ TEST(CountMeters, AddsEachComponentsMetersToTheTotals) {
                                 {{0, 0, 1, 1, "NULOS"}, {0, 0, 1, 1, "cm4"}}});
     TotalesContadores t{1, 1, 1};
     EXPECT_TRUE(contar_contadores(cat.db(), p, t));
-    // CM4 twice (codes compare without regard to case), CT2 once; "AR" twice, "ar" not at all.
-    EXPECT_EQ(t, (TotalesContadores{1 + 8, 1 + 2, 1 + 2}));
+    // CM4 twice (codes compare without regard to case), CT2 once; the type "AR" in any letter
+    // case: CAR twice and CARMIN ("ar") once.
+    EXPECT_EQ(t, (TotalesContadores{1 + 8, 1 + 2, 1 + 3}));
 
     TotalesContadores vacio{3, 4, 5};
     EXPECT_TRUE(contar_contadores(cat.db(), BoardModel{}, vacio));

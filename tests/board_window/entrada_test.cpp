@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "board/board_model.h"
 #include "board/conmutadores_modelo.h"
@@ -79,6 +80,42 @@ TEST_F(EntradaPrueba, LaListaDeCompaniasVaEnOrdenDeCodigo) {
     EXPECT_EQ(d.companyia()->currentText(), QStringLiteral("ENX"));
     EXPECT_EQ(d.descripcion()->text(), QStringLiteral("Enexa Distribución Eléctrica"));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(d.campo(i)->text(), QStringLiteral("0"));
+}
+
+// Every control stays where the form puts it whatever count rows the company hides: a click
+// meant for a count box never lands on "Aceptar" (which would design a board).
+TEST_F(EntradaPrueba, LosControlesNoSeMuevenAlOcultarseUnaFila) {
+    Entrada& d = dialogo();
+    d.show();
+    const auto posiciones = [&d] {
+        std::map<QString, QRect> r;
+        for (QWidget* w : d.findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && w->parentWidget() == &d)
+                r[w->objectName()] = w->geometry();
+        r[QStringLiteral("ventana")] = d.rect();
+        return r;
+    };
+    d.companyia()->setEditText(QStringLiteral("ENX"));
+    QApplication::processEvents();
+    const auto todas = posiciones();
+    ASSERT_TRUE(todas.count(QStringLiteral("Aceptar")));
+    for (const char* cia : {"OLV", "VLT", "XX", "ENX"}) {
+        SCOPED_TRACE(cia);
+        d.companyia()->setEditText(QString::fromLatin1(cia));
+        QApplication::processEvents();
+        for (const auto& [nombre, sitio] : posiciones()) {
+            ASSERT_TRUE(todas.count(nombre)) << nombre.toStdString();
+            EXPECT_EQ(sitio, todas.at(nombre)) << nombre.toStdString();
+        }
+    }
+    // OLV hides the three-phase row: a click where its box stood does nothing.
+    d.companyia()->setEditText(QStringLiteral("OLV"));
+    QApplication::processEvents();
+    ASSERT_FALSE(d.filaVisible(1));
+    const QPoint donde = todas.at(QStringLiteral("Campo1")).center();
+    QWidget* bajo = d.childAt(donde);
+    EXPECT_TRUE(bajo == nullptr || bajo == &d || bajo->objectName() != QStringLiteral("Aceptar"));
+    EXPECT_TRUE(app.principal_.lista.isEmpty());
 }
 
 // Each company shows the count rows it asks for; a code not in the table empties the

@@ -5,13 +5,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
+#include "board_window/entrada.h"
 #include "board_window/textos.h"
+#include "common/colocacion.h"
+#include "common/rotulos.h"
 #include "prueba_ventanas.h"
 
 namespace bw_test {
@@ -364,6 +368,53 @@ TEST_F(Paleta, LaListaDeComponentesDeLaCompania) {
     paleta().ponerCia(QStringLiteral("OLV"));
     EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("SLAR315"));
     EXPECT_EQ(paleta().ciaCargada(), QStringLiteral("OLV"));
+}
+
+// Every heading and every text of the component list shows whole in its column.
+TEST_F(Paleta, LasColumnasDeLaListaMuestranSusTextosEnteros) {
+    const QTableWidget* g = paleta().rejilla();
+    for (const char* cia : {"ENX", "OLV", "IBX"}) {
+        SCOPED_TRACE(cia);
+        paleta().ponerCia(QString::fromLatin1(cia));
+        ASSERT_GT(g->rowCount(), 1);
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const int ancho = g->columnWidth(c);
+            EXPECT_LE(g->horizontalHeader()->sectionSizeHint(c), ancho) << "heading " << c;
+            for (int r = 0; r < g->rowCount(); ++r) {
+                const QTableWidgetItem* item = g->item(r, c);
+                if (!item || item->text().isEmpty()) continue;
+                // The text and the cell's margins.
+                EXPECT_LE(g->fontMetrics().horizontalAdvance(item->text()) + 6, ancho)
+                    << item->text().toStdString();
+            }
+        }
+    }
+}
+
+// Without a settings row the palette opens over the main window, whole on the screen.
+TEST_F(Paleta, SeAbreSobreLaVentanaPrincipal) {
+    testing_support::PrincipalPequenya principal;
+    paleta().mostrar();
+    EXPECT_EQ(testing_support::noCentradaSobre(paleta(), principal).toStdString(), "");
+    paleta().ocultar();
+}
+
+// The palette and the design dialog, in the program's letters and in larger ones: every
+// caption shows whole and ends before its box.
+TEST_F(Paleta, LosRotulosDeLaPaletaYDelDialogoDeDisenyoCaben) {
+    QWidget* ventanas[] = {&paleta(), static_cast<QWidget*>(&app.ventanas->cargarEntrada())};
+    for (QWidget* w : ventanas) {
+        for (double escala : {1.0, 1.5}) {
+            SCOPED_TRACE(w->windowTitle().toStdString() + " x" + std::to_string(escala));
+            QFont letra = w->font();
+            letra.setPointSizeF(letra.pointSizeF() * escala);
+            w->setFont(letra);
+            w->show();
+            QApplication::processEvents();
+            EXPECT_EQ(testing_support::rotulosQueNoCaben(*w).join(QStringLiteral("\n")).toStdString(), "");
+            w->hide();
+        }
+    }
 }
 
 TEST_F(Paleta, UnaCompaniaSinComponentesSoloTieneLaFilaVacia) {

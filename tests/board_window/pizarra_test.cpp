@@ -443,3 +443,51 @@ TEST_F(PizarraPrueba, UnaPizarraMayorQueLaVentanaSeDesplaza) {
 
 }  // namespace
 }  // namespace bw_test
+
+namespace bw_test {
+namespace {
+
+// Mean grey of a row or column of pixels.
+double grisMedio(const QImage& img, const QRect& linea) {
+    double suma = 0;
+    int n = 0;
+    for (int y = linea.top(); y <= linea.bottom(); ++y)
+        for (int x = linea.left(); x <= linea.right(); ++x, ++n) suma += qGray(img.pixel(x, y));
+    return n ? suma / n : 0;
+}
+
+// At every zoom of the list each box is drawn whole on the board: its picture's outer lines
+// (dark in every symbol) show on the box's last row and last column, and the box lies on the
+// drawing surface.
+TEST_F(PizarraPrueba, CadaZoomDibujaLasCajasEnterasConSusBordes) {
+    Pizarra* p = disenyada();
+    p->resize(1024, 645);
+    p->Form_Resize();
+    const double fx = p->pxPorMmX(), fy = p->pxPorMmY();
+    for (int zoom = 50; zoom <= 150; zoom += 10) {
+        SCOPED_TRACE(zoom);
+        app.principal_.zoom = QString::number(zoom);
+        app.principal_.lstZoom_Click();
+        ASSERT_EQ(p->modelo().v_zoom, QString::number(zoom));
+        const QImage img = p->dibujo();
+        for (int i : p->modelo().indices_imagen()) {
+            const board::Caja& c = p->modelo().imagen(i);
+            const QImage simbolo(c.imagen);
+            ASSERT_FALSE(simbolo.isNull()) << c.imagen.toStdString();
+            const double abajo = grisMedio(simbolo, QRect(0, simbolo.height() - 1, simbolo.width(), 1));
+            const double derecha = grisMedio(simbolo, QRect(simbolo.width() - 1, 0, 1, simbolo.height()));
+            const QRectF r(c.left * fx, c.top * fy, c.width * fx, c.height * fy);
+            const QRect px(QPoint(qRound(r.left()), qRound(r.top())),
+                           QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
+            ASSERT_TRUE(img.rect().contains(px)) << "box " << i;
+            // The middle of each edge, clear of the neighbouring boxes' corners.
+            const QRect filaAbajo(px.left() + 3, px.bottom(), px.width() - 6, 1);
+            const QRect columnaDerecha(px.right(), px.top() + 3, 1, px.height() - 6);
+            EXPECT_NEAR(grisMedio(img, filaAbajo), abajo, 40) << "box " << i << " bottom edge";
+            EXPECT_NEAR(grisMedio(img, columnaDerecha), derecha, 40) << "box " << i << " right edge";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bw_test

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "catalogo_fixture.h"
+#include "common/eventos.h"
 #include "catalogue/adicionales.h"
 #include "catalogue/comun.h"
 #include "catalogue/listacompo.h"
@@ -26,6 +27,8 @@ using catalogue::frmComp_Adicionales;
 using catalogue::listacompo;
 namespace textos = catalogue::textos;
 using prompts::Button;
+using testing_support::atajo;
+using testing_support::clic;
 
 namespace {
 
@@ -269,8 +272,8 @@ TEST_F(Adicionales, LaCajaDeCoste) {
 
     w->Modificar_Click();
     enfocar(w->MaskedEdit1());
-    EXPECT_EQ(w->MaskedEdit1()->text(), QString(59, '_') + "12.50");
-    EXPECT_EQ(w->MaskedEdit1()->selectedText().size(), 64);
+    EXPECT_EQ(w->MaskedEdit1()->text(), "12.50");
+    EXPECT_EQ(w->MaskedEdit1()->selectedText(), "12.50");
     escribir(w->MaskedEdit1(), "7a.5");
     enfocar(w->Text(2));
     EXPECT_EQ(w->MaskedEdit1()->text(), "7,50");
@@ -290,6 +293,73 @@ TEST_F(Adicionales, LaCajaDeCoste) {
                 "{Componentes Adicionales.COMP_ID} = 102");
     w->Direc_Click(2);
     EXPECT_EQ(w->MaskedEdit1()->text(), "0,00");
+}
+
+// The amount stored is the one the box shows, whether the save comes by the mouse or by its
+// key while the amount is still being typed.
+TEST_F(Adicionales, ElCosteGuardadoEsElQueMuestraLaCaja) {
+    struct Caso {
+        const char* nombre;
+        bool anyadir;        // a new record (else the one shown is changed)
+        bool conRaton;       // the box entered by a click and the save by a click on its button
+        const char* escrito;
+        double guardado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"nuevo, teclado", true, false, "3.5", 3.5, "3,50"},
+        {"nuevo, ratón", true, true, "3.5", 3.5, "3,50"},
+        {"cambiado, teclado", false, false, "1234.567", 1234.57, "1234,57"},
+        {"cambiado, ratón", false, true, "0.25", 0.25, "0,25"},
+        {"nada escrito, teclado", true, false, "", 0.0, "0,00"},
+        {"nada escrito, ratón", false, true, "", 12.5, "12,50"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = 12.5");
+        abrir();
+        activar(w.get());
+        clic(c.anyadir ? w->Anyadir() : w->Modificar());
+        const int clave = claveActual();
+        const qsizetype avisos = prompts.messages().size();
+        if (c.conRaton)
+            clic(w->MaskedEdit1(), QPoint(2, w->MaskedEdit1()->height() / 2));
+        else
+            enfocar(w->MaskedEdit1());
+        QApplication::processEvents();
+        EXPECT_FALSE(w->MaskedEdit1()->text().contains('_')) << w->MaskedEdit1()->text();
+        escribir(w->MaskedEdit1(), c.escrito);
+        if (c.conRaton)
+            clic(w->actualiza());
+        else
+            atajo(w->MaskedEdit1(), Qt::Key_A);
+        EXPECT_EQ(prompts.messages().mid(avisos), QStringList());
+        EXPECT_FALSE(w->editando());
+        EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), c.guardado);
+        EXPECT_EQ(w->MaskedEdit1()->text(), c.mostrado);
+        w->close();
+    }
+}
+
+// Saved by its key, the box keeps the focus; a second change typed into it after "&Modificar"
+// replaces the amount shown instead of being added to it.
+TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
+    activar(w.get());
+    clic(w->Modificar());
+    enfocar(w->MaskedEdit1());
+    escribir(w->MaskedEdit1(), "3.5");
+    atajo(w->MaskedEdit1(), Qt::Key_A);
+    ASSERT_FALSE(w->editando());
+    ASSERT_TRUE(w->MaskedEdit1()->hasFocus());
+    const int clave = claveActual();
+    atajo(w->MaskedEdit1(), Qt::Key_M);
+    ASSERT_TRUE(w->editando());
+    clic(w->MaskedEdit1(), QPoint(2, w->MaskedEdit1()->height() / 2));
+    escribir(w->MaskedEdit1(), "12.25");
+    clic(w->actualiza());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 12.25);
+    EXPECT_EQ(w->MaskedEdit1()->text(), "12,25");
 }
 
 TEST_F(Adicionales, AnyadirDaUnaClaveNuevaQueNingunaFormulaUsa) {

@@ -10,9 +10,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "catalogo_fixture.h"
+#include "common/eventos.h"
 #include "catalogue/cias_ele.h"
 #include "catalogue/comun.h"
 #include "catalogue/textos.h"
@@ -170,6 +172,11 @@ TEST_F(Cias, LasComprobacionesDelGuardadoEnOrden) {
         {"altura 2001", [](Cias_Ele& v) { v.Campo(0)->setText("2001"); }, textos::kAltMaxMal, medida(0)},
         {"altura vacia", [](Cias_Ele& v) { v.Campo(0)->clear(); }, textos::kAltMaxMal, medida(0)},
         {"altura no numerica", [](Cias_Ele& v) { v.Campo(0)->setText("abc"); }, textos::kAltMaxMal, medida(0)},
+        // Checked as stored, in whole millimetres.
+        {"altura 0.4", [](Cias_Ele& v) { v.Campo(0)->setText("0.4"); }, textos::kAltMaxMal, medida(0)},
+        {"altura 2000.6", [](Cias_Ele& v) { v.Campo(0)->setText("2000.6"); }, textos::kAltMaxMal, medida(0)},
+        {"suelo 1000.7", [](Cias_Ele& v) { v.Campo(1)->setText("1000.7"); }, textos::kAltMinMal, medida(1)},
+        {"tolerancia 200.5001", [](Cias_Ele& v) { v.Campo(2)->setText("200.5001"); }, textos::kToleranciaMal, medida(2)},
         {"suelo -1", [](Cias_Ele& v) { v.Campo(1)->setText("-1"); }, textos::kAltMinMal, medida(1)},
         {"suelo 1001", [](Cias_Ele& v) { v.Campo(1)->setText("1001"); }, textos::kAltMinMal, medida(1)},
         {"tolerancia 201", [](Cias_Ele& v) { v.Campo(2)->setText("201"); }, textos::kToleranciaMal, medida(2)},
@@ -205,6 +212,7 @@ TEST_F(Cias, ValoresDeMedidasQueSeAceptan) {
         {"1", "1000", "200", {1, 1000, 200}},
         {"1500mm", "", "", {1500, 0, 0}},        // the number the text begins with; empty counts 0
         {"1800.6", "12,5", "7", {1801, 12, 7}},  // a comma ends the number
+        {"2000.4", "-0.4", "200.5", {2000, 0, 200}},   // as stored, whole millimetres
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -220,6 +228,32 @@ TEST_F(Cias, ValoresDeMedidasQueSeAceptan) {
             EXPECT_EQ(campo(base(), "Companyias_Electricas", "Codigo", cod, campos[i]).toInt(), c.guardados[i]) << cod;
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// A height typed that would be stored outside the check is refused, whether the save comes by
+// the mouse or by its key.
+TEST_F(Cias, UnaAlturaQueSeGuardariaFueraDeLaComprobacionSeRechaza) {
+    for (const bool conRaton : {true, false}) {
+        SCOPED_TRACE(conRaton ? "ratón" : "teclado");
+        prompts.clear();
+        abrir();
+        activar(w.get());
+        const QString cia = codigo();
+        const QVariant antes = campo(base(), "Companyias_Electricas", "Codigo", cia, "Alt_Max_Columna");
+        testing_support::clic(w->Modificar());
+        ASSERT_TRUE(w->modificando());
+        testing_support::clic(w->Campo(0));
+        w->Campo(0)->selectAll();
+        escribir(w->Campo(0), "0.4");
+        if (conRaton)
+            testing_support::clic(w->Actualizar());
+        else
+            testing_support::atajo(w->Campo(0), Qt::Key_A);
+        EXPECT_EQ(prompts.messages(), QStringList{textos::kAltMaxMal});
+        EXPECT_TRUE(w->modificando());
+        EXPECT_EQ(campo(base(), "Companyias_Electricas", "Codigo", cia, "Alt_Max_Columna"), antes);
+        w->close();
+    }
 }
 
 TEST_F(Cias, UnaCompaniaNuevaTieneTodasLasMarcasYUnaLineaPorComponente) {

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "catalogo_fixture.h"
+#include "common/eventos.h"
 #include "catalogue/comun.h"
 #include "catalogue/compo.h"
 #include "catalogue/textos.h"
@@ -24,6 +25,8 @@ using namespace catalogo_test;
 using catalogue::Compo;
 namespace textos = catalogue::textos;
 using prompts::Button;
+using testing_support::atajo;
+using testing_support::clic;
 
 namespace {
 
@@ -300,8 +303,8 @@ TEST_F(Componentes, LaCajaDeCoste) {
     activar(w.get());
     w->modificar_registro();
     enfocar(w->Campo(2));
-    EXPECT_EQ(w->Campo(2)->text(), QString(59, '_') + "12.50");
-    EXPECT_EQ(w->Campo(2)->selectedText().size(), 64);
+    EXPECT_EQ(w->Campo(2)->text(), "12.50");
+    EXPECT_EQ(w->Campo(2)->selectedText(), "12.50");
     EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Introduzca el Coste del Producto."));
     escribir(w->Campo(2), "7x.5");
     EXPECT_EQ(w->Campo(2)->text(), "7.5");
@@ -323,7 +326,7 @@ TEST_F(Componentes, LaCajaDeCoste) {
     w->modificar_registro();
     w->Campo(2)->setText("0");
     enfocar(w->Campo(2));
-    EXPECT_TRUE(w->Campo(2)->text().endsWith("0.00"));
+    EXPECT_EQ(w->Campo(2)->text(), "0.00");
     w->Campo(2)->setText("1.2.3");
     enfocar(w->Campo(0));
     prompts.clear();
@@ -331,6 +334,49 @@ TEST_F(Componentes, LaCajaDeCoste) {
     EXPECT_EQ(prompts.messages(), QStringList{textos::kReintente});
     EXPECT_TRUE(w->modificando());
     EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 0.0);
+}
+
+// The amount stored is the one the box shows, whether the save comes by the mouse or by its
+// key while the amount is still being typed.
+TEST_F(Componentes, ElCosteGuardadoEsElQueMuestraLaCaja) {
+    struct Caso {
+        const char* nombre;
+        bool conRaton;       // the box entered by a click and the save by a click on its button
+        const char* escrito;
+        double guardado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"teclado", false, "3.5", 3.5, "3,50"},
+        {"ratón", true, "3.5", 3.5, "3,50"},
+        {"tres decimales, teclado", false, "1234.567", 1234.57, "1234,57"},
+        {"nada escrito, teclado", false, "", 12.5, "12,50"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ponerCampo("SL270/1K", "Coste", 12.5);
+        abrir();
+        activar(w.get());
+        clic(w->Modificar());
+        ASSERT_TRUE(w->modificando());
+        if (c.conRaton)
+            clic(w->Campo(2), QPoint(2, w->Campo(2)->height() / 2));
+        else
+            enfocar(w->Campo(2));
+        QApplication::processEvents();
+        EXPECT_FALSE(w->Campo(2)->text().contains('_')) << w->Campo(2)->text();
+        escribir(w->Campo(2), c.escrito);
+        const qsizetype avisos = prompts.messages().size();
+        if (c.conRaton)
+            clic(w->Actualizar());
+        else
+            atajo(w->Campo(2), Qt::Key_A);
+        EXPECT_EQ(prompts.messages().mid(avisos), QStringList());
+        EXPECT_FALSE(w->modificando());
+        EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), c.guardado);
+        EXPECT_EQ(w->Campo(2)->text(), c.mostrado);
+        w->close();
+    }
 }
 
 TEST_F(Componentes, LasCajasDeNumerosSoloTomanCifras) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "catalogo_fixture.h"
+#include "common/eventos.h"
 #include "catalogue/comun.h"
 #include "catalogue/tcompo.h"
 #include "catalogue/textos.h"
@@ -458,4 +459,32 @@ TEST_F(Tipos, AlCerrarGuardaLaColocacionYQuitaLaMarca) {
     EXPECT_FALSE(fila->isNull("Izquierda"));
     EXPECT_EQ(fila->integer("Anchura"), sheet::aTwips(w->geometry().width(), w.get()));
     EXPECT_EQ(fila->integer("Estado"), 0);
+}
+
+// A type code is stored in upper case, however it was typed, so that every reader finds it.
+TEST_F(Tipos, ElCodigoDeUnTipoNuevoSeGuardaEnMayusculas) {
+    struct Caso {
+        const char* tecleado;
+        bool conRaton;
+        const char* guardado;
+    } casos[] = {{"xq", false, "XQ"}, {"Zm", true, "ZM"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        activar(w.get());
+        testing_support::clic(w->Anyadir());
+        ASSERT_TRUE(w->anyadiendo());
+        ASSERT_TRUE(w->Campo(0)->hasFocus());
+        escribir(w->Campo(0), c.tecleado);
+        tecla(w->Campo(0), Qt::Key_Return);
+        escribir(QApplication::focusWidget(), "Tipo nuevo");
+        if (c.conRaton)
+            testing_support::clic(w->Actualizar());
+        else
+            testing_support::atajo(QApplication::focusWidget(), Qt::Key_A);
+        EXPECT_FALSE(w->anyadiendo());
+        EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Tipos_De_Componentes} WHERE {Tipos_De_Componentes.Codigo} = ? "
+                                 "COLLATE BINARY",
+                         {QString::fromLatin1(c.guardado)}),
+                  1);
+    }
 }

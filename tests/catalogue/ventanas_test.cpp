@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "catalogo_fixture.h"
+#include "common/colocacion.h"
 #include "catalogue/adicionales.h"
 #include "catalogue/cias_ele.h"
 #include "catalogue/compo.h"
@@ -88,6 +89,30 @@ TEST_F(Entradas, LasVentanasModalesVuelvenAlCerrarse) {
     EXPECT_TRUE(instancia);
     borrarPendientes();
     EXPECT_EQ(catalogue::frmComp_Adicionales::instancia(), nullptr);
+}
+
+// Every catalogue window opens over the main window, whole on the screen, even when the main
+// window is smaller than the screen and away from its centre.
+TEST_F(Entradas, LasVentanasSeAbrenSobreLaVentanaPrincipal) {
+    testing_support::PrincipalPequenya principal;
+    QWidget* compo = catalogue::mostrar_compo(app);
+    ASSERT_NE(compo, nullptr);
+    EXPECT_EQ(testing_support::noCentradaSobre(*compo, principal).toStdString(), "");
+    QWidget* tipos = catalogue::mostrar_tipos(app);
+    ASSERT_NE(tipos, nullptr);
+    EXPECT_EQ(testing_support::noCentradaSobre(*tipos, principal).toStdString(), "");
+    const std::function<void(board::Aplicacion&)> modales[] = {
+        [](board::Aplicacion& a) { catalogue::mostrar_cias_ele(a); },
+        [](board::Aplicacion& a) { catalogue::mostrar_adicionales(a); },
+    };
+    for (const auto& mostrar : modales) {
+        QString fallo = QStringLiteral("no se abrió");
+        alAbrirse([&](QWidget* w) {
+            if (w) fallo = testing_support::noCentradaSobre(*w, principal);
+        });
+        mostrar(app);
+        EXPECT_EQ(fallo.toStdString(), "");
+    }
 }
 
 TEST_F(Entradas, UnaCargaFallidaLoDiceYCierra) {

@@ -41,7 +41,10 @@ protected:
                  {"MREF", "M", 1, 0, 150},     {"MSIN", "M", 1, 0, 150},
                  {"M579", "M", 1, 0, 579},     {"M182", "M", 1, 0, 182},
                  {"W250", "M", 1, 0, 400, 250}, {"W300", "M", 1, 0, 500, 300},
-                 {"HUGE", "M", 1, 0, 20000},   {"NULA", "M", 1, 0, QVariant()}}) {
+                 {"HUGE", "M", 1, 0, 20000},   {"NULA", "M", 1, 0, QVariant()},
+                 // Types stored in lower case by older versions.
+                 {"fusmin", "f", 0, 0, 300},   {"bormin", "b", 0, 0, 200},    {"m1min", "m", 1, 0, 150},
+                 {"mr1min", "mr", 1, 0, 150},  {"armin", "ar", 0, 0, 150},    {"auxmin", "au", 0, 0, 150}}) {
             cat.componente(c, -1);
         }
         auto cia = [&](const char* codigo, auto cambiar) {
@@ -124,6 +127,12 @@ TEST_F(Norma, EveryRuleInItsOrder) {
         {"double-tariff unit present", "CDT", {{"FUS", "M1", "BOR"}, {"DTU"}}, {}},
         {"no column, both required", "CAD", {}, kFaltaAuxiliar},
         {"no column, nothing required", "TST", {}, {}},
+        // A type code means the same in any letter case.
+        {"lower-case fuse and terminal", "TST", {{"fusmin", "M1", "bormin"}}, {}},
+        {"lower-case meter above the terminal", "TST", {{"FUS", "BOR", "m1min"}}, kFaltaFusibles},
+        {"lower-case clock forbidden", "TST", {{"FUS", "mr1min", "BOR"}}, kProhibidoReloj},
+        {"lower-case A/R then single-phase", "SAR", {{"FUS", "armin", "M1", "BOR"}}, kFaltaAR},
+        {"lower-case auxiliary unit present", "CAU", {{"FUS", "M1", "auxmin", "BOR"}}, {}},
     };
     for (const auto& caso : casos) {
         QString texto;

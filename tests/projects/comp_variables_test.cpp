@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "common/eventos.h"
 #include "fakes.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -237,9 +238,9 @@ TEST_F(CompVariables, LaCajaDelCoste) {
     auto e = abrir();
     e->Modificar()->click();
 
-    // Getting the focus: a point for the comma, "_" up to 64 characters, all selected.
+    // Getting the focus: a point for the comma, all selected.
     e->MaskedEdit2_GotFocus();
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("12.50") + QString(59, QLatin1Char('_')));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("12.50"));
     EXPECT_EQ(e->MaskedEdit2()->selectedText(), e->MaskedEdit2()->text());
     // Leaving it untouched shows the amount again.
     e->MaskedEdit2_LostFocus();
@@ -247,7 +248,7 @@ TEST_F(CompVariables, LaCajaDelCoste) {
 
     e->MaskedEdit2()->setText(QStringLiteral("0"));
     e->MaskedEdit2_GotFocus();
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("0.00") + QString(60, QLatin1Char('_')));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("0.00"));
     e->MaskedEdit2_LostFocus();
 
     struct Caso {
@@ -332,7 +333,8 @@ TEST_F(CompVariables, LaCantidad) {
     } casos[] = {
         {"un 7 en la primera posicion", 0, "7", "7"},
         {"cuatro cifras", 0, "1234", "1234"},
-        {"un 7 solo en la segunda posicion", 1, "7", "0"},
+        {"un 7 solo en la segunda posicion", 1, "7", "7"},
+        {"12 tras dos huecos", 2, "12", "12"},
         {"vacia", 0, "", "0"},
     };
     auto e = abrir();
@@ -344,6 +346,69 @@ TEST_F(CompVariables, LaCantidad) {
         e->MaskedEdit1()->insert(QString::fromLatin1(c.tecleado));
         e->actualiza()->click();
         EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[3], QString::fromLatin1(c.guardado));
+    }
+}
+
+// What is typed into the quantity and cost boxes, reached by the mouse or by the keyboard, is
+// stored as the boxes show it, whether the save comes by the mouse or by its key.
+TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
+    enum class Entrada { ClicEnMedio, ClicInicio, Tab };
+    struct Caso {
+        const char* que;
+        Entrada entrada;
+        const char* cantidad;
+        const char* coste;
+        bool guardarConRaton;
+        QStringList guardado;   // Cantidad, Coste
+    } casos[] = {
+        {"clic en medio y ratón", Entrada::ClicEnMedio, "12", "3.5", true, {"12", "3.5"}},
+        {"clic en medio y Alt+A", Entrada::ClicEnMedio, "12", "3.5", false, {"12", "3.5"}},
+        {"clic, Inicio y Alt+A", Entrada::ClicInicio, "7", "0.25", false, {"7", "0.25"}},
+        {"Tab y Alt+A", Entrada::Tab, "1234", "1234.567", false, {"1234", "1234.57"}},
+        {"Tab sin escribir el coste", Entrada::Tab, "9", "", false, {"9", "2"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Cantidad", 0}, {"Coste", 2.0}});
+        auto e = abrir();
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        testing_support::clic(e->Modificar());
+        ASSERT_TRUE(enEdicion(*e));
+
+        QLineEdit* cantidad = e->MaskedEdit1();
+        QLineEdit* coste = e->MaskedEdit2();
+        if (c.entrada == Entrada::Tab) {
+            testing_support::clic(e->txtTipo());
+            tecla(e->txtTipo(), Qt::Key_Tab, QStringLiteral("\t"));
+            ASSERT_TRUE(cantidad->hasFocus());
+        } else {
+            testing_support::clic(cantidad, cantidad->rect().center());
+            if (c.entrada == Entrada::ClicInicio) tecla(cantidad, Qt::Key_Home, QString());
+        }
+        for (QChar d : QString::fromLatin1(c.cantidad)) tecla(cantidad, Qt::Key_0 + d.digitValue(), QString(d));
+
+        if (c.entrada == Entrada::Tab) {
+            tecla(cantidad, Qt::Key_Tab, QStringLiteral("\t"));
+            ASSERT_TRUE(coste->hasFocus());
+        } else {
+            testing_support::clic(coste, QPoint(2, coste->height() / 2));
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(coste->text().contains(QLatin1Char('_'))) << coste->text().toStdString();
+        for (QChar d : QString::fromLatin1(c.coste))
+            tecla(coste, d == QLatin1Char('.') ? int(Qt::Key_Period) : Qt::Key_0 + d.digitValue(), QString(d));
+
+        if (c.guardarConRaton)
+            testing_support::clic(e->actualiza());
+        else
+            testing_support::atajo(coste, Qt::Key_A);
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(prompts.messages(), QStringList());
+        const QStringList guardado = fila(QStringLiteral("*Alfa"), 1).mid(3);
+        EXPECT_EQ(guardado, c.guardado);
+        e->close();
     }
 }
 
@@ -437,7 +502,7 @@ TEST_F(CompVariables, EnConsultaElFocoPasaAModificar) {
     e->Modificar()->click();
     e->MaskedEdit2()->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(e->MaskedEdit2()->hasFocus());
-    EXPECT_TRUE(e->MaskedEdit2()->text().startsWith(QStringLiteral("2.00_")));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("2.00"));
     e->txtTipo()->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(e->txtTipo()->hasFocus());
     EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("2,00"));

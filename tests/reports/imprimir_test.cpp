@@ -22,7 +22,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "common/colocacion.h"
 #include "common/fixture.h"
+#include "common/rotulos.h"
 #include "common/pdf.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
@@ -198,6 +200,50 @@ TEST_F(ImprimirTest, CompanyBoxShowsTheDescriptionOfItsCode) {
     dlg->Text1_DblClick();
     ASSERT_EQ(dlg->Combo1()->count(), 6);
     EXPECT_EQ(dlg->Combo1()->itemText(0), "AAA");
+}
+
+// The listings dialog and a listing's preview open over the main window, whole on the screen,
+// not at the screen's corner or centre; so does the printer set-up.
+TEST_F(ImprimirTest, DialogAndPreviewOpenOverTheMainWindow) {
+    testing_support::PrincipalPequenya principal;
+    dlg->show();
+    EXPECT_EQ(testing_support::noCentradaSobre(*dlg, principal).toStdString(), "");
+    dlg->hide();
+
+    dlg->escribirLblprint(QStringLiteral("1"));
+    ASSERT_NE(dlg->Report1().lastPreview(), nullptr);
+    EXPECT_EQ(testing_support::noCentradaSobre(*dlg->Report1().lastPreview(), principal).toStdString(), "");
+
+    QString fallo = QStringLiteral("no se abrió");
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            fallo = testing_support::noCentradaSobre(*w, principal);
+            w->close();
+        }
+    });
+    board::EstadoPrograma estado;
+    reports::Form1::mostrar(estado);
+    EXPECT_EQ(fallo.toStdString(), "");
+}
+
+// The listings dialog and the printer set-up, in the program's letters and in larger ones:
+// every caption shows whole and ends before its box.
+TEST_F(ImprimirTest, CaptionsFitInEveryFontSize) {
+    board::EstadoPrograma estado;
+    reports::Form1 impresora(estado);
+    QWidget* ventanas[] = {dlg.get(), &impresora};
+    for (QWidget* w : ventanas) {
+        for (double escala : {1.0, 1.5}) {
+            SCOPED_TRACE(w->windowTitle().toStdString() + " x" + std::to_string(escala));
+            QFont letra = w->font();
+            letra.setPointSizeF(letra.pointSizeF() * escala);
+            w->setFont(letra);
+            w->show();
+            QApplication::processEvents();
+            EXPECT_EQ(testing_support::rotulosQueNoCaben(*w).join(QStringLiteral("\n")).toStdString(), "");
+            w->hide();
+        }
+    }
 }
 
 TEST_F(ImprimirTest, TheChannelRunsAChangedCodeToThePreviewWindow) {

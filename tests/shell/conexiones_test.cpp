@@ -26,16 +26,10 @@ using testing_support::PromptsConAccion;
 
 TEST(Conexiones, LaPizarraMuestraSusMarcosMientrasSeImprime) {
     TempFolder carpeta, otros;
-    shell_test::baseDeMuestra(carpeta.file("Vane.mdb"));
-    sample::drawBitmaps(carpeta.file("BMP"));
     PromptsConAccion prompts;
     AplicacionVortelin app;
     Conexiones conexiones(app);
-    AplicacionVortelin::Opciones o;
-    o.carpetaAplicacion = carpeta.path();
-    o.rutaBloqueo = otros.file("vortelin.lock");
-    o.ficheroIni = otros.file("vortelin.ini");
-    ASSERT_TRUE(app.iniciar(o));
+    ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
 
     app.opciones().ponerCia(QStringLiteral("ENX"));
     app.opciones().ponerNomArchivo(QStringLiteral("Obra Centro"));

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -593,6 +594,40 @@ TEST_F(PrincipalTest, ComponentListWithoutABoardMakesOneFirst) {
     for (QMdiSubWindow* s : p().mdi()->subWindowList()) delete s;
     p().lstComponentes_Click();
     EXPECT_TRUE(prompts_.calls().isEmpty());
+}
+
+// With no board open the component list holds the focus of the main window; an Enter that
+// lands there (the end of a keystroke meant for a closed dialog or a menu) chooses nothing.
+// A choice from the list still makes a board and inserts the component.
+TEST_F(PrincipalTest, EnterInTheComponentListChoosesNothing) {
+    mostrarPrincipal();
+    int hechas = 0;
+    app.ventanas().entradaAceptar = [&]() -> board::VentanaPizarra* {
+        ++hechas;
+        return nuevaPizarra("proyecto nuevo");
+    };
+    p().llenarComponentes({"SL270/1K", "SL315/2K"});
+    QComboBox* lista = p().lstComponentes();
+    lista->setFocus(Qt::OtherFocusReason);
+    p().ponerTextoComponente(QStringLiteral("SL270/1K"));
+    for (int tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(tipo, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(lista->lineEdit(), &e);
+        }
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(hechas, 0);
+    EXPECT_TRUE(p().pizarras().isEmpty());
+
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(lista, &e);
+    }
+    EXPECT_EQ(hechas, 1);
+    ASSERT_EQ(pizarrasFalsas.size(), 1u);
+    // The list had no entry chosen: Down chooses the first.
+    EXPECT_EQ(pizarrasFalsas.front()->modelo().imagen(0).tag, QStringLiteral("SL270/1K"));
 }
 
 TEST_F(PrincipalTest, CentreSwitchActsThroughThePaletteOnlyWithABoardOpen) {

@@ -6,8 +6,20 @@
 #include "common/fixture.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
+#include "sample.h"
 
 namespace shell_test {
+
+shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, const QString& otros) {
+    const QDir c(carpeta), o(otros);
+    baseDeMuestra(c.filePath(QStringLiteral("Vane.mdb")));
+    sample::drawBitmaps(c.filePath(QStringLiteral("BMP")));
+    shell::AplicacionVortelin::Opciones r;
+    r.carpetaAplicacion = carpeta;
+    r.rutaBloqueo = o.filePath(QStringLiteral("vortelin.lock"));
+    r.ficheroIni = o.filePath(QStringLiteral("vortelin.ini"));
+    return r;
+}
 
 void baseDeMuestra(const QString& ruta, const QVariant& usuario, bool sinFila) {
     testing_support::makeSampleDatabase(ruta);

@@ -16,6 +16,7 @@
 #include "board/program_state.h"
 #include "common/fixture.h"
 #include "platform/prompts/status.h"
+#include "shell/aplicacion_vortelin.h"
 #include "shell/arranque.h"
 
 namespace shell_test {
@@ -23,6 +24,10 @@ namespace shell_test {
 // A sample "Vane.mdb" at `ruta`; `usuario` replaces the factory user name (an invalid
 // QVariant: the row holds null; `sinFila`: the table has no row).
 void baseDeMuestra(const QString& ruta, const QVariant& usuario = QStringLiteral("Tester"), bool sinFila = false);
+
+// The start of the whole program on a sample "Vane.mdb" with its bitmaps in `carpeta` (the
+// application folder); the lock and the ini file go to `otros`.
+shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, const QString& otros);
 
 // Overwrites part of the page of a table or index of the file, so that it fails its check.
 void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecera = false);

@@ -15,6 +15,7 @@
 #include "platform/report/draw.h"
 #include "platform/report/preview.h"
 #include "platform/sheet/printers.h"
+#include "platform/pantalla/colocar.h"
 
 namespace report {
 
@@ -163,6 +164,7 @@ void ReportEngine::printReport() {
     switch (destination_) {
     case ToWindow: {
         auto* w = new PreviewWindow(prepare());
+        pantalla::centrarSobrePrincipal(*w);
         w->show();
         w->raise();
         w->activateWindow();

@@ -1,0 +1,39 @@
+#include "common/eventos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace testing_support {
+
+void clic(QWidget* w, QPoint punto) {
+    if (punto == QPoint(-1, -1)) punto = w->rect().center();
+    if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+void atajo(QWidget* foco, int tecla) {
+    QWidget* ventana = foco->window();
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, tecla, Qt::AltModifier);
+        QApplication::sendEvent(foco, &e);
+    }
+    // A mnemonic presses its button for a moment and clicks it when the press ends.
+    auto pulsado = [ventana] {
+        for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>())
+            if (b->isDown()) return true;
+        return false;
+    };
+    QDeadlineTimer limite(10000);
+    QApplication::processEvents();
+    while (pulsado() && !limite.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+}  // namespace testing_support

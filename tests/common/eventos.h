@@ -1,0 +1,17 @@
+#pragma once
+// Mouse clicks and keyboard mnemonics delivered to a window as the window system delivers them.
+
+#include <QPoint>
+
+class QWidget;
+
+namespace testing_support {
+
+// A click of the left button at a point of a widget (its middle when none is given): the press
+// first gives the widget the focus when its focus policy takes it by a click.
+void clic(QWidget* w, QPoint punto = QPoint(-1, -1));
+// Alt and a letter pressed while `foco` holds the focus, as the button whose caption marks that
+// letter takes it; returns once the button's animated press is over.
+void atajo(QWidget* foco, int tecla);
+
+}  // namespace testing_support
