@@ -29,6 +29,12 @@ double numero_de(const QString& texto) {
     return v;
 }
 
+bool zoom_valido(const QString& texto) {
+    if (texto.trimmed().isEmpty()) return true;
+    double v = 0;
+    return es_numero(texto, &v) && v > 10 && v <= 999;
+}
+
 QString texto_de(double valor) {
     if (valor == 0) return QStringLiteral("0");   // never "-0"
     return QString::number(valor, 'g', 15);

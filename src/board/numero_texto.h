@@ -25,4 +25,9 @@ int redondear16(double valor);
 // The whole part: the greatest whole number not above the value (2.7 -> 2, -2.3 -> -3).
 double parte_entera(double valor);
 
+// Whether a text may stand as a zoom in percent: empty (it counts as 100), or a number above
+// 10 and up to 999. A box is drawn (zoom - 10) / 25 / 100 of its length, so a zoom of 10 or
+// less gives boxes of no size or a negative one; three digits are what the zoom boxes hold.
+bool zoom_valido(const QString& texto);
+
 }  // namespace board

@@ -240,36 +240,58 @@ void Entrada::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+// Escape closes the dialog as its close box does, with the same closing steps.
+void Entrada::reject() { cerrarDialogo(); }
+
 Pizarra* Entrada::Aceptar_Click() {
-    auto& e = app_.estado();
-    auto& pr = app_.principal();
-    auto& paleta = app_.opciones();
+    // A message of a run under way keeps its own event loop turning, which still lets the
+    // button be pressed (through the accessibility interface, for one): a second run inside
+    // the first would make a second board and show every message twice.
+    if (en_marcha_) return nullptr;
+    en_marcha_ = true;
+    // Messages, the design and the zoom turn the event loop: the dialog may be closed and
+    // deleted meanwhile (the main window closing, for one). What the run needs after those
+    // points is kept here, and the dialog is touched only while it still exists.
+    QPointer<Entrada> dialogo(this);
+    board::Aplicacion& app = app_;
+    const std::function<Pizarra*()> crear = crear_pizarra_;
+    auto& e = app.estado();
+    auto& pr = app.principal();
+    auto& paleta = app.opciones();
     std::optional<prompts::CursorEspera> reloj(std::in_place);
+    auto terminar = [&](Pizarra* resultado) {
+        if (dialogo) en_marcha_ = false;
+        return resultado;
+    };
 
     paleta.ponerNomArchivo(QString());
     const auto fila = buscarCompania(combo_->currentText());
     if (!fila) {
         prompts::aviso(kEspecifiqueCompania);
-        combo_->setFocus();
-        return nullptr;
+        if (dialogo) combo_->setFocus();
+        return terminar(nullptr);
     }
     for (int i = 0; i < 3; ++i)
         if (!fila->yes(kBanderas[i])) campos_[i]->setText(QStringLiteral("0"));
     for (int i = 0; i < 3; ++i)
         if (text::val(campos_[i]->text()) < 0) campos_[i]->setText(QStringLiteral("0"));
     const QString codigo = fila->text(QStringLiteral("Codigo"));
+    QString cuentas[3];
+    for (int i = 0; i < 3; ++i) cuentas[i] = campos_[i]->text();
 
-    QPointer<Pizarra> pizarra(crear_pizarra_());
+    QPointer<Pizarra> pizarra(crear());
+    if (!pizarra) return terminar(nullptr);
     const QString nombre = pizarra->caption();
     double total = 0;
-    for (int i = 0; i < 3; ++i) total += text::val(campos_[i]->text());
+    for (const QString& c : cuentas) total += text::val(c);
     pizarra->modelo().cap_element = board::texto_de(total);
     pr.ponerBtnCentrar(true);
     paleta.ponerCia(codigo);
     e.nom_archiold.clear();
-    for (int i = 0; i < 3; ++i) pizarra->modelo().elementos[i] = campos_[i]->text();
+    if (pizarra)
+        for (int i = 0; i < 3; ++i) pizarra->modelo().elementos[i] = cuentas[i];
 
-    pizarra->escribirActuar(orden::Disenyar);
+    if (pizarra) pizarra->escribirActuar(orden::Disenyar);
     reloj.reset();
 
     if (!pizarra || pizarra->estaCerrada()) {
@@ -279,17 +301,17 @@ Pizarra* Entrada::Aceptar_Click() {
         paleta.ponerNomArchivo(nombre);
         paleta.ponerCia(codigo);
         e.nom_archiold.clear();
-        pizarra = crear_pizarra_();
-        pizarra->modelo().guardado = true;
+        pizarra = crear();
+        if (pizarra) pizarra->modelo().guardado = true;
     }
 
     pr.lstZoom_Click();
-    cerrarDialogo();
-    if (!pizarra) return nullptr;
+    if (dialogo) cerrarDialogo();
+    if (!pizarra) return terminar(nullptr);
     pizarra->modelo().label4 = kVerdadero;
     paleta.ponerAutomatico(0, true);
     if (pizarra) pr.activarPizarra(pizarra);
-    return pizarra;
+    return terminar(pizarra);
 }
 
 bool Entrada::eventFilter(QObject* objeto, QEvent* evento) {

@@ -29,7 +29,8 @@ public:
     ~Entrada() override;
 
     // Makes a board for the company and counts shown and designs it; answers the board left
-    // on screen, or nullptr when the company is not in the table (nothing is made then).
+    // on screen, or nullptr when the company is not in the table (nothing is made then) or a
+    // run is still under way (a second one does not start).
     Pizarra* Aceptar_Click();
 
     // The company named in the company box: its description, and the counts it asks for.
@@ -43,6 +44,8 @@ public:
     void Cancelar_Click();
     // The dialog's closing: the menu mark, its placement, the status line. It then goes.
     void cerrarDialogo();
+    // Escape: the same closing.
+    void reject() override;
     bool estaCerrado() const { return cerrado_; }
 
     QComboBox* companyia() const { return combo_; }
@@ -72,6 +75,8 @@ private:
     QToolButton* abajo_[3] = {nullptr, nullptr, nullptr};
     bool primer_llenado_ = true;
     bool cerrado_ = false;
+    // Aceptar_Click is running (its messages keep the event loop turning).
+    bool en_marcha_ = false;
 };
 
 }  // namespace board_window

@@ -90,13 +90,15 @@ void Herramientas::fuente_texto(Pizarra& pizarra) {
         inicial.setPointSizeF(a.tamanyo > 0 ? a.tamanyo : 10);
         inicial.setBold(a.negrita);
         inicial.setItalic(a.cursiva);
-        const auto elegida = prompts::current().chooseFont(inicial);
+        // The dialog is given the text colour too, and gives it back with the font.
+        const auto elegida = prompts::current().chooseFont(inicial, colorDe(a.color_texto, pizarra.palette()));
         if (!elegida) return;   // Cancel
         board::Anotacion& b = m.texto(k);
-        b.negrita = elegida->bold();
-        b.cursiva = elegida->italic();
-        b.fuente = elegida->family();
-        if (elegida->pointSizeF() > 0) b.tamanyo = elegida->pointSizeF();
+        b.negrita = elegida->font.bold();
+        b.cursiva = elegida->font.italic();
+        b.fuente = elegida->font.family();
+        if (elegida->font.pointSizeF() > 0) b.tamanyo = elegida->font.pointSizeF();
+        if (elegida->color.isValid()) b.color_texto = valorDeColor(elegida->color);
         m.guardado = false;
         m.marcar_cambio();
     } catch (const std::exception&) {
@@ -143,6 +145,9 @@ void Herramientas::borrar_cuadro_texto(Pizarra& pizarra) {
     m.cuadros_usados(k) = 0;
     m.descargar_texto(k);
     m.cuadro_borrado = true;
+    // The index stays, but it names no annotation until one is pressed again: a new
+    // annotation that takes the freed index was never pressed.
+    pizarra_cuadro_actual_ = nullptr;
     m.guardado = false;
     m.marcar_cambio();
 }

@@ -237,7 +237,7 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     connect(archivar, &QPushButton::clicked, this, &Opciones::Boton_Archivar_Click);
     connect(imprimir, &QPushButton::clicked, this, &Opciones::Imp_Pizarra_Click);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { Grid1_DblClick(fila); });
-    connect(escalar_, &QLineEdit::textEdited, this, [this](const QString& t) { estado().escalar = t; });
+    connect(escalar_, &QLineEdit::textEdited, this, &Opciones::tomarZoomDeLaCaja);
     connect(origen1_, &QLineEdit::textEdited, this, [this](const QString& t) { estado().origen_text[1] = t; });
     connect(origen2_, &QLineEdit::textEdited, this, [this](const QString& t) { estado().origen_text[2] = t; });
 
@@ -285,7 +285,12 @@ void Opciones::Form_Load() {
         });
         saltando([&] { ponerAutomatico(0, valorDe(*rs, QStringLiteral("Altura")).toInt() != 0); });
         saltando([&] { ponerAutomatico(1, valorDe(*rs, QStringLiteral("Centrar")).toInt() != 0); });
-        saltando([&] { estado().escalar = QString::number(valorDe(*rs, QStringLiteral("Anchura")).toInt()); });
+        saltando([&] {
+            // A stored zoom that no box could be drawn with is not taken, as an empty one.
+            const QString zoom = QString::number(valorDe(*rs, QStringLiteral("Anchura")).toInt());
+            if (!board::zoom_valido(zoom)) throw board::Fallo(QStringLiteral("No coinciden los tipos"));
+            estado().escalar = zoom;
+        });
         estado().escalar_old = estado().escalar;
         saltando([&] { ponerMosOcu(valorDe(*rs, QStringLiteral("Estado")).toInt() != 0); });
     } else {
@@ -319,7 +324,8 @@ void Opciones::Form_Unload() {
             saltando([&] {
                 // An empty zoom box, or one that is not a number, leaves the zoom stored.
                 double z = 0;
-                if (!board::es_numero(e.escalar, &z)) throw board::Fallo(QStringLiteral("No coinciden los tipos"));
+                if (!board::es_numero(e.escalar, &z) || !board::zoom_valido(e.escalar))
+                    throw board::Fallo(QStringLiteral("No coinciden los tipos"));
                 rs->set(QStringLiteral("Anchura"), int(std::lround(z)));
             });
             saltando([&] { rs->set(QStringLiteral("Estado"), e.mos_ocu ? 1 : 0); });
@@ -469,35 +475,42 @@ void Opciones::Insertar_Click() {
 
 // ---- zoom ----
 
+void Opciones::tomarZoomDeLaCaja(const QString& texto) {
+    // The box may show a zoom on its way (emptied, a first digit, a spin step down to 10): the
+    // palette holds it only once boxes can be drawn with it, so neither a column copy nor the settings
+    // row nor a project ever takes a zoom of 10 or less.
+    if (!texto.isEmpty() && board::zoom_valido(texto)) estado().escalar = texto;
+}
+
 void Opciones::Spin1_SpinUp() {
-    auto& e = estado();
-    const double v = text::val(e.escalar);
+    const double v = text::val(escalar_->text());
     if (v >= 200)
-        e.escalar = QStringLiteral("200");
+        escalar_->setText(QStringLiteral("200"));
     else if (v <= 0)
-        e.escalar = QStringLiteral("1");
+        escalar_->setText(QStringLiteral("1"));
     else
-        e.escalar = board::texto_de(v + 1);
-    refrescarControles();
+        escalar_->setText(board::texto_de(v + 1));
+    tomarZoomDeLaCaja(escalar_->text());
 }
 
 void Opciones::Spin1_SpinDown() {
-    auto& e = estado();
-    double v = text::val(e.escalar);
+    double v = text::val(escalar_->text());
     if (v <= 0) {
-        e.escalar = QStringLiteral("0");
+        escalar_->setText(QStringLiteral("0"));
     } else {
         if (v >= 200) v = 200;
-        e.escalar = board::texto_de(v - 1);
+        escalar_->setText(board::texto_de(v - 1));
     }
-    refrescarControles();
+    tomarZoomDeLaCaja(escalar_->text());
 }
 
 void Opciones::Boton_Zoom_Click() {
     auto& e = estado();
-    // A zoom of 10 or less would draw every box with no size (or a negative one).
-    if (!e.escalar.trimmed().isEmpty() && text::val(e.escalar) <= 10) {
+    // A zoom of 10 or less would draw every box with no size (or a negative one). The box
+    // shows again the zoom the palette holds.
+    if (!board::zoom_valido(escalar_->text()) || !board::zoom_valido(e.escalar)) {
         prompts::aviso(kZoomDemasiadoPequenyo);
+        if (board::zoom_valido(e.escalar)) refrescarControles();
         return;
     }
     if (e.escalar != e.escalar_old) {

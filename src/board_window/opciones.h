@@ -74,6 +74,9 @@ public:
     void Copiar_Click();
     void Insertar_Click();
     void Boton_Zoom_Click();
+    // A zoom typed or stepped in the zoom box becomes the palette's zoom when boxes can be
+    // drawn with it.
+    void tomarZoomDeLaCaja(const QString& texto);
     void Spin1_SpinUp();
     void Spin1_SpinDown();
     void Origen_Text_LostFocus(int i);

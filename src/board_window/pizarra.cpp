@@ -282,6 +282,7 @@ void LienzoPizarra::mousePressEvent(QMouseEvent* e) {
     const int boton = botonDe(e->button());
     const int shift = mascaraShift(e->modifiers());
     pulsada_ = indice;
+    primera_pulsada_ = indice;
     Herramientas& h = pizarra_.herramientas();
     if (indice > 0) {
         const board::Caja& c = pizarra_.modelo_.imagen(indice);
@@ -318,9 +319,12 @@ void LienzoPizarra::mouseReleaseEvent(QMouseEvent* e) {
 
 void LienzoPizarra::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    const int indice = cajaEn(e->position().toPoint());
+    // The click of the first press may have moved the selected box under the mouse: the
+    // double click belongs to what that press hit.
+    const int indice = primera_pulsada_ >= 0 ? primera_pulsada_ : cajaEn(e->position().toPoint());
     // The release that ends a double click gives no second click.
     pulsada_ = -1;
+    primera_pulsada_ = -1;
     QPointer<Pizarra> viva(&pizarra_);
     if (indice > 0)
         pizarra_.herramientas().Imagen_DblClick(pizarra_, indice);

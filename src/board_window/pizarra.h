@@ -110,6 +110,9 @@ private:
     QHash<QString, QPixmap> imagenes_;
     QHash<QString, QPixmap> escaladas_;
     int pulsada_ = -1;   // element of the last press: box index, 0 the board, -1 none
+    // Element that the first press of a double click went to; the double click is its own,
+    // even when the click in between has moved a box under the mouse.
+    int primera_pulsada_ = -1;
 };
 
 class Pizarra : public QWidget, public board::VentanaPizarra, public printing::VistaMarcos {

@@ -3,6 +3,7 @@
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/catalogo.h"
+#include "board/numero_texto.h"
 #include "board/program_state.h"
 #include "database/layout.h"
 #include "platform/db/collation.h"
@@ -87,7 +88,10 @@ DatosGrabacion datos_grabacion(board::Aplicacion& app, const board::BoardModel& 
     if (esLaActiva(app, pizarra)) {
         d.empresa = estado.cia;
         d.escalar = estado.escalar;
+        // A zoom typed into the toolbar and never applied is stored only when boxes can be
+        // drawn with it; otherwise the board's own zoom is.
         d.texto_zoom = app.principal().textoZoom();
+        if (!board::zoom_valido(d.texto_zoom)) d.texto_zoom = pizarra.v_zoom;
     } else {
         // A board that is not the active one keeps its own company and zoom; the palette's and
         // the toolbar's belong to the active board.

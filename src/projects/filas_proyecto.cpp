@@ -6,6 +6,7 @@
 #include <map>
 
 #include "board/board_model.h"
+#include "board/numero_texto.h"
 #include "board/catalogo.h"
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
@@ -180,7 +181,9 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
     ResultadoCarga resultado;
 
     // The zoom of the project, from its first row.
-    if (!filas.empty() && filas.front().linea == 1 && filas.front().escalar) {
+    // A stored zoom that no box could be drawn with is passed over, as a missing one.
+    if (!filas.empty() && filas.front().linea == 1 && filas.front().escalar &&
+        board::zoom_valido(QString::number(*filas.front().escalar))) {
         estado.escalar = QString::number(*filas.front().escalar);
         estado.escalar_old = estado.escalar;
     }
@@ -220,7 +223,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
             pizarra.label4 = f.fila == 2 ? QStringLiteral("Falso") : QStringLiteral("Verdadero");
             if (f.fila == -1) resultado.encender_automatico = true;
             if (f.pos_x) pizarra.cap_element = QString::number(*f.pos_x);
-            if (f.pos_y) {
+            if (f.pos_y && board::zoom_valido(QString::number(*f.pos_y))) {
                 resultado.texto_zoom = QString::number(*f.pos_y);
                 pizarra.v_zoom = *resultado.texto_zoom;
             }

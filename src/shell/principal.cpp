@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRegularExpressionValidator>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -228,6 +229,9 @@ void Principal::crearToolbar() {
             lstZoom_->setObjectName(QStringLiteral("lstZoom"));
             lstZoom_->setEditable(true);
             lstZoom_->setInsertPolicy(QComboBox::NoInsert);
+            // A zoom is a whole percent: the box takes digits only (its list writes a blank first).
+            lstZoom_->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,3}")), lstZoom_));
             lstZoom_->setFixedWidth(sheet::aPixeles(795, this));
             connect(lstZoom_, &QComboBox::activated, this, [this] { protegido([this] { lstZoom_Click(); }); });
             toolbar1_->addWidget(lstZoom_);

@@ -149,6 +149,25 @@ TEST_F(Anotaciones, LaFuente) {
     EXPECT_EQ(prompts.messages(), QStringList{});
 }
 
+// The font dialog is given the annotation's text colour and gives back the colour chosen with the
+// font; the annotation shows it.
+TEST_F(Anotaciones, LaFuenteEligeTambienElColorDelTexto) {
+    nueva(p, 10, 10);
+    h().Text1_MouseDown(*p, 1, 1, 0, 0, 0);
+    p->modelo().texto(1).color_texto = 0x00FF00;   // green
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPointSizeF(12);
+    prompts.answerFont(f);   // the colour left as the dialog got it
+    p->pulsarCommand(3);
+    EXPECT_EQ(p->modelo().texto(1).color_texto, 0x00FF00);
+
+    prompts.answerFont(f, QColor(200, 10, 20));
+    p->pulsarCommand(3);
+    EXPECT_EQ(p->modelo().texto(1).color_texto, 0x140AC8);
+    EXPECT_EQ(editor(p, 1)->palette().color(QPalette::Text), QColor(200, 10, 20));
+    EXPECT_EQ(p->modelo().texto(1).fuente, QStringLiteral("DejaVu Serif"));
+}
+
 TEST_F(Anotaciones, ElColorDeFondo) {
     nueva(p, 10, 10);
     h().Text1_MouseDown(*p, 1, 1, 0, 0, 0);
@@ -192,6 +211,38 @@ TEST_F(Anotaciones, BorrarPreguntaPrimero) {
     h().Text1_LostFocus(*p, 2);
     EXPECT_TRUE(p->modelo().cuadro_borrado);
     EXPECT_TRUE(botones(false, false));
+}
+
+// A deleted annotation is current no more once a new one takes its index: font, background
+// colour and delete say that none is chosen, and the new annotation, never pressed, stays as
+// it is.
+TEST_F(Anotaciones, UnaAnotacionNuevaEnElIndiceDeLaBorradaNoEsLaActual) {
+    nueva(p, 10, 10);
+    nueva(p, 20, 20);
+    ASSERT_NE(editor(p, 2), nullptr);
+    p->show();
+    raton(editor(p, 2)->viewport(), QEvent::MouseButtonPress, QPoint(3, 3));
+    raton(editor(p, 2)->viewport(), QEvent::MouseButtonRelease, QPoint(3, 3));
+    ASSERT_EQ(estado().cuadro_actual, 2);
+    prompts.answer(prompts::Button::Yes);
+    p->pulsarCommand(5);
+    ASSERT_FALSE(p->modelo().existe_texto(2));
+    ASSERT_EQ(nueva(p, 40, 40), 2);
+    const board::Anotacion antes = p->modelo().texto(2);
+    for (int n : {3, 4, 5}) {
+        SCOPED_TRACE(n);
+        prompts.clear();
+        prompts.answer(prompts::Button::Yes);
+        prompts.answerFont(QFont(QStringLiteral("DejaVu Serif")));
+        prompts.answerColor(QColor(10, 20, 30));
+        p->pulsarCommand(n);
+        EXPECT_EQ(prompts.texts(prompts::PromptCall::Kind::Message),
+                  QStringList{QStringLiteral("No ha seleccionado ningun cuadro de texto")});
+        EXPECT_TRUE(prompts.questions().isEmpty());
+        ASSERT_TRUE(p->modelo().existe_texto(2));
+        EXPECT_EQ(p->modelo().texto(2), antes);
+    }
+    p->hide();
 }
 
 // ---- pressing, focus, sizing border ----

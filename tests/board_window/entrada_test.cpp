@@ -1,7 +1,11 @@
 // The design dialog: its company list and count rows, the rules of its count boxes and spin
 // buttons, and Aceptar_Click, which makes and designs a board, on the sample database.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -13,7 +17,9 @@
 #include "board/conmutadores_modelo.h"
 #include "board_window/entrada.h"
 #include "board_window/textos.h"
+#include "common/prompts_con_accion.h"
 #include "design/disenyo.h"
+#include "design/seleccion.h"
 #include "prueba_ventanas.h"
 
 namespace bw_test {
@@ -361,6 +367,140 @@ TEST_F(EntradaPrueba, AlCerrarseGuardaSuPosicion) {
     EXPECT_EQ(fila->integer(QStringLiteral("Estado")), 0);
     EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), qRound(72 * 1440.0 / d.logicalDpiX()));
     EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), qRound(144 * 1440.0 / d.logicalDpiY()));
+}
+
+// What can reach the dialog while the first run's failure message is up: its event loop lets
+// the accessibility interface press "Aceptar", and the main window may close the dialog.
+enum class DuranteElMensaje { LlamadaDirecta, AccionAccesible, DialogoCerrado };
+
+class AceptarDuranteUnMensaje : public ::testing::TestWithParam<DuranteElMensaje> {
+protected:
+    void SetUp() override { app.arrancar(); }
+
+    // The accessibility interface's press action on a button, and the event loop turned until
+    // the press has clicked it.
+    static void pulsarAccesible(QPushButton* boton) {
+        QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(boton);
+        ASSERT_NE(accesible, nullptr);
+        ASSERT_NE(accesible->actionInterface(), nullptr);
+        accesible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QElapsedTimer reloj;
+        reloj.start();
+        while (boton->isDown() && reloj.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_FALSE(boton->isDown());
+    }
+
+    testing_support::PromptsConAccion prompts;
+    LineaEstado linea;
+    AppPrueba app;
+};
+
+// The design fails (the only fuse unit of the company is refused); while its message is up
+// "Aceptar" is pressed again or the dialog goes. One run: each message once, one empty board
+// under the first name, nothing touched of a dialog that has gone.
+TEST_P(AceptarDuranteUnMensaje, SoloCorreUnaVezYNoTocaLoQueSeHaIdo) {
+    Entrada& d = app.ventanas->cargarEntrada();
+    d.show();
+    auto* aceptar = d.findChild<QPushButton*>(QStringLiteral("Aceptar"));
+    ASSERT_NE(aceptar, nullptr);
+    QStringList nombres;
+    bool dentro = false;
+    prompts.al_avisar = [&] {
+        if (dentro || nombres.size() > 0) return;
+        dentro = true;
+        for (auto* p : app.principal_.lista) nombres << p->caption();
+        switch (GetParam()) {
+        case DuranteElMensaje::LlamadaDirecta: app.ventanas->entrada_Aceptar_Click(); break;
+        case DuranteElMensaje::AccionAccesible: pulsarAccesible(aceptar); break;
+        case DuranteElMensaje::DialogoCerrado: app.ventanas->Mn_Automatico_Click(); break;
+        }
+        // The message's own loop deletes what was closed meanwhile.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dentro = false;
+    };
+    app.principal_.marcas[board::VentanaPrincipal::Marca::Automatico] = true;
+    d.companyia()->setEditText(QStringLiteral("VLT"));
+    d.campo(0)->setText(QStringLiteral("11"));
+    d.campo(1)->setText(QStringLiteral("4"));
+    Pizarra* p = d.Aceptar_Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(nombres.size(), 1);
+    QStringList mensajes = prompts.messages();
+    EXPECT_EQ(mensajes.count(design::kErrorFusibles), 1) << mensajes.join(" | ").toStdString();
+    EXPECT_EQ(QStringList(mensajes).removeDuplicates(), 0) << mensajes.join(" | ").toStdString();
+    ASSERT_EQ(app.principal_.lista.size(), 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(app.principal_.lista.first(), p);
+    EXPECT_EQ(p->caption(), nombres.first());
+    EXPECT_EQ(p->modelo().rejilla.num_columnas, 0);
+    EXPECT_EQ(p->modelo().label4, board_window::kVerdadero);
+    EXPECT_EQ(app.principal_.activa, p);
+    EXPECT_EQ(app.ventanas->entrada(), nullptr);
+    EXPECT_FALSE(app.principal_.marca(board::VentanaPrincipal::Marca::Automatico));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entrada, AceptarDuranteUnMensaje,
+                         ::testing::Values(DuranteElMensaje::LlamadaDirecta, DuranteElMensaje::AccionAccesible,
+                                           DuranteElMensaje::DialogoCerrado));
+
+// Every way the user closes the dialog runs its closing steps: the menu mark cleared, the
+// placement stored, "Listo" on the status line; the next menu click opens it again.
+TEST_F(EntradaPrueba, EscapeCierraComoElDialogoSeCierra) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Entrada&)> cerrar;
+    };
+    const std::vector<Caso> casos = {
+        {"Escape",
+         [](Entrada& d) {
+             d.campo(0)->setFocus();
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(d.focusWidget(), &escape);
+         }},
+        {"espacio en Cancelar",
+         [](Entrada& d) {
+             auto* cancelar = d.findChild<QPushButton*>(QStringLiteral("Cancelar"));
+             cancelar->setFocus();
+             QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+             QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+             QApplication::sendEvent(cancelar, &pulsa);
+             QApplication::sendEvent(cancelar, &suelta);
+         }},
+        {"cuadro de cierre", [](Entrada& d) { d.close(); }},
+    };
+    app.abrirConfiguracion();
+    auto& base = app.muestra.db();
+    base.exec(QStringLiteral("INSERT INTO {Configuracion_Forms} ({Configuracion_Forms:Formulario}) VALUES (?)"),
+              {board_window::kCaptionEntrada});
+    auto& v = *app.ventanas;
+    int x = 40;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        v.Mn_Automatico_Click();
+        ASSERT_NE(v.entrada(), nullptr);
+        Entrada& d = *v.entrada();
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        d.move(x += 8, 96);
+        caso.cerrar(d);
+        EXPECT_TRUE(d.estaCerrado());
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_FALSE(app.principal_.marca(board::VentanaPrincipal::Marca::Automatico));
+        EXPECT_EQ(linea.textos.last(), QStringLiteral("Listo"));
+        const auto fila = app.filaConfiguracion(board_window::kCaptionEntrada);
+        ASSERT_TRUE(fila.has_value());
+        EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), qRound(x * 1440.0 / d.logicalDpiX()));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(v.entrada(), nullptr);
+    }
+    // The next menu click opens the dialog again.
+    v.Mn_Automatico_Click();
+    ASSERT_NE(v.entrada(), nullptr);
+    EXPECT_TRUE(v.entrada()->isVisible());
+    EXPECT_TRUE(app.principal_.lista.isEmpty());
+    v.entrada()->Cancelar_Click();
 }
 
 }  // namespace

@@ -148,6 +148,28 @@ TEST_F(Mover, ElClicEnUnaPizarraManual) {
     (void)c;
 }
 
+// A double click on the empty board while a box is selected: its first click moves the box to
+// the point, under the mouse, and the double click still belongs to the board: the technical
+// data, not the box's information.
+TEST_F(Mover, ElDobleClicQueMueveLaCajaDaLosDatosTecnicos) {
+    Pizarra* q = pizarraManual();
+    q->resize(900, 600);
+    const Columnas c = columnas(q, {{"SLF540", "SL540/4K"}, {"SLF540"}}, false);
+    h().seleccionar_caja(*q, 2);
+    app.servicios_llamados.clear();
+    const QPoint punto = px(q, 300.3, 33.3);
+    moverA(q, 300.3, 33.3);
+    raton(q->lienzo(), QEvent::MouseButtonPress, punto);
+    raton(q->lienzo(), QEvent::MouseButtonRelease, punto);
+    ASSERT_DOUBLE_EQ(q->modelo().imagen(2).left, 300);
+    ASSERT_EQ(q->lienzo()->childAt(punto), nullptr);
+    raton(q->lienzo(), QEvent::MouseButtonDblClick, punto);
+    raton(q->lienzo(), QEvent::MouseButtonRelease, punto);
+    EXPECT_EQ(app.servicios_llamados, QStringList{QStringLiteral("datos")});
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(" | ").toStdString();
+    (void)c;
+}
+
 // ---- drag and drop ----
 
 // A plain press on a box begins its drag; released over the empty board, the box is dropped

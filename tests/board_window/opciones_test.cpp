@@ -205,6 +205,8 @@ TEST_F(Paleta, LaCopiaDeColumnaSoloValeDentroDeLaCopia) {
 
 // ---- zoom ----
 
+// The spin buttons step the box; the palette holds the box's zoom only once boxes can be drawn
+// with it, and keeps its own zoom for a step down to 10 or less.
 TEST_F(Paleta, ElSpinDelZoom) {
     const struct {
         QString antes;
@@ -213,16 +215,59 @@ TEST_F(Paleta, ElSpinDelZoom) {
     } casos[] = {
         {"199", "200", "198"}, {"200", "200", "199"}, {"250", "200", "199"}, {"999", "200", "199"},
         {"", "1", "0"},        {"0", "1", "0"},       {"1", "2", "0"},       {"100", "101", "99"},
+        {"11", "12", "10"},
     };
+    const QString previo = QStringLiteral("120");
+    auto tomado = [&](const QString& caja) { return caja.toInt() > 10 ? caja : previo; };
     for (const auto& c : casos) {
-        app.estado_.escalar = c.antes;
+        SCOPED_TRACE(c.antes.toStdString());
+        app.estado_.escalar = previo;
+        paleta().escalar()->setText(c.antes);
         paleta().Spin1_SpinUp();
-        EXPECT_EQ(app.estado_.escalar, c.arriba) << c.antes.toStdString();
         EXPECT_EQ(paleta().escalar()->text(), c.arriba);
-        app.estado_.escalar = c.antes;
+        EXPECT_EQ(app.estado_.escalar, tomado(c.arriba));
+        app.estado_.escalar = previo;
+        paleta().escalar()->setText(c.antes);
         paleta().Spin1_SpinDown();
-        EXPECT_EQ(app.estado_.escalar, c.abajo) << c.antes.toStdString();
+        EXPECT_EQ(paleta().escalar()->text(), c.abajo);
+        EXPECT_EQ(app.estado_.escalar, tomado(c.abajo));
     }
+}
+
+// A zoom of 10 or less typed into the box and not applied is never the palette's: a column copy
+// copies the zoom held, the settings row stores it at unload and the box shows it again.
+TEST_F(Paleta, UnZoomEscritoDeDiezOMenosNoLoTomaLaPaleta) {
+    app.abrirConfiguracion();
+    app.arrancar();
+    Pizarra* p = disenyada();
+    app.estado_.escalar = app.estado_.escalar_old = QStringLiteral("100");
+    paleta().refrescarControles();
+    paleta().show();
+    QLineEdit* zoom = paleta().escalar();
+    zoom->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent borra(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(zoom, &borra);
+    }
+    QKeyEvent cinco(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(zoom, &cinco);
+    ASSERT_EQ(zoom->text(), QStringLiteral("5"));
+    EXPECT_EQ(app.estado_.escalar, QStringLiteral("100"));
+
+    app.estado_.origen_text[1] = QStringLiteral("1");
+    app.estado_.origen_text[2] = QStringLiteral("2");
+    paleta().Copiar_Click();
+    ASSERT_EQ(p->modelo().rejilla.num_columnas, 2);
+    EXPECT_EQ(app.estado_.escalar, QStringLiteral("100"));
+    EXPECT_EQ(app.estado_.escalar_old, QStringLiteral("100"));
+    EXPECT_EQ(zoom->text(), QStringLiteral("100"));
+    for (int i : p->modelo().indices_imagen()) EXPECT_GT(p->modelo().imagen(i).width, 0) << i;
+
+    paleta().Form_Unload();
+    const auto fila = app.filaConfiguracion(board_window::kCaptionOpciones);
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->integer(QStringLiteral("Anchura")), 100);
+    paleta().hide();
 }
 
 TEST_F(Paleta, ElBotonDeZoom) {
@@ -572,6 +617,23 @@ TEST_F(Paleta, LaFilaDeAjustesSeLeeAlCargar) {
     EXPECT_TRUE(app.estado_.mos_ocu);
     EXPECT_FALSE(paleta().ignorarClics());
     EXPECT_EQ(paleta().pos(), QPoint(qRound(9000.0 * paleta().logicalDpiX() / 1440), qRound(1200.0 * paleta().logicalDpiY() / 1440)));
+}
+
+// A stored zoom that no box could be drawn with is not taken: the palette keeps its zoom.
+TEST_F(Paleta, UnZoomGuardadoDeDiezOMenosNoSeToma) {
+    app.abrirConfiguracion();
+    auto& base = app.muestra.db();
+    for (const QVariant& guardado : {QVariant(5), QVariant(10), QVariant(0), QVariant(-40), QVariant(1000), QVariant()}) {
+        SCOPED_TRACE(guardado.toString().toStdString());
+        base.exec(QStringLiteral("UPDATE {Configuracion_Forms} SET {Configuracion_Forms:Anchura} = ? "
+                                 "WHERE {Configuracion_Forms.Formulario} = ?"),
+                  {guardado, board_window::kCaptionOpciones});
+        app.estado_.escalar = app.estado_.escalar_old = QStringLiteral("90");
+        paleta().Form_Load();
+        EXPECT_EQ(app.estado_.escalar, QStringLiteral("90"));
+        EXPECT_EQ(app.estado_.escalar_old, QStringLiteral("90"));
+        EXPECT_EQ(paleta().escalar()->text(), QStringLiteral("90"));
+    }
 }
 
 TEST_F(Paleta, SinFilaDeAjustesLaAnyadeYPoneCien) {

@@ -140,6 +140,11 @@ void AppPrueba::abrirConfiguracion() {
     estado_.rs_configuracion = configuracion.get();
 }
 
+std::optional<db::Record> AppPrueba::filaConfiguracion(const QString& formulario) {
+    return muestra.db().selectOne(
+        QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = ?"), {formulario});
+}
+
 void AppPrueba::registrarServicios() {
     auto& s = ventanas->servicios();
     s.disenyo_automatico = [this](Pizarra& p) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/aplicacion.h"
@@ -22,6 +23,7 @@
 #include "board_window/servicios.h"
 #include "board_window/ventanas.h"
 #include "common/fixture.h"
+#include "platform/db/record.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
@@ -139,6 +141,8 @@ public:
     void arrancar();
     // The placement table opened as the main window's load opens it.
     void abrirConfiguracion();
+    // The placement and settings row of a window, by its caption.
+    std::optional<db::Record> filaConfiguracion(const QString& formulario);
     // A board made and opened as the design dialog makes one, without designing it.
     board_window::Pizarra* nuevaPizarra() { return ventanas->nuevaPizarra(); }
     // The design dialog filled with a company and three counts, and its Aceptar pressed.

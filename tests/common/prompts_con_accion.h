@@ -10,8 +10,12 @@ namespace testing_support {
 
 class PromptsConAccion : public prompts::ScriptedPrompts {
 public:
-    std::function<void()> al_preguntar, al_pedir_fichero;
+    std::function<void()> al_avisar, al_preguntar, al_pedir_fichero;
 
+    void message(const QString& texto, const QString& titulo, prompts::Icon icono) override {
+        ScriptedPrompts::message(texto, titulo, icono);
+        if (al_avisar) al_avisar();
+    }
     prompts::Button ask(const QString& texto, const QString& titulo, prompts::Buttons botones,
                         prompts::Button porDefecto, prompts::Icon icono) override {
         const auto r = ScriptedPrompts::ask(texto, titulo, botones, porDefecto, icono);

@@ -321,6 +321,25 @@ TEST_F(Almacen, LaCargaPoneElZoomYElAutomatico) {
     EXPECT_NEAR(p.modelo().imagen(1).height, 9.6, 1e-9);
 }
 
+// A zoom in the toolbar's box that no box could be drawn with (typed and never applied) is not
+// stored: the settings row takes the board's own zoom.
+TEST_F(Almacen, UnZoomDeLaBarraQueNoValeGuardaElDeLaPizarra) {
+    for (const QString& barra : {QStringLiteral("5"), QStringLiteral("abc"), QStringLiteral(" 10")}) {
+        SCOPED_TRACE(barra.toStdString());
+        PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("Zoom"));
+        llenarEjemplo(p.modelo());
+        p.modelo().v_zoom = QStringLiteral("80");
+        app.principalFalsa().ponerTextoZoom(barra);
+        nombres(QStringLiteral("Zoom"), QStringLiteral("Zoom"));
+        ASSERT_TRUE(grabar(p));
+        const auto fila = base().selectOne(QStringLiteral("SELECT {Project.Pos_y} AS z FROM {Project} WHERE "
+                                                          "{Project.Nombre} = ? AND {Project.Codigo} = 'ALINEAR'"),
+                                           {QStringLiteral("Zoom")});
+        ASSERT_TRUE(fila.has_value());
+        EXPECT_EQ(fila->integer(QStringLiteral("z")), 80);
+    }
+}
+
 TEST_F(Almacen, NombresQueNoSePuedenGuardar) {
     struct Caso {
         QString nombre;

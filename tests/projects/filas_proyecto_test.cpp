@@ -411,6 +411,30 @@ TEST(FilasProyecto, FilaAlinearSegunFila) {
     }
 }
 
+// A stored zoom (line 1's Escalar, the settings row's Pos_y) is taken only when boxes can be
+// drawn with it; one of 10 or less, or beyond what the zoom boxes hold, is passed over.
+TEST(FilasProyecto, UnZoomGuardadoSoloSeTomaSiEsValido) {
+    const struct {
+        int guardado;
+        bool tomado;
+    } casos[] = {{80, true}, {11, true}, {999, true}, {10, false}, {5, false}, {0, false}, {-30, false}, {1000, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.guardado);
+        FilaProyecto f = fila(1, QStringLiteral("ALINEAR"));
+        f.escalar = caso.guardado;
+        f.pos_y = caso.guardado;
+        board::EstadoPrograma estado = estadoNuevo();
+        board::BoardModel m;
+        m.preparar_apertura();
+        const auto r = projects::filas_a_pizarra({f}, m, estado, catalogo);
+        const QString esperado = caso.tomado ? QString::number(caso.guardado) : QStringLiteral("100");
+        EXPECT_EQ(estado.escalar, esperado);
+        EXPECT_EQ(estado.escalar_old, esperado);
+        EXPECT_EQ(m.v_zoom, esperado);
+        EXPECT_EQ(r.texto_zoom.has_value(), caso.tomado);
+    }
+}
+
 TEST(FilasProyecto, AnotacionConCamposVaciosTomaLosDeLaPlantilla) {
     FilaProyecto f = fila(1, QStringLiteral("TEXT"));
     board::EstadoPrograma estado = estadoNuevo();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -543,6 +544,23 @@ TEST_F(PrincipalTest, ZoomListRescalesTheActiveBoard) {
     EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("80"));
     EXPECT_EQ(pz->actuar, QStringList({"0", "10"}));
     EXPECT_EQ(app.estado().escalar_old, QStringLiteral("120"));
+}
+
+// The zoom box takes digits only, typed or pasted: a zoom is a whole percent.
+TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
+    mostrarPrincipal();
+    QLineEdit* caja = p().lstZoom()->lineEdit();
+    ASSERT_NE(caja, nullptr);
+    caja->setFocus();
+    caja->clear();
+    for (const QString t : {"a", "8", "x", "-", "0", ",", "5", "1"}) {
+        QKeyEvent e(QEvent::KeyPress, t.at(0).isDigit() ? Qt::Key_0 + t.toInt() : Qt::Key_A, Qt::NoModifier, t);
+        QApplication::sendEvent(caja, &e);
+    }
+    EXPECT_EQ(caja->text(), QStringLiteral("805"));
+    caja->clear();
+    caja->insert(QStringLiteral("9a"));
+    EXPECT_EQ(caja->text(), QString());
 }
 
 TEST_F(PrincipalTest, ComponentListInsertsIntoTheActiveBoard) {

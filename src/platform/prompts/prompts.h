@@ -19,6 +19,12 @@ enum class Button { Ok, Yes, No, Cancel, Retry };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Icon { None, Question, Information, Warning, Critical };
 
+// What the font dialog answers: the font and the text colour chosen with it.
+struct FontChoice {
+    QFont font;
+    QColor color;
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -33,8 +39,9 @@ public:
     // File dialogs; `filter` in Qt's form ("MDB (*.mdb *.MDB);;Todos (*.*)"). Empty on cancel.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) = 0;
-    // Font and colour dialogs; nothing on cancel.
-    virtual std::optional<QFont> chooseFont(const QFont& initial, const QString& title = {}) = 0;
+    // Font dialog, which also chooses the text colour, and colour dialog; nothing on cancel.
+    virtual std::optional<FontChoice> chooseFont(const QFont& initial, const QColor& initialColor,
+                                                 const QString& title = {}) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title = {}) = 0;
     virtual void beep() = 0;
 };

@@ -1,9 +1,10 @@
 #include "platform/prompts/qt_prompts.h"
 
+#include "platform/prompts/dialogo_fuente.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,11 +112,11 @@ QString QtPrompts::saveFile(const QString& title, const QString& proposedPath, c
     return QFileDialog::getSaveFileName(parentWindow(), title, proposedPath, filter);
 }
 
-std::optional<QFont> QtPrompts::chooseFont(const QFont& initial, const QString& title) {
-    bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, initial, parentWindow(), title);
-    if (!ok) return std::nullopt;
-    return f;
+std::optional<FontChoice> QtPrompts::chooseFont(const QFont& initial, const QColor& initialColor,
+                                                const QString& title) {
+    DialogoFuente dialogo(initial, initialColor, title, parentWindow());
+    if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+    return FontChoice{dialogo.fuente(), dialogo.color()};
 }
 
 std::optional<QColor> QtPrompts::chooseColor(const QColor& initial, const QString& title) {

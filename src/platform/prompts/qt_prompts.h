@@ -12,7 +12,8 @@ public:
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) override;
-    std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override;
+    std::optional<FontChoice> chooseFont(const QFont& initial, const QColor& initialColor,
+                                         const QString& title) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
     void beep() override;
 };

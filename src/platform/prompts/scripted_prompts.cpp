@@ -82,9 +82,12 @@ QString ScriptedPrompts::saveFile(const QString& title, const QString& proposedP
     return answerFrom(calls_, dialogCall(PromptCall::Kind::SaveFile, proposedPath, title), files_, QString());
 }
 
-std::optional<QFont> ScriptedPrompts::chooseFont(const QFont& initial, const QString& title) {
-    return answerFrom(calls_, dialogCall(PromptCall::Kind::Font, initial.family(), title), fonts_,
-                      std::optional<QFont>());
+std::optional<FontChoice> ScriptedPrompts::chooseFont(const QFont& initial, const QColor& initialColor,
+                                                      const QString& title) {
+    auto r = answerFrom(calls_, dialogCall(PromptCall::Kind::Font, initial.family(), title), fonts_,
+                        std::optional<FontChoice>());
+    if (r && !r->color.isValid()) r->color = initialColor;
+    return r;
 }
 
 std::optional<QColor> ScriptedPrompts::chooseColor(const QColor& initial, const QString& title) {

@@ -31,7 +31,10 @@ public:
     void answer(Button b) { buttons_.enqueue(b); }
     void answerText(const QString& t) { texts_.enqueue(t); }
     void answerFile(const QString& path) { files_.enqueue(path); }
-    void answerFont(std::optional<QFont> f) { fonts_.enqueue(f); }
+    // A font answer; an invalid colour answers the colour the dialog was given.
+    void answerFont(std::optional<QFont> f, const QColor& color = {}) {
+        fonts_.enqueue(f ? std::optional<FontChoice>(FontChoice{*f, color}) : std::nullopt);
+    }
     void answerColor(std::optional<QColor> c) { colors_.enqueue(c); }
 
     const QVector<PromptCall>& calls() const { return calls_; }
@@ -47,7 +50,8 @@ public:
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) override;
-    std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override;
+    std::optional<FontChoice> chooseFont(const QFont& initial, const QColor& initialColor,
+                                         const QString& title) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
     void beep() override;
 
@@ -57,7 +61,7 @@ private:
     QQueue<Button> buttons_;
     QQueue<QString> texts_;
     QQueue<QString> files_;
-    QQueue<std::optional<QFont>> fonts_;
+    QQueue<std::optional<FontChoice>> fonts_;
     QQueue<std::optional<QColor>> colors_;
 };
 

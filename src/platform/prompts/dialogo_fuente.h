@@ -1,0 +1,43 @@
+#pragma once
+// The font dialog of the prompts: Qt's font choice (family, style, size) with the text colour
+// beside it, since a text's colour is chosen together with its font. Its buttons speak
+// Spanish. QtPrompts shows it modally; tests build it to drive it with events.
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+
+class QFontDialog;
+class QPushButton;
+
+namespace prompts {
+
+class DialogoFuente : public QDialog {
+    Q_OBJECT
+public:
+    DialogoFuente(const QFont& fuente, const QColor& color, const QString& titulo, QWidget* parent = nullptr);
+
+    QFont fuente() const;
+    QColor color() const { return color_; }
+    void ponerFuente(const QFont& fuente);
+    void ponerColor(const QColor& color);
+
+    // The button that opens the colour choice, and the dialog's OK and Cancel buttons.
+    QPushButton* botonColor() const { return boton_color_; }
+    QPushButton* aceptar() const { return aceptar_; }
+    QPushButton* cancelar() const { return cancelar_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void elegirColor();
+
+    QFontDialog* fuentes_ = nullptr;
+    QPushButton* boton_color_ = nullptr;
+    QPushButton* aceptar_ = nullptr;
+    QPushButton* cancelar_ = nullptr;
+    QColor color_;
+};
+
+}  // namespace prompts
