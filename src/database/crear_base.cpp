@@ -6,6 +6,7 @@
 
 #include "database/codes.h"
 #include "database/layout.h"
+#include "platform/db/collation.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
@@ -87,7 +88,7 @@ QVector<Copia> copias() {
         {tables::Tipos_De_Componentes, {}, false, false},
         {tables::Project,
          seleccionada(QStringLiteral("{Project.Empresa}")) +
-             QStringLiteral(" AND substr({Project.Nombre}, 1, 4) = ? COLLATE NOCASE"),
+             QStringLiteral(" AND substr({Project.Nombre}, 1, 4) = ? COLLATE ") + QLatin1String(db::kCollation),
          true, true},
     };
 }

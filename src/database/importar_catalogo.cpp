@@ -160,7 +160,9 @@ void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
 }  // namespace
 
 void importarCatalogo(db::Database& destino, const QString& rutaOrigen, const std::function<void()>& paso) {
-    const std::unique_ptr<db::Database> origen = db::Database::open(rutaOrigen, layout());
+    // The source is only read: opened read-only, it needs no lock file and may lie on
+    // read-only media.
+    const std::unique_ptr<db::Database> origen = db::Database::open(rutaOrigen, layout(), db::Database::Mode::ReadOnly);
 
     // Fields 19 and 20 of the companies change places when exactly one of the two files
     // names its field 19 "Directorio".

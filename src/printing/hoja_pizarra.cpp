@@ -188,32 +188,80 @@ void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Dispo
     hoja.setForeColor(kNegro);
 }
 
+// Where the panel's elements land on the sheet, before any shift.
+struct Colocacion {
+    const Disposicion& d;
+    double a;   // ajuste
+    double x_caja(double left) const { return simple(left) * d.escala + a * 1.25 + d.caja_dx; }
+    double y_caja(double top) const { return simple(top) * d.escala + a + d.caja_dy; }
+    static bool con_posicion_de_caja(const board::Anotacion& t) { return static_cast<float>(t.top) >= 20.0f; }
+    double ancho_caja(const board::Caja& c) const { return simple(static_cast<float>(c.width) * d.escala); }
+    double alto_caja(const board::Caja& c) const { return simple(static_cast<float>(c.height) * d.escala); }
+    static double ancho_nota(const board::Anotacion& t) { return simple(static_cast<float>(t.width) * kEscalaMarcoNota); }
+    static double alto_nota(const board::Anotacion& t) { return simple(static_cast<float>(t.height) * kEscalaMarcoNota); }
+};
+
+// The shift that brings the panel (the boxes and the annotations placed with them) whole onto
+// the printable area. The positions worked out for the sheet put a panel shown in a tall board
+// window below the foot of a landscape page, and a wide one past its right edge: such a panel
+// is moved up and left by the least that brings it on, never past the top or left edge, and
+// keeps its scale. A panel that already fits is not moved.
+QPointF desplazamiento_panel(const board::BoardModel& p, const Colocacion& c, double ancho_hoja, double alto_hoja) {
+    double izquierda = std::numeric_limits<double>::max(), arriba = izquierda;
+    double derecha = std::numeric_limits<double>::lowest(), abajo = derecha;
+    auto incluir = [&](std::optional<double> x, std::optional<double> y, double ancho, double alto) {
+        if (!x || !y) return;
+        izquierda = std::min(izquierda, *x);
+        arriba = std::min(arriba, *y);
+        derecha = std::max(derecha, *x + ancho);
+        abajo = std::max(abajo, *y + alto);
+    };
+    for (int i : p.indices_imagen()) {
+        const board::Caja& caja = p.imagen(i);
+        incluir(posicion(c.x_caja(caja.left)), posicion(c.y_caja(caja.top)), c.ancho_caja(caja), c.alto_caja(caja));
+    }
+    for (int i = p.texto_maximo(); i > 0; --i) {
+        if (!p.existe_texto(i) || !Colocacion::con_posicion_de_caja(p.texto(i))) continue;
+        const board::Anotacion& t = p.texto(i);
+        incluir(posicion(c.x_caja(t.left)), posicion(c.y_caja(t.top)), Colocacion::ancho_nota(t),
+                Colocacion::alto_nota(t));
+    }
+    if (izquierda > derecha || ancho_hoja <= 0 || alto_hoja <= 0) return {};
+    const double dx = std::min(std::max(0.0, derecha - ancho_hoja), std::max(0.0, izquierda));
+    const double dy = std::min(std::max(0.0, abajo - alto_hoja), std::max(0.0, arriba));
+    return {-std::ceil(dx), -std::ceil(dy)};
+}
+
 // The panel: box pictures, then framed annotations.
 void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Disposicion& d, int ajuste) {
-    const double a = ajuste;
-    auto x_caja = [&](double left) { return simple(left) * d.escala + a * 1.25 + d.caja_dx; };
-    auto y_caja = [&](double top) { return simple(top) * d.escala + a + d.caja_dy; };
+    const Colocacion c{d, static_cast<double>(ajuste)};
+    const QPointF mover = desplazamiento_panel(p, c, hoja.pageWidth(), hoja.pageHeight());
 
     QHash<QString, QImage> imagenes;
     for (int i = p.imagen_maxima(); i > 0; --i) {
         if (!p.existe_imagen(i)) continue;
-        const board::Caja& c = p.imagen(i);
-        const auto x = posicion(x_caja(c.left));
-        const auto y = posicion(y_caja(c.top));
+        const board::Caja& caja = p.imagen(i);
+        const auto x = posicion(c.x_caja(caja.left));
+        const auto y = posicion(c.y_caja(caja.top));
         if (!x || !y) continue;
-        if (!imagenes.contains(c.imagen)) imagenes.insert(c.imagen, c.imagen.isEmpty() ? QImage() : QImage(c.imagen));
+        if (!imagenes.contains(caja.imagen))
+            imagenes.insert(caja.imagen, caja.imagen.isEmpty() ? QImage() : QImage(caja.imagen));
         // A box whose picture cannot be read is left out.
-        hoja.paintPicture(imagenes.value(c.imagen), *x, *y, simple(static_cast<float>(c.width) * d.escala),
-                          simple(static_cast<float>(c.height) * d.escala));
+        hoja.paintPicture(imagenes.value(caja.imagen), *x + mover.x(), *y + mover.y(), c.ancho_caja(caja),
+                          c.alto_caja(caja));
     }
 
     for (int i = p.texto_maximo(); i > 0; --i) {
         if (!p.existe_texto(i)) continue;
         const board::Anotacion& t = p.texto(i);
         std::optional<double> x, y;
-        if (static_cast<float>(t.top) >= 20.0f) {
-            x = posicion(x_caja(t.left));
-            y = posicion(y_caja(t.top));
+        if (Colocacion::con_posicion_de_caja(t)) {
+            x = posicion(c.x_caja(t.left));
+            y = posicion(c.y_caja(t.top));
+            if (x && y) {
+                *x += mover.x();
+                *y += mover.y();
+            }
         } else {
             x = posicion(simple(t.left) * 80 + 1500);
             y = posicion(simple(t.top) * 60 + d.nota_dy);
@@ -221,8 +269,8 @@ void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Dispos
         if (!x || !y) continue;
         hoja.setForeColor(kNegro);
         hoja.setDrawWidth(kGrosor);
-        const double ancho = simple(static_cast<float>(t.width) * kEscalaMarcoNota);
-        const double alto = simple(static_cast<float>(t.height) * kEscalaMarcoNota);
+        const double ancho = Colocacion::ancho_nota(t);
+        const double alto = Colocacion::alto_nota(t);
         hoja.box(*x, *y, *x + ancho, *y + alto, kNegro);
         hoja.setCurrentX(*x + 100);
         hoja.setCurrentY(*y + 100);

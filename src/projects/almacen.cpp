@@ -5,6 +5,7 @@
 #include "board/catalogo.h"
 #include "board/program_state.h"
 #include "database/layout.h"
+#include "platform/db/collation.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 
@@ -13,13 +14,6 @@ namespace projects {
 namespace {
 
 const QString kTabla = QString::fromLatin1(database::tables::Project);
-
-QString minusculasAscii(const QString& s) {
-    QString r = s;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return r;
-}
 
 bool esLaActiva(board::Aplicacion& app, const board::BoardModel& pizarra) {
     board::VentanaPizarra* activa = app.principal().pizarraActiva();
@@ -34,8 +28,8 @@ QString nombre_variables(const QString& proyecto) { return kMarcaVariables + pro
 
 bool es_nombre_variables(const QString& nombre) { return nombre.startsWith(kMarcaVariables); }
 
-// Text keys of the table compare with SQLite's NOCASE: only the letters A to Z fold.
-bool mismo_nombre(const QString& a, const QString& b) { return minusculasAscii(a) == minusculasAscii(b); }
+// Text keys of the table compare by the files' collation: letter case aside, "Ñ" with "ñ".
+bool mismo_nombre(const QString& a, const QString& b) { return db::compareText(a, b) == 0; }
 
 std::optional<QString> motivo_nombre_no_valido(const QString& nombre) {
     if (nombre.trimmed().isEmpty()) return kNecesitaNombre;

@@ -82,14 +82,14 @@ QString pregunta_sobrescribir(const QString& nombre) {
     return QStringLiteral("¿Desea Sobreescribir el proyecto ") + nombre + QStringLiteral("?");
 }
 
-std::unique_ptr<db::Database> abrir_base_proyectos(const QString& ruta) {
+std::unique_ptr<db::Database> abrir_base_proyectos(const QString& ruta, db::Database::Mode modo) {
     db::TableDef tabla;
     {
-        // A first look with no layout, to read the one the file has.
-        const auto sonda = db::Database::open(ruta, db::Schema());
+        // A first look with no layout, for reading only, to read the one the file has.
+        const auto sonda = db::Database::open(ruta, db::Schema(), db::Database::Mode::ReadOnly);
         tabla = leerTabla(*sonda);
     }
-    return db::Database::open(ruta, db::Schema({tabla}));
+    return db::Database::open(ruta, db::Schema({tabla}), modo);
 }
 
 bool es_la_misma_base(const db::Database& base, const QString& ruta) {

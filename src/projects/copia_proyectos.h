@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/db/database.h"
 #include "platform/db/record.h"
 
 namespace db {
@@ -48,8 +49,10 @@ inline constexpr int kGeneracionCompleta = 2;
 // names, kinds and sizes as stored; the primary key "PrimaryKey" when the table has a unique
 // index on Nombre then Linea). Never creates a file. Throws db::Error, with its Spanish text,
 // when the file is missing, damaged or locked, has no table Project, or holds a Project whose
-// fields are not of this program's kinds.
-std::unique_ptr<db::Database> abrir_base_proyectos(const QString& ruta);
+// fields are not of this program's kinds; the file is then left as it was. A file the caller
+// only reads (an import source) is opened read-only; an export destination is opened Shared.
+std::unique_ptr<db::Database> abrir_base_proyectos(const QString& ruta,
+                                                   db::Database::Mode modo = db::Database::Mode::ReadOnly);
 
 // True when `ruta` names the file `base` is open on.
 bool es_la_misma_base(const db::Database& base, const QString& ruta);

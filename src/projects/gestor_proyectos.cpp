@@ -441,7 +441,7 @@ void Project::copiar_proyectos() {
     std::unique_ptr<db::Database> otra;
     try {
         if (exportando_) crear_base_exportacion(ruta);
-        otra = abrir_base_proyectos(ruta);
+        otra = abrir_base_proyectos(ruta, exportando_ ? db::Database::Mode::Shared : db::Database::Mode::ReadOnly);
         comprobar_tabla_proyectos(exportando_ ? principal : *otra, false, tipo);
         comprobar_tabla_proyectos(exportando_ ? *otra : principal, true, tipo);
     } catch (const db::Error& e) {

@@ -93,6 +93,7 @@ void Arranque::abrirBase() {
         try {
             sesion_.base = abridor_(rutaBase(), exclusivo_ ? db::Database::Mode::Exclusive : db::Database::Mode::Shared);
             estado_.base_datos = sesion_.base.get();
+            if (sesion_.base->readOnly()) prompts::aviso(kAvisoSoloLectura);
             return;
         } catch (const db::Error& e) {
             switch (e.code()) {
@@ -136,9 +137,12 @@ bool Arranque::resolverUsuario() {
             if (nombre.size() <= maximo) break;
             prompts::aviso(mensajeUsuarioLargo(maximo));
         }
-        rs->edit();
-        rs->set(QStringLiteral("USUARIO"), nombre);
-        rs->update();
+        // A file opened for reading only keeps its row; the start-up has said so.
+        if (!base.readOnly()) {
+            rs->edit();
+            rs->set(QStringLiteral("USUARIO"), nombre);
+            rs->update();
+        }
     }
     ventana_.ocultarMenusCatalogo();
     return true;
@@ -168,7 +172,7 @@ FinCarga Arranque::cargar(const QString& carpetaAplicacion, const QString& rutaB
             return FinCarga::SinUsuario;
         }
         ventana_.mostrarMenuInstalar();
-        base.exec(QStringLiteral("DELETE FROM {Imprimir_Empresas}"));
+        if (!base.readOnly()) base.exec(QStringLiteral("DELETE FROM {Imprimir_Empresas}"));
 
         sesion_.listacompoCargado = true;
         ventana_.cargarListacompo();

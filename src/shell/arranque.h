@@ -29,6 +29,11 @@ inline const QString kPrefijoError = QStringLiteral("Ha habido un Error : ");
 inline const QString kPreguntaUsuario = QStringLiteral("Debe introducir un nombre de usuario para VORTELIN ");
 inline const QString kEstadoReparacion = QStringLiteral("Database Corrompida. Intento Reparación");
 inline const QString kListo = QStringLiteral("Listo");
+// Said once at start-up when "Vane.mdb" or its folder cannot be written and the file is
+// opened for reading only: a mode without a journal on disk would not survive a crash.
+inline const QString kAvisoSoloLectura =
+    QStringLiteral("No se puede escribir en el archivo de base de datos o en su carpeta. La base de datos se abre "
+                   "sólo para consulta y no se guardará ningún cambio.");
 // Said when a typed user name does not fit its field; the question comes again.
 QString mensajeUsuarioLargo(int maximo);
 

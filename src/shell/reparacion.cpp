@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "database/layout.h"
+#include "platform/db/collation.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
 
@@ -31,7 +32,7 @@ public:
         const QUrl url = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath());
         con.setDatabaseName(QStringLiteral("file:%1?mode=ro").arg(QString::fromUtf8(url.toEncoded(QUrl::RemoveScheme))));
         con.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
-        abierto_ = con.open();
+        abierto_ = db::openConnection(con);
     }
     ~LectorDanyado() {
         {

@@ -1,6 +1,8 @@
 #pragma once
 // Reading back a PDF file the program wrote, through pdftotext (poppler-utils).
 
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -25,5 +27,13 @@ struct PalabraPdf {
 QVector<PalabraPdf> palabrasPdf(const QString& ruta);
 // The first of the words that reads `texto`, exactly.
 std::optional<PalabraPdf> palabraPdf(const QVector<PalabraPdf>& palabras, const QString& texto);
+
+// The pictures drawn on the first page of a PDF file (pdftohtml -xml), in the order they are
+// drawn, and that page's size, both in pdftohtml's units (1.5 to the point).
+struct ImagenesPdf {
+    QSizeF pagina;
+    QVector<QRectF> imagenes;
+};
+ImagenesPdf imagenesPdf(const QString& ruta);
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixture.h"
+#include "platform/db/collation.h"
 #include "platform/db/schema.h"
 
 using db::Kind;
@@ -116,7 +117,7 @@ protected:
         testing_support::makeEmptyDatabase(ruta);
         conexion = QSqlDatabase::addDatabase("QSQLITE", "layout_test");
         conexion.setDatabaseName(ruta);
-        ASSERT_TRUE(conexion.open()) << conexion.lastError().text().toStdString();
+        ASSERT_TRUE(db::openConnection(conexion)) << conexion.lastError().text().toStdString();
     }
     void TearDown() override {
         conexion.close();
@@ -218,11 +219,12 @@ TEST_F(LayoutTest, IndexesWithTheirFieldsAscendingAndTextWithoutRegardToCase) {
             for (const auto& c : columnas) {
                 campos << c[0].toString();
                 EXPECT_EQ(c[1].toInt(), 0) << "descending field";
-                // Key texts compare without regard to letter case, so a seek for "ibx" finds "IBX".
+                // Key texts compare by the Spanish collation without regard to letter case, so a
+                // seek for "ibx" finds "IBX".
                 bool texto = false;
                 for (const auto& campo : t.campos)
                     if (QString(campo.nombre) == c[0].toString()) texto = campo.tipo == Kind::Text;
-                EXPECT_EQ(c[2].toString().toUpper().toStdString(), texto ? "NOCASE" : "BINARY") << c[0].toString().toStdString();
+                EXPECT_EQ(c[2].toString().toUpper().toStdString(), texto ? "ESPANOL" : "BINARY") << c[0].toString().toStdString();
             }
             EXPECT_EQ(campos.join(";").toStdString(), ix.campos.join(";").toStdString());
         }

@@ -342,20 +342,36 @@ TEST(ReportPaging, PagesRepeatHeadersNumberThemselvesAndKeepGroupsTogether) {
     }
 }
 
-TEST(ReportPaging, ColumnsWiderThanThePaperAreScaledToFit) {
+// Columns wider together than the paper fold into bands at full size: each record prints as
+// two or more lines, under headers folded the same way, and every cell stays on the paper.
+TEST(ReportPaging, ColumnsWiderThanThePaperFoldIntoBandsAtFullSize) {
     Report r;
     r.layout = piezasLayout();
     for (Column& c : r.layout.columns) c.width = 80;   // 320 mm in all
     r.data.rows << db::Record({"Codigo", "Familia", "Cantidad", "Precio", "Usuario", "Importe"},
                               {"A", "F", 1.0, 1.0, "U", 1.0});
-    for (int orientation : {1, 2}) {
-        const QSizeF paper = paperSize(orientation);
+    const struct {
+        int orientation;
+        QVector<double> dy;   // band of each column, as its top below the line's top
+    } cases[] = {{1, {0, 0, 4.8, 4.8}}, {2, {0, 0, 0, 4.8}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QSizeF paper = paperSize(c.orientation);
         const Page p = paginate(r, paper).pages.first();
         const Line detail = p.linesOf(LineKind::Detail).first();
-        const Cell& last = detail.cells.last();
-        EXPECT_NEAR(last.x + last.width, paper.width() - 15, 0.01);
-        EXPECT_LT(detail.cells.first().points, 9);
-        EXPECT_NEAR(detail.cells[1].width / detail.cells[0].width, 1.0, 1e-9);
+        const Line headers = p.linesOf(LineKind::ColumnHeaders).first();
+        ASSERT_EQ(detail.cells.size(), 4);
+        EXPECT_NEAR(detail.height, 2 * 4.8, 1e-9);
+        for (int i = 0; i < 4; ++i) {
+            const Cell& cell = detail.cells[i];
+            EXPECT_EQ(cell.points, 9);
+            EXPECT_EQ(cell.width, 80);
+            EXPECT_NEAR(cell.dy, c.dy[i], 1e-9) << i;
+            EXPECT_LE(cell.x + cell.width, paper.width() - 15 + 1e-9);
+            EXPECT_EQ(headers.cells[i].x, cell.x);
+            EXPECT_EQ(headers.cells[i].dy > 0, cell.dy > 0);
+        }
+        EXPECT_EQ(detail.cells[0].x, detail.cells[c.orientation == 1 ? 2 : 3].x);   // each band starts at the margin
     }
     // A table that fits keeps its widths and fonts.
     Report narrow;
@@ -363,6 +379,7 @@ TEST(ReportPaging, ColumnsWiderThanThePaperAreScaledToFit) {
     const Page p = paginate(narrow, paperSize(1)).pages.first();
     EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().cells[0].width, 30);
     EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().cells[0].points, 9);
+    EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().height, 6);
 }
 
 TEST_F(ReportEngineTest, TextFileHoldsTheSelectedRowsTabSeparated) {
@@ -453,20 +470,26 @@ TEST_F(ReportEngineTest, PdfCarriesTitleRowsTotalsAndPageNumbers) {
     EXPECT_FALSE(text.contains("X-9"));
 }
 
-// A text wider than its column is cut short with an ellipsis instead of running over the
-// next column.
-TEST_F(ReportEngineTest, TextWiderThanItsColumnIsCutShort) {
+// A value wider than its column's least width widens the column: it prints whole, never cut
+// short with an ellipsis, and the next columns move right.
+TEST_F(ReportEngineTest, ValueWiderThanItsColumnWidensItAndPrintsWhole) {
     {
         auto d = db::Database::open(path, schema);
         d->insert("Piezas", db::Record({"Codigo", "Familia", "Cantidad", "Precio", "Usuario"},
                                        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Tornillos", 1.0, 1.0, "Us_1"}));
     }
-    const QString pdf = folder.file("corto.pdf");
+    const QString pdf = folder.file("entero.pdf");
     engine->printToPdf(pdf);
     const QString text = testing_support::textoPdf(pdf);
     ASSERT_FALSE(text.isEmpty());
-    EXPECT_FALSE(text.contains("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    EXPECT_TRUE(QRegularExpression("ABCDEFG[A-Z]*…\\s+1\\s+1,00\\s+1,00").match(text).hasMatch()) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_TRUE(QRegularExpression("ABCDEFGHIJKLMNOPQRSTUVWXYZ\\s+1\\s+1,00\\s+1,00").match(text).hasMatch())
+        << text.toStdString();
+    const Page p = paginate(engine->prepare(), paperSize(1)).pages.first();
+    const Line headers = p.linesOf(LineKind::ColumnHeaders).first();
+    EXPECT_GT(headers.cells[0].width, 30);
+    EXPECT_GE(textWidthMm("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 9, false), 30);
+    EXPECT_LE(textWidthMm("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 9, false), headers.cells[0].width);
 }
 
 TEST_F(ReportEngineTest, PreviewWindowPagesZoomsAndCloses) {
@@ -545,6 +568,10 @@ TEST_F(ReportEngineTest, PrinterOutputGoesToTheCurrentPrinterInItsOrientation) {
     engine->printReport();
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(testing_support::textoPdf(pdf).contains("Listado de Piezas"));
+    // The user is told where the file went, as after the board's own print.
+    EXPECT_EQ(prompts.messages(), QStringList{textoListadoGuardado(pdf)});
+    EXPECT_EQ(textoListadoGuardado("/tmp/l.pdf"),
+              QStringLiteral("El listado se ha guardado en el fichero \"%1\".").arg(QDir::toNativeSeparators("/tmp/l.pdf")));
     QProcess info;
     info.start("pdfinfo", {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
@@ -569,12 +596,12 @@ TEST_F(ReportEngineTest, PreviewPrintButtonPrintsAndReportsFailures) {
     prompts.answerFile(pdf);
     w->print();
     EXPECT_TRUE(testing_support::textoPdf(pdf).contains("Listado de Piezas"));
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.messages(), QStringList{textoListadoGuardado(pdf)});
 
     prompts.answerFile(folder.file("no_hay/x.pdf"));
     w->print();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith("Error : ")) << prompts.messages().first().toStdString();
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages().last().startsWith("Error : ")) << prompts.messages().last().toStdString();
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -414,6 +414,43 @@ TEST_F(Panel, AnAnnotationFromTwentyMillimetresDownTakesTheBoxPosition) {
     }
 }
 
+// A panel that the sheet's positions would put partly off the printable area is moved up and
+// left by the least that brings it whole on, never past the top or left edge, keeping its
+// scale; the annotations placed with the boxes move with it, those near the top do not.
+TEST_F(Panel, APanelOffTheSheetIsMovedOnByTheLeastKeepingItsScale) {
+    constexpr double kAlto = RecordingSheet::kAnchoA4;   // landscape: the page lies on its side
+    constexpr double kAncho = RecordingSheet::kAltoA4;
+    const struct {
+        const char* caso;
+        double left, top, width, height;   // the box, board millimetres
+        double x, y;                       // where it prints (landscape, no 640 shift)
+    } casos[] = {
+        {"on the sheet", 10, 20, 30, 40, 1850, 700},
+        {"below the foot", 10, 140, 30, 40, 1850, kAlto - 40 * 85},
+        {"past the right edge", 190, 20, 30, 40, kAncho - 30 * 85, 700},
+        {"taller than the page", 10, 140, 30, 200, 1850, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        p = board::BoardModel();
+        caja(c.left, c.top, c.width, c.height);
+        nota(c.left, c.top, 10, 10, "con la caja");
+        nota(10, 5, 10, 10, "arriba");
+        RecordingSheet hoja;
+        printing::imprimir_hoja(hoja, hoja_con(0, 1024));
+        const auto imagenes = hoja.de(Tipo::Imagen);
+        ASSERT_EQ(imagenes.size(), 2);
+        EXPECT_EQ(QPointF(imagenes[1].x, imagenes[1].y), QPointF(c.x, c.y));
+        EXPECT_EQ(imagenes[1].ancho, c.width * 85);
+        EXPECT_EQ(imagenes[1].alto, c.height * 85);
+        const auto marcos = hoja.de(Tipo::Caja).mid(3);
+        ASSERT_EQ(marcos.size(), 2);
+        // From the highest index down: the one near the top stays, the other moves with the box.
+        EXPECT_EQ(QPointF(marcos[0].x, marcos[0].y), QPointF(2300, 800));
+        EXPECT_EQ(QPointF(marcos[1].x, marcos[1].y), QPointF(c.x, c.y));
+    }
+}
+
 TEST_F(Panel, AnnotationsLieOverTheBoxesAndAnEmptyOneIsAnEmptyFrame) {
     caja(10, 30, 10, 10);
     nota(10, 30, 10, 10, "");

@@ -311,3 +311,37 @@ TEST_F(ImprimirEsquema, ASecondPrintCommandWhileTheBoardPrintsDoesNothing) {
     EXPECT_EQ(prompts.questions().size(), 1);
     EXPECT_EQ(linea.textos, QStringList({kEspera, kOpcion}));
 }
+
+// The box pictures of a board lie on the sheet in both orientations, for a board shown in a
+// small window and for one shown in a tall window (a maximised board on a 1280 x 1024
+// screen), whose boxes stand far lower on the board.
+TEST_F(ImprimirEsquema, EveryBoxPictureLiesOnTheSheetWhateverTheWindowsHeight) {
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "poppler-utils no está instalado";
+    for (const double alto : {150.0, 290.0}) {
+        for (const int orientacion : {1, 0}) {
+            SCOPED_TRACE(QStringLiteral("alto %1, orientación %2").arg(alto).arg(orientacion).toStdString());
+            v.modelo_ = e.disenyar(8, 2, 1, alto);
+            v.modelo_.actuar = "4";
+            const int cajas = static_cast<int>(v.modelo_.indices_imagen().size());
+            ASSERT_GT(cajas, 0);
+            prompts.clear();
+            e.estado.orientacion_vertical = orientacion;
+            const QString fichero = salida.file(QStringLiteral("alto%1_%2.pdf").arg(alto).arg(orientacion));
+            prompts.answer(prompts::Button::Yes);
+            prompts.answerFile(fichero);
+            imprimir();
+
+            const auto leido = testing_support::imagenesPdf(fichero);
+            ASSERT_FALSE(leido.pagina.isEmpty());
+            // The first picture is the watermark, larger than the page by design.
+            ASSERT_EQ(leido.imagenes.size(), cajas + 1);
+            const QRectF pagina(QPointF(0, 0), leido.pagina);
+            for (int i = 1; i < leido.imagenes.size(); ++i) {
+                const QRectF& r = leido.imagenes[i];
+                EXPECT_TRUE(pagina.adjusted(-1, -1, 1, 1).contains(r))
+                    << "caja en " << r.left() << ", " << r.top() << " - " << r.right() << ", " << r.bottom()
+                    << " sobre una página de " << leido.pagina.width() << " x " << leido.pagina.height();
+            }
+        }
+    }
+}

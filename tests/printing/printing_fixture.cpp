@@ -32,11 +32,11 @@ Entorno::Entorno() {
     estado.nom_archiold.clear();
 }
 
-board::BoardModel Entorno::disenyar(int mono, int tri, int ar) {
+board::BoardModel Entorno::disenyar(int mono, int tri, int ar, double alto) {
     board::BoardModel p;
     p.preparar_apertura();
     p.ancho_interior = 300;
-    p.alto_interior = 150;
+    p.alto_interior = alto;
     p.elementos = {QString::number(mono), QString::number(tri), QString::number(ar)};
     p.cap_element = QString::number(mono + tri + ar);
     p.label4 = QStringLiteral("Verdadero");

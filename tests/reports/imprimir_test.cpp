@@ -26,6 +26,7 @@
 #include "common/pdf.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
+#include "platform/report/engine.h"
 #include "platform/report/preview.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/system_printers.h"
@@ -396,10 +397,12 @@ TEST_F(ImprimirTest, PrinterButtonPrintsTheListingOnTheProgramsPrinter) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fichero);
         const QString pdf = salida.file(c.fichero);
-        prompts.answerFile(pdf);
         dlg->Int_imprimir(c.opcion)->click();
+        prompts.clear();
+        prompts.answerFile(pdf);
         dlg->Opciones(1)->click();
-        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+        // The one notice says where the listing went.
+        EXPECT_EQ(prompts.messages(), QStringList{report::textoListadoGuardado(pdf)});
         ASSERT_TRUE(QFile::exists(pdf));
         const QString texto = testing_support::textoPdf(pdf);
         for (const QString& t : c.textos) EXPECT_TRUE(texto.contains(t)) << t.toStdString();

@@ -375,3 +375,114 @@ TEST(ListadosMuestra, EveryListingRunsOnTheSampleDatabase) {
         }
     }
 }
+
+namespace {
+
+// A value as long as its field: `base` repeated (with a blank between, for a text; without, for
+// a code) and cut to the field's size, never ending in a blank.
+QString lleno(const QString& base, const char* tabla, const QString& campo, bool blancos = true) {
+    const int n = database::layout().table(tabla)->field(campo)->size;
+    QString s;
+    while (s.size() < n) s += blancos ? base + " " : base;
+    s = s.left(n);
+    if (s.endsWith(' ')) s[n - 1] = 'X';
+    return s;
+}
+
+// The words of a text in the order the PDF draws them, as one list.
+QStringList palabras(const QString& pdf) {
+    QStringList r;
+    for (const auto& p : testing_support::palabrasPdf(pdf)) r << p.texto;
+    return r;
+}
+
+// Whether `texto` appears whole in the PDF: every word of it, in its order (the words of a
+// text broken over lines come in reading order, with the rest of its first line between).
+bool entero(const QStringList& dibujadas, const QString& texto) {
+    const QStringList buscadas = texto.split(' ', Qt::SkipEmptyParts);
+    int i = 0;
+    for (const QString& w : dibujadas)
+        if (i < buscadas.size() && w == buscadas[i]) ++i;
+    return i == buscadas.size();
+}
+
+}  // namespace
+
+// Every listing with values as long as their fields, in both orientations: nothing is cut
+// short with "…", codes and numbers print whole on one line, long texts print whole (over two
+// lines where they must), every cell stays on the paper and the font keeps its size.
+TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "pdftotext no está instalado";
+    const char* cias = "Companyias_Electricas";
+    const char* compo = "Componentes";
+    const char* tipos = "Tipos_De_Componentes";
+    const char* adic = "Componentes Adicionales";
+    const char* trabajo = "Imprimir_Empresas";
+    const QString codigo = "SLB1080/BORN";
+    const QString ancho = lleno("WM", compo, "Codigo", false);
+    const QString qz = lleno("QZ1080MWM", compo, "Codigo_QZ", false);
+    const QString cia = lleno("Compañía Eléctrica del Levante Mediterráneo", cias, "Descripcion");
+    const QString descripcion = lleno("Montaje y fijación de elementos de la centralización", compo, "Descripcion");
+    const QString tipo = lleno("Canalizaciones y conductores de la derivación individual", adic, "Tipo");
+    const QString ref = lleno("REF-WM", adic, "Referencia interna", false);
+
+    const QStringList fc{"Codigo", "Descripcion", "U_Bornes_Reco", "U_Fusibles_Reco", "U_Auxiliar_Reco", "P_Bornes_Reco",
+                         "P_Fusibles_Reco", "P_Auxiliar_Reco", "Alt_Max_Columna", "Alt_Min_Suelo", "Tol_Contador"};
+    database->insert(cias, row(fc, {"WMW", cia, codigo, ancho, codigo, true, true, false, 32767, 32767, 32767}));
+    const QStringList fm{"Codigo", "Descripcion", "Tipo_Componente", "N_Conta_Monofasicos", "N_Conta_Trifasicos",
+                         "Codigo_QZ", "Altura", "Anchura", "Coste"};
+    for (const QString& c : {codigo, ancho})
+        database->insert(compo, row(fm, {c, descripcion, "MWM", 255, 255, qz, 32767, 32767, 9999999.99}));
+    database->insert(tipos, row({"Codigo", "Descripcion"}, {"MWM", lleno("Monofásicos con reloj", tipos, "Descripcion")}));
+    database->insert(adic, row({"COMP_ID", "Referencia interna", "Referencia cliente", "Descripción", "Tipo", "Unidad",
+                                "Coste"},
+                               {1, ref, ref, lleno("Tubo corrugado de doble pared", adic, "Descripción"), tipo, "MWM",
+                                9999999.99}));
+    for (const char* grupo : {"1-SELVANE", "2-ADICIONALES", "3-VARIABLES"})
+        database->insert(trabajo, row(kWork, {lleno("Compañía Eléctrica del Levante", trabajo,
+                                                    "Companyias_Electricas_Descripcion"),
+                                              2, codigo, lleno("Montaje y fijación de elementos", trabajo,
+                                                               "Componentes_Descripcion"),
+                                              grupo, "MW", 99999.5, qz, "MWM", kTag, 9999999.99}));
+
+    const struct {
+        QString file;
+        Selection selection;
+        QStringList whole;   // texts that must print whole
+    } cases[] = {
+        {reports::informe::Companyias, {}, {"WMW", cia, codigo + " (Oblig.)", ancho + " (Oblig.)", "32.767"}},
+        {reports::informe::Componentes, {}, {codigo, ancho, descripcion, "MWM", qz, "32.767", "9999999,99"}},
+        {reports::informe::ComponentesCompanyia, reports::seleccionEtiqueta(kTag), {codigo, qz, "9999999,99", "Aceptado"}},
+        {reports::informe::TiposComponentes, {}, {"MWM", lleno("Monofásicos con reloj", tipos, "Descripcion")}},
+        {reports::informe::Adicionales, {}, {ref, tipo, "MWM", "9999999,99"}},
+        {reports::informe::Costes, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50", "999994999000,01", "2999984997000,02"}},
+        {reports::informe::CostesExportacion, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50"}},
+    };
+    for (int orientacion : {1, 2}) {
+        sheet::ponerOrientacion(orientacion);
+        for (const auto& c : cases) {
+            SCOPED_TRACE((c.file + QString(" orientación %1").arg(orientacion)).toStdString());
+            const Report r = run(c.file, c.selection);
+            const QSizeF paper = paperSize(orientacion);
+            for (const Page& p : paginate(r, paper).pages)
+                for (const Line& l : p.lines)
+                    for (const Cell& cell : l.cells) {
+                        EXPECT_GE(cell.x, 15 - 1e-6) << cell.text.toStdString();
+                        EXPECT_LE(cell.x + cell.width, paper.width() - 15 + 1e-6) << cell.text.toStdString();
+                        if (l.kind != LineKind::Title && l.kind != LineKind::Heading && l.kind != LineKind::PageFooter) {
+                            EXPECT_EQ(cell.points, 9) << cell.text.toStdString();
+                        }
+                        for (const QString& t : cell.lines.isEmpty() ? QStringList{cell.text} : cell.lines)
+                            EXPECT_LE(textWidthMm(t, cell.points, cell.bold), cell.width) << t.toStdString();
+                    }
+
+            const QString pdf = folder.file(QString("%1_%2.pdf").arg(c.file).arg(orientacion));
+            engine->printToPdf(pdf);
+            const QString texto = testing_support::textoPdf(pdf);
+            ASSERT_FALSE(texto.isEmpty());
+            EXPECT_FALSE(texto.contains(QChar(0x2026))) << texto.toStdString();
+            const QStringList dibujadas = palabras(pdf);
+            for (const QString& w : c.whole) EXPECT_TRUE(entero(dibujadas, w)) << w.toStdString() << "\n" << texto.toStdString();
+        }
+    }
+}

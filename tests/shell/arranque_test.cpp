@@ -2,10 +2,12 @@
 // the repair, the user name, the steps in their order, and the export counter.
 
 #include <QFile>
+#include <optional>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "board/program_state.h"
+#include "common/archivos_hostiles.h"
 #include "common/fixture.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
@@ -330,6 +332,49 @@ TEST_F(ArranqueTest, FileThatIsNoDatabaseCannotBeRepairedAndStaysAsItWas) {
     EXPECT_FALSE(QFileInfo::exists(app.file("VaneNew.mdb")));
     EXPECT_EQ(sesion.base, nullptr);
     EXPECT_TRUE(carga.pasos.isEmpty());
+}
+
+TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsItsBytes) {
+    using testing_support::Hostil;
+    struct Caso {
+        Hostil clase;
+        FinCarga fin;
+        QString mensaje;   // the first message, or what it holds after the prefix
+    };
+    const Caso casos[] = {
+        {Hostil::Vacio, FinCarga::Error, QStringLiteral("está vacío: no es una base de datos")},
+        {Hostil::Texto, FinCarga::Error, QStringLiteral("no es una base de datos")},
+        {Hostil::OtraBase, FinCarga::Error, QStringLiteral("no es una base de datos de VORTELIN: no tiene la tabla")},
+        {Hostil::SoloLectura, FinCarga::Seguir, kAvisoSoloLectura},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.clase));
+        prompts_.clear();
+        estado.ruta_app = app.path();
+        QFile::remove(base());
+        const testing_support::ArchivoEnPrueba archivo(
+            c.clase, base(), [](const QString& r) { baseDeMuestra(r, QStringLiteral("Tester")); });
+        if (!archivo.valido()) GTEST_SKIP() << "no read-only file can be made here";
+
+        EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
+
+        ASSERT_FALSE(mensajes().isEmpty());
+        if (c.fin == FinCarga::Error) {
+            EXPECT_TRUE(mensajes()[0].startsWith(kPrefijoError)) << mensajes()[0].toStdString();
+            EXPECT_TRUE(mensajes()[0].contains(c.mensaje)) << mensajes()[0].toStdString();
+            EXPECT_EQ(sesion.base, nullptr);
+        } else {
+            EXPECT_EQ(mensajes()[0], c.mensaje);
+            ASSERT_NE(sesion.base, nullptr);
+            EXPECT_TRUE(sesion.base->readOnly());
+        }
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        estado.base_datos = nullptr;
+        estado.rs_configuracion = nullptr;
+        sesion.instancia.soltar();
+        archivo.comprobarIntacto();
+    }
 }
 
 TEST_F(ArranqueTest, FileLockedByAnotherUserIsTriedExclusiveOnceThenTheMessage) {

@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -8,10 +9,13 @@
 #include <QUrl>
 #include <QHash>
 #include <QSqlDriver>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include "platform/db/collation.h"
 #include "platform/db/recordset.h"
 
 namespace db {
@@ -37,8 +41,26 @@ QString fieldOf(const QString& text, const QString& prefix) {
 
 }  // namespace
 
-Error translateError(const QString& text, const QString& context) {
-    const QString t = text;
+namespace {
+
+// The primary result codes of SQLite this layer tells apart.
+enum SqliteCode {
+    kSqliteBusy = 5,
+    kSqliteLocked = 6,
+    kSqliteReadOnly = 8,
+    kSqliteIoError = 10,
+    kSqliteCorrupt = 11,
+    kSqliteFull = 13,
+    kSqliteCantOpen = 14,
+    kSqliteConstraint = 19,
+    kSqliteNotADatabase = 26,
+};
+
+const QString kTextoBloqueado = QStringLiteral("No se pudo bloquear el archivo: está en uso por otro usuario.");
+const QString kTextoDanyado = QStringLiteral("El archivo de base de datos está dañado o no es una base de datos.");
+
+// A broken rule of the layout, from SQLite's words for it.
+Error constraintError(const QString& t) {
     if (t.contains("UNIQUE constraint failed")) {
         QString f = fieldOf(t, "UNIQUE constraint failed: ");
         return Error(ErrorCode::DuplicateKey,
@@ -62,15 +84,44 @@ Error translateError(const QString& text, const QString& context) {
         QString f = fieldOf(t, "NOT NULL constraint failed: ");
         return Error(ErrorCode::Required, QString("El campo '%1' no puede contener un valor nulo.").arg(f));
     }
-    if (t.contains("database is locked") || t.contains("database table is locked"))
-        return Error(ErrorCode::Locked, "No se pudo bloquear el archivo: está en uso por otro usuario.");
-    if (t.contains("file is not a database") || t.contains("malformed"))
-        return Error(ErrorCode::Damaged, "El archivo de base de datos está dañado o no es una base de datos.");
-    if (t.contains("readonly") || t.contains("read-only") || t.contains("unable to open"))
-        return Error(ErrorCode::Locked, "No se puede escribir en el archivo de base de datos.");
-    QString msg = t.trimmed();
-    if (!context.isEmpty()) msg += " [" + context + "]";
-    return Error(ErrorCode::Other, msg);
+    return Error(ErrorCode::Other, "No se cumple una de las reglas de la tabla: no se realizaron los cambios.");
+}
+
+// A refusal raised by a trigger of the file carries its author's own words, not SQLite's.
+bool isTriggerText(const QString& databaseText) {
+    return !databaseText.trimmed().isEmpty() && !databaseText.contains("constraint failed");
+}
+
+}  // namespace
+
+Error translateError(const QSqlError& error) {
+    const QString t = error.databaseText() + " " + error.driverText();
+    bool known = false;
+    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
+    if (known && code == kSqliteConstraint && isTriggerText(error.databaseText()))
+        return Error(ErrorCode::Other, error.databaseText().trimmed());
+    if (t.contains("constraint failed") || (known && code == kSqliteConstraint)) return constraintError(t);
+    if ((known && (code == kSqliteBusy || code == kSqliteLocked)) || t.contains("database is locked") ||
+        t.contains("database table is locked"))
+        return Error(ErrorCode::Locked, kTextoBloqueado);
+    if ((known && (code == kSqliteCorrupt || code == kSqliteNotADatabase)) || t.contains("file is not a database") ||
+        t.contains("malformed"))
+        return Error(ErrorCode::Damaged, kTextoDanyado);
+    if ((known && code == kSqliteReadOnly) || t.contains("readonly") || t.contains("read-only"))
+        return Error(ErrorCode::ReadOnly, "No se puede escribir en el archivo de base de datos: es de sólo lectura.");
+    if ((known && code == kSqliteFull) || t.contains("database or disk is full"))
+        return Error(ErrorCode::DiskFull, "No queda espacio en el disco para guardar los cambios.");
+    if ((known && code == kSqliteCantOpen) || t.contains("unable to open"))
+        return Error(ErrorCode::Locked, "No se puede abrir el archivo de base de datos.");
+    if (known && code == kSqliteIoError)
+        return Error(ErrorCode::Other, "Error de lectura o escritura en el disco al usar la base de datos.");
+    if (t.contains("no such table: "))
+        return Error(ErrorCode::UnknownName, QString("No se encuentra la tabla '%1'.").arg(fieldOf(t, "no such table: ")));
+    if (t.contains("no such column: "))
+        return Error(ErrorCode::UnknownName, QString("No se encuentra el campo '%1'.").arg(fieldOf(t, "no such column: ")));
+    if (t.contains("no such collation sequence"))
+        return Error(ErrorCode::Damaged, "La base de datos ordena los textos de una manera que el programa no conoce.");
+    return Error(ErrorCode::Other, "La base de datos no ha podido realizar la operación.");
 }
 
 // Prepared statements kept for the connection, and the rows of the current reading.
@@ -122,44 +173,89 @@ Database::~Database() {
     QSqlDatabase::removeDatabase(connName_);
 }
 
-void Database::connect(bool mustExist) {
+void Database::connect(bool mustExist, bool readOnly) {
     db_ = QSqlDatabase::addDatabase("QSQLITE", connName_);
     if (mustExist) {
-        // Opened read-write only: SQLite would otherwise make an empty file.
+        // An existing file only: SQLite would otherwise make an empty one.
         QUrl url = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
-        db_.setDatabaseName(QString("file:%1?mode=rw").arg(QString::fromUtf8(url.toEncoded(QUrl::RemoveScheme))));
-        db_.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=500");
+        db_.setDatabaseName(QString("file:%1?mode=%2")
+                                .arg(QString::fromUtf8(url.toEncoded(QUrl::RemoveScheme)), readOnly ? "ro" : "rw"));
+        db_.setConnectOptions(readOnly ? "QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"
+                                       : "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=500");
     } else {
         db_.setDatabaseName(path_);
         db_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=500");
     }
-    if (!db_.open()) throw translateError(db_.lastError().text(), path_);
+    if (!openConnection(db_)) throw translateError(db_.lastError());
 }
+
+namespace {
+
+// What the first bytes of the file say, read without SQLite so that nothing is written.
+void checkHeader(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(ErrorCode::Locked, QString("No se puede leer el archivo '%1'.").arg(path));
+    const QByteArray head = f.read(16);
+    if (head.isEmpty())
+        throw Error(ErrorCode::WrongFile, QString("El archivo '%1' está vacío: no es una base de datos.").arg(path));
+    if (head != QByteArray("SQLite format 3", 16)) throw Error(ErrorCode::Damaged, kTextoDanyado);
+}
+
+// Why the file cannot be written beside other users; empty when it can.
+QString whyNotWritable(const QFileInfo& file) {
+    // access() answers for this process as the system does, root and file attributes included.
+    const auto canWrite = [](const QString& p) { return ::access(QFile::encodeName(p).constData(), W_OK) == 0; };
+    if (!canWrite(file.absoluteFilePath()))
+        return QString("No se puede escribir en el archivo '%1': es de sólo lectura.").arg(file.filePath());
+    // The journal lies beside the file, so the folder must take new files.
+    if (!canWrite(file.absolutePath()))
+        return "No se puede crear el archivo de bloqueo en la carpeta de la base de datos.";
+    return {};
+}
+
+}  // namespace
 
 std::unique_ptr<Database> Database::open(const QString& path, const Schema& schema, Mode mode) {
     QFileInfo fi(path);
     if (!fi.exists() || !fi.isFile())
         throw Error(ErrorCode::FileNotFound, QString("No se encuentra el archivo '%1'.").arg(path));
+    checkHeader(path);
+    const QString notWritable = mode == Mode::ReadOnly ? QString() : whyNotWritable(fi);
+    const bool writable = notWritable.isEmpty();
+    if (mode == Mode::Shared && !writable) throw Error(ErrorCode::Locked, notWritable);
     std::unique_ptr<Database> d(new Database(path, schema, mode));
-    d->connect(true);
-    try {
-        if (mode == Mode::Exclusive) {
-            // Exclusive use needs no journal file beside the database.
-            d->run("PRAGMA locking_mode=EXCLUSIVE", {});
-            d->run("PRAGMA journal_mode=MEMORY", {});
-        }
-        d->run("SELECT count(*) FROM sqlite_master", {});
-        QString why;
-        if (!d->quickCheck(&why))
-            throw Error(ErrorCode::Damaged,
-                        QString("El archivo de base de datos está dañado (%1).").arg(why));
-        // Taking the write lock tells a file that another program holds.
-        d->run(mode == Mode::Exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", {});
+    d->readOnly_ = mode == Mode::ReadOnly || !writable;
+    d->connect(true, d->readOnly_);
+    if (!d->readOnly_ && connectionReadOnly(d->db_)) {
+        // SQLite fell back to reading only: the file cannot be written after all.
+        if (mode == Mode::Shared)
+            throw Error(ErrorCode::Locked,
+                        QString("No se puede escribir en el archivo '%1': es de sólo lectura.").arg(fi.filePath()));
+        d->readOnly_ = true;
+    }
+    // The journal stays SQLite's rollback journal on disk in every mode: a kill in the middle
+    // of a save is rolled back by the next open.
+    if (mode == Mode::Exclusive && !d->readOnly_) d->run("PRAGMA locking_mode=EXCLUSIVE", {});
+
+    // The file is recognised by its tables before anything else is done with it.
+    QStringList present;
+    QSqlQuery q = d->run("SELECT name FROM sqlite_master WHERE type = 'table'", {});
+    while (q.next()) present << q.value(0).toString();
+    for (const auto& t : schema.tables()) {
+        const bool found = std::any_of(present.cbegin(), present.cend(),
+                                       [&](const QString& n) { return sameName(n, t.name); });
+        if (!found)
+            throw Error(ErrorCode::WrongFile,
+                        QString("El archivo '%1' no es una base de datos de VORTELIN: no tiene la tabla '%2'.")
+                            .arg(path, t.name));
+    }
+    QString why;
+    if (!d->quickCheck(&why)) throw Error(ErrorCode::Damaged, "El archivo de base de datos está dañado.");
+    // Exclusive use takes the write lock now and keeps it for the life of the connection.
+    if (mode == Mode::Exclusive && !d->readOnly_) {
+        d->run("BEGIN EXCLUSIVE", {});
         d->run("COMMIT", {});
-        if (mode == Mode::Shared && !QFileInfo(fi.absolutePath()).isWritable())
-            throw Error(ErrorCode::Locked, "No se puede crear el archivo de bloqueo en la carpeta de la base de datos.");
-    } catch (const Error&) {
-        throw;
     }
     d->run("PRAGMA case_sensitive_like=OFF", {});
     return d;
@@ -230,9 +326,9 @@ static QVariant bindable(const QVariant& v) {
 QSqlQuery Database::run(const QString& sqlText, const QVariantList& params) const {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.prepare(sqlText)) throw translateError(q.lastError().databaseText() + " " + q.lastError().driverText(), sqlText);
+    if (!q.prepare(sqlText)) throw translateError(q.lastError());
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
-    if (!q.exec()) throw translateError(q.lastError().databaseText() + " " + q.lastError().driverText(), sqlText);
+    if (!q.exec()) throw translateError(q.lastError());
     return q;
 }
 
@@ -244,7 +340,7 @@ std::shared_ptr<QSqlQuery> Database::runCached(const QString& sqlText, const QVa
         auto q = std::make_shared<QSqlQuery>(db_);
         q->setForwardOnly(true);
         if (!q->prepare(sqlText))
-            throw translateError(q->lastError().databaseText() + " " + q->lastError().driverText(), sqlText);
+            throw translateError(q->lastError());
         it = mem_->sentencias.insert(sqlText, q);
     }
     QSqlQuery& q = **it;
@@ -252,7 +348,7 @@ std::shared_ptr<QSqlQuery> Database::runCached(const QString& sqlText, const QVa
     if (!q.exec()) {
         const QSqlError e = q.lastError();
         q.finish();
-        throw translateError(e.databaseText() + " " + e.driverText(), sqlText);
+        throw translateError(e);
     }
     return *it;
 }

@@ -6,14 +6,21 @@
 //      {Table.Field}  the field with its table, quoted
 //      {Table:Field}  the field alone, quoted (column lists, SET clauses)
 //  - every value is bound as a parameter;
-//  - text compares without regard to letter case;
+//  - text compares and sorts by the Spanish collation, without regard to letter case
+//    (collation.h);
 //  - a single-row write that breaks the layout (duplicate key, text over size, number out
 //    of range, empty key) fails with db::Error; a many-row statement (execMany) leaves such
 //    rows out and stores the rest;
 //  - "stored order" is insertion order;
-//  - opening never creates a file.
+//  - opening never creates a file and never writes to it: a file that is not a database of
+//    the layout asked for is refused as it is, and a file only read is opened read-only;
+//  - every write goes through a rollback journal on disk, so a kill at any moment leaves
+//    the file as it was before the transaction or as it is after it;
+//  - what SQLite reports comes out as a db::Error with a Spanish text, never SQLite's own
+//    words or the statement.
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <QVector>
@@ -30,10 +37,16 @@ class Recordset;
 
 class Database {
 public:
-    enum class Mode { Shared, Exclusive };
+    // Shared: read and write beside other users. Exclusive: read and write with the file
+    // locked for this connection alone; when the file or its folder cannot be written it is
+    // opened for reading only (readOnly() tells). ReadOnly: a file the caller only reads
+    // (an import source): no lock is taken for writing and nothing is ever written.
+    enum class Mode { Shared, Exclusive, ReadOnly };
 
-    // Opens an existing file. Throws Error: FileNotFound, Damaged (not a database or failing
-    // its quick check), Locked (busy, or cannot be written).
+    // Opens an existing file holding every table of the layout. Throws Error: FileNotFound;
+    // WrongFile (empty, or without one of the layout's tables); Damaged (not a database or
+    // failing its quick check); Locked (busy, or, shared, the file or its folder cannot be
+    // written). The file is left as it was whatever the answer.
     static std::unique_ptr<Database> open(const QString& path, const Schema& schema, Mode mode = Mode::Shared);
     // Creates a new file holding every table of the layout, in layout order. Throws when the
     // file already exists or cannot be made.
@@ -46,6 +59,9 @@ public:
     const Schema& schema() const { return schema_; }
     const QString& path() const { return path_; }
     Mode mode() const { return mode_; }
+    // True when the connection cannot write: opened ReadOnly, or Exclusive on a file or
+    // folder that cannot be written.
+    bool readOnly() const { return readOnly_; }
 
     // The layout's table; throws Error(UnknownName) for a name the layout lacks.
     const TableDef& table(const QString& name) const;
@@ -97,7 +113,7 @@ public:
 
 private:
     Database(QString path, const Schema& schema, Mode mode);
-    void connect(bool mustExist);
+    void connect(bool mustExist, bool readOnly = false);
     QSqlQuery run(const QString& sql, const QVariantList& params) const;
     // The same, through a statement prepared once and kept for the connection's life; the
     // caller finishes the query when it has read what it needs.
@@ -115,6 +131,7 @@ private:
     QString connName_;
     QSqlDatabase db_;
     int depth_ = 0;
+    bool readOnly_ = false;
 };
 
 // Begins a transaction and rolls it back when it goes out of scope uncommitted.
@@ -155,7 +172,7 @@ private:
     const Database& db_;
 };
 
-// Translates an SQLite message into the user's language and a code.
-Error translateError(const QString& sqliteText, const QString& context = {});
+// What SQLite reported, as a code and a Spanish text fit for a message box.
+Error translateError(const QSqlError& error);
 
 }  // namespace db

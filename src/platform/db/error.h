@@ -9,7 +9,10 @@ namespace db {
 enum class ErrorCode {
     FileNotFound,   // the file does not exist (never created by opening)
     Damaged,        // not a database, or failing its integrity check
+    WrongFile,      // empty, or not a database of the layout asked for
     Locked,         // the file cannot be opened or locked for our use
+    ReadOnly,       // a write to a file that can only be read
+    DiskFull,       // the disk has no room for the change
     DuplicateKey,   // a unique index refused the row
     TooLong,        // a text longer than its field
     OutOfRange,     // a number outside its field's range

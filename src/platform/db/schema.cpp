@@ -1,5 +1,7 @@
 #include "platform/db/schema.h"
 
+#include "platform/db/collation.h"
+
 namespace db {
 
 static QString trimmedRight(const QString& s) {
@@ -93,7 +95,7 @@ QStringList Schema::createStatements(const TableDef& t) const {
     for (const auto& f : t.fields) {
         QString col = quoteName(f.name) + " " + declaredType(f);
         if (f.key) col += " NOT NULL";
-        if (f.kind == Kind::Text) col += " COLLATE NOCASE";
+        if (f.kind == Kind::Text) col += QString(" COLLATE ") + kCollation;
         cols << col;
         // Sizes and ranges are checked by the file itself, so that a single-row write
         // over size fails and a many-row statement (run with OR IGNORE) leaves the row out.

@@ -1,7 +1,6 @@
 #include "platform/report/draw.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -48,12 +47,15 @@ void drawPage(QPainter& painter, const Page& page, double k) {
             font.setBold(cell.bold);
             painter.setFont(font);
             const double pad = cell.align == Align::Center ? 0 : kCellPaddingMm;
-            QRectF rect((cell.x + pad) * k, line.top * k, std::max(0.0, cell.width - 2 * pad) * k, line.height * k);
-            const QFontMetricsF fm(font, painter.device());
-            const QString shown = fm.horizontalAdvance(cell.text) > rect.width()
-                                      ? fm.elidedText(cell.text, Qt::ElideRight, rect.width())
-                                      : cell.text;
-            painter.drawText(rect, int(qtAlign(cell.align) | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
+            const double unit = cell.lineHeight > 0 ? cell.lineHeight : line.height;
+            const QStringList texts = cell.lines.isEmpty() ? QStringList{cell.text} : cell.lines;
+            // The page model gives every text the room it needs; nothing is cut here.
+            for (int i = 0; i < texts.size(); ++i) {
+                const QRectF rect((cell.x + pad) * k, (line.top + cell.dy + i * unit) * k,
+                                  std::max(0.0, cell.width - 2 * pad) * k, unit * k);
+                painter.drawText(rect, int(qtAlign(cell.align) | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
+                                 texts[i]);
+            }
         }
     }
     painter.restore();

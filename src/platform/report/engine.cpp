@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/db/database.h"
+#include "platform/prompts/prompts.h"
 #include "platform/report/draw.h"
 #include "platform/report/preview.h"
 #include "platform/sheet/printers.h"
@@ -221,6 +222,11 @@ void printOnPrinter(const Report& report) {
                                     : error);
     }
     printOn(printer, report, pdfPath.isEmpty() ? printer.printerName() : QDir::toNativeSeparators(pdfPath));
+    if (!pdfPath.isEmpty()) prompts::aviso(textoListadoGuardado(pdfPath));
+}
+
+QString textoListadoGuardado(const QString& path) {
+    return QStringLiteral("El listado se ha guardado en el fichero \"%1\".").arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace report

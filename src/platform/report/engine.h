@@ -123,7 +123,11 @@ void writeTextFile(const Report& report, const QString& path);
 void writePdf(const Report& report, const QString& path, int orientation);
 // The program's current printer in its orientation. When the printer cannot be used, or
 // the user cancels the choice of the file of the PDF printer, nothing is printed and the
-// printer layer's text is thrown.
+// printer layer's text is thrown. A listing written by the PDF printer ends with a notice
+// that says which file it went to (textoListadoGuardado).
 void printOnPrinter(const Report& report);
+
+// The notice after a listing was written to a PDF file.
+QString textoListadoGuardado(const QString& path);
 
 }  // namespace report

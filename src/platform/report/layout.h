@@ -31,12 +31,16 @@ enum class Align { Left, Center, Right };
 struct Column {
     QString header;                     // caption over the column
     QString field;                      // field of the row it shows
-    double width = 20;                  // millimetres on the page
+    double width = 0;                   // least width, millimetres; it grows to what it holds
     Align align = Align::Left;
     // How a value is written; without one, the value's own text.
     std::function<QString(const QVariant&)> format;
     // Summed in the group footers and in the grand total.
     bool summed = false;
+    // Characters the field holds (texts): the column keeps room for that many.
+    int chars = 0;
+    // A long text, broken over lines at blanks where the paper is too narrow for it.
+    bool wraps = false;
 };
 
 struct SortKey {

@@ -1,5 +1,8 @@
 #include "platform/report/pages.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -22,36 +25,152 @@ constexpr double kGroupHeaderHeight = 7;
 constexpr double kGroupFooterHeight = 6;
 constexpr double kGrandTotalHeight = 8;
 constexpr double kFooterPoints = 8, kFooterHeight = 4.5;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+constexpr double kCellPaddingMm = 0.8;   // blank left and right of a cell's text (as drawn)
+// Measured widths are taken this much wider, so that the printer's own rounding of glyph
+// advances can never push a text past its cell.
+constexpr double kWidthSlack = 1.03;
+
+// A one-line cell across the page from the left margin.
+Cell textCell(const QString& text, double width, Align align, double points, bool bold) {
+    Cell c;
+    c.text = text;
+    c.x = kMargin;
+    c.width = width;
+    c.align = align;
+    c.points = points;
+    c.bold = bold;
+    return c;
+}
+
+// One cell of a body line before the table is laid out: the column it stands in (-1 for a
+// label that spans the table or the columns before the first summed one) and what it prints.
+struct BodyCell {
+    int column;
+    QString text;
+    bool bold;
+};
 
 // One line of the body, before it is given a page and a position.
 struct BodyLine {
     LineKind kind;
-    double height;
-    QVector<Cell> cells;     // positions relative to the table's left edge, heights unscaled
+    QVector<BodyCell> cells;
     bool ruleAbove = false;  // over the summed columns (group footer) or the whole table (total)
 };
 
+// Where the columns stand. Columns that do not fit side by side on the paper are folded into
+// bands: a record then prints as two or more lines, each band under the one before it.
 struct Table {
-    double scale = 1;
-    double left = kMargin;
     QVector<double> x;       // left edge of each column, absolute
     QVector<double> width;
-    double totalWidth = 0;
+    QVector<int> band;       // band of each column, from 0
+    int bands = 1;
+    double totalWidth = 0;   // of the widest band
+    int firstSummed = -1;
 };
 
-Table tableGeometry(const Layout& layout, double usable) {
-    Table t;
-    double sum = 0;
-    for (const Column& c : layout.columns) sum += c.width;
-    t.scale = (sum > usable && sum > 0) ? usable / sum : 1.0;
-    double x = kMargin;
-    for (const Column& c : layout.columns) {
-        t.x << x;
-        t.width << c.width * t.scale;
-        x += c.width * t.scale;
+double cellWidth(const QString& text, bool bold) { return textWidthMm(text, kTablePoints, bold) + 2 * kCellPaddingMm; }
+
+// The widest word of a text: a wrapped column is never narrower than that, unless the word
+// alone is wider than the paper.
+double widestWord(const QString& text) {
+    double w = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) w = std::max(w, cellWidth(word, false));
+    return w;
+}
+
+Table tableGeometry(const Layout& layout, const QVector<BodyLine>& body, double usable) {
+    const int n = layout.columns.size();
+    QVector<double> least(n), natural(n);
+    for (int c = 0; c < n; ++c) {
+        const Column& col = layout.columns[c];
+        // Room for as many characters as the field holds, each as wide as a digit for a code
+        // and as a small letter for a text that wraps; wider values widen the column further.
+        const QString sample(col.chars, col.wraps ? QLatin1Char('n') : QLatin1Char('0'));
+        const double field = col.chars > 0 ? cellWidth(sample, false) : 0;
+        const double header = cellWidth(col.header, true);
+        natural[c] = std::max({col.width, header, field});
+        // A text that wraps needs only the room of its header and of its widest word.
+        least[c] = col.wraps ? std::max(col.width, header) : natural[c];
     }
-    t.totalWidth = x - kMargin;
+    for (const BodyLine& b : body)
+        for (const BodyCell& cell : b.cells) {
+            if (cell.column < 0) continue;
+            const Column& col = layout.columns[cell.column];
+            const double w = cellWidth(cell.text, cell.bold);
+            natural[cell.column] = std::max(natural[cell.column], w);
+            least[cell.column] = std::max(least[cell.column], col.wraps ? widestWord(cell.text) : w);
+        }
+    // A text that wraps takes two lines before its column grows any narrower.
+    for (int c = 0; c < n; ++c)
+        if (layout.columns[c].wraps) least[c] = std::min(natural[c], std::max(least[c], natural[c] / 2));
+
+    Table t;
+    t.band.resize(n);
+    t.width = least;
+    t.x.resize(n);
+    double used = 0;
+    int band = 0;
+    for (int c = 0; c < n; ++c) {
+        if (used > 0 && used + least[c] > usable) {
+            ++band;
+            used = 0;
+        }
+        t.band[c] = band;
+        used += least[c];
+    }
+    t.bands = band + 1;
+    // Within a band, the room left goes to the columns that wrap, up to what they need on one
+    // line, in proportion to what they lack.
+    for (int b = 0; b < t.bands; ++b) {
+        double sum = 0, lack = 0;
+        for (int c = 0; c < n; ++c)
+            if (t.band[c] == b) {
+                sum += least[c];
+                if (layout.columns[c].wraps) lack += natural[c] - least[c];
+            }
+        const double spare = std::max(0.0, usable - sum);
+        if (lack > 0)
+            for (int c = 0; c < n; ++c)
+                if (t.band[c] == b && layout.columns[c].wraps)
+                    t.width[c] += std::min(natural[c] - least[c], spare * (natural[c] - least[c]) / lack);
+        double x = kMargin;
+        for (int c = 0; c < n; ++c)
+            if (t.band[c] == b) {
+                t.x[c] = x;
+                x += t.width[c];
+            }
+        t.totalWidth = std::max(t.totalWidth, x - kMargin);
+    }
+    for (int c = 0; c < n && t.firstSummed < 0; ++c)
+        if (layout.columns[c].summed) t.firstSummed = c;
     return t;
+}
+
+// A text broken over lines no wider than `width` (cell padding included): at blanks, and
+// within a word only when the word alone is wider.
+QStringList wrapText(const QString& text, double width) {
+    QStringList out;
+    QString line;
+    auto fits = [&](const QString& s) { return cellWidth(s, false) <= width; };
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(candidate)) {
+            line = candidate;
+            continue;
+        }
+        if (!line.isEmpty()) out << line;
+        line = word;
+        while (line.size() > 1 && !fits(line)) {
+            int k = line.size() - 1;
+            while (k > 1 && !fits(line.left(k))) --k;
+            out << line.left(k);
+            line = line.mid(k);
+        }
+    }
+    if (!line.isEmpty() || out.isEmpty()) out << line;
+    return out;
 }
 
 QVector<double> sums(const Layout& layout, const QVector<db::Record>& rows, int from, int to) {
@@ -64,21 +183,10 @@ QVector<double> sums(const Layout& layout, const QVector<db::Record>& rows, int 
 
 // A footer line: the label over the columns before the first summed one, the sums under
 // the summed columns.
-QVector<Cell> totalCells(const Layout& layout, const Table& t, const QString& label, const QVector<double>& s,
-                         bool bold) {
-    QVector<Cell> cells;
-    int firstSummed = -1;
+QVector<BodyCell> totalCells(const Layout& layout, const QString& label, const QVector<double>& s, bool bold) {
+    QVector<BodyCell> cells{BodyCell{-1, label, true}};
     for (int c = 0; c < layout.columns.size(); ++c)
-        if (layout.columns[c].summed) {
-            firstSummed = c;
-            break;
-        }
-    const double labelEnd = firstSummed < 0 ? kMargin + t.totalWidth : t.x[firstSummed];
-    const double pts = kTablePoints * t.scale;
-    cells << Cell{label, kMargin, labelEnd - kMargin, Align::Left, pts, true};
-    for (int c = 0; c < layout.columns.size(); ++c)
-        if (layout.columns[c].summed)
-            cells << Cell{cellText(layout.columns[c], s[c]), t.x[c], t.width[c], layout.columns[c].align, pts, bold};
+        if (layout.columns[c].summed) cells << BodyCell{c, cellText(layout.columns[c], s[c]), bold};
     return cells;
 }
 
@@ -95,10 +203,9 @@ bool sameGroup(const QVariant& a, const QVariant& b) {
     return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) == 0;
 }
 
-QVector<BodyLine> bodyLines(const Report& r, const Table& t) {
+QVector<BodyLine> bodyLines(const Report& r) {
     const Layout& l = r.layout;
     const QVector<db::Record>& rows = r.data.rows;
-    const double pts = kTablePoints * t.scale;
     const bool grouped = !l.groupField.isEmpty();
     bool anySummed = false;
     for (const Column& c : l.columns) anySummed = anySummed || c.summed;
@@ -108,32 +215,87 @@ QVector<BodyLine> bodyLines(const Report& r, const Table& t) {
     for (int i = 0; i < rows.size(); ++i) {
         if (grouped && (i == 0 || !sameGroup(rows[i].value(l.groupField), rows[i - 1].value(l.groupField)))) {
             groupStart = i;
-            BodyLine h{LineKind::GroupHeader, kGroupHeaderHeight * t.scale, {}, false};
-            h.cells << Cell{groupHeaderText(l, rows[i].value(l.groupField)), kMargin, t.totalWidth, Align::Left,
-                            pts, true};
-            out << h;
+            out << BodyLine{LineKind::GroupHeader, {BodyCell{-1, groupHeaderText(l, rows[i].value(l.groupField)), true}}};
         }
-        BodyLine d{LineKind::Detail, kDetailHeight * t.scale, {}, false};
-        for (int c = 0; c < l.columns.size(); ++c) {
-            const Column& col = l.columns[c];
-            d.cells << Cell{cellText(col, rows[i].value(col.field)), t.x[c], t.width[c], col.align, pts, false};
-        }
+        BodyLine d{LineKind::Detail, {}, false};
+        for (int c = 0; c < l.columns.size(); ++c)
+            d.cells << BodyCell{c, cellText(l.columns[c], rows[i].value(l.columns[c].field)), false};
         out << d;
         const bool groupEnds =
             grouped && (i + 1 == rows.size() || !sameGroup(rows[i + 1].value(l.groupField), rows[i].value(l.groupField)));
-        if (groupEnds) {
-            BodyLine f{LineKind::GroupFooter, kGroupFooterHeight * t.scale, {}, anySummed};
-            f.cells = totalCells(l, t, groupFooterText(l, rows[i].value(l.groupField)), sums(l, rows, groupStart, i + 1),
-                                 false);
-            out << f;
-        }
+        if (groupEnds)
+            out << BodyLine{LineKind::GroupFooter,
+                            totalCells(l, groupFooterText(l, rows[i].value(l.groupField)),
+                                       sums(l, rows, groupStart, i + 1), false),
+                            anySummed};
     }
-    if (l.grandTotal) {
-        BodyLine g{LineKind::GrandTotal, kGrandTotalHeight * t.scale, {}, true};
-        g.cells = totalCells(l, t, l.grandTotalLabel, sums(l, rows, 0, rows.size()), true);
-        out << g;
-    }
+    if (l.grandTotal)
+        out << BodyLine{LineKind::GrandTotal, totalCells(l, l.grandTotalLabel, sums(l, rows, 0, rows.size()), true),
+                        true};
     return out;
+}
+
+// The height of one text line of a kind of body line.
+double unitHeight(LineKind kind) {
+    switch (kind) {
+    case LineKind::GroupHeader: return kGroupHeaderHeight;
+    case LineKind::GroupFooter: return kGroupFooterHeight;
+    case LineKind::GrandTotal: return kGrandTotalHeight;
+    case LineKind::ColumnHeaders: return kHeaderHeight;
+    default: return kDetailHeight;
+    }
+}
+
+// A body line laid out on the table: its cells placed, wrapped and put in their bands.
+Line placeLine(const Layout& l, const Table& t, const BodyLine& b) {
+    const double unit = unitHeight(b.kind);
+    // Lines of text each band needs: the most among its cells.
+    QVector<int> lines(t.bands, 0);
+    struct Placed {
+        Cell cell;
+        int band;
+    };
+    QVector<Placed> placed;
+    for (const BodyCell& bc : b.cells) {
+        Cell cell;
+        cell.text = bc.text;
+        cell.points = kTablePoints;
+        cell.bold = bc.bold;
+        int band = 0;
+        if (bc.column < 0) {
+            cell.x = kMargin;
+            const bool beforeSummed = t.firstSummed >= 0 && t.band[t.firstSummed] == 0;
+            cell.width = (b.kind == LineKind::GroupHeader || !beforeSummed) ? t.totalWidth : t.x[t.firstSummed] - kMargin;
+            cell.align = Align::Left;
+        } else {
+            const Column& col = l.columns[bc.column];
+            cell.x = t.x[bc.column];
+            cell.width = t.width[bc.column];
+            cell.align = col.align;
+            band = t.band[bc.column];
+            if (col.wraps && !bc.text.isEmpty()) {
+                const QStringList w = wrapText(bc.text, cell.width);
+                if (w.size() > 1) cell.lines = w;
+            }
+        }
+        // A label spanning the table stands on the first band; the first band always shows.
+        lines[band] = std::max(lines[band], std::max(1, int(cell.lines.size())));
+        placed << Placed{cell, band};
+    }
+    lines[0] = std::max(lines[0], 1);
+    QVector<double> top(t.bands, 0);
+    double height = 0;
+    for (int k = 0; k < t.bands; ++k) {
+        top[k] = height;
+        height += lines[k] * unit;
+    }
+    Line line{b.kind, 0, height, {}};
+    for (Placed& p : placed) {
+        p.cell.dy = top[p.band];
+        p.cell.lineHeight = unit;
+        line.cells << p.cell;
+    }
+    return line;
 }
 
 }  // namespace
@@ -172,58 +334,65 @@ Document paginate(const Report& r, const QSizeF& paper) {
     doc.paper = paper;
 
     const double usable = paper.width() - 2 * kMargin;
-    const Table t = tableGeometry(l, usable);
+    const QVector<BodyLine> body = bodyLines(r);
+    const Table t = tableGeometry(l, body, usable);
     const QStringList heading = l.heading ? l.heading(r.data) : QStringList();
     const double bodyBottom = paper.height() - kBottomMargin;
+
+    BodyLine headers{LineKind::ColumnHeaders, {}, false};
+    for (int c = 0; c < l.columns.size(); ++c) headers.cells << BodyCell{c, l.columns[c].header, true};
+    const Line headerLine = placeLine(l, t, headers);
 
     // The top of every page: title, heading lines, column headers and their rule.
     auto startPage = [&](Page& p) -> double {
         double y = kMargin;
         p.lines << Line{LineKind::Title, y, kTitleHeight,
-                        {Cell{l.title, kMargin, usable, Align::Center, kTitlePoints, true}}};
+                        {textCell(l.title, usable, Align::Center, kTitlePoints, true)}};
         y += kTitleHeight;
         for (const QString& h : heading) {
             p.lines << Line{LineKind::Heading, y, kHeadingHeight,
-                            {Cell{h, kMargin, usable, Align::Left, kHeadingPoints, false}}};
+                            {textCell(h, usable, Align::Left, kHeadingPoints, false)}};
             y += kHeadingHeight;
         }
         y += kGapAfterHeading;
-        Line cols{LineKind::ColumnHeaders, y, kHeaderHeight * t.scale, {}};
-        for (int c = 0; c < l.columns.size(); ++c)
-            cols.cells << Cell{l.columns[c].header, t.x[c], t.width[c], l.columns[c].align, kTablePoints * t.scale,
-                               true};
+        Line cols = headerLine;
+        cols.top = y;
         p.lines << cols;
         y += cols.height;
         p.rules << QLineF(kMargin, y, kMargin + t.totalWidth, y);
         return y + 1;
     };
 
-    const QVector<BodyLine> body = bodyLines(r, t);
+    QVector<Line> placed;
+    for (const BodyLine& b : body) placed << placeLine(l, t, b);
+
     Page page;
     double y = startPage(page);
     int placedOnPage = 0;
-    for (int i = 0; i < body.size(); ++i) {
-        const BodyLine& b = body[i];
-        double need = b.height;
+    for (int i = 0; i < placed.size(); ++i) {
+        Line line = placed[i];
+        double need = line.height;
         // A group header keeps its first row with it.
-        if (b.kind == LineKind::GroupHeader && i + 1 < body.size()) need += body[i + 1].height;
+        if (line.kind == LineKind::GroupHeader && i + 1 < placed.size()) need += placed[i + 1].height;
         if (placedOnPage > 0 && y + need > bodyBottom) {
             doc.pages << page;
             page = Page();
             y = startPage(page);
             placedOnPage = 0;
         }
-        Line line{b.kind, y, b.height, b.cells};
-        if (b.ruleAbove) {
-            if (b.kind == LineKind::GrandTotal) {
+        line.top = y;
+        if (body[i].ruleAbove) {
+            if (line.kind == LineKind::GrandTotal) {
                 page.rules << QLineF(kMargin, y + 0.5, kMargin + t.totalWidth, y + 0.5);
             } else {
-                for (int c = 0; c < l.columns.size(); ++c)
-                    if (l.columns[c].summed) page.rules << QLineF(t.x[c], y + 0.5, t.x[c] + t.width[c], y + 0.5);
+                for (const Cell& c : line.cells)
+                    for (int k = 0; k < l.columns.size(); ++k)
+                        if (l.columns[k].summed && std::fabs(c.x - t.x[k]) < 1e-9 && std::fabs(c.width - t.width[k]) < 1e-9)
+                            page.rules << QLineF(c.x, y + c.dy + 0.5, c.x + c.width, y + c.dy + 0.5);
             }
         }
         page.lines << line;
-        y += b.height;
+        y += line.height;
         ++placedOnPage;
     }
     doc.pages << page;
@@ -234,10 +403,21 @@ Document paginate(const Report& r, const QSizeF& paper) {
         p.number = n + 1;
         p.count = count;
         p.lines << Line{LineKind::PageFooter, paper.height() - kFooterFromBottom, kFooterHeight,
-                        {Cell{QStringLiteral("Página %1 de %2").arg(n + 1).arg(count), kMargin, usable, Align::Right,
-                              kFooterPoints, false}}};
+                        {textCell(QStringLiteral("Página %1 de %2").arg(n + 1).arg(count), usable, Align::Right, kFooterPoints,
+                                  false)}};
     }
     return doc;
+}
+
+double textWidthMm(const QString& text, double points, bool bold) {
+    // Measured at a large pixel size, so that no hinting or rounding of the screen enters.
+    constexpr int kPixels = 1000;
+    QFont font(QStringLiteral("Arial"));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(kPixels);
+    font.setBold(bold);
+    const QFontMetricsF fm(font);
+    return fm.horizontalAdvance(text) / kPixels * points * kMmPerPoint * kWidthSlack;
 }
 
 }  // namespace report

@@ -9,8 +9,14 @@
 // Every page carries, from the top: the layout's title, its heading lines, the column
 // headers with a rule under them; then the body (group headers, detail rows, group footers
 // with their sums, the grand total); at the foot "Página n de m". A group header never ends
-// a page alone: it moves to the next page with its first row. When the columns are wider
-// than the paper, the table (columns, fonts and line heights) is scaled down to fit.
+// a page alone: it moves to the next page with its first row.
+//
+// Every column is as wide as what it holds: its header, room for as many characters as its
+// field holds, and every value it prints, in the table's font; codes and numbers are never cut.
+// A column of long texts (a description) takes the room the paper leaves and breaks its
+// texts over lines at blanks; it takes two lines before it grows any narrower. Columns that
+// do not fit side by side on the paper fold into bands: each record then prints as two or
+// more lines, under column headers folded the same way. The font is never made smaller.
 
 #include <QLineF>
 #include <QSizeF>
@@ -35,6 +41,9 @@ struct Cell {
     Align align = Align::Left;
     double points = 9;      // font size
     bool bold = false;
+    QStringList lines;      // the text broken over lines; empty: the text on one line
+    double dy = 0;          // top below the line's top (a band after the first)
+    double lineHeight = 0;  // height of one line of text; 0: the line's height
 };
 
 enum class LineKind { Title, Heading, ColumnHeaders, GroupHeader, Detail, GroupFooter, GrandTotal, PageFooter };
@@ -70,6 +79,9 @@ QSizeF paperSize(int orientation);   // 1 portrait, 2 landscape
 
 // Lays the report out on pages of the given paper size.
 Document paginate(const Report& report, const QSizeF& paperMm);
+
+// The width of a text in the tables' font face, in millimetres, at a size in points.
+double textWidthMm(const QString& text, double points, bool bold);
 
 // The text of one value in a column: the column's format, or the value's own text.
 QString cellText(const Column& column, const QVariant& value);

@@ -34,17 +34,43 @@ QString cantidadExportada(const QVariant& v) {
     return text::formato(x, conFraccion(x) ? QStringLiteral("0.00") : QStringLiteral("0"));
 }
 
-Column texto(const QString& cabecera, const QString& campo, double ancho) {
-    return Column{cabecera, campo, ancho, Align::Left, {}, false};
+// The characters a text field of the program's tables holds.
+int tamanyo(const char* tabla, const QString& campo) {
+    const db::TableDef* t = database::layout().table(QString::fromLatin1(tabla));
+    const db::FieldDef* f = t ? t->field(campo) : nullptr;
+    return f ? f->size : 0;
 }
-Column marca(const QString& cabecera, const QString& campo, double ancho) {
-    return Column{cabecera, campo, ancho, Align::Center, siNo, false};
+
+Column columna(const QString& cabecera, const QString& campo, Align alineacion,
+               std::function<QString(const QVariant&)> formato = {}, bool sumada = false) {
+    Column c;
+    c.header = cabecera;
+    c.field = campo;
+    c.align = alineacion;
+    c.format = std::move(formato);
+    c.summed = sumada;
+    return c;
 }
-Column entero(const QString& cabecera, const QString& campo, double ancho) {
-    return Column{cabecera, campo, ancho, Align::Right, textoEntero, false};
+
+// A code or short text, never broken: the column holds the whole field.
+Column texto(const QString& cabecera, const char* tabla, const QString& campo) {
+    Column c = columna(cabecera, campo, Align::Left);
+    c.chars = tamanyo(tabla, campo);
+    return c;
 }
-Column importe(const QString& cabecera, const QString& campo, double ancho, bool sumada = false) {
-    return Column{cabecera, campo, ancho, Align::Right, textoImporte, sumada};
+// A long text (a description), broken over lines where the paper is too narrow.
+Column largo(const QString& cabecera, const char* tabla, const QString& campo, const QString& campoTabla = {}) {
+    Column c = columna(cabecera, campo, Align::Left);
+    c.chars = tamanyo(tabla, campoTabla.isEmpty() ? campo : campoTabla);
+    c.wraps = true;
+    return c;
+}
+Column marca(const QString& cabecera, const QString& campo) { return columna(cabecera, campo, Align::Center, siNo); }
+Column entero(const QString& cabecera, const QString& campo) {
+    return columna(cabecera, campo, Align::Right, textoEntero);
+}
+Column importe(const QString& cabecera, const QString& campo, bool sumada = false) {
+    return columna(cabecera, campo, Align::Right, textoImporte, sumada);
 }
 
 // A unit of a company with its mandatory mark.
@@ -70,22 +96,24 @@ Layout companyias() {
         }
         return filas;
     };
-    l.columns = {texto(QStringLiteral("Código"), QStringLiteral("Codigo"), 14),
-                 texto(QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 50),
-                 texto(QStringLiteral("Bornes"), QStringLiteral("Unidad_Bornes"), 28),
-                 texto(QStringLiteral("Fusibles"), QStringLiteral("Unidad_Fusibles"), 28),
-                 texto(QStringLiteral("Auxiliar"), QStringLiteral("Unidad_Auxiliar"), 28),
-                 marca(QStringLiteral("Mezclar"), QStringLiteral("P_Mo_y_Tri_Juntos"), 14),
-                 marca(QStringLiteral("Tri./A.R."), QStringLiteral("P_TriAr_Juntos"), 15),
-                 marca(QStringLiteral("Reloj"), QStringLiteral("Incluir_Reloj"), 11),
-                 marca(QStringLiteral("D. Tarifa"), QStringLiteral("Incluir_Uni_doble_Tarifa"), 15),
-                 marca(QStringLiteral("U. Aux."), QStringLiteral("Incluir_Uni_Auxiliar"), 13),
-                 marca(QStringLiteral("Mono."), QStringLiteral("P_Num_Mono"), 11),
-                 marca(QStringLiteral("Tri."), QStringLiteral("P_Num_Tri"), 9),
-                 marca(QStringLiteral("A./R."), QStringLiteral("P_Uni_Act_Rea"), 10),
-                 entero(QStringLiteral("Alt. Máx."), QStringLiteral("Alt_Max_Columna"), 17),
-                 entero(QStringLiteral("Alt. Mín."), QStringLiteral("Alt_Min_Suelo"), 17),
-                 entero(QStringLiteral("Tol."), QStringLiteral("Tol_Contador"), 11)};
+    const char* t = database::tables::Companyias_Electricas;
+    // A unit is its code, then "(Oblig.)" on a line of its own where the paper is narrow.
+    l.columns = {texto(QStringLiteral("Código"), t, QStringLiteral("Codigo")),
+                 largo(QStringLiteral("Descripción"), t, QStringLiteral("Descripcion")),
+                 largo(QStringLiteral("Bornes"), t, QStringLiteral("Unidad_Bornes"), QStringLiteral("U_Bornes_Reco")),
+                 largo(QStringLiteral("Fusibles"), t, QStringLiteral("Unidad_Fusibles"), QStringLiteral("U_Fusibles_Reco")),
+                 largo(QStringLiteral("Auxiliar"), t, QStringLiteral("Unidad_Auxiliar"), QStringLiteral("U_Auxiliar_Reco")),
+                 marca(QStringLiteral("Mezclar"), QStringLiteral("P_Mo_y_Tri_Juntos")),
+                 marca(QStringLiteral("Tri./A.R."), QStringLiteral("P_TriAr_Juntos")),
+                 marca(QStringLiteral("Reloj"), QStringLiteral("Incluir_Reloj")),
+                 marca(QStringLiteral("D. Tarifa"), QStringLiteral("Incluir_Uni_doble_Tarifa")),
+                 marca(QStringLiteral("U. Aux."), QStringLiteral("Incluir_Uni_Auxiliar")),
+                 marca(QStringLiteral("Mono."), QStringLiteral("P_Num_Mono")),
+                 marca(QStringLiteral("Tri."), QStringLiteral("P_Num_Tri")),
+                 marca(QStringLiteral("A./R."), QStringLiteral("P_Uni_Act_Rea")),
+                 entero(QStringLiteral("Alt. Máx."), QStringLiteral("Alt_Max_Columna")),
+                 entero(QStringLiteral("Alt. Mín."), QStringLiteral("Alt_Min_Suelo")),
+                 entero(QStringLiteral("Tol."), QStringLiteral("Tol_Contador"))};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     return l;
 }
@@ -96,15 +124,16 @@ Layout componentes() {
     l.title = QStringLiteral("Listado de Componentes");
     l.table = database::tables::Componentes;
     l.read = [](db::Database& d) { return d.rows(database::tables::Componentes); };
-    l.columns = {texto(QStringLiteral("Código"), QStringLiteral("Codigo"), 24),
-                 texto(QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 86),
-                 texto(QStringLiteral("Tipo"), QStringLiteral("Tipo_Componente"), 10),
-                 entero(QStringLiteral("Nº Mono."), QStringLiteral("N_Conta_Monofasicos"), 17),
-                 entero(QStringLiteral("Nº Tri."), QStringLiteral("N_Conta_Trifasicos"), 15),
-                 texto(QStringLiteral("Cód. QZ"), QStringLiteral("Codigo_QZ"), 20),
-                 entero(QStringLiteral("Altura"), QStringLiteral("Altura"), 15),
-                 entero(QStringLiteral("Anchura"), QStringLiteral("Anchura"), 17),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"), 20)};
+    const char* t = database::tables::Componentes;
+    l.columns = {texto(QStringLiteral("Código"), t, QStringLiteral("Codigo")),
+                 largo(QStringLiteral("Descripción"), t, QStringLiteral("Descripcion")),
+                 texto(QStringLiteral("Tipo"), t, QStringLiteral("Tipo_Componente")),
+                 entero(QStringLiteral("Nº Mono."), QStringLiteral("N_Conta_Monofasicos")),
+                 entero(QStringLiteral("Nº Tri."), QStringLiteral("N_Conta_Trifasicos")),
+                 texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
+                 entero(QStringLiteral("Altura"), QStringLiteral("Altura")),
+                 entero(QStringLiteral("Anchura"), QStringLiteral("Anchura")),
+                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"))};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     return l;
 }
@@ -127,14 +156,15 @@ Layout componentesCompanyia() {
                           datos.rows.first().text(QStringLiteral("Companyias_Electricas_Descripcion"));
         return lineas;
     };
-    l.columns = {texto(QStringLiteral("Código"), QStringLiteral("Codigo"), 24),
-                 texto(QStringLiteral("Descripción"), QStringLiteral("Componentes_Descripcion"), 86),
-                 texto(QStringLiteral("Tipo"), QStringLiteral("Tipo_Componente"), 10),
-                 entero(QStringLiteral("Nº Mono."), QStringLiteral("N_Conta_Monofasicos"), 17),
-                 entero(QStringLiteral("Nº Tri."), QStringLiteral("N_Conta_Trifasicos"), 15),
-                 texto(QStringLiteral("Cód. QZ"), QStringLiteral("Codigo_QZ"), 20),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"), 20),
-                 texto(QStringLiteral("Aceptación"), QStringLiteral("Aceptacion"), 26)};
+    const char* t = database::tables::Imprimir_Empresas;
+    l.columns = {texto(QStringLiteral("Código"), t, QStringLiteral("Codigo")),
+                 largo(QStringLiteral("Descripción"), t, QStringLiteral("Componentes_Descripcion")),
+                 texto(QStringLiteral("Tipo"), t, QStringLiteral("Tipo_Componente")),
+                 entero(QStringLiteral("Nº Mono."), QStringLiteral("N_Conta_Monofasicos")),
+                 entero(QStringLiteral("Nº Tri."), QStringLiteral("N_Conta_Trifasicos")),
+                 texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
+                 importe(QStringLiteral("Coste"), QStringLiteral("Coste")),
+                 columna(QStringLiteral("Aceptación"), QStringLiteral("Aceptacion"), Align::Left)};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     return l;
 }
@@ -145,11 +175,12 @@ Layout tiposComponentes() {
     l.title = QStringLiteral("Listado de Tipos de Componentes");
     l.table = database::tables::Tipos_De_Componentes;
     l.read = [](db::Database& d) { return d.rows(database::tables::Tipos_De_Componentes); };
-    l.columns = {texto(QStringLiteral("Código"), QStringLiteral("Codigo"), 16),
-                 texto(QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 80),
-                 marca(QStringLiteral("Pedir Monofásicos"), QStringLiteral("P_Conta_Monofasicos"), 30),
-                 marca(QStringLiteral("Pedir Trifásicos"), QStringLiteral("P_Conta_Trifasicos"), 28),
-                 marca(QStringLiteral("Incluye Reloj"), QStringLiteral("N_De_Relojes"), 24)};
+    const char* t = database::tables::Tipos_De_Componentes;
+    l.columns = {texto(QStringLiteral("Código"), t, QStringLiteral("Codigo")),
+                 largo(QStringLiteral("Descripción"), t, QStringLiteral("Descripcion")),
+                 marca(QStringLiteral("Pedir Monofásicos"), QStringLiteral("P_Conta_Monofasicos")),
+                 marca(QStringLiteral("Pedir Trifásicos"), QStringLiteral("P_Conta_Trifasicos")),
+                 marca(QStringLiteral("Incluye Reloj"), QStringLiteral("N_De_Relojes"))};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     return l;
 }
@@ -160,12 +191,13 @@ Layout adicionales() {
     l.title = QStringLiteral("Listado de Componentes Adicionales");
     l.table = database::tables::Componentes_Adicionales;
     l.read = [](db::Database& d) { return d.rows(database::tables::Componentes_Adicionales); };
-    l.columns = {texto(QStringLiteral("Ref. Interna"), QStringLiteral("Referencia interna"), 25),
-                 texto(QStringLiteral("Ref. Cliente"), QStringLiteral("Referencia cliente"), 25),
-                 texto(QStringLiteral("Descripción"), QStringLiteral("Descripción"), 86),
-                 texto(QStringLiteral("Tipo"), QStringLiteral("Tipo"), 45),
-                 texto(QStringLiteral("Unidad"), QStringLiteral("Unidad"), 15),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"), 20)};
+    const char* t = database::tables::Componentes_Adicionales;
+    l.columns = {texto(QStringLiteral("Ref. Interna"), t, QStringLiteral("Referencia interna")),
+                 texto(QStringLiteral("Ref. Cliente"), t, QStringLiteral("Referencia cliente")),
+                 largo(QStringLiteral("Descripción"), t, QStringLiteral("Descripción")),
+                 largo(QStringLiteral("Tipo"), t, QStringLiteral("Tipo")),
+                 texto(QStringLiteral("Unidad"), t, QStringLiteral("Unidad")),
+                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"))};
     l.sort = {SortKey{QStringLiteral("Referencia interna"), true}};
     return l;
 }
@@ -194,13 +226,13 @@ Layout costes() {
                           datos.rows.first().text(QStringLiteral("Companyias_Electricas_Descripcion"));
         return lineas;
     };
-    l.columns = {texto(QStringLiteral("Código"), QStringLiteral("Codigo"), 24),
-                 texto(QStringLiteral("Cód. QZ"), QStringLiteral("Codigo_QZ"), 20),
-                 texto(QStringLiteral("Descripción"), QStringLiteral("Componentes_Descripcion"), 86),
-                 Column{QStringLiteral("Cantidad"), QStringLiteral("N_Conta_Monofasicos"), 20, Align::Right,
-                        textoCantidad, false},
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"), 22),
-                 importe(QStringLiteral("Importe"), QStringLiteral("Importe"), 26, true)};
+    const char* t = database::tables::Imprimir_Empresas;
+    l.columns = {texto(QStringLiteral("Código"), t, QStringLiteral("Codigo")),
+                 texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
+                 largo(QStringLiteral("Descripción"), t, QStringLiteral("Componentes_Descripcion")),
+                 columna(QStringLiteral("Cantidad"), QStringLiteral("N_Conta_Monofasicos"), Align::Right, textoCantidad),
+                 importe(QStringLiteral("Coste"), QStringLiteral("Coste")),
+                 importe(QStringLiteral("Importe"), QStringLiteral("Importe"), true)};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     l.groupField = QStringLiteral("Grupo_componente");
     l.groupFooter = [](const QVariant& grupo) { return QStringLiteral("Total ") + grupo.toString(); };
@@ -212,15 +244,16 @@ Layout costes() {
 Layout costesExportacion() {
     Layout l = costes();
     l.fileName = informe::CostesExportacion;
-    l.textColumns = {texto(QStringLiteral("Grupo"), QStringLiteral("Grupo_componente"), 25),
-                     texto(QStringLiteral("Código"), QStringLiteral("Codigo"), 24),
-                     texto(QStringLiteral("Cód. QZ"), QStringLiteral("Codigo_QZ"), 20),
-                     texto(QStringLiteral("Descripción"), QStringLiteral("Componentes_Descripcion"), 62),
-                     texto(QStringLiteral("Unidad"), QStringLiteral("Unidad"), 12),
-                     Column{QStringLiteral("Cantidad"), QStringLiteral("N_Conta_Monofasicos"), 20, Align::Right,
-                            cantidadExportada, false},
-                     importe(QStringLiteral("Coste"), QStringLiteral("Coste"), 22),
-                     importe(QStringLiteral("Importe"), QStringLiteral("Importe"), 26)};
+    const char* t = database::tables::Imprimir_Empresas;
+    l.textColumns = {texto(QStringLiteral("Grupo"), t, QStringLiteral("Grupo_componente")),
+                     texto(QStringLiteral("Código"), t, QStringLiteral("Codigo")),
+                     texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
+                     texto(QStringLiteral("Descripción"), t, QStringLiteral("Componentes_Descripcion")),
+                     texto(QStringLiteral("Unidad"), t, QStringLiteral("Unidad")),
+                     columna(QStringLiteral("Cantidad"), QStringLiteral("N_Conta_Monofasicos"), Align::Right,
+                             cantidadExportada),
+                     importe(QStringLiteral("Coste"), QStringLiteral("Coste")),
+                     importe(QStringLiteral("Importe"), QStringLiteral("Importe"))};
     return l;
 }
 

@@ -1,0 +1,279 @@
+// The database layer keeps files safe: opening never writes, a file that is not one of the
+// layout is refused as it is, writes go through a journal on disk in every mode, what SQLite
+// reports comes out in Spanish, and text compares by the Spanish collation.
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include "common/archivos_hostiles.h"
+#include "common/fixture.h"
+#include "platform/db/collation.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+using namespace db;
+using testing_support::Hostil;
+using testing_support::TempFolder;
+
+namespace {
+
+using M = Database::Mode;
+
+Schema capas() {
+    Schema s;
+    s.add(TableDef{"Componentes",
+                   {{"Codigo", Kind::Text, 12, true}, {"Descripcion", Kind::Text, 35}},
+                   {{"PrimaryKey", {"Codigo"}, true, true}}});
+    return s;
+}
+
+void baseBuena(const QString& ruta) {
+    auto d = Database::create(ruta, capas());
+    d->insert("Componentes", Record({"Codigo", "Descripcion"}, {"ABC", "caja"}));
+}
+
+// No SQLite wording, no statement: a text fit for the user.
+void esTextoDelPrograma(const QString& texto) {
+    EXPECT_FALSE(texto.isEmpty());
+    for (const char* ajeno : {"SQLite", "sqlite", "SELECT", "database", "no such", "Unable", "statement", "failed"})
+        EXPECT_FALSE(texto.contains(QLatin1String(ajeno))) << texto.toStdString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Opening leaves the file as it was
+
+TEST(AperturaSinEscritura, UnArchivoQueNoEsDeLaEstructuraSeRechazaIntacto) {
+    struct Esperado {
+        Hostil clase;
+        M modo;
+        std::optional<ErrorCode> error;   // nothing: the file opens
+        bool soloLectura;
+    };
+    const Esperado casos[] = {
+        {Hostil::Vacio, M::Shared, ErrorCode::WrongFile, false},
+        {Hostil::Vacio, M::Exclusive, ErrorCode::WrongFile, false},
+        {Hostil::Vacio, M::ReadOnly, ErrorCode::WrongFile, false},
+        {Hostil::Texto, M::Shared, ErrorCode::Damaged, false},
+        {Hostil::Texto, M::ReadOnly, ErrorCode::Damaged, false},
+        {Hostil::OtraBase, M::Shared, ErrorCode::WrongFile, false},
+        {Hostil::OtraBase, M::Exclusive, ErrorCode::WrongFile, false},
+        {Hostil::OtraBase, M::ReadOnly, ErrorCode::WrongFile, false},
+        {Hostil::SoloLectura, M::Shared, ErrorCode::Locked, false},
+        {Hostil::SoloLectura, M::Exclusive, std::nullopt, true},
+        {Hostil::SoloLectura, M::ReadOnly, std::nullopt, true},
+    };
+    for (const Esperado& c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.clase) << " modo " << int(c.modo));
+        TempFolder carpeta;
+        const QString ruta = carpeta.file("Vane.mdb");
+        const testing_support::ArchivoEnPrueba archivo(c.clase, ruta, &baseBuena);
+        if (!archivo.valido()) GTEST_SKIP() << "no read-only file can be made here";
+        try {
+            auto d = Database::open(ruta, capas(), c.modo);
+            EXPECT_FALSE(c.error.has_value()) << "opened";
+            EXPECT_EQ(d->readOnly(), c.soloLectura);
+            EXPECT_EQ(d->scalar("SELECT {Componentes.Descripcion} FROM {Componentes} WHERE {Componentes.Codigo} = ?",
+                                {"abc"})
+                          .toString(),
+                      QStringLiteral("caja"));
+            try {
+                d->insert("Componentes", Record({"Codigo"}, {"NUEVO"}));
+                ADD_FAILURE() << "wrote to a read-only file";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.code(), ErrorCode::ReadOnly);
+                esTextoDelPrograma(e.text());
+            }
+        } catch (const Error& e) {
+            ASSERT_TRUE(c.error.has_value()) << e.text().toStdString();
+            EXPECT_EQ(e.code(), *c.error) << e.text().toStdString();
+            esTextoDelPrograma(e.text());
+        }
+        archivo.comprobarIntacto();
+    }
+}
+
+TEST(AperturaSinEscritura, EnUnaCarpetaSinEscrituraSoloSeLeeYNoSeDejaNingunArchivo) {
+    TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    baseBuena(ruta);
+    const QByteArray antes = testing_support::contenido(ruta);
+    testing_support::SinEscritura cerrada(carpeta.path());
+    if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+
+    // An import source is read there as on any other medium.
+    {
+        auto d = Database::open(ruta, capas(), M::ReadOnly);
+        EXPECT_EQ(d->rowCount("Componentes"), 1);
+    }
+    // Shared use cannot have its journal there.
+    try {
+        Database::open(ruta, capas(), M::Shared);
+        ADD_FAILURE() << "opened for shared use without a journal";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::Locked);
+        EXPECT_EQ(e.text(), QStringLiteral("No se puede crear el archivo de bloqueo en la carpeta de la base de datos."));
+    }
+    // Exclusive use reads only, rather than writing without a journal.
+    {
+        auto d = Database::open(ruta, capas(), M::Exclusive);
+        EXPECT_TRUE(d->readOnly());
+        EXPECT_THROW(d->exec("DELETE FROM {Componentes}"), Error);
+    }
+    EXPECT_EQ(testing_support::archivosDe(carpeta.path()), QStringList({"Vane.mdb"}));
+    EXPECT_EQ(testing_support::contenido(ruta), antes);
+}
+
+TEST(AperturaSinEscritura, CadaModoQueEscribeLlevaSuDiarioEnElDisco) {
+    for (M modo : {M::Shared, M::Exclusive}) {
+        SCOPED_TRACE(int(modo));
+        TempFolder carpeta;
+        baseBuena(carpeta.file("Vane.mdb"));
+        auto d = Database::open(carpeta.file("Vane.mdb"), capas(), modo);
+        EXPECT_EQ(d->scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
+        EXPECT_GE(d->scalar("PRAGMA synchronous").toInt(), 1);
+        EXPECT_FALSE(d->readOnly());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// What SQLite reports, in Spanish
+
+TEST(ErroresEnEspanyol, CadaInformeDeSQLiteDaSuCodigoYUnTextoDelPrograma) {
+    struct Caso {
+        const char* texto;
+        const char* codigo;
+        ErrorCode esperado;
+    };
+    const Caso casos[] = {
+        {"file is not a database", "26", ErrorCode::Damaged},
+        {"database disk image is malformed", "11", ErrorCode::Damaged},
+        {"database is locked", "5", ErrorCode::Locked},
+        {"database table is locked", "6", ErrorCode::Locked},
+        {"attempt to write a readonly database", "8", ErrorCode::ReadOnly},
+        {"database or disk is full", "13", ErrorCode::DiskFull},
+        {"unable to open database file", "14", ErrorCode::Locked},
+        {"disk I/O error", "10", ErrorCode::Other},
+        {"UNIQUE constraint failed: Componentes.Codigo", "19", ErrorCode::DuplicateKey},
+        {"CHECK constraint failed: len_Codigo", "19", ErrorCode::TooLong},
+        {"NOT NULL constraint failed: Componentes.Codigo", "19", ErrorCode::Required},
+        {"FOREIGN KEY constraint failed", "19", ErrorCode::Other},
+        {"no such table: usuario", "1", ErrorCode::UnknownName},
+        {"no such column: Altura", "1", ErrorCode::UnknownName},
+        {"near \"SELEC\": syntax error", "1", ErrorCode::Other},
+        {"something SQLite says that nobody foresaw", "", ErrorCode::Other},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const Error e = translateError(
+            QSqlError(QStringLiteral("Unable to execute statement"), QString::fromLatin1(c.texto),
+                      QSqlError::StatementError, QString::fromLatin1(c.codigo)));
+        EXPECT_EQ(e.code(), c.esperado) << e.text().toStdString();
+        esTextoDelPrograma(e.text());
+    }
+}
+
+TEST(ErroresEnEspanyol, UnaTablaQueFaltaNoMuestraLaSentencia) {
+    TempFolder carpeta;
+    baseBuena(carpeta.file("Vane.mdb"));
+    auto d = Database::open(carpeta.file("Vane.mdb"), capas());
+    try {
+        d->select("SELECT rowid FROM \"usuario\" ORDER BY rowid");
+        ADD_FAILURE() << "read a missing table";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("No se encuentra la tabla 'usuario'."));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The Spanish collation
+
+TEST(OrdenEspanyol, ComparaSinMirarMayusculasConLaEnyeComoLetraPropia) {
+    struct Caso {
+        const char* a;
+        const char* b;
+        int signo;
+    };
+    const Caso casos[] = {
+        {"ña1", "ÑA1", 0},   {"ávi", "ÁVI", 0}, {"abc", "ABC", 0},  {"NZ1", "ÑA1", -1}, {"ÑA1", "OB1", -1},
+        {"ÁB1", "AC1", -1},  {"avi", "ávi", -1}, {"ávi", "avz", -1}, {"ZZ1", "ÁB1", 1},  {"ab", "abc", -1},
+        {"ÉL", "el", 1},     {"Ü", "u", 1},      {"", "a", -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
+        const int r = compareText(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
+        EXPECT_EQ((r > 0) - (r < 0), c.signo);
+        const int inversa = compareText(QString::fromUtf8(c.b), QString::fromUtf8(c.a));
+        EXPECT_EQ((inversa > 0) - (inversa < 0), -c.signo);
+    }
+}
+
+TEST(OrdenEspanyol, LasBusquedasElIndiceYLaClaveSiguenLaColacion) {
+    TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    Database::create(ruta, capas());
+    auto d = Database::open(ruta, capas());
+    for (const char* c : {"ZZ1", "OB1", "ÑA1", "NZ1", "AC1", "ÁB1", "ÁVI"})
+        d->insert("Componentes", Record({"Codigo"}, {QString::fromUtf8(c)}));
+
+    QStringList orden;
+    for (const Record& r : d->select("SELECT {Componentes.Codigo} FROM {Componentes} ORDER BY {Componentes.Codigo}"))
+        orden << r.text("Codigo");
+    EXPECT_EQ(orden, QStringList({"ÁB1", "AC1", "ÁVI", "NZ1", "ÑA1", "OB1", "ZZ1"}));
+
+    struct Busca {
+        const char* clave;
+        const char* halla;   // nullptr: nothing
+    };
+    const Busca busquedas[] = {{"ña1", "ÑA1"}, {"ávi", "ÁVI"}, {"áb1", "ÁB1"}, {"na1", nullptr}, {"avi", nullptr}};
+    auto rs = d->openTable("Componentes", "PrimaryKey");
+    for (const Busca& b : busquedas) {
+        SCOPED_TRACE(b.clave);
+        const bool hallado = rs->seek("=", {QString::fromUtf8(b.clave)});
+        EXPECT_EQ(hallado, b.halla != nullptr);
+        if (hallado && b.halla) {
+            EXPECT_EQ(rs->value("Codigo").toString(), QString::fromUtf8(b.halla));
+        }
+    }
+
+    for (const char* repetida : {"ña1", "áVi", "zz1"}) {
+        SCOPED_TRACE(repetida);
+        try {
+            d->insert("Componentes", Record({"Codigo"}, {QString::fromUtf8(repetida)}));
+            ADD_FAILURE() << "a key stored twice";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.code(), ErrorCode::DuplicateKey);
+        }
+    }
+    EXPECT_EQ(d->scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+TEST(OrdenEspanyol, UnArchivoDeLaVersionAnteriorSeAbreYSigueFuncionando) {
+    TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    {
+        // The file as the previous version made it: SQLite's own NOCASE in every text field.
+        QSqlDatabase con = QSqlDatabase::addDatabase("QSQLITE", "version_anterior");
+        con.setDatabaseName(ruta);
+        ASSERT_TRUE(con.open());
+        for (QString sql : capas().createStatements(*capas().table("Componentes"))) {
+            sql.replace(QLatin1String(kCollation), QLatin1String(kOldCollation));
+            ASSERT_TRUE(QSqlQuery(con).exec(sql)) << sql.toStdString();
+        }
+        ASSERT_TRUE(QSqlQuery(con).exec("INSERT INTO \"Componentes\" VALUES ('ABC', 'caja')"));
+        con.close();
+    }
+    QSqlDatabase::removeDatabase("version_anterior");
+
+    auto d = Database::open(ruta, capas());
+    auto rs = d->openTable("Componentes", "PrimaryKey");
+    EXPECT_TRUE(rs->seek("=", {"abc"}));
+    d->insert("Componentes", Record({"Codigo"}, {"XYZ"}));
+    EXPECT_THROW(d->insert("Componentes", Record({"Codigo"}, {"xyz"})), Error);
+    EXPECT_EQ(d->rowCount("Componentes"), 2);
+    EXPECT_EQ(d->scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
