@@ -1,5 +1,6 @@
 #include "board/catalogo.h"
 
+#include <QHash>
 #include <QImageReader>
 
 #include "board/board_model.h"
@@ -21,12 +22,51 @@ db::Record componente(const db::Database& base, const QString& codigo) {
     return *fila;
 }
 
-QString imagen_componente(const QString& ruta_app, const QString& directorio) {
+namespace {
+
+// The pictures checked during the current reading: the path found, or the failure's text.
+struct Imagenes {
+    int lecturas = 0;
+    QHash<QString, std::pair<QString, QString>> vistas;   // key: folder and name
+};
+
+Imagenes& imagenes() {
+    static Imagenes i;
+    return i;
+}
+
+QString buscar_imagen(const QString& ruta_app, const QString& directorio) {
     const QString ruta = files::rutaBmp(ruta_app, directorio);
     if (ruta.isEmpty()) throw Fallo(QStringLiteral("No se ha encontrado el archivo: ") + directorio.trimmed());
     QImageReader lector(ruta);
     if (!lector.canRead()) throw Fallo(QStringLiteral("Imagen no válida: ") + directorio.trimmed());
     return ruta;
+}
+
+}  // namespace
+
+LecturaCatalogo::LecturaCatalogo(const db::Database& base) : lectura_(base) { ++imagenes().lecturas; }
+
+LecturaCatalogo::~LecturaCatalogo() {
+    if (--imagenes().lecturas == 0) imagenes().vistas.clear();
+}
+
+QString imagen_componente(const QString& ruta_app, const QString& directorio) {
+    Imagenes& memoria = imagenes();
+    if (memoria.lecturas == 0) return buscar_imagen(ruta_app, directorio);
+    const QString clave = ruta_app + QChar(0x1f) + directorio;
+    auto it = memoria.vistas.constFind(clave);
+    if (it == memoria.vistas.constEnd()) {
+        std::pair<QString, QString> visto;
+        try {
+            visto.first = buscar_imagen(ruta_app, directorio);
+        } catch (const Fallo& f) {
+            visto.second = f.texto();
+        }
+        it = memoria.vistas.insert(clave, visto);
+    }
+    if (!it->second.isEmpty()) throw Fallo(it->second);
+    return it->first;
 }
 
 int crear_caja(BoardModel& pizarra, EstadoPrograma& estado, const db::Record& fila) {

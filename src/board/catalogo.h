@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/db/database.h"
 #include "platform/db/record.h"
 
 namespace db {
@@ -21,6 +22,21 @@ class EstadoPrograma;
 std::optional<db::Record> buscar_componente(const db::Database& base, const QString& codigo);
 // The same, throwing Fallo when there is none.
 db::Record componente(const db::Database& base, const QString& codigo);
+
+// One user action's reading of the catalogue: while it lives, each component row, company
+// row and acceptance row is read once from the database (db::Lectura) and each picture file
+// is looked up and checked once, however many boxes name it. Nested readings share the
+// outermost one.
+class LecturaCatalogo {
+public:
+    explicit LecturaCatalogo(const db::Database& base);
+    ~LecturaCatalogo();
+    LecturaCatalogo(const LecturaCatalogo&) = delete;
+    LecturaCatalogo& operator=(const LecturaCatalogo&) = delete;
+
+private:
+    db::Lectura lectura_;
+};
 
 // The picture of a component: the file named `directorio` in the folder "BMP" of the
 // application folder, as a bare name only. Throws Fallo when the name is not a bare file name,

@@ -196,6 +196,7 @@ Colocacion colocar_cajas(BoardModel& pizarra, EstadoPrograma& estado, const db::
 bool disenyo_automatico(BoardModel& pizarra, EstadoPrograma& estado, const db::Database& base,
                         board::Conmutadores& conmutadores) {
     prompts::CursorEspera espera;   // the hourglass for as long as the design runs
+    const board::LecturaCatalogo lectura(base);
     try {
         Candidatos candidatos = Candidatos::abrir(base, estado.cia);
         // A failed unit choice has shown its messages; the design goes on and fails below

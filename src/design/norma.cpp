@@ -255,12 +255,14 @@ std::optional<db::Record> buscar_compania(const db::Database& base, const QStrin
 
 bool comprobar_norma(BoardModel& pizarra, EstadoPrograma& estado, const db::Database& base, QString& texto,
                      int modo) {
+    const board::LecturaCatalogo lectura(base);
     if (modo == 1) return norma(pizarra, estado, base, texto);
     if (modo == 2) redistribuir_relojes(pizarra, estado, base);
     return false;
 }
 
 bool falta_doble_tarifa(const BoardModel& pizarra, const EstadoPrograma& estado, const db::Database& base) {
+    const board::LecturaCatalogo lectura(base);
     try {
         const auto compania = buscar_compania(base, estado.cia);
         if (!compania) return false;
@@ -282,6 +284,7 @@ bool falta_doble_tarifa(const BoardModel& pizarra, const EstadoPrograma& estado,
 
 bool medidas_centralizacion(const BoardModel& pizarra, const EstadoPrograma& estado, const db::Database& base,
                             int& alto, int& ancho) {
+    const board::LecturaCatalogo lectura(base);
     // A database without the company table is the caller's failure.
     base.table(QString::fromLatin1(database::tables::Companyias_Electricas));
 

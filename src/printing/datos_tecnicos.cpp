@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "board/catalogo.h"
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/program_state.h"
@@ -166,6 +167,7 @@ bool tiene_contadores(const BoardModel& pizarra) { return text::val(pizarra.cap_
 
 ResumenTecnico resumen_tecnico(BoardModel& pizarra, EstadoPrograma& estado, const db::Database& base,
                                const QDateTime& ahora) {
+    const board::LecturaCatalogo lectura(base);
     ResumenTecnico r;
     const bool contadores = tiene_contadores(pizarra);
     QString& t = r.texto;

@@ -1,5 +1,6 @@
 #include "printing/marcos_datos.h"
 
+#include "board/catalogo.h"
 #include "board/board_model.h"
 #include "board/program_state.h"
 #include "design/norma.h"
@@ -92,6 +93,7 @@ const ControlMarco& MarcosDatos::datos_tecnicos(int i) const { return elemento(d
 
 void rellenar_marcos(MarcosDatos& marcos, board::BoardModel& pizarra, board::EstadoPrograma& estado,
                      const db::Database& base) {
+    const board::LecturaCatalogo lectura(base);
     // 1. Company: of the company the board's table stands on now, before this run's check.
     if (const auto nombre = descripcion_compania(pizarra, estado, base); nombre && !nombre->isEmpty())
         marcos.datos_tecnicos(0).texto = *nombre;

@@ -143,28 +143,27 @@ bool grabar_al_cerrar(board::Aplicacion& app, board::BoardModel& pizarra, const 
     return grabar_proyecto(app.base_datos(), pizarra, datos_grabacion(app, pizarra, nombre));
 }
 
-bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre) {
-    db::Database& base = app.base_datos();
-    board::EstadoPrograma& estado = app.estado();
+std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel& pizarra, board::EstadoPrograma& estado,
+                                          const QString& nombre) {
+    const board::LecturaCatalogo lectura(base);
     std::vector<FilaProyecto> filas;
     try {
         if (!primera_fila(base, nombre)) {
             prompts::aviso(kProyectoNoEncontrado);
-            return false;
+            return std::nullopt;
         }
         filas = filas_proyecto(base, nombre);
     } catch (const db::Error& e) {
         avisarError(e.text());
-        return false;
+        return std::nullopt;
     }
 
     const board::BoardModel antes = pizarra;
     const QString escalarAntes = estado.escalar;
     const QString escalarOldAntes = estado.escalar_old;
-    ResultadoCarga resultado;
     try {
         auto buscar = [&base](const QString& codigo) { return board::buscar_componente(base, codigo); };
-        resultado = filas_a_pizarra(filas, pizarra, estado, buscar);
+        return filas_a_pizarra(filas, pizarra, estado, buscar);
     } catch (const std::exception& e) {
         // The rows are read with every index checked; should anything still fail, the board and
         // the zoom are given back as they were.
@@ -173,10 +172,15 @@ bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const Q
         estado.escalar = escalarAntes;
         estado.escalar_old = escalarOldAntes;
         avisarError(board::textoFallo(e));
-        return false;
+        return std::nullopt;
     }
-    if (resultado.texto_zoom) app.principal().ponerTextoZoom(*resultado.texto_zoom);
-    if (resultado.encender_automatico) app.opciones().ponerAutomatico(0, true);
+}
+
+bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre) {
+    const std::optional<ResultadoCarga> resultado = cargar_filas(app.base_datos(), pizarra, app.estado(), nombre);
+    if (!resultado) return false;
+    if (resultado->texto_zoom) app.principal().ponerTextoZoom(*resultado->texto_zoom);
+    if (resultado->encender_automatico) app.opciones().ponerAutomatico(0, true);
     return true;
 }
 

@@ -24,6 +24,7 @@ class Database;
 namespace board {
 class Aplicacion;
 class BoardModel;
+class EstadoPrograma;
 }  // namespace board
 
 namespace projects {
@@ -65,6 +66,11 @@ bool grabar_al_cerrar(board::Aplicacion& app, board::BoardModel& pizarra, const 
 
 // The load under an explicit name (what mode 1 does with Nom_Archivo).
 bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre);
+// The board's part of that load, without the windows above it: the rows read and the board
+// rebuilt, or nothing after "Proyecto no Encontrado." or "Error : " and the reason (the board
+// and the zoom then as they were). The result says what the windows take from the rows.
+std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel& pizarra, board::EstadoPrograma& estado,
+                                          const QString& nombre);
 
 // What a save of `pizarra` writes besides the board, taken from the program as described for
 // cargar_grabar_proyecto; the moment is now.

@@ -3,6 +3,8 @@
 // stored order, and opening that never creates a file.
 
 #include <QFile>
+#include <QSqlQuery>
+#include <functional>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -249,6 +251,67 @@ TEST_F(DbTest, TransactionsCommitRollBackAndNest) {
     }
     EXPECT_EQ(d->rowCount("Companyias_Electricas"), 1);
     EXPECT_EQ(d->transactionDepth(), 0);
+}
+
+// Within one reading, a statement read again answers from memory, but never after a write
+// through the connection by any path: every writer below changes the description read.
+TEST_F(DbTest, AReadingSeesEveryWriteOfItsConnection) {
+    const QString leer = "SELECT {Companyias_Electricas:Descripcion} FROM {Companyias_Electricas} "
+                         "WHERE {Companyias_Electricas.Codigo} = ?";
+    struct Escritor {
+        const char* nombre;
+        std::function<void(Database&)> escribir;
+        QVariant esperado;
+    };
+    const Escritor casos[] = {
+        {"exec", [](Database& b) { b.exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'dos'"); }, "dos"},
+        {"execMany", [](Database& b) { b.execMany("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'tres'"); }, "tres"},
+        {"recordset", [](Database& b) {
+             auto rs = b.openTable("Companyias_Electricas", "PrimaryKey");
+             rs->seek("=", {"A"});
+             rs->edit();
+             rs->set("Descripcion", "cuatro");
+             rs->update();
+         }, "cuatro"},
+        {"the connection itself", [](Database& b) {
+             QSqlQuery q(b.connection());
+             q.exec("UPDATE Companyias_Electricas SET Descripcion = 'cinco'");
+         }, "cinco"},
+        {"a delete of every row", [](Database& b) { b.exec("DELETE FROM {Companyias_Electricas}"); }, QVariant()},
+        {"an inner transaction rolled back", [](Database& b) {
+             Transaction t(b);
+             b.exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'seis'");
+             EXPECT_EQ(b.scalar("SELECT {Companyias_Electricas:Descripcion} FROM {Companyias_Electricas}").toString(), "seis");
+             t.rollback();
+         }, "uno"},
+    };
+    for (const Escritor& c : casos) {
+        d->exec("DELETE FROM {Companyias_Electricas}");
+        d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion"}, {"A", "uno"}));
+        Lectura lectura(*d);
+        ASSERT_EQ(d->scalar(leer, {"A"}).toString(), "uno") << c.nombre;
+        ASSERT_EQ(d->select(leer, {"A"}).size(), 1) << c.nombre;
+        c.escribir(*d);
+        const auto filas = d->select(leer, {"A"});
+        const QVariant leido = filas.isEmpty() ? QVariant() : filas.first().value(0);
+        EXPECT_EQ(leido.toString(), c.esperado.toString()) << c.nombre;
+        EXPECT_EQ(filas.isEmpty(), !c.esperado.isValid()) << c.nombre;
+    }
+}
+
+// Another connection's write is seen by the next action: the reading only lasts one action.
+TEST_F(DbTest, AReadingEndsWithItsAction) {
+    d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion"}, {"A", "uno"}));
+    auto otra = Database::open(folder.file("t.mdb"), smallLayout());
+    const QString leer = "SELECT {Companyias_Electricas:Descripcion} FROM {Companyias_Electricas}";
+    {
+        Lectura lectura(*d);
+        EXPECT_EQ(d->select(leer).first().value(0).toString(), "uno");
+        otra->exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'dos'");
+        // Read once within the action.
+        EXPECT_EQ(d->select(leer).first().value(0).toString(), "uno");
+    }
+    EXPECT_EQ(d->select(leer).first().value(0).toString(), "dos");
 }
 
 TEST_F(DbTest, ValuesAreBoundNeverSpliced) {

@@ -7,9 +7,12 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
+#include <QHash>
+#include <QSqlDriver>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/db/collation.h"
@@ -121,12 +124,48 @@ Error translateError(const QSqlError& error) {
     return Error(ErrorCode::Other, "La base de datos no ha podido realizar la operación.");
 }
 
+// Prepared statements kept for the connection, and the rows of the current reading.
+struct Database::Memoria {
+    // Statements met most often are few (a handful per table); past this many, new texts are
+    // prepared each time instead of kept.
+    static constexpr int kMaximoSentencias = 256;
+    QHash<QString, std::shared_ptr<QSqlQuery>> sentencias;
+    int lecturas = 0;
+    sqlite3_int64 cambios = 0;   // the connection's total changes when the rows were read
+    QHash<QString, QVector<Record>> filas;
+};
+
+namespace {
+
+sqlite3* manejador(const QSqlDatabase& db) {
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// A statement and its values as one key; the type goes with each value so that 1 and "1"
+// stay apart.
+QString claveLectura(const QString& tmpl, const QVariantList& params) {
+    QString k = tmpl;
+    for (const QVariant& v : params) {
+        k += QChar(0x1f);
+        k += QString::number(v.isNull() ? -1 : v.typeId());
+        k += QChar(0x1e);
+        k += v.toString();
+    }
+    return k;
+}
+
+}  // namespace
+
 Database::Database(QString path, const Schema& schema, Mode mode)
     : path_(std::move(path)), schema_(schema), mode_(mode) {
+    mem_ = std::make_unique<Memoria>();
     connName_ = QString("vortelin_db_%1").arg(++g_connections);
 }
 
 Database::~Database() {
+    mem_->sentencias.clear();
     if (db_.isValid()) {
         db_.close();
     }
@@ -293,12 +332,51 @@ QSqlQuery Database::run(const QString& sqlText, const QVariantList& params) cons
     return q;
 }
 
+std::shared_ptr<QSqlQuery> Database::runCached(const QString& sqlText, const QVariantList& params) const {
+    auto it = mem_->sentencias.find(sqlText);
+    if (it == mem_->sentencias.end() || (*it)->isActive()) {
+        if (it != mem_->sentencias.end() || mem_->sentencias.size() >= Memoria::kMaximoSentencias)
+            return std::make_shared<QSqlQuery>(run(sqlText, params));
+        auto q = std::make_shared<QSqlQuery>(db_);
+        q->setForwardOnly(true);
+        if (!q->prepare(sqlText))
+            throw translateError(q->lastError());
+        it = mem_->sentencias.insert(sqlText, q);
+    }
+    QSqlQuery& q = **it;
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        throw translateError(e);
+    }
+    return *it;
+}
+
+void Database::empezarLectura() const {
+    if (mem_->lecturas++ == 0) olvidar();
+}
+
+void Database::acabarLectura() const {
+    if (mem_->lecturas > 0 && --mem_->lecturas == 0) olvidar();
+}
+
+void Database::olvidar() const {
+    mem_->filas.clear();
+    sqlite3* h = manejador(db_);
+    mem_->cambios = h ? sqlite3_total_changes64(h) : 0;
+}
+
 int Database::exec(const QString& tmpl, const QVariantList& params) {
-    QSqlQuery q = run(sql(tmpl), params);
-    return q.numRowsAffected();
+    olvidar();
+    const auto q = runCached(sql(tmpl), params);
+    const int n = q->numRowsAffected();
+    q->finish();
+    return n;
 }
 
 int Database::execMany(const QString& tmpl, const QVariantList& params) {
+    olvidar();
     QString s = sql(tmpl).trimmed();
     static const QRegularExpression lead("^(INSERT|UPDATE)\\b(?!\\s+OR\\b)", QRegularExpression::CaseInsensitiveOption);
     s.replace(lead, "\\1 OR IGNORE");
@@ -307,7 +385,22 @@ int Database::execMany(const QString& tmpl, const QVariantList& params) {
 }
 
 QVector<Record> Database::select(const QString& tmpl, const QVariantList& params) const {
-    QSqlQuery q = run(sql(tmpl), params);
+    if (mem_->lecturas == 0) return selectRows(tmpl, params);
+    // Anything written meanwhile through this connection, by any path, makes the rows read
+    // so far old.
+    sqlite3* h = manejador(db_);
+    if (!h || sqlite3_total_changes64(h) != mem_->cambios) olvidar();
+    const QString clave = claveLectura(tmpl, params);
+    auto it = mem_->filas.constFind(clave);
+    if (it != mem_->filas.constEnd()) return *it;
+    QVector<Record> filas = selectRows(tmpl, params);
+    mem_->filas.insert(clave, filas);
+    return filas;
+}
+
+QVector<Record> Database::selectRows(const QString& tmpl, const QVariantList& params) const {
+    const auto consulta = runCached(sql(tmpl), params);
+    QSqlQuery& q = *consulta;
     QVector<Record> out;
     const QSqlRecord rec = q.record();
     QStringList names;
@@ -318,6 +411,7 @@ QVector<Record> Database::select(const QString& tmpl, const QVariantList& params
         for (int i = 0; i < names.size(); ++i) vals << q.value(i);
         out.push_back(Record(names, vals));
     }
+    q.finish();
     return out;
 }
 
@@ -328,9 +422,10 @@ std::optional<Record> Database::selectOne(const QString& tmpl, const QVariantLis
 }
 
 QVariant Database::scalar(const QString& tmpl, const QVariantList& params) const {
-    QSqlQuery q = run(sql(tmpl), params);
-    if (!q.next()) return {};
-    return q.value(0);
+    const auto q = runCached(sql(tmpl), params);
+    const QVariant v = q->next() ? q->value(0) : QVariant();
+    q->finish();
+    return v;
 }
 
 QVariant Database::toStored(const FieldDef& f, const QVariant& v) {
@@ -414,7 +509,9 @@ void Database::insert(const QString& tableName, const Record& values) {
         params << toStored(*f, values.value(i));
     }
     // A key field left out is empty, which the layout refuses.
-    run(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(t.name), cols.join(", "), marks.join(", ")), params);
+    olvidar();
+    runCached(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(t.name), cols.join(", "), marks.join(", ")), params)
+        ->finish();
 }
 
 QVector<Record> Database::rows(const QString& tableName) const {
@@ -440,6 +537,7 @@ std::unique_ptr<Recordset> Database::openTable(const QString& tableName, const Q
 }
 
 void Database::begin() {
+    olvidar();
     run(QString("SAVEPOINT sp%1").arg(depth_), {});
     ++depth_;
 }
@@ -447,12 +545,14 @@ void Database::begin() {
 void Database::commit() {
     if (depth_ == 0) throw Error(ErrorCode::Other, "No hay ninguna transacción abierta.");
     --depth_;
+    olvidar();
     run(QString("RELEASE sp%1").arg(depth_), {});
 }
 
 void Database::rollback() {
     if (depth_ == 0) throw Error(ErrorCode::Other, "No hay ninguna transacción abierta.");
     --depth_;
+    olvidar();
     run(QString("ROLLBACK TO sp%1").arg(depth_), {});
     run(QString("RELEASE sp%1").arg(depth_), {});
 }
@@ -471,6 +571,7 @@ bool Database::quickCheck(QString* why) const {
 }
 
 qint64 Database::changeCount() const {
+    if (sqlite3* h = manejador(db_)) return sqlite3_total_changes64(h);
     QSqlQuery q = run("SELECT total_changes()", {});
     return q.next() ? q.value(0).toLongLong() : 0;
 }

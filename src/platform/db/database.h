@@ -99,6 +99,13 @@ public:
 
     QSqlDatabase connection() const { return db_; }
 
+    // While at least one Lectura of this database lives, select, selectOne and scalar answer a
+    // statement read before with the same values from memory, until anything is written
+    // through this connection (or a transaction is rolled back): one user action then reads
+    // each catalogue row once, however many boxes name it.
+    void empezarLectura() const;
+    void acabarLectura() const;
+
     // A value converted to what a field of the given kind stores. Throws TypeMismatch.
     static QVariant toStored(const FieldDef& f, const QVariant& v);
     // A stored value as the program reads a field of that kind.
@@ -108,6 +115,15 @@ private:
     Database(QString path, const Schema& schema, Mode mode);
     void connect(bool mustExist, bool readOnly = false);
     QSqlQuery run(const QString& sql, const QVariantList& params) const;
+    // The same, through a statement prepared once and kept for the connection's life; the
+    // caller finishes the query when it has read what it needs.
+    std::shared_ptr<QSqlQuery> runCached(const QString& sql, const QVariantList& params) const;
+    QVector<Record> selectRows(const QString& tmpl, const QVariantList& params) const;
+    // Forgets what the current reading holds.
+    void olvidar() const;
+
+    struct Memoria;
+    std::unique_ptr<Memoria> mem_;
 
     QString path_;
     Schema schema_;
@@ -142,6 +158,18 @@ public:
 private:
     Database& db_;
     bool done_ = false;
+};
+
+// Reads repeated within one user action answered from memory (see Database::empezarLectura).
+class Lectura {
+public:
+    explicit Lectura(const Database& db) : db_(db) { db_.empezarLectura(); }
+    ~Lectura() { db_.acabarLectura(); }
+    Lectura(const Lectura&) = delete;
+    Lectura& operator=(const Lectura&) = delete;
+
+private:
+    const Database& db_;
 };
 
 // What SQLite reported, as a code and a Spanish text fit for a message box.

@@ -1,0 +1,400 @@
+// The program's user actions timed on the model and the database, without windows, on the
+// sample catalogue and on generated worst cases; and the start-up of the whole program. Each
+// action that has a floor (what SQLite, or Qt, needs at least for the same work) is timed
+// beside it, and the ratios to the floors and to the goals are printed at the end, from this
+// one run: the machine is shared, so only figures of one run are compared.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "escenarios.h"
+#include "board/aplicacion.h"
+#include "board/catalogo.h"
+#include "board/layout_ops.h"
+#include "database/importar_catalogo.h"
+#include "database/layout.h"
+#include "design/norma.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/report/engine.h"
+#include "platform/sheet/printer_sheet.h"
+#include "platform/sheet/printers.h"
+#include "printing/datos_tecnicos.h"
+#include "printing/hoja_pizarra.h"
+#include "printing/marcos_datos.h"
+#include "projects/almacen.h"
+#include "reports/layouts/listados.h"
+#include "reports/listado_costes.h"
+#include "sample.h"
+
+namespace {
+
+using bench::CatalogoMayor;
+using bench::Muestra;
+
+const QString kProyecto = QStringLiteral("Pizarra mayor");
+const QString kEtiqueta = QStringLiteral("BENCH");
+
+// Whatever prompt an action raises is answered with its default, never shown.
+prompts::ScriptedPrompts& avisos() {
+    static prompts::ScriptedPrompts p;
+    return p;
+}
+
+// ---- the automatic design ----
+
+void DisenyoMayor(benchmark::State& s) {
+    CatalogoMayor cat;
+    board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
+    for (auto _ : s) {
+        board::BoardModel p = bench::pizarra_para(QStringLiteral("96"), QStringLiteral("0"), QStringLiteral("200"));
+        bench::disenyar(p, e, cat.base());
+        benchmark::DoNotOptimize(p.imagen_maxima());
+    }
+}
+BENCHMARK(DisenyoMayor)->Unit(benchmark::kMillisecond);
+
+void DisenyoTipico(benchmark::State& s) {
+    Muestra m;
+    board::EstadoPrograma e = m.estado(QStringLiteral("ENX"));
+    for (auto _ : s) {
+        board::BoardModel p = bench::pizarra_para(QStringLiteral("11"), QStringLiteral("4"), QStringLiteral("1"));
+        bench::disenyar(p, e, m.base());
+        benchmark::DoNotOptimize(p.imagen_maxima());
+    }
+}
+BENCHMARK(DisenyoTipico)->Unit(benchmark::kMillisecond);
+
+// ---- the project store and its floor ----
+
+projects::DatosGrabacion datos_grabacion() {
+    return {kProyecto, CatalogoMayor::kCompania, QStringLiteral("100"), QStringLiteral("100"),
+            QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
+}
+
+void GrabarPizarraMayor(benchmark::State& s) {
+    CatalogoMayor cat;
+    board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
+    const board::BoardModel p = bench::pizarra_mayor(e, cat.base());
+    for (auto _ : s)
+        if (!projects::grabar_proyecto(cat.base(), p, datos_grabacion())) s.SkipWithError("save failed");
+    s.counters["filas"] = cat.base().rowCount(database::tables::Project);
+}
+BENCHMARK(GrabarPizarraMayor)->Unit(benchmark::kMillisecond);
+
+void CargarPizarraMayor(benchmark::State& s) {
+    CatalogoMayor cat;
+    board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
+    projects::grabar_proyecto(cat.base(), bench::pizarra_mayor(e, cat.base()), datos_grabacion());
+    for (auto _ : s) {
+        board::BoardModel p;
+        p.preparar_apertura();
+        if (!projects::cargar_filas(cat.base(), p, e, kProyecto)) s.SkipWithError("load failed");
+        benchmark::DoNotOptimize(p.texto_maximo());
+    }
+}
+BENCHMARK(CargarPizarraMayor)->Unit(benchmark::kMillisecond);
+
+// The floor of the store: the same rows written with one prepared statement in one
+// transaction (the old rows deleted first, as a save does), and read back with one.
+struct FilasSueltas {
+    FilasSueltas() {
+        board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
+        for (const projects::FilaProyecto& f : projects::pizarra_a_filas(bench::pizarra_mayor(e, cat.base()), datos_grabacion())) {
+            const db::Record r = projects::a_registro(f);
+            QVariantList v;
+            for (int i = 0; i < r.count(); ++i) {
+                const QVariant x = r.value(i);
+                v << (x.typeId() == QMetaType::QDateTime ? QVariant(x.toDateTime().toString(Qt::ISODate)) : x);
+            }
+            filas << v;
+        }
+    }
+    CatalogoMayor cat;
+    QList<QVariantList> filas;
+};
+
+void SuelosGrabar(benchmark::State& s) {
+    FilasSueltas f;
+    QSqlDatabase c = f.cat.base().connection();
+    const QString tabla = f.cat.base().sql(QStringLiteral("{Project}"));
+    QSqlQuery borrar(c), poner(c);
+    borrar.prepare(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?").arg(tabla));
+    poner.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(tabla));
+    for (auto _ : s) {
+        c.transaction();
+        borrar.bindValue(0, kProyecto);
+        borrar.exec();
+        for (const QVariantList& v : f.filas) {
+            for (int i = 0; i < v.size(); ++i) poner.bindValue(i, v[i]);
+            if (!poner.exec()) s.SkipWithError("insert failed");
+        }
+        c.commit();
+    }
+}
+BENCHMARK(SuelosGrabar)->Unit(benchmark::kMillisecond);
+
+void SuelosCargar(benchmark::State& s) {
+    FilasSueltas f;
+    QSqlDatabase c = f.cat.base().connection();
+    const QString tabla = f.cat.base().sql(QStringLiteral("{Project}"));
+    {
+        QSqlQuery poner(c);
+        poner.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(tabla));
+        c.transaction();
+        for (const QVariantList& v : f.filas) {
+            for (int i = 0; i < v.size(); ++i) poner.bindValue(i, v[i]);
+            poner.exec();
+        }
+        c.commit();
+    }
+    QSqlQuery leer(c);
+    leer.setForwardOnly(true);
+    leer.prepare(QStringLiteral("SELECT * FROM %1 WHERE Nombre = ? ORDER BY Linea").arg(tabla));
+    for (auto _ : s) {
+        leer.bindValue(0, kProyecto);
+        leer.exec();
+        QList<QVariantList> leidas;
+        while (leer.next()) {
+            QVariantList v;
+            for (int i = 0; i < 15; ++i) v << leer.value(i);
+            leidas << v;
+        }
+        if (leidas.size() != f.filas.size()) s.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(SuelosCargar)->Unit(benchmark::kMillisecond);
+
+// ---- technical data, norm check, listings and printouts of a full board ----
+
+// The largest panel designed and laid out, without annotations, with its figures.
+struct PizarraLlena {
+    PizarraLlena() : e(cat.estado(CatalogoMayor::kCompania)) {
+        p = bench::pizarra_para(QStringLiteral("96"), QStringLiteral("0"), QStringLiteral("200"));
+        bench::disenyar(p, e, cat.base());
+        board::ordenar_cajas(p, e);
+    }
+    CatalogoMayor cat;
+    board::EstadoPrograma e;
+    board::BoardModel p;
+};
+
+void ResumenTecnico(benchmark::State& s) {
+    PizarraLlena t;
+    for (auto _ : s) {
+        const printing::ResumenTecnico r = printing::resumen_tecnico(t.p, t.e, t.cat.base(), QDateTime::currentDateTime());
+        benchmark::DoNotOptimize(r.texto.size());
+    }
+}
+BENCHMARK(ResumenTecnico)->Unit(benchmark::kMillisecond);
+
+void ComprobarNorma(benchmark::State& s) {
+    PizarraLlena t;
+    for (auto _ : s) {
+        QString texto;
+        benchmark::DoNotOptimize(design::comprobar_norma(t.p, t.e, t.cat.base(), texto, 1));
+    }
+}
+BENCHMARK(ComprobarNorma)->Unit(benchmark::kMillisecond);
+
+// The board as the cost listing drives it: command "6" fills the work tables, "99" leaves the
+// figures.
+class VentanaSinVentana : public board::VentanaPizarra {
+public:
+    VentanaSinVentana(PizarraLlena& t) : t_(t) {}
+    board::BoardModel& modelo() override { return t_.p; }
+    void escribirActuar(const QString& texto) override {
+        if (texto == t_.p.actuar) return;
+        t_.p.actuar = texto;
+        if (texto == QStringLiteral("6")) reports::preparar_listado(t_.p, t_.cat.base(), kEtiqueta);
+        if (texto == QStringLiteral("99")) {
+            printing::datos_tecnicos(t_.p, t_.e, t_.cat.base(), true);
+            t_.p.actuar = QStringLiteral("0");
+        }
+    }
+    void pulsarCommand(int) override {}
+    QString caption() const override { return t_.p.caption; }
+    void ponerCaption(const QString& c) override { t_.p.caption = c; }
+    bool cerrar() override { return false; }
+    QWidget* ventana() override { return nullptr; }
+
+private:
+    PizarraLlena& t_;
+};
+
+std::unique_ptr<report::ReportEngine> motor_costes(db::Database& base) {
+    reports::registrarListados();
+    auto m = std::make_unique<report::ReportEngine>(database::layout());
+    m->setDatabase(&base);
+    m->setDataFile(base.path());
+    m->setReportFileName(reports::informe::Costes);
+    m->setSelection(reports::seleccionEtiqueta(kEtiqueta));
+    m->setFormula(QStringLiteral("PONER_PROYECTO"), QStringLiteral("Proyecto: ") + kProyecto);
+    return m;
+}
+
+void ListadoCostes(benchmark::State& s) {
+    PizarraLlena t;
+    VentanaSinVentana v(t);
+    auto motor = motor_costes(t.cat.base());
+    for (auto _ : s) {
+        if (!reports::construir_listado_costes(t.cat.base(), t.e, v, kEtiqueta, [](const QString&) {}))
+            s.SkipWithError("no listing");
+        const report::Report r = motor->prepare();
+        benchmark::DoNotOptimize(r.data.rows.size());
+    }
+}
+BENCHMARK(ListadoCostes)->Unit(benchmark::kMillisecond);
+
+void ListadoCostesPdf(benchmark::State& s) {
+    PizarraLlena t;
+    VentanaSinVentana v(t);
+    auto motor = motor_costes(t.cat.base());
+    QTemporaryDir salida;
+    for (auto _ : s) {
+        if (!reports::construir_listado_costes(t.cat.base(), t.e, v, kEtiqueta, [](const QString&) {}))
+            s.SkipWithError("no listing");
+        motor->printToPdf(salida.filePath(QStringLiteral("costes.pdf")));
+    }
+}
+BENCHMARK(ListadoCostesPdf)->Unit(benchmark::kMillisecond);
+
+void PizarraPdf(benchmark::State& s) {
+    PizarraLlena t;
+    QTemporaryDir salida;
+    for (auto _ : s) {
+        printing::HojaPizarra hoja{t.p, {}, 1, std::nullopt, printing::marca_agua()};
+        printing::rellenar_marcos(hoja.marcos, t.p, t.e, t.cat.base());
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(salida.filePath(QStringLiteral("pizarra.pdf")));
+        sheet::PrinterSheet hoja_pdf(impresora);
+        benchmark::DoNotOptimize(printing::imprimir_hoja(hoja_pdf, hoja));
+    }
+}
+BENCHMARK(PizarraPdf)->Unit(benchmark::kMillisecond);
+
+// ---- the catalogue import ----
+
+void ImportarCatalogo(benchmark::State& s) {
+    Muestra origen;
+    bench::ampliar_catalogo(origen.base(), 5000);
+    Muestra destino;
+    const QString limpio = destino.fichero(QStringLiteral("Limpio.mdb"));
+    QFile::copy(destino.base().path(), limpio);
+    for (auto _ : s) {
+        s.PauseTiming();
+        auto base = std::make_unique<Muestra>();
+        s.ResumeTiming();
+        database::importarCatalogo(base->base(), origen.base().path());
+        s.PauseTiming();
+        base.reset();
+        s.ResumeTiming();
+    }
+}
+BENCHMARK(ImportarCatalogo)->Unit(benchmark::kMillisecond);
+
+// ---- start-up, as a whole process, and its floor ----
+
+// Runs a program under the offscreen platform until its main window has been shown (the
+// preloaded module ends it there); answers the seconds it took.
+double arrancar(const QString& programa, const QString& carpeta_config) {
+    // A runtime folder of its own: the program's single-instance lock lies there, and another
+    // copy running on the machine must not count.
+    QProcess proceso;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    entorno.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VORTELIN_SALIR_AL_MOSTRAR));
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta_config);
+    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), carpeta_config);
+    proceso.setProcessEnvironment(entorno);
+    proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer reloj;
+    reloj.start();
+    proceso.start(programa, {});
+    if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0) return -1;
+    return reloj.nsecsElapsed() / 1e9;
+}
+
+void tiempo_de_arranque(benchmark::State& s, const QString& programa) {
+    QTemporaryDir config;
+    QFile::setPermissions(config.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (auto _ : s) {
+        const double t = arrancar(programa, config.path());
+        if (t < 0) {
+            s.SkipWithError("the program did not show its main window");
+            break;
+        }
+        s.SetIterationTime(t);
+    }
+}
+
+void Arranque(benchmark::State& s) {
+    // The program in a folder of its own, with the sample database whose user is known (the
+    // first start would ask for a name).
+    Muestra m;
+    m.base().exec(QStringLiteral("UPDATE {usuario} SET {usuario:usuario} = ?"), {QStringLiteral("Banco")});
+    const QString programa = m.fichero(QStringLiteral("vortelin"));
+    QFile::copy(QStringLiteral(VORTELIN_PROGRAMA), programa);
+    tiempo_de_arranque(s, programa);
+}
+BENCHMARK(Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void SueloArranque(benchmark::State& s) { tiempo_de_arranque(s, QStringLiteral(VORTELIN_VENTANA_VACIA)); }
+BENCHMARK(SueloArranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// ---- the figures and their ratios ----
+
+// Keeps the time of each benchmark (ms a run) while the console shows them.
+class Registro : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                ms[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+    std::map<std::string, double> ms;
+};
+
+void razon(const Registro& r, const char* que, const char* a, const char* b) {
+    const auto x = r.ms.find(a), y = r.ms.find(b);
+    if (x == r.ms.end() || y == r.ms.end()) return;
+    std::printf("  %-44s %9.2f ms / %9.2f ms = %5.2f\n", que, x->second, y->second, x->second / y->second);
+}
+
+void meta(const Registro& r, const char* que, const char* a, double limite) {
+    const auto x = r.ms.find(a);
+    if (x == r.ms.end()) return;
+    std::printf("  %-44s %9.2f ms / %9.2f ms = %5.2f\n", que, x->second, limite, x->second / limite);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    avisos();
+    benchmark::Initialize(&argc, argv);
+    Registro registro;
+    benchmark::RunSpecifiedBenchmarks(&registro);
+    std::printf("\nRazones (1 o menos cumple la meta):\n");
+    meta(registro, "diseño mayor / meta 2 ms", "DisenyoMayor", 2.0);
+    razon(registro, "grabar pizarra mayor / suelo SQLite (meta 1,5)", "GrabarPizarraMayor", "SuelosGrabar");
+    razon(registro, "cargar pizarra mayor / suelo SQLite (meta 1,5)", "CargarPizarraMayor", "SuelosCargar");
+    razon(registro, "arranque / ventana vacía (meta 1,5)", "Arranque/iterations:20/manual_time",
+          "SueloArranque/iterations:20/manual_time");
+    meta(registro, "pizarra a PDF / meta 100 ms", "PizarraPdf", 100.0);
+    benchmark::Shutdown();
+    return 0;
+}

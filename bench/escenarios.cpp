@@ -1,0 +1,119 @@
+#include "escenarios.h"
+
+#include <QDir>
+#include <QImage>
+#include <stdexcept>
+
+#include "board/conmutadores_modelo.h"
+#include "board/layout_ops.h"
+#include "database/layout.h"
+#include "design/disenyo.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "sample.h"
+
+namespace bench {
+
+namespace tablas = database::tables;
+
+Carpeta::Carpeta() {
+    if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
+    QDir(dir_.path()).mkpath(QStringLiteral("BMP"));
+}
+
+void Carpeta::abrir() { base_ = db::Database::open(fichero(QStringLiteral("Vane.mdb")), database::layout()); }
+
+board::EstadoPrograma Carpeta::estado(const QString& compania) const {
+    board::EstadoPrograma e;
+    e.cia = compania;
+    e.ruta_app = ruta();
+    e.escalar = QStringLiteral("100");
+    e.escalar_old = QStringLiteral("100");
+    return e;
+}
+
+Muestra::Muestra() {
+    sample::buildDatabase(fichero(QStringLiteral("Vane.mdb")));
+    sample::drawBitmaps(fichero(QStringLiteral("BMP")));
+    abrir();
+}
+
+CatalogoMayor::CatalogoMayor() {
+    db::Database::create(fichero(QStringLiteral("Vane.mdb")), database::layout());
+    abrir();
+    db::Database& b = base();
+    for (const char* t : {"M", "T", "TM", "MR", "TR", "AR", "B", "F", "AU", "DT"})
+        b.insert(tablas::Tipos_De_Componentes,
+                 db::Record({"Codigo", "Descripcion", "N_De_Relojes"}, {t, QStringLiteral("Tipo %1").arg(t), false}));
+    b.insert(tablas::Companyias_Electricas,
+             db::Record({"Codigo", "Descripcion", "P_Mo_y_Tri_Juntos", "Alt_Max_Columna", "Alt_Min_Suelo",
+                         "Tol_Contador", "P_Num_Mono", "P_Num_Tri", "P_Uni_Act_Rea"},
+                        {kCompania, "Compañía mayor", true, 1600, 300, 100, true, true, true}));
+    struct Componente {
+        const char* codigo;
+        const char* tipo;
+        int mono;
+        int altura;
+    };
+    for (const Componente& c : {Componente{"FUS", "F", 0, 33}, Componente{"ARU", "AR", 0, 99},
+                                Componente{"M4", "M", 4, 99}, Componente{"BOR", "B", 0, 33}}) {
+        const QString imagen = QString::fromLatin1(c.codigo) + QStringLiteral(".bmp");
+        QImage dibujo(60, 120, QImage::Format_RGB32);
+        dibujo.fill(Qt::darkGray);
+        dibujo.save(fichero(QStringLiteral("BMP/") + imagen), "BMP");
+        b.insert(tablas::Componentes, db::Record({"Codigo", "Descripcion", "Tipo_Componente", "N_Conta_Monofasicos",
+                                                  "N_Conta_Trifasicos", "Altura", "Anchura", "Directorio", "Coste"},
+                                                 {c.codigo, QStringLiteral("Componente %1").arg(c.codigo), c.tipo,
+                                                  c.mono, 0, c.altura, 540, imagen, 10.0}));
+        b.insert(tablas::Componentes_Lineas, db::Record({"Codigo", "Companyia", "Opcion"}, {c.codigo, kCompania, 2}));
+    }
+}
+
+board::BoardModel pizarra_para(const QString& mono, const QString& tri, const QString& ar) {
+    board::BoardModel p;
+    p.preparar_apertura();
+    p.elementos = {mono, tri, ar};
+    return p;
+}
+
+void disenyar(board::BoardModel& pizarra, board::EstadoPrograma& estado, db::Database& base) {
+    prompts::ScriptedPrompts avisos;
+    board::ConmutadoresModelo conmutadores(pizarra, estado);
+    if (!design::disenyo_automatico(pizarra, estado, base, conmutadores) || !avisos.messages().isEmpty())
+        throw std::runtime_error("the design failed");
+}
+
+board::BoardModel pizarra_mayor(board::EstadoPrograma& estado, db::Database& base) {
+    board::BoardModel p = pizarra_para(QStringLiteral("96"), QStringLiteral("0"), QStringLiteral("200"));
+    disenyar(p, estado, base);
+    board::ordenar_cajas(p, estado);
+    const QString texto = QString(2000, QLatin1Char('x'));
+    for (int i = 1; i <= board::kAnotaciones; ++i) {
+        board::Anotacion& a = p.crear_texto(i);
+        a.texto = texto;
+        a.left = i % 100;
+        a.top = i / 100;
+        a.width = 40;
+        a.height = 10;
+        a.visible = true;
+        p.cuadros_usados(i) = 1;
+    }
+    return p;
+}
+
+void ampliar_catalogo(db::Database& base, int total) {
+    const auto modelo = base.selectOne(QStringLiteral("SELECT * FROM {Componentes}"));
+    const auto companias = base.select(QStringLiteral("SELECT {Companyias_Electricas.Codigo} FROM {Companyias_Electricas}"));
+    db::Transaction t(base);
+    for (int n = base.rowCount(tablas::Componentes); n < total; ++n) {
+        db::Record fila = *modelo;
+        const QString codigo = QStringLiteral("GEN%1").arg(n, 5, 10, QLatin1Char('0'));
+        fila.set(QStringLiteral("Codigo"), codigo);
+        fila.set(QStringLiteral("Codigo_QZ"), QStringLiteral("QZ%1").arg(n));
+        base.insert(tablas::Componentes, fila);
+        for (const db::Record& c : companias)
+            base.insert(tablas::Componentes_Lineas, db::Record({"Codigo", "Companyia", "Opcion"}, {codigo, c.value(0), 1}));
+    }
+    t.commit();
+}
+
+}  // namespace bench

@@ -1,0 +1,64 @@
+#pragma once
+// What the benchmarks work on: the sample catalogue and generated worst cases, each in a
+// temporary folder of its own (database "Vane.mdb" and pictures "BMP/"), and the boards the
+// timed actions start from.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "board/board_model.h"
+#include "board/program_state.h"
+#include "platform/db/database.h"
+
+namespace bench {
+
+// A folder holding a database and its pictures, removed with the object.
+class Carpeta {
+public:
+    Carpeta();
+    QString ruta() const { return dir_.path(); }
+    QString fichero(const QString& nombre) const { return dir_.filePath(nombre); }
+    db::Database& base() { return *base_; }
+    // The program state of a run on this folder, for `compania`, zoom 100.
+    board::EstadoPrograma estado(const QString& compania) const;
+
+protected:
+    void abrir();
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<db::Database> base_;
+};
+
+// The sample catalogue with its pictures.
+class Muestra : public Carpeta {
+public:
+    Muestra();
+};
+
+// The catalogue of the largest panel the grid holds: company "GRA" (usable column height
+// 1400), a fuse and a terminal unit 33 high, active/reactive units and boxes of four
+// single-phase meters 99 high. 200 units and 96 meters give 224 boxes: estimated on 14
+// columns, retried on 15, placed on 16 columns of 16 rows.
+class CatalogoMayor : public Carpeta {
+public:
+    CatalogoMayor();
+    static inline const QString kCompania = QStringLiteral("GRA");
+};
+
+// A board as the design dialog hands it over, with the meter counts to design.
+board::BoardModel pizarra_para(const QString& mono, const QString& tri, const QString& ar);
+
+// Runs the automatic design; throws when it fails.
+void disenyar(board::BoardModel& pizarra, board::EstadoPrograma& estado, db::Database& base);
+
+// The largest board: the largest panel designed and laid out (256 boxes), with the 500
+// annotations of 2,000 characters each.
+board::BoardModel pizarra_mayor(board::EstadoPrograma& estado, db::Database& base);
+
+// Adds components to the catalogue of `base` until it holds `total`, each accepted by the
+// companies of the sample. Their pictures are those of the sample.
+void ampliar_catalogo(db::Database& base, int total);
+
+}  // namespace bench

@@ -1,0 +1,35 @@
+// Preloaded (LD_PRELOAD) into a program whose start-up is being timed: as soon as the
+// application object exists it watches for a main window being shown, and ends the process
+// once the event loop has handled that show. The program itself is not changed for timing.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+#include <cstdlib>
+
+namespace {
+
+class Vigia : public QObject {
+public:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && !visto_) {
+            auto* ventana = qobject_cast<QMainWindow*>(objeto);
+            if (ventana && ventana->isWindow()) {
+                visto_ = true;
+                QTimer::singleShot(0, [] { std::_Exit(0); });
+            }
+        }
+        return false;
+    }
+
+private:
+    bool visto_ = false;
+};
+
+void vigilar() { QCoreApplication::instance()->installEventFilter(new Vigia); }
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(vigilar)
