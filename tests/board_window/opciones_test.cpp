@@ -406,13 +406,7 @@ TEST_F(Paleta, LosRotulosDeLaPaletaYDelDialogoDeDisenyoCaben) {
     for (QWidget* w : ventanas) {
         for (double escala : {1.0, 1.5}) {
             SCOPED_TRACE(w->windowTitle().toStdString() + " x" + std::to_string(escala));
-            QFont letra = w->font();
-            letra.setPointSizeF(letra.pointSizeF() * escala);
-            w->setFont(letra);
-            w->show();
-            QApplication::processEvents();
-            EXPECT_EQ(testing_support::rotulosQueNoCaben(*w).join(QStringLiteral("\n")).toStdString(), "");
-            w->hide();
+            EXPECT_EQ(testing_support::rotulosQueNoCabenConLetra(*w, escala).join(QStringLiteral("\n")).toStdString(), "");
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "common/rotulos.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +93,20 @@ QStringList rotulosQueNoCaben(const QWidget& ventana) {
                 fallos << QStringLiteral("%1 no cabe: %2 px en %3").arg(nombre(g)).arg(ancho).arg(g->width());
         }
     }
+    return fallos;
+}
+
+QStringList rotulosQueNoCabenConLetra(QWidget& ventana, double escala) {
+    const QFont antes = ventana.font();
+    QFont letra = antes;
+    letra.setPointSizeF(antes.pointSizeF() * escala);
+    ventana.setFont(letra);
+    ventana.hide();
+    ventana.show();
+    QApplication::processEvents();
+    const QStringList fallos = rotulosQueNoCaben(ventana);
+    ventana.hide();
+    ventana.setFont(antes);
     return fallos;
 }
 

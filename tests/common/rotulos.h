@@ -15,4 +15,8 @@ namespace testing_support {
 // fits.
 QStringList rotulosQueNoCaben(const QWidget& ventana);
 
+// The same, with the window's letters made `escala` times their size and the window shown
+// again to lay itself out; the window gets its own letters back afterwards.
+QStringList rotulosQueNoCabenConLetra(QWidget& ventana, double escala);
+
 }  // namespace testing_support

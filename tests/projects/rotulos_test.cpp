@@ -53,12 +53,7 @@ TEST(RotulosGrabar, CadaRotuloCabeConCualquierLetra) {
     ASSERT_TRUE(d);
     for (double escala : {1.0, 1.5}) {
         SCOPED_TRACE(escala);
-        QFont letra = d->font();
-        letra.setPointSizeF(letra.pointSizeF() * escala);
-        d->setFont(letra);
-        d->hide();
-        d->show();
-        EXPECT_EQ(testing_support::rotulosQueNoCaben(*d).join(QStringLiteral("\n")).toStdString(), "");
+        EXPECT_EQ(testing_support::rotulosQueNoCabenConLetra(*d, escala).join(QStringLiteral("\n")).toStdString(), "");
     }
     d->close();
 }
