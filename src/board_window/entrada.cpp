@@ -125,7 +125,12 @@ Entrada::Entrada(board::Aplicacion& app, std::function<Pizarra*()> crearPizarra,
     llenar_companyias();
 }
 
-Entrada::~Entrada() = default;
+// The controls outlive this part of the dialog: while the rest of it is taken down, the
+// company box can still lose the focus and report a choice. Nothing of the dialog may run
+// then, so the controls' signals are cut first.
+Entrada::~Entrada() {
+    for (QObject* control : findChildren<QObject*>()) QObject::disconnect(control, nullptr, this, nullptr);
+}
 
 std::optional<db::Record> Entrada::buscarCompania(const QString& codigo) const {
     return app_.base_datos().selectOne(
