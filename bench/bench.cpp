@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "avisos_plataforma.h"
 #include "escenarios.h"
 #include "board/aplicacion.h"
 #include "board/catalogo.h"
@@ -383,6 +384,12 @@ void meta(const Registro& r, const char* que, const char* a, double limite) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A runtime folder of the run's own, as Qt wants it (private to the user): without one Qt
+    // warns that it falls back to a shared folder.
+    QTemporaryDir ejecucion;
+    QFile::setPermissions(ejecucion.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
+    bench::callarAvisosDePlataforma();
     QApplication app(argc, argv);
     avisos();
     benchmark::Initialize(&argc, argv);

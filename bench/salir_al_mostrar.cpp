@@ -1,6 +1,8 @@
 // Preloaded (LD_PRELOAD) into a program whose start-up is being timed: as soon as the
 // application object exists it watches for a main window being shown, and ends the process
 // once the event loop has handled that show. The program itself is not changed for timing.
+// It also leaves out the offscreen platform's notices of unsupported window requests, which
+// every timed start would print.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -8,6 +10,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdlib>
+
+#include "avisos_plataforma.h"
 
 namespace {
 
@@ -28,7 +32,10 @@ private:
     bool visto_ = false;
 };
 
-void vigilar() { QCoreApplication::instance()->installEventFilter(new Vigia); }
+void vigilar() {
+    bench::callarAvisosDePlataforma();
+    QCoreApplication::instance()->installEventFilter(new Vigia);
+}
 
 }  // namespace
 
