@@ -16,7 +16,9 @@ namespace sheet {
 namespace {
 
 // The program-wide printer choice. `actual` is filled on first use with the default
-// printer; it lasts until the end of the run.
+// printer; it lasts until the end of the run. The orientation stands apart from it: setting
+// or reading it asks the system nothing, so the start-up's "portrait" does not wait for the
+// system's printer list.
 struct EleccionImpresora {
     std::optional<ListaImpresoras> sustituta;
     bool iniciada = false;
@@ -41,7 +43,6 @@ void iniciar() {
     const ListaImpresoras lista = listaSistema();
     e.actual = !lista.predeterminada.isEmpty() && lista.nombres.contains(lista.predeterminada) ? lista.predeterminada
                                                                                                : kImpresoraPdf;
-    e.orientacion = 1;
     e.iniciada = true;
 }
 
@@ -87,13 +88,9 @@ void elegirImpresora(const QString& nombre) {
     if (nombresImpresoras().contains(nombre, Qt::CaseSensitive)) eleccion().actual = nombre;
 }
 
-int orientacion() {
-    iniciar();
-    return eleccion().orientacion;
-}
+int orientacion() { return eleccion().orientacion; }
 
 void ponerOrientacion(int orientacion) {
-    iniciar();
     if (orientacion == 1 || orientacion == 2) eleccion().orientacion = orientacion;
 }
 

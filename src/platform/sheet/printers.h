@@ -18,7 +18,8 @@ inline const QString kImpresoraPdf = QStringLiteral("Archivo PDF");
 // The system's printers in the system's order, then the PDF printer.
 QStringList nombresImpresoras();
 // The program's current printer: the system's default printer at start, or the PDF printer
-// when the machine has no default printer.
+// when the machine has no default printer. The system is asked at the first use of the
+// printer, not at start-up.
 QString impresoraActual();
 // Makes the first printer of the list with exactly this name (letter case included) the
 // current one. A name that names no printer of the list changes nothing.
