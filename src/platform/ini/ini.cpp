@@ -177,11 +177,14 @@ void escribir_ini(const QString& fichero, const QString& seccion, const QString&
     if (esNombreSinCarpeta(fichero)) QDir().mkpath(carpetaConfiguracion());
 
     Contenido c;
+    QByteArray antes;
     QFile actual(ruta);
-    if (actual.exists()) {
+    const bool existe = actual.exists();
+    if (existe) {
         // A file that is there but cannot be read is left alone rather than replaced.
         if (!actual.open(QIODevice::ReadOnly)) return;
-        c = desdeBytes(actual.readAll());
+        antes = actual.readAll();
+        c = desdeBytes(antes);
         actual.close();
     }
 
@@ -199,9 +202,13 @@ void escribir_ini(const QString& fichero, const QString& seccion, const QString&
     }
     c.terminaEnSalto = true;
 
+    // A file that already reads so is not written again (the start-up writes its counter back
+    // unchanged every time).
+    const QByteArray despues = aBytes(c);
+    if (existe && despues == antes) return;
     QSaveFile nuevo(ruta);
     if (!nuevo.open(QIODevice::WriteOnly)) return;
-    nuevo.write(aBytes(c));
+    nuevo.write(despues);
     nuevo.commit();
 }
 
