@@ -173,7 +173,10 @@ FinCarga Arranque::cargar(const QString& carpetaAplicacion, const QString& rutaB
             return FinCarga::SinUsuario;
         }
         ventana_.mostrarMenuInstalar();
-        if (!base.readOnly()) base.exec(QStringLiteral("DELETE FROM {Imprimir_Empresas}"));
+        // An empty work table is left as it is: emptying it again would only cost a write to
+        // the file.
+        if (!base.readOnly() && base.rowCount(tablas::Imprimir_Empresas) > 0)
+            base.exec(QStringLiteral("DELETE FROM {Imprimir_Empresas}"));
 
         sesion_.listacompoCargado = true;
         ventana_.cargarListacompo();
