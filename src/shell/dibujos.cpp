@@ -1,6 +1,7 @@
 #include "shell/dibujos.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,15 +14,53 @@ namespace {
 
 constexpr int kLado = 24;
 
-QIcon icono(const std::function<void(QPainter&)>& dibujar) {
-    QPixmap pm(kLado, kLado);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    dibujar(p);
-    p.end();
-    return QIcon(pm);
-}
+// An icon drawn the first time it is needed (its button shown, its picture asked for), not
+// when it is made: most of the toolbar's buttons are hidden at start-up, and one of them
+// draws a letter in a font of its own. Once drawn it is the plain icon of its picture.
+class IconoDibujado : public QIconEngine {
+public:
+    explicit IconoDibujado(std::function<void(QPainter&)> dibujar) : dibujar_(std::move(dibujar)) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
+        hecho().paint(p, r, Qt::AlignCenter, modo, estado);
+    }
+    QPixmap pixmap(const QSize& t, QIcon::Mode modo, QIcon::State estado) override {
+        return hecho().pixmap(t, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& t, QIcon::Mode modo, QIcon::State estado, qreal escala) override {
+        return hecho().pixmap(t, escala, modo, estado);
+    }
+    // The size of the one picture, made smaller to fit as a picture's icon does; known
+    // without drawing it.
+    QSize actualSize(const QSize& t, QIcon::Mode, QIcon::State) override {
+        QSize lado(kLado, kLado);
+        if (lado.width() > t.width() || lado.height() > t.height()) lado.scale(t, Qt::KeepAspectRatio);
+        return lado;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(kLado, kLado)}; }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("IconoDibujado"); }
+    QIconEngine* clone() const override { return new IconoDibujado(*this); }
+
+private:
+    const QIcon& hecho() {
+        if (icono_.isNull()) {
+            QPixmap pm(kLado, kLado);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            dibujar_(p);
+            p.end();
+            icono_ = QIcon(pm);
+        }
+        return icono_;
+    }
+
+    std::function<void(QPainter&)> dibujar_;
+    QIcon icono_;
+};
+
+QIcon icono(std::function<void(QPainter&)> dibujar) { return QIcon(new IconoDibujado(std::move(dibujar))); }
 
 // One meter box: a grey cabinet with `contadores` round meters.
 void caja(QPainter& p, const QRectF& r, int contadores, const QColor& color) {
