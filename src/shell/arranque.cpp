@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "board/board_model.h"
 #include "board/program_state.h"
@@ -52,11 +51,23 @@ Arranque::Arranque(board::EstadoPrograma& estado, Sesion& sesion, CargaPrincipal
     reparador_ = [](const QString& carpeta) { return reparar_base(carpeta); };
 }
 
+namespace {
+
+// Digits only, after a sign or not.
+bool esEntero(const QString& texto) {
+    qsizetype i = texto.startsWith(QLatin1Char('+')) || texto.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (i >= texto.size()) return false;
+    for (; i < texto.size(); ++i)
+        if (texto[i] < QLatin1Char('0') || texto[i] > QLatin1Char('9')) return false;
+    return true;
+}
+
+}  // namespace
+
 void Arranque::leerContador(board::EstadoPrograma& estado, const QString& fichero) {
-    static const QRegularExpression entero(QStringLiteral("^[+-]?[0-9]+$"));
     const QString texto = ini::leer_ini(fichero, kSeccionClientes, kClaveContador).trimmed();
     int contador = 0;
-    if (entero.match(texto).hasMatch()) {
+    if (esEntero(texto)) {
         bool ok = false;
         const int n = texto.toInt(&ok);
         // The counter is a 16-bit whole number; anything else reads as 0 rather than stopping
