@@ -1,8 +1,12 @@
 #include "shell/instancia.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace shell {
 
@@ -18,21 +22,28 @@ QString InstanciaUnica::rutaPorDefecto() {
 
 bool InstanciaUnica::adquirir(const QString& ruta) {
     soltar();
-    auto bloqueo = std::make_unique<QLockFile>(ruta);
-    // Held for the whole run: never taken for stale by its age, only when its process is gone.
-    bloqueo->setStaleLockTime(0);
-    if (bloqueo->tryLock(0)) {
-        bloqueo_ = std::move(bloqueo);
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;
+    // Each open of the file is locked apart, so a second copy is refused even inside this
+    // process.
+    int r;
+    do r = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    if (r == 0) {
+        descriptor_ = fd;
         return true;
     }
-    return bloqueo->error() != QLockFile::LockFailedError;
+    const bool otraCopia = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !otraCopia;
 }
 
-bool InstanciaUnica::adquirida() const { return bloqueo_ && bloqueo_->isLocked(); }
+bool InstanciaUnica::adquirida() const { return descriptor_ >= 0; }
 
 void InstanciaUnica::soltar() {
-    if (bloqueo_) bloqueo_->unlock();
-    bloqueo_.reset();
+    if (descriptor_ < 0) return;
+    ::close(descriptor_);   // the lock goes with it; the empty file stays for the next run
+    descriptor_ = -1;
 }
 
 }  // namespace shell

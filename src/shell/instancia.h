@@ -2,11 +2,12 @@
 // One running copy of the program per user: a lock file held for the whole run. A second
 // start finds the file locked by a living process and is refused; a lock left by a copy that
 // ended without removing it belongs to no living process and is taken over.
+//
+// The lock is the system's own lock on the open file: it goes with the process that holds
+// it, however that process ends, so a file left behind never needs to be told apart from a
+// living lock, and taking it writes nothing to disk.
 
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace shell {
 
@@ -28,7 +29,7 @@ public:
     void soltar();
 
 private:
-    std::unique_ptr<QLockFile> bloqueo_;
+    int descriptor_ = -1;
 };
 
 }  // namespace shell
