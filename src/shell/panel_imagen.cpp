@@ -1,6 +1,11 @@
 #include "shell/panel_imagen.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QMutex>
 #include <QPainter>
+#include <utility>
 
 #include "platform/files/files.h"
 #include "shell/dibujos.h"
@@ -41,9 +46,53 @@ void PanelImagen::paintEvent(QPaintEvent*) {
     if (!encima_.isNull()) p.drawPixmap(rect(), encima_);
 }
 
+namespace {
+
+// The logo read ahead: the file, as it was when read, and its picture.
+struct LogoAdelantado {
+    QMutex cerrojo;
+    QString ruta;
+    QDateTime modificado;
+    qint64 tamanyo = -1;
+    QImage imagen;
+};
+
+LogoAdelantado& adelantado() {
+    static LogoAdelantado a;
+    return a;
+}
+
+QString rutaLogo(const QString& rutaApp) { return files::rutaBmp(rutaApp, QStringLiteral("QZ.BMP")); }
+
+}  // namespace
+
+void adelantarLogo(const QString& rutaApp) {
+    const QString ruta = rutaLogo(rutaApp);
+    if (ruta.isEmpty()) return;
+    const QFileInfo fichero(ruta);
+    QImage imagen(ruta);
+    if (imagen.isNull()) return;
+    LogoAdelantado& a = adelantado();
+    QMutexLocker cierre(&a.cerrojo);
+    a.ruta = ruta;
+    a.modificado = fichero.lastModified();
+    a.tamanyo = fichero.size();
+    a.imagen = std::move(imagen);
+}
+
 QPixmap logoFabricante(const QString& rutaApp) {
-    const QString ruta = files::rutaBmp(rutaApp, QStringLiteral("QZ.BMP"));
+    const QString ruta = rutaLogo(rutaApp);
     if (ruta.isEmpty()) return {};
+    {
+        LogoAdelantado& a = adelantado();
+        QMutexLocker cierre(&a.cerrojo);
+        if (!a.imagen.isNull() && a.ruta == ruta) {
+            const QFileInfo fichero(ruta);
+            QImage imagen = std::exchange(a.imagen, QImage());
+            if (fichero.lastModified() == a.modificado && fichero.size() == a.tamanyo)
+                return QPixmap::fromImage(std::move(imagen));
+        }
+    }
     QPixmap logo;
     if (!logo.load(ruta)) return {};
     return logo;

@@ -33,5 +33,9 @@ private:
 // The logo "QZ.BMP" of the picture folder under `rutaApp`, or nothing when the file is
 // missing or holds no picture.
 QPixmap logoFabricante(const QString& rutaApp);
+// Reads that logo ahead, on any thread (the start-up's own reading thread); the next
+// `logoFabricante` of the same folder takes the picture from there, once, when the file is
+// still the one read. Without it, or for another file, `logoFabricante` reads the file.
+void adelantarLogo(const QString& rutaApp);
 
 }  // namespace shell

@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <fontconfig/fontconfig.h>
 
+#include "shell/panel_imagen.h"
+
 namespace shell {
 
 namespace {
@@ -38,17 +40,20 @@ Precarga::Precarga() : configuracion_(configuracionLista_.get_future()) {
         configuracionLista_.set_value();
         aplicacion.wait();
         if (!QGuiApplication::instance()) return;
-        cargarLectoresImagen();
         cargarFuentes();
-        QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+        adelantarLogo(QCoreApplication::applicationDirPath());
     });
 }
 
 Precarga::~Precarga() { esperar(); }
 
 void Precarga::conAplicacion() {
-    configuracion_.wait();
     if (avisada_) return;
+    // While the thread ends the font configuration, this thread loads what it will need
+    // first: the image readers (the toolbar's own picture) and the list of database drivers.
+    cargarLectoresImagen();
+    QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+    configuracion_.wait();
     avisada_ = true;
     aplicacion_.set_value();
 }
