@@ -8,6 +8,7 @@
 
 #include "board/catalogo.h"
 #include "board/conmutadores_modelo.h"
+#include "database/layout.h"
 #include "design/disenyo.h"
 #include "design/norma.h"
 #include "design_fixture.h"
@@ -406,6 +407,28 @@ TEST(Design, AUnitChoiceStoppedAtTheDoubleTariffUnitStillDesigns) {
 TEST(Design, AMissingPictureFailsTheDesign) {
     Montaje t(alturas(1200, 300, 100), {{"FUS", "F", 0, 0, 300}, {"M4", "M", 4, 0, 300}, {"BOR", "B", 0, 0, 200}});
     t.cat.quitar_imagen("M4");
+    const Resultado r = t.disenyar("4", "0", "0");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensajes, QStringList{kFalloDisenyo});
+}
+
+TEST(Design, EachDesignReadsTheCatalogueAndThePicturesAsTheyAreNow) {
+    // What one design reads is kept for that design only: a component edited and a picture
+    // removed after it are seen by the next one.
+    Montaje t(alturas(1200, 300, 100), {{"FUS", "F", 0, 0, 300}, {"M4", "M", 4, 0, 300}, {"BOR", "B", 0, 0, 200}});
+    ASSERT_TRUE(t.disenyar("4", "0", "0").ok);
+    EXPECT_DOUBLE_EQ(t.p.caja_en(2, 1).height, 0.036 * 300);
+
+    // Edited through another connection, as another user of the file would: nothing written
+    // through the design's own connection tells it that the rows changed.
+    db::Database::open(t.cat.db().path(), database::layout())
+        ->exec("UPDATE {Componentes} SET {Componentes:Altura} = 450 WHERE {Componentes.Codigo} = 'M4'");
+    t.p = nueva();
+    ASSERT_TRUE(t.disenyar("4", "0", "0").ok);
+    EXPECT_DOUBLE_EQ(t.p.caja_en(2, 1).height, 0.036 * 450);
+
+    t.cat.quitar_imagen("BOR");
+    t.p = nueva();
     const Resultado r = t.disenyar("4", "0", "0");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.mensajes, QStringList{kFalloDisenyo});
