@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <functional>
+#include <vector>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -253,17 +254,21 @@ TEST_F(DbTest, TransactionsCommitRollBackAndNest) {
     EXPECT_EQ(d->transactionDepth(), 0);
 }
 
-// Within one reading, a statement read again answers from memory, but never after a write
-// through the connection by any path: every writer below changes the description read.
-TEST_F(DbTest, AReadingSeesEveryWriteOfItsConnection) {
-    const QString leer = "SELECT {Companyias_Electricas:Descripcion} FROM {Companyias_Electricas} "
-                         "WHERE {Companyias_Electricas.Codigo} = ?";
-    struct Escritor {
-        const char* nombre;
-        std::function<void(Database&)> escribir;
-        QVariant esperado;
-    };
-    const Escritor casos[] = {
+namespace {
+
+const QString kLeerDescripcion = "SELECT {Companyias_Electricas:Descripcion} FROM {Companyias_Electricas} "
+                                 "WHERE {Companyias_Electricas.Codigo} = ?";
+
+// A write by one path, and the description then expected for company A (none: no row).
+struct Escritor {
+    const char* nombre;
+    std::function<void(Database&)> escribir;
+    QVariant esperado;
+};
+
+// Every path by which this connection writes: each changes the description read.
+std::vector<Escritor> escritores_de_la_conexion() {
+    return {
         {"exec", [](Database& b) { b.exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'dos'"); }, "dos"},
         {"execMany", [](Database& b) { b.execMany("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'tres'"); }, "tres"},
         {"recordset", [](Database& b) {
@@ -285,17 +290,51 @@ TEST_F(DbTest, AReadingSeesEveryWriteOfItsConnection) {
              t.rollback();
          }, "uno"},
     };
-    for (const Escritor& c : casos) {
+}
+
+void esperar_descripcion(Database& d, const Escritor& c) {
+    const auto filas = d.select(kLeerDescripcion, {"A"});
+    const QVariant leido = filas.isEmpty() ? QVariant() : filas.first().value(0);
+    EXPECT_EQ(leido.toString(), c.esperado.toString()) << c.nombre;
+    EXPECT_EQ(filas.isEmpty(), !c.esperado.isValid()) << c.nombre;
+}
+
+}  // namespace
+
+// Within one reading, a statement read again answers from memory, but never after a write
+// through the connection by any path: every writer below changes the description read.
+TEST_F(DbTest, AReadingSeesEveryWriteOfItsConnection) {
+    for (const Escritor& c : escritores_de_la_conexion()) {
         d->exec("DELETE FROM {Companyias_Electricas}");
         d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion"}, {"A", "uno"}));
         Lectura lectura(*d);
-        ASSERT_EQ(d->scalar(leer, {"A"}).toString(), "uno") << c.nombre;
-        ASSERT_EQ(d->select(leer, {"A"}).size(), 1) << c.nombre;
+        ASSERT_EQ(d->scalar(kLeerDescripcion, {"A"}).toString(), "uno") << c.nombre;
+        ASSERT_EQ(d->select(kLeerDescripcion, {"A"}).size(), 1) << c.nombre;
         c.escribir(*d);
-        const auto filas = d->select(leer, {"A"});
-        const QVariant leido = filas.isEmpty() ? QVariant() : filas.first().value(0);
-        EXPECT_EQ(leido.toString(), c.esperado.toString()) << c.nombre;
-        EXPECT_EQ(filas.isEmpty(), !c.esperado.isValid()) << c.nombre;
+        esperar_descripcion(*d, c);
+    }
+}
+
+// The rows of one reading may serve the next one, but only while nothing has been written
+// to the file in between: not through this connection by any path, nor by another
+// connection (another user of the file, another window's connection).
+TEST_F(DbTest, TheNextReadingSeesEveryWriteMadeBetween) {
+    std::vector<Escritor> casos = escritores_de_la_conexion();
+    casos.push_back({"another connection", [](Database& b) {
+                         Database::open(b.path(), smallLayout())
+                             ->exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'siete'");
+                     }, "siete"});
+    casos.push_back({"nothing", [](Database&) {}, "uno"});
+    for (const Escritor& c : casos) {
+        d->exec("DELETE FROM {Companyias_Electricas}");
+        d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion"}, {"A", "uno"}));
+        {
+            Lectura lectura(*d);
+            ASSERT_EQ(d->select(kLeerDescripcion, {"A"}).size(), 1) << c.nombre;
+        }
+        c.escribir(*d);
+        Lectura siguiente(*d);
+        esperar_descripcion(*d, c);
     }
 }
 
@@ -311,6 +350,9 @@ TEST_F(DbTest, AReadingEndsWithItsAction) {
         // Read once within the action.
         EXPECT_EQ(d->select(leer).first().value(0).toString(), "uno");
     }
+    EXPECT_EQ(d->select(leer).first().value(0).toString(), "dos");
+    // The next reading reads it again too.
+    Lectura siguiente(*d);
     EXPECT_EQ(d->select(leer).first().value(0).toString(), "dos");
 }
 

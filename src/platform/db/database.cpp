@@ -130,8 +130,13 @@ struct Database::Memoria {
     // prepared each time instead of kept.
     static constexpr int kMaximoSentencias = 256;
     QHash<QString, std::shared_ptr<QSqlQuery>> sentencias;
+    // Rows kept from one reading to the next at the most; past this many they are let go
+    // when the reading ends.
+    static constexpr int kMaximoFilas = 4096;
     int lecturas = 0;
     sqlite3_int64 cambios = 0;   // the connection's total changes when the rows were read
+    qint64 version = -1;         // the file's data version when the rows were read; -1 unknown
+    int guardadas = 0;           // rows held in `filas`
     QHash<QString, QVector<Record>> filas;
 };
 
@@ -354,15 +359,32 @@ std::shared_ptr<QSqlQuery> Database::runCached(const QString& sqlText, const QVa
 }
 
 void Database::empezarLectura() const {
-    if (mem_->lecturas++ == 0) olvidar();
+    if (mem_->lecturas++ > 0) return;
+    // The rows of earlier readings still hold when nothing has been written since: neither
+    // through this connection (its count of changes) nor by any other connection to the file
+    // (the file's data version, which SQLite changes with every commit of another connection).
+    qint64 version = -1;
+    try {
+        const auto q = runCached(QStringLiteral("PRAGMA data_version"), {});
+        if (q->next()) version = q->value(0).toLongLong();
+        q->finish();
+    } catch (const Error&) {
+        version = -1;
+    }
+    sqlite3* h = manejador(db_);
+    const bool vigentes = version >= 0 && version == mem_->version && h && sqlite3_total_changes64(h) == mem_->cambios;
+    if (!vigentes) olvidar();
+    mem_->version = version;
 }
 
 void Database::acabarLectura() const {
-    if (mem_->lecturas > 0 && --mem_->lecturas == 0) olvidar();
+    if (mem_->lecturas > 0 && --mem_->lecturas == 0 && mem_->guardadas > Memoria::kMaximoFilas) olvidar();
 }
 
 void Database::olvidar() const {
     mem_->filas.clear();
+    mem_->guardadas = 0;
+    mem_->version = -1;
     sqlite3* h = manejador(db_);
     mem_->cambios = h ? sqlite3_total_changes64(h) : 0;
 }
@@ -395,6 +417,7 @@ QVector<Record> Database::select(const QString& tmpl, const QVariantList& params
     if (it != mem_->filas.constEnd()) return *it;
     QVector<Record> filas = selectRows(tmpl, params);
     mem_->filas.insert(clave, filas);
+    mem_->guardadas += filas.size();
     return filas;
 }
 

@@ -99,10 +99,11 @@ public:
 
     QSqlDatabase connection() const { return db_; }
 
-    // While at least one Lectura of this database lives, select, selectOne and scalar answer a
+    // While at least one Lectura of this database lives, select and selectOne answer a
     // statement read before with the same values from memory, until anything is written
     // through this connection (or a transaction is rolled back): one user action then reads
-    // each catalogue row once, however many boxes name it.
+    // each catalogue row once, however many boxes name it. The rows stay for the next reading
+    // when nothing has been written to the file meanwhile, by this connection or any other.
     void empezarLectura() const;
     void acabarLectura() const;
 
