@@ -448,12 +448,13 @@ QVariant Database::toStored(const FieldDef& f, const QVariant& v) {
     case Kind::Byte:
     case Kind::Integer: {
         if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
-        bool ok = false;
-        double d = v.toString().trimmed().toDouble(&ok);
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+        bool ok = true;
+        double d = 0.0;
+        // A number is taken as it is; anything else by its text.
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
             d = v.toDouble();
-            ok = true;
-        }
+        else
+            d = v.toString().trimmed().toDouble(&ok);
         if (!ok) throw mismatch();
         // No whole-number field holds a value beyond 64 bits (nor one that is no number); it
         // is refused as the field's range check would refuse it, before any conversion.
