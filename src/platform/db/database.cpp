@@ -604,8 +604,8 @@ sqlite3_stmt* prepareStatement(const QSqlDatabase& db, const QString& sqlText) {
 }
 
 // Binds one value in place i (from 0) as the Qt driver binds it: an empty value or a null
-// text as NULL, whole numbers and numbers as themselves, anything else as its text. A text is
-// converted by SQLite while it is bound, so it need not outlive the call.
+// text as NULL, whole numbers and numbers as themselves, anything else as its text. SQLite
+// keeps its own copy of a text or blob, so the value need not outlive the call.
 int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
     const bool isNull = !v.isValid() || v.isNull() ||
                         (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull()) ||
