@@ -8,7 +8,9 @@
 
 namespace board {
 
-bool es_numero(const QString& texto, double* valor) {
+namespace {
+
+bool leer_numero(const QString& texto, double* valor) {
     static const QRegularExpression patron(
         QStringLiteral(R"(^\s*([+-]?)\s*(\d+(?:[.,]\d*)?|[.,]\d+)(?:[eE]([+-]?\d+))?\s*$)"));
     const auto m = patron.match(texto);
@@ -21,6 +23,26 @@ bool es_numero(const QString& texto, double* valor) {
     if (!ok || !std::isfinite(v)) return false;
     if (valor) *valor = v;
     return true;
+}
+
+}  // namespace
+
+bool es_numero(const QString& texto, double* valor) {
+    // The same few texts (the zoom, the origin) are read for every box a layout moves: the
+    // last text read is answered again without parsing it.
+    struct Lectura {
+        QString texto;   // null: nothing read yet, which is no number either
+        bool es = false;
+        double valor = 0;
+    };
+    thread_local Lectura ultima;
+    if (texto != ultima.texto) {
+        Lectura nueva{texto};
+        nueva.es = leer_numero(texto, &nueva.valor);
+        ultima = std::move(nueva);
+    }
+    if (ultima.es && valor) *valor = ultima.valor;
+    return ultima.es;
 }
 
 double numero_de(const QString& texto) {

@@ -115,9 +115,21 @@ Colocacion colocar_cajas(BoardModel& pizarra, EstadoPrograma& estado, const db::
     const db::Record fusible = board::componente(base, pizarra.unidad_fusibles);
     const int util = altura_util(compania);
 
+    // A component as its boxes are made: its picture, its size at the previous zoom and its
+    // code, worked out when its first box is made (in the same order and with the same
+    // failures as for every box) and kept for its other boxes of this placement.
+    struct Pieza {
+        const db::Record& fila;
+        bool lista = false;
+        QString imagen;
+        QString codigo;
+        double alto = 0;
+        double ancho = 0;
+    };
+
     // A box on top of column c: row and column limits first, then a new box element with the
     // component's size, code and picture, hidden at the template's place.
-    auto poner = [&](const db::Record& componente, int columna) {
+    auto poner = [&](Pieza& pieza, int columna) {
         const int fila = columna <= board::kColumnas ? g.filas_columna(columna) + 1 : 1;
         if (fila > board::kFilas) {
             prompts::aviso(kMaximoFilas);
@@ -127,19 +139,23 @@ Colocacion colocar_cajas(BoardModel& pizarra, EstadoPrograma& estado, const db::
             prompts::aviso(kMaximoColumnas);
             return false;
         }
-        const QString imagen = board::imagen_componente(estado.ruta_app, componente.text(QStringLiteral("Directorio")));
-        const double alto = board::a_escala_anterior(estado, entero(componente, "Altura"));
-        const double ancho = board::a_escala_anterior(estado, entero(componente, "Anchura"));
+        if (!pieza.lista) {
+            pieza.imagen = board::imagen_componente(estado.ruta_app, pieza.fila.text(QStringLiteral("Directorio")));
+            pieza.alto = board::a_escala_anterior(estado, entero(pieza.fila, "Altura"));
+            pieza.ancho = board::a_escala_anterior(estado, entero(pieza.fila, "Anchura"));
+            pieza.codigo = pieza.fila.text(QStringLiteral("Codigo"));
+            pieza.lista = true;
+        }
         indice += 1;
-        const board::Caja plantilla = pizarra.imagen(0);
+        const board::Caja& plantilla = pizarra.imagen(0);
         board::Caja& caja = pizarra.crear_imagen(indice);
         caja.left = plantilla.left;
         caja.top = plantilla.top;
         caja.visible = false;
-        caja.height = alto;
-        caja.width = ancho;
-        caja.tag = componente.text(QStringLiteral("Codigo"));
-        caja.imagen = imagen;
+        caja.height = pieza.alto;
+        caja.width = pieza.ancho;
+        caja.tag = pieza.codigo;
+        caja.imagen = pieza.imagen;
         g.matriz(fila, columna) = indice;
         g.filas_columna(columna) += 1;
         pizarra.marcar_cambio();
@@ -153,9 +169,10 @@ Colocacion colocar_cajas(BoardModel& pizarra, EstadoPrograma& estado, const db::
 
     // A fuse unit at the bottom of every new column.
     const int alto_fusible = entero(fusible, "Altura");
+    Pieza pieza_fusible{fusible};
     for (int k = 1; k <= n; ++k) {
         crecer(altura[k], alto_fusible);
-        if (!poner(fusible, base_columnas + k)) return Colocacion::Limite;
+        if (!poner(pieza_fusible, base_columnas + k)) return Colocacion::Limite;
     }
 
     // The boxes dealt out in turn, each to the next column where it fits.
@@ -166,6 +183,7 @@ Colocacion colocar_cajas(BoardModel& pizarra, EstadoPrograma& estado, const db::
         if (!componente) continue;
         const int alto = entero(*componente, "Altura");
         const double dos_tercios = text::redondear(alto * 2.0 / 3.0);
+        Pieza pieza{*componente};
         for (int i = 0; i < elegida.cantidad; ++i) {
             k += 1;
             while (altura[k] + dos_tercios > util) {
@@ -177,15 +195,16 @@ Colocacion colocar_cajas(BoardModel& pizarra, EstadoPrograma& estado, const db::
                 k += 1;
             }
             crecer(altura[k], alto);
-            if (!poner(*componente, base_columnas + k)) return Colocacion::Limite;
+            if (!poner(pieza, base_columnas + k)) return Colocacion::Limite;
             if (k == n) k = 0;
         }
     }
 
     // A terminal unit on top of every new column.
     const db::Record bornes = board::componente(base, pizarra.unidad_bornes);
+    Pieza pieza_bornes{bornes};
     for (int c = 1; c <= n; ++c)
-        if (!poner(bornes, base_columnas + c)) return Colocacion::Limite;
+        if (!poner(pieza_bornes, base_columnas + c)) return Colocacion::Limite;
 
     g.num_columnas = base_columnas + n;
     QString texto;

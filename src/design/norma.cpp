@@ -1,5 +1,6 @@
 #include "design/norma.h"
 
+#include <QHash>
 #include <array>
 #include <limits>
 
@@ -188,14 +189,23 @@ bool norma(const BoardModel& pizarra, const EstadoPrograma& estado, const db::Da
 void redistribuir_relojes(BoardModel& pizarra, const EstadoPrograma& estado, const db::Database& base) {
     int columna_a = 0;   // rightmost column holding more than one clock box
     int columna_b = 0;   // rightmost column holding none
+    // Whether a code names a clock box, looked up once per code: a panel repeats a handful of
+    // components over many boxes.
+    QHash<QString, bool> es_reloj;
+    auto reloj = [&](const QString& codigo) {
+        auto it = es_reloj.constFind(codigo);
+        if (it == es_reloj.constEnd()) {
+            const auto fila = componente_de(base, codigo);
+            it = es_reloj.insert(codigo, fila && database::esReloj(fila->text(kCampoTipo)));
+        }
+        return *it;
+    };
     const int columnas = pizarra.rejilla.num_columnas;
     for (int c = 1; c <= columnas; ++c) {
         int relojes = 0;
         const int filas = filas_de(pizarra, c);
-        for (int r = 1; r <= filas; ++r) {
-            const auto fila = componente_de(base, codigo_en(pizarra, r, c));
-            if (fila && database::esReloj(fila->text(kCampoTipo))) relojes += 1;
-        }
+        for (int r = 1; r <= filas; ++r)
+            if (reloj(codigo_en(pizarra, r, c))) relojes += 1;
         if (relojes > 1) columna_a = c;
         if (relojes == 0) columna_b = c;
     }

@@ -24,7 +24,8 @@ bool mismo_tipo(const db::Record& fila, const QString& tipo) {
 }
 
 bool vale(const db::Record& fila, const QString& campo, int numero) {
-    return !fila.isNull(campo) && fila.integer(campo) == numero;
+    const QVariant v = fila.value(campo);   // found once: the searches run over every candidate
+    return v.isValid() && !v.isNull() && v.toInt() == numero;
 }
 
 // The first row of the type meeting `cumple`, recommended before accepted.

@@ -1,5 +1,8 @@
 #include "projects/almacen.h"
 
+#include <QHash>
+#include <array>
+
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/catalogo.h"
@@ -46,13 +49,30 @@ std::optional<db::Record> primera_fila(const db::Database& base, const QString& 
 }
 
 std::vector<FilaProyecto> filas_proyecto(const db::Database& base, const QString& nombre) {
-    const auto registros =
-        base.select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} >= 1 "
-                                   "ORDER BY {Project.Linea}"),
-                    {nombre});
+    // One statement read row by row, each field taken by its column's place.
+    db::Consulta consulta(base,
+                          QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} >= 1 "
+                                         "ORDER BY {Project.Linea}"),
+                          {nombre});
+    std::array<int, kCamposFila> lugar;
+    for (int i = 0; i < kCamposFila; ++i) lugar[i] = consulta.column(campos_fila()[i]);
     std::vector<FilaProyecto> filas;
-    filas.reserve(registros.size());
-    for (const auto& r : registros) filas.push_back(de_registro(r));
+    std::array<QVariant, kCamposFila> valores;
+    // The rows of one save share one moment: a stored date the same as the one before is not
+    // read again.
+    QVariant fechaGuardada, fechaLeida;
+    while (consulta.next()) {
+        for (int i = 0; i < kCamposFila; ++i) valores[i] = consulta.value(lugar[i]);
+        QVariant& fecha = valores[kCampoFecha];
+        if (fecha.typeId() == QMetaType::QString && !fecha.isNull()) {
+            if (fecha != fechaGuardada) {
+                fechaGuardada = fecha;
+                fechaLeida = db::dateFromStored(fecha);
+            }
+            fecha = fechaLeida;
+        }
+        filas.push_back(de_valores(valores));
+    }
     return filas;
 }
 
@@ -128,7 +148,9 @@ bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const
             }
         }
         base.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {datos.nombre});
-        for (const FilaProyecto& f : filas) base.insert(kTabla, a_registro(f));
+        // Every row through one INSERT prepared once, its values bound by position.
+        db::Insercion poner(base, kTabla, campos_fila());
+        for (const FilaProyecto& f : filas) poner.add(valores_fila(f));
         t.commit();
         return true;
     } catch (const db::Error& e) {
@@ -162,7 +184,13 @@ std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel
     const QString escalarAntes = estado.escalar;
     const QString escalarOldAntes = estado.escalar_old;
     try {
-        auto buscar = [&base](const QString& codigo) { return board::buscar_componente(base, codigo); };
+        // Each code is looked up in the catalogue once, however many rows name it.
+        QHash<QString, std::optional<db::Record>> vistos;
+        auto buscar = [&base, &vistos](const QString& codigo) {
+            auto it = vistos.constFind(codigo);
+            if (it == vistos.constEnd()) it = vistos.insert(codigo, board::buscar_componente(base, codigo));
+            return *it;
+        };
         return filas_a_pizarra(filas, pizarra, estado, buscar);
     } catch (const std::exception& e) {
         // The rows are read with every index checked; should anything still fail, the board and

@@ -293,60 +293,78 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
 
 namespace {
 
-std::optional<QString> textoDe(const db::Record& r, const QString& campo) {
-    if (!r.contains(campo) || r.isNull(campo)) return std::nullopt;
-    return r.value(campo).toString();
+bool vacio(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+std::optional<QString> textoDe(const QVariant& v) {
+    if (vacio(v)) return std::nullopt;
+    return v.toString();
 }
 
-std::optional<double> numeroDe(const db::Record& r, const QString& campo) {
-    if (!r.contains(campo) || r.isNull(campo)) return std::nullopt;
+std::optional<double> numeroDe(const QVariant& v) {
+    if (vacio(v)) return std::nullopt;
     bool ok = false;
-    const double d = r.value(campo).toDouble(&ok);
+    const double d = v.toDouble(&ok);
     if (!ok || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 
-std::optional<int> enteroDe(const db::Record& r, const QString& campo) {
-    const auto d = numeroDe(r, campo);
+std::optional<int> enteroDe(const QVariant& v) {
+    const auto d = numeroDe(v);
     if (!d) return std::nullopt;
     return entero16(*d);
 }
 
 }  // namespace
 
-db::Record a_registro(const FilaProyecto& f) {
+const QStringList& campos_fila() {
+    static const QStringList campos{QStringLiteral("Nombre"),   QStringLiteral("Linea"),    QStringLiteral("Empresa"),
+                                    QStringLiteral("Codigo"),   QStringLiteral("Pos_x"),    QStringLiteral("Pos_y"),
+                                    QStringLiteral("Fecha"),    QStringLiteral("Fila"),     QStringLiteral("Columna"),
+                                    QStringLiteral("Escalar"),  QStringLiteral("Escalar1"), QStringLiteral("Descripcion"),
+                                    QStringLiteral("Tipo"),     QStringLiteral("Cantidad"), QStringLiteral("Coste")};
+    return campos;
+}
+
+std::array<QVariant, kCamposFila> valores_fila(const FilaProyecto& f) {
     auto v = [](const auto& opt) { return opt ? QVariant::fromValue(*opt) : QVariant(); };
-    return db::Record({QStringLiteral("Nombre"), QStringLiteral("Linea"), QStringLiteral("Empresa"),
-                       QStringLiteral("Codigo"), QStringLiteral("Pos_x"), QStringLiteral("Pos_y"),
-                       QStringLiteral("Fecha"), QStringLiteral("Fila"), QStringLiteral("Columna"),
-                       QStringLiteral("Escalar"), QStringLiteral("Escalar1"), QStringLiteral("Descripcion"),
-                       QStringLiteral("Tipo"), QStringLiteral("Cantidad"), QStringLiteral("Coste")},
-                      {f.nombre, f.linea, v(f.empresa), v(f.codigo), v(f.pos_x), v(f.pos_y), v(f.fecha), v(f.fila),
-                       v(f.columna), v(f.escalar), v(f.escalar1), v(f.descripcion), v(f.tipo), v(f.cantidad),
-                       v(f.coste)});
+    return {f.nombre,     f.linea,     v(f.empresa),     v(f.codigo), v(f.pos_x),    v(f.pos_y),
+            v(f.fecha),   v(f.fila),   v(f.columna),     v(f.escalar), v(f.escalar1), v(f.descripcion),
+            v(f.tipo),    v(f.cantidad), v(f.coste)};
+}
+
+FilaProyecto de_valores(std::span<const QVariant, kCamposFila> v) {
+    FilaProyecto f;
+    f.nombre = vacio(v[kCampoNombre]) ? QString() : v[kCampoNombre].toString();
+    f.linea = enteroDe(v[kCampoLinea]).value_or(0);
+    f.empresa = textoDe(v[kCampoEmpresa]);
+    f.codigo = textoDe(v[kCampoCodigo]);
+    f.pos_x = enteroDe(v[kCampoPosX]);
+    f.pos_y = enteroDe(v[kCampoPosY]);
+    if (const QDateTime fecha = db::dateFromStored(v[kCampoFecha]); fecha.isValid()) f.fecha = fecha;
+    f.fila = enteroDe(v[kCampoFila]);
+    f.columna = enteroDe(v[kCampoColumna]);
+    f.escalar = enteroDe(v[kCampoEscalar]);
+    f.escalar1 = numeroDe(v[kCampoEscalar1]);
+    f.descripcion = textoDe(v[kCampoDescripcion]);
+    f.tipo = textoDe(v[kCampoTipo]);
+    f.cantidad = numeroDe(v[kCampoCantidad]);
+    f.coste = numeroDe(v[kCampoCoste]);
+    return f;
+}
+
+db::Record a_registro(const FilaProyecto& f) {
+    const auto valores = valores_fila(f);
+    return db::Record(campos_fila(), QVariantList(valores.begin(), valores.end()));
 }
 
 FilaProyecto de_registro(const db::Record& r) {
-    FilaProyecto f;
-    f.nombre = r.text(QStringLiteral("Nombre"));
-    f.linea = enteroDe(r, QStringLiteral("Linea")).value_or(0);
-    f.empresa = textoDe(r, QStringLiteral("Empresa"));
-    f.codigo = textoDe(r, QStringLiteral("Codigo"));
-    f.pos_x = enteroDe(r, QStringLiteral("Pos_x"));
-    f.pos_y = enteroDe(r, QStringLiteral("Pos_y"));
-    if (r.contains(QStringLiteral("Fecha"))) {
-        const QDateTime fecha = r.date(QStringLiteral("Fecha"));
-        if (fecha.isValid()) f.fecha = fecha;
-    }
-    f.fila = enteroDe(r, QStringLiteral("Fila"));
-    f.columna = enteroDe(r, QStringLiteral("Columna"));
-    f.escalar = enteroDe(r, QStringLiteral("Escalar"));
-    f.escalar1 = numeroDe(r, QStringLiteral("Escalar1"));
-    f.descripcion = textoDe(r, QStringLiteral("Descripcion"));
-    f.tipo = textoDe(r, QStringLiteral("Tipo"));
-    f.cantidad = numeroDe(r, QStringLiteral("Cantidad"));
-    f.coste = numeroDe(r, QStringLiteral("Coste"));
-    return f;
+    const QStringList& campos = campos_fila();
+    std::array<QVariant, kCamposFila> valores;
+    // The name must be there (an error as any missing field read); a missing other field is empty.
+    valores[kCampoNombre] = r.value(campos[kCampoNombre]);
+    for (int i = kCampoNombre + 1; i < kCamposFila; ++i)
+        if (r.contains(campos[i])) valores[i] = r.value(campos[i]);
+    return de_valores(valores);
 }
 
 }  // namespace projects

@@ -15,8 +15,12 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/db/record.h"
@@ -112,6 +116,18 @@ struct ResultadoCarga {
 // An empty field leaves the property it would set as it was.
 ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::BoardModel& pizarra,
                                board::EstadoPrograma& estado, const BuscarComponente& buscar);
+
+// The table's fifteen fields, in order, and their places in that order.
+inline constexpr int kCamposFila = 15;
+const QStringList& campos_fila();
+enum CampoFila : int { kCampoNombre, kCampoLinea, kCampoEmpresa, kCampoCodigo, kCampoPosX, kCampoPosY, kCampoFecha,
+                       kCampoFila, kCampoColumna, kCampoEscalar, kCampoEscalar1, kCampoDescripcion, kCampoTipo,
+                       kCampoCantidad, kCampoCoste };
+
+// A row's values in the order of campos_fila(), an empty field as an empty value; and a row
+// from the values read in that order (an empty or Null value is an empty field).
+std::array<QVariant, kCamposFila> valores_fila(const FilaProyecto& fila);
+FilaProyecto de_valores(std::span<const QVariant, kCamposFila> valores);
 
 // A row as the table's record (its fifteen fields in order) and back.
 db::Record a_registro(const FilaProyecto& fila);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <functional>
+
 #include "board/catalogo.h"
 #include "board/conmutadores_modelo.h"
+#include "database/layout.h"
 #include "design/disenyo.h"
 #include "design/norma.h"
 #include "design_fixture.h"
@@ -408,6 +412,28 @@ TEST(Design, AMissingPictureFailsTheDesign) {
     EXPECT_EQ(r.mensajes, QStringList{kFalloDisenyo});
 }
 
+TEST(Design, EachDesignReadsTheCatalogueAndThePicturesAsTheyAreNow) {
+    // What one design reads is kept for that design only: a component edited and a picture
+    // removed after it are seen by the next one.
+    Montaje t(alturas(1200, 300, 100), {{"FUS", "F", 0, 0, 300}, {"M4", "M", 4, 0, 300}, {"BOR", "B", 0, 0, 200}});
+    ASSERT_TRUE(t.disenyar("4", "0", "0").ok);
+    EXPECT_DOUBLE_EQ(t.p.caja_en(2, 1).height, 0.036 * 300);
+
+    // Edited through another connection, as another user of the file would: nothing written
+    // through the design's own connection tells it that the rows changed.
+    db::Database::open(t.cat.db().path(), database::layout())
+        ->exec("UPDATE {Componentes} SET {Componentes:Altura} = 450 WHERE {Componentes.Codigo} = 'M4'");
+    t.p = nueva();
+    ASSERT_TRUE(t.disenyar("4", "0", "0").ok);
+    EXPECT_DOUBLE_EQ(t.p.caja_en(2, 1).height, 0.036 * 450);
+
+    t.cat.quitar_imagen("BOR");
+    t.p = nueva();
+    const Resultado r = t.disenyar("4", "0", "0");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensajes, QStringList{kFalloDisenyo});
+}
+
 // ---- placement of one group ----
 
 // A = 1000; fuse and terminal 100; T3 750 high (two thirds 500), M4 300 (200), M1 and ARU 60
@@ -479,6 +505,96 @@ TEST_F(Colocar, ABoxThatFitsNoColumnFromItsTurnTakesTheTrialBack) {
                                        {"FUS", "T3", "BOR"},
                                        {"FUS", "M4", "BOR"}}));
     EXPECT_EQ(indices(p), (std::vector<std::vector<int>>{{1, 2, 3}, {4, 7, 10, 11}, {5, 8, 12}, {6, 9, 13}}));
+}
+
+// ---- the whole designed board, kept as it is ----
+
+// The board as the design leaves it, as text: the answer and the messages, the units chosen,
+// the zoom texts and changed mark, the grid and every box with all its fields (its picture
+// relative to the application folder).
+QString volcado(const BoardModel& p, const EstadoPrograma& e, const Resultado& r) {
+    auto num = [](double v) { return QString::number(v, 'g', 17); };
+    QString s = QStringLiteral("ok %1 | %2\n").arg(r.ok).arg(r.mensajes.join(QStringLiteral(" / ")));
+    s += QStringLiteral("units %1 %2 %3 %4; zoom %5 %6; previo %7; escalar %8 %9; guardado %10\n")
+             .arg(p.unidad_bornes, p.unidad_fusibles, p.unidad_auxiliar, p.unidad_doble_tarifa, p.v_zoom,
+                  p.v_zoom_old)
+             .arg(e.disenyo_previo)
+             .arg(e.escalar, e.escalar_old)
+             .arg(p.guardado);
+    s += QStringLiteral("columns %1\n").arg(p.rejilla.num_columnas);
+    for (int c = 1; c <= board::kColumnas; ++c) {
+        s += QStringLiteral("c%1:").arg(c);
+        for (int f = 1; f <= board::kFilas; ++f) s += QLatin1Char(' ') + QString::number(p.rejilla.matriz(f, c));
+        s += QStringLiteral(" (%1)\n").arg(p.rejilla.filas_columna(c));
+    }
+    for (int i = 0; i <= p.imagen_maxima(); ++i) {
+        if (!p.existe_imagen(i)) continue;
+        const board::Caja& b = p.imagen(i);
+        QString imagen = b.imagen;
+        imagen.replace(e.ruta_app, QStringLiteral("<app>"));
+        s += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                 .arg(i)
+                 .arg(b.tag, num(b.left), num(b.top), num(b.width), num(b.height))
+                 .arg(b.visible)
+                 .arg(imagen)
+                 .arg(b.borde);
+    }
+    return s;
+}
+
+QString huella(const QString& texto) {
+    return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// The designed boards of typical and extreme inputs, recorded once and compared whole, so that
+// work on the design's speed cannot change a single box. The recorded fingerprints are those
+// of the boards the design made before that work; a mismatch prints the board.
+TEST(Design, TheDesignedBoardsStayAsTheyWere) {
+    // A board designed after an earlier success, at zoom 150: the zoom is applied to it and
+    // the boxes are laid out by the switches.
+    auto con_zoom = [](EstadoPrograma& e, BoardModel& p) {
+        e.disenyo_previo = true;
+        e.automatico = {true, true};
+        e.escalar = e.escalar_old = QStringLiteral("150");
+        p.v_zoom = QStringLiteral("150");
+        p.v_zoom_old = QStringLiteral("100");
+    };
+    struct Caso {
+        const char* nombre;
+        const char* cia;   // nullptr: the largest panel's catalogue
+        const char *m, *t, *a;
+        std::function<void(EstadoPrograma&, BoardModel&)> preparar;
+        const char* huella;
+    };
+    const Caso casos[] = {
+        {"ENX 11/4/1", "ENX", "11", "4", "1", {}, "87d32e2234537f7d"},
+        {"ENX 11/4/1 at zoom 150", "ENX", "11", "4", "1", con_zoom, "0cacf749220d4870"},
+        {"IBX 8/2/1", "IBX", "8", "2", "1", {}, "30183fdbf047c0b5"},
+        {"IBX 30/9/3 at zoom 150", "IBX", "30", "9", "3", con_zoom, "9e4b7627b7bc67ee"},
+        {"OLV 10/0/1", "OLV", "10", "0", "1", {}, "f90770d0061e8f72"},
+        {"NRT 8/2/1", "NRT", "8", "2", "1", {}, "b1a63bded40fe678"},
+        {"VLT 8/2/0 (fails)", "VLT", "8", "2", "0", {}, "5ce8be38dab1dfd1"},
+        {"ENX 300/0/0 (beyond the grid)", "ENX", "300", "0", "0", {}, "633aec54f36cf629"},
+        {"largest panel 96/0/200", nullptr, "96", "0", "200", {}, "bd3de51be428c7e1"},
+        {"largest panel 96/0/200 at zoom 150", nullptr, "96", "0", "200", con_zoom, "b22be1521c8647e9"},
+    };
+    Muestra muestra;
+    for (const auto& caso : casos) {
+        std::unique_ptr<Montaje> mayor;
+        if (!caso.cia)
+            mayor = std::make_unique<Montaje>(alturas(1600, 300, 100), std::initializer_list<Comp>{
+                                                                          {"FUS", "F", 0, 0, 33},
+                                                                          {"ARU", "AR", 0, 0, 99},
+                                                                          {"M4", "M", 4, 0, 99},
+                                                                          {"BOR", "B", 0, 0, 33}});
+        EstadoPrograma e = mayor ? mayor->e : muestra.estado(caso.cia);
+        db::Database& base = mayor ? mayor->cat.db() : muestra.db();
+        BoardModel p = nueva();
+        if (caso.preparar) caso.preparar(e, p);
+        const Resultado r = disenyar(base, e, p, caso.m, caso.t, caso.a);
+        const QString texto = volcado(p, e, r);
+        EXPECT_EQ(huella(texto), QString::fromLatin1(caso.huella)) << caso.nombre << "\n" << texto.toStdString();
+    }
 }
 
 }  // namespace

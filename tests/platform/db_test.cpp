@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <functional>
+#include <vector>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -110,9 +111,9 @@ struct RefusedWrite {
     ErrorCode code;
 };
 
-TEST_F(DbTest, SingleRowWritesFailOnEachRefusal) {
-    d->insert("Companyias_Electricas", Record({"Codigo"}, {"AAA"}));
-    const RefusedWrite cases[] = {
+// Every way a single row breaks the layout of Companyias_Electricas holding the key "AAA".
+std::vector<RefusedWrite> refusedWrites() {
+    return {
         {"duplicate key, other case", Record({"Codigo"}, {"aaa"}), ErrorCode::DuplicateKey},
         {"text over size", Record({"Codigo"}, {"ABCD"}), ErrorCode::TooLong},
         {"description over size", Record({"Codigo", "Descripcion"}, {"X", QString(36, 'x')}), ErrorCode::TooLong},
@@ -128,7 +129,11 @@ TEST_F(DbTest, SingleRowWritesFailOnEachRefusal) {
         {"empty key", Record({"Descripcion"}, {"sin código"}), ErrorCode::Required},
         {"number from letters", Record({"Codigo", "Alt_Min_Suelo"}, {"Y", "abc"}), ErrorCode::TypeMismatch},
     };
-    for (const auto& c : cases) {
+}
+
+TEST_F(DbTest, SingleRowWritesFailOnEachRefusal) {
+    d->insert("Companyias_Electricas", Record({"Codigo"}, {"AAA"}));
+    for (const auto& c : refusedWrites()) {
         try {
             d->insert("Companyias_Electricas", c.row);
             ADD_FAILURE() << c.what << ": stored";
@@ -164,6 +169,129 @@ TEST_F(DbTest, ValuesAreStoredAsTheirFieldsKind) {
     d->exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Activa} = 1");
     ASSERT_TRUE(rs->seek("=", {"K1"}));
     EXPECT_TRUE(rs->yes("Activa"));
+}
+
+// A row as the file holds it: each field's storage class and value, as SQLite writes them.
+QStringList storedRow(Database& d, const QString& code) {
+    QStringList out;
+    for (const FieldDef& f : d.table("Companyias_Electricas").fields) {
+        if (f.name == "Codigo") continue;
+        const QString col = quoteName(f.name);
+        QSqlQuery q(d.connection());
+        q.prepare(QString("SELECT typeof(%1) || ':' || quote(%1) FROM \"Companyias_Electricas\" WHERE \"Codigo\" = ?").arg(col));
+        q.addBindValue(code);
+        EXPECT_TRUE(q.exec() && q.next()) << code.toStdString();
+        out << f.name + "=" + q.value(0).toString();
+    }
+    return out;
+}
+
+// Written by one prepared INSERT bound by position, a row of every field kind is stored
+// exactly as a single insert stores it: kinds converted, numbers rounded, dates as text, an
+// empty text kept apart from an empty field.
+TEST_F(DbTest, APreparedInsertStoresWhatInsertStores) {
+    const QStringList fields = {"Codigo", "Descripcion", "Alt_Min_Suelo", "Activa", "Nivel", "Coste", "Fecha"};
+    const QList<QVariantList> rows = {
+        {"R1", "Compañía ñandú 'uno' \U0001F600", 2.5, true, 3.5, 1.23456, QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))},
+        {"R2", QString(""), -32768, false, 255, 7, QDate(2024, 2, 29)},
+        {"R3", QString(), "12", 5, "200", "3.5", "2026-01-02 03:04:05"},
+        {"R4", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {"R5", 42, qlonglong(32767), 0.0, qlonglong(0), -0.00005, "2026-01-02"},
+    };
+    {
+        Transaction t(*d);
+        Insercion poner(*d, "companyias_electricas ", fields);
+        for (const QVariantList& r : rows) poner.add(r);
+        t.commit();
+    }
+    for (const QVariantList& r : rows) {
+        QVariantList otra = r;
+        otra[0] = "I" + r[0].toString().mid(1);
+        d->insert("Companyias_Electricas", Record(fields, otra));
+        EXPECT_EQ(storedRow(*d, r[0].toString()), storedRow(*d, otra[0].toString())) << r[0].toString().toStdString();
+    }
+    // Stored in the order given.
+    QStringList codes;
+    for (const auto& r : d->rows("Companyias_Electricas")) codes << r.text("Codigo");
+    EXPECT_EQ(codes, QStringList({"R1", "R2", "R3", "R4", "R5", "I1", "I2", "I3", "I4", "I5"}));
+}
+
+// Each refusal of a single insert is the prepared INSERT's too, with the same code and text;
+// the statement goes on storing the rows after a refused one.
+TEST_F(DbTest, APreparedInsertRefusesWhatInsertRefuses) {
+    d->insert("Companyias_Electricas", Record({"Codigo"}, {"AAA"}));
+    for (const auto& c : refusedWrites()) {
+        QString insertText;
+        try {
+            d->insert("Companyias_Electricas", c.row);
+        } catch (const Error& e) {
+            insertText = e.text();
+        }
+        try {
+            Insercion poner(*d, "Companyias_Electricas", c.row.names());
+            poner.add(c.row.values());
+            ADD_FAILURE() << c.what << ": stored";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.code(), c.code) << c.what << ": " << e.text().toStdString();
+            EXPECT_EQ(e.text(), insertText) << c.what;
+        }
+    }
+    EXPECT_EQ(d->rowCount("Companyias_Electricas"), 1);
+    Insercion poner(*d, "Companyias_Electricas", {"Codigo", "Alt_Min_Suelo"});
+    EXPECT_THROW(poner.add(QVariantList{"BBB", 40000}), Error);
+    poner.add(QVariantList{"CCC", 1});
+    EXPECT_EQ(d->rowCount("Companyias_Electricas"), 2);
+    EXPECT_THROW(Insercion(*d, "Companyias_Electricas", {"Codigo", "NoHay"}), Error);
+}
+
+// Read by place, a statement gives in each place what select gives under that column's name,
+// whatever the file holds there.
+TEST_F(DbTest, AReadByPlaceGivesWhatSelectGives) {
+    d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion", "Alt_Min_Suelo", "Activa", "Nivel", "Coste", "Fecha"},
+                                              {"A", "Ñandú \U0001F600", 12, true, 200, 1.5,
+                                               QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))}));
+    d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion"}, {"B", QString("")}));
+    QSqlQuery q(d->connection());
+    ASSERT_TRUE(q.exec("INSERT INTO Companyias_Electricas (Codigo, Activa, Coste, Fecha) "
+                       "VALUES ('c', 'doce', x'00ff', 3.75)"));
+    const QString tmpl = "SELECT * FROM {Companyias_Electricas} WHERE {Companyias_Electricas.Codigo} <> ? ORDER BY rowid";
+    const auto esperadas = d->select(tmpl, {"zz"});
+    Consulta consulta(*d, tmpl, {"zz"});
+    ASSERT_EQ(esperadas.size(), 3);
+    int n = 0;
+    while (consulta.next()) {
+        ASSERT_LT(n, esperadas.size());
+        const Record& r = esperadas[n++];
+        for (int i = 0; i < r.count(); ++i) {
+            const int lugar = consulta.column(r.names()[i].toLower() + "  ");
+            ASSERT_EQ(lugar, i) << r.names()[i].toStdString();
+            const QVariant v = consulta.value(lugar);
+            EXPECT_EQ(v.typeId(), r.value(i).typeId()) << n << " " << r.names()[i].toStdString();
+            EXPECT_EQ(v.isNull(), r.value(i).isNull()) << n << " " << r.names()[i].toStdString();
+            EXPECT_EQ(v, r.value(i)) << n << " " << r.names()[i].toStdString();
+        }
+    }
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(consulta.column("NoHay"), -1);
+    EXPECT_TRUE(consulta.value(-1).isNull());
+}
+
+// A failure met after the first rows is reported, never taken for the end of the rows.
+TEST_F(DbTest, AReadByPlaceReportsAFailurePartWay) {
+    for (int i = 1; i <= 4; ++i)
+        d->insert("Companyias_Electricas", Record({"Codigo", "Alt_Min_Suelo"}, {QString("C%1").arg(i), i}));
+    // abs() of the smallest whole number overflows: the third row cannot be read.
+    Consulta consulta(*d, "SELECT abs(CASE WHEN {Companyias_Electricas.Alt_Min_Suelo} = 3 THEN -9223372036854775808 "
+                          "ELSE 1 END) FROM {Companyias_Electricas} ORDER BY rowid");
+    EXPECT_TRUE(consulta.next());
+    EXPECT_TRUE(consulta.next());
+    try {
+        consulta.next();
+        ADD_FAILURE() << "the third row was taken for the end";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::Other);
+        EXPECT_EQ(e.text(), "La base de datos no ha podido realizar la operación.");
+    }
 }
 
 TEST_F(DbTest, RecordsetWalksIndexOrderAndSeeksOnLeadingKeys) {
@@ -253,17 +381,21 @@ TEST_F(DbTest, TransactionsCommitRollBackAndNest) {
     EXPECT_EQ(d->transactionDepth(), 0);
 }
 
-// Within one reading, a statement read again answers from memory, but never after a write
-// through the connection by any path: every writer below changes the description read.
-TEST_F(DbTest, AReadingSeesEveryWriteOfItsConnection) {
-    const QString leer = "SELECT {Companyias_Electricas:Descripcion} FROM {Companyias_Electricas} "
-                         "WHERE {Companyias_Electricas.Codigo} = ?";
-    struct Escritor {
-        const char* nombre;
-        std::function<void(Database&)> escribir;
-        QVariant esperado;
-    };
-    const Escritor casos[] = {
+namespace {
+
+const QString kLeerDescripcion = "SELECT {Companyias_Electricas:Descripcion} FROM {Companyias_Electricas} "
+                                 "WHERE {Companyias_Electricas.Codigo} = ?";
+
+// A write by one path, and the description then expected for company A (none: no row).
+struct Escritor {
+    const char* nombre;
+    std::function<void(Database&)> escribir;
+    QVariant esperado;
+};
+
+// Every path by which this connection writes: each changes the description read.
+std::vector<Escritor> escritores_de_la_conexion() {
+    return {
         {"exec", [](Database& b) { b.exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'dos'"); }, "dos"},
         {"execMany", [](Database& b) { b.execMany("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'tres'"); }, "tres"},
         {"recordset", [](Database& b) {
@@ -285,17 +417,51 @@ TEST_F(DbTest, AReadingSeesEveryWriteOfItsConnection) {
              t.rollback();
          }, "uno"},
     };
-    for (const Escritor& c : casos) {
+}
+
+void esperar_descripcion(Database& d, const Escritor& c) {
+    const auto filas = d.select(kLeerDescripcion, {"A"});
+    const QVariant leido = filas.isEmpty() ? QVariant() : filas.first().value(0);
+    EXPECT_EQ(leido.toString(), c.esperado.toString()) << c.nombre;
+    EXPECT_EQ(filas.isEmpty(), !c.esperado.isValid()) << c.nombre;
+}
+
+}  // namespace
+
+// Within one reading, a statement read again answers from memory, but never after a write
+// through the connection by any path: every writer below changes the description read.
+TEST_F(DbTest, AReadingSeesEveryWriteOfItsConnection) {
+    for (const Escritor& c : escritores_de_la_conexion()) {
         d->exec("DELETE FROM {Companyias_Electricas}");
         d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion"}, {"A", "uno"}));
         Lectura lectura(*d);
-        ASSERT_EQ(d->scalar(leer, {"A"}).toString(), "uno") << c.nombre;
-        ASSERT_EQ(d->select(leer, {"A"}).size(), 1) << c.nombre;
+        ASSERT_EQ(d->scalar(kLeerDescripcion, {"A"}).toString(), "uno") << c.nombre;
+        ASSERT_EQ(d->select(kLeerDescripcion, {"A"}).size(), 1) << c.nombre;
         c.escribir(*d);
-        const auto filas = d->select(leer, {"A"});
-        const QVariant leido = filas.isEmpty() ? QVariant() : filas.first().value(0);
-        EXPECT_EQ(leido.toString(), c.esperado.toString()) << c.nombre;
-        EXPECT_EQ(filas.isEmpty(), !c.esperado.isValid()) << c.nombre;
+        esperar_descripcion(*d, c);
+    }
+}
+
+// The rows of one reading may serve the next one, but only while nothing has been written
+// to the file in between: not through this connection by any path, nor by another
+// connection (another user of the file, another window's connection).
+TEST_F(DbTest, TheNextReadingSeesEveryWriteMadeBetween) {
+    std::vector<Escritor> casos = escritores_de_la_conexion();
+    casos.push_back({"another connection", [](Database& b) {
+                         Database::open(b.path(), smallLayout())
+                             ->exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'siete'");
+                     }, "siete"});
+    casos.push_back({"nothing", [](Database&) {}, "uno"});
+    for (const Escritor& c : casos) {
+        d->exec("DELETE FROM {Companyias_Electricas}");
+        d->insert("Companyias_Electricas", Record({"Codigo", "Descripcion"}, {"A", "uno"}));
+        {
+            Lectura lectura(*d);
+            ASSERT_EQ(d->select(kLeerDescripcion, {"A"}).size(), 1) << c.nombre;
+        }
+        c.escribir(*d);
+        Lectura siguiente(*d);
+        esperar_descripcion(*d, c);
     }
 }
 
@@ -311,6 +477,9 @@ TEST_F(DbTest, AReadingEndsWithItsAction) {
         // Read once within the action.
         EXPECT_EQ(d->select(leer).first().value(0).toString(), "uno");
     }
+    EXPECT_EQ(d->select(leer).first().value(0).toString(), "dos");
+    // The next reading reads it again too.
+    Lectura siguiente(*d);
     EXPECT_EQ(d->select(leer).first().value(0).toString(), "dos");
 }
 

@@ -389,3 +389,102 @@ TEST_F(Almacen, ListaDeProyectosSinLasFilasDeVariables) {
     }
     EXPECT_EQ(projects::nombres_proyectos(base()), QStringList({"alfa", "Beta", "Gamma"}));
 }
+
+namespace {
+
+// Each field of a project's rows as the file holds it: storage class and value, field by field.
+QList<QStringList> almacenado(db::Database& base, const QString& nombre) {
+    QStringList columnas;
+    for (const QString& campo : projects::campos_fila())
+        if (campo != QStringLiteral("Nombre"))
+            columnas << QStringLiteral("typeof(\"%1\") || ':' || quote(\"%1\")").arg(campo);
+    QSqlQuery q(base.connection());
+    q.prepare(QStringLiteral("SELECT %1 FROM \"Project\" WHERE \"Nombre\" = ? ORDER BY rowid").arg(columnas.join(", ")));
+    q.addBindValue(nombre);
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    QList<QStringList> filas;
+    while (q.next()) {
+        QStringList fila;
+        for (int i = 0; i < columnas.size(); ++i) fila << q.value(i).toString();
+        filas << fila;
+    }
+    return filas;
+}
+
+}  // namespace
+
+// The save writes all its rows through one prepared statement: the file holds, field by field,
+// what a single-row insert of each row would have written.
+TEST_F(Almacen, LaGrabacionEscribeLoMismoQueUnaFilaCadaVez) {
+    PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("Uno"));
+    llenarEjemplo(p.modelo());
+    board::Anotacion& a = p.modelo().crear_texto(20);
+    a.texto = QStringLiteral("Ñandú 'citado' \U0001F600 ") + QStringLiteral("z").repeated(60);
+    a.fuente = QStringLiteral("Arial");
+    a.tamanyo = 8;
+    p.modelo().cuadros_usados(20) = 1;
+    ASSERT_TRUE(projects::grabar_proyecto(base(), p.modelo(), datosEjemplo()));
+
+    DatosGrabacion otro = datosEjemplo();
+    otro.nombre = QStringLiteral("Una a una");
+    for (const projects::FilaProyecto& f : projects::pizarra_a_filas(p.modelo(), otro))
+        base().insert(QStringLiteral("Project"), projects::a_registro(f));
+    const auto escritas = almacenado(base(), datosEjemplo().nombre);
+    ASSERT_GE(escritas.size(), 8);
+    EXPECT_EQ(escritas, almacenado(base(), otro.nombre));
+}
+
+// Read row by row by place, a project's rows are what reading them as records gives, whatever
+// the file holds in their fields; a row with every field filled reads back as it was written.
+TEST_F(Almacen, LasFilasLeidasPorLugarSonLasDeLosRegistros) {
+    const QString nombre = QStringLiteral("Raro");
+    projects::FilaProyecto completa;
+    completa.nombre = nombre;
+    completa.linea = 1;
+    completa.empresa = QStringLiteral("ÑXX");
+    completa.codigo = QStringLiteral("SL270/1K");
+    completa.pos_x = -32768;
+    completa.pos_y = 32767;
+    completa.fecha = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58));
+    completa.fila = 3;
+    completa.columna = 16;
+    completa.escalar = 80;
+    completa.escalar1 = 2.125;
+    completa.descripcion = QStringLiteral("Descripción \U0001F600 con 'comillas'");
+    completa.tipo = QStringLiteral("Times New Roman");
+    completa.cantidad = 16777215;
+    completa.coste = 12.3456;
+    base().insert(QStringLiteral("Project"), projects::a_registro(completa));
+
+    // Rows no save writes: numbers with fractions, texts and blobs in number fields, numbers in
+    // text fields, dates repeated, changed and unreadable.
+    QSqlQuery q(base().connection());
+    const QStringList raras = {
+        "2, NULL, 12, 10.5, 11.5, '2024-02-29 23:59:58', 1.49, 2.5, 79.5, 'abc', 'TEXT', 'x', '1e400', x'00ff'",
+        "3, 'E', 'TEXT1', NULL, NULL, '2024-02-29 23:59:58', NULL, NULL, NULL, 1e300, 42, 7, ' 12 ', '3,5'",
+        "4, NULL, 'ALINEAR', 0, -0.5, '2025-07-01 08:00:00', -1, NULL, -32767.6, -0.0, 'fin', NULL, NULL, NULL",
+        "5, NULL, NULL, NULL, NULL, 'no es una fecha', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+        "6, NULL, 'SL270/1K', 1, 1, 20240229, 1, 1, NULL, NULL, x'41', NULL, NULL, NULL",
+        "7, NULL, NULL, NULL, NULL, '2024-02-29', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+    };
+    for (const QString& valores : raras)
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"Project\" (\"Nombre\", \"Linea\", \"Empresa\", \"Codigo\", "
+                                          "\"Pos_x\", \"Pos_y\", \"Fecha\", \"Fila\", \"Columna\", \"Escalar\", "
+                                          "\"Escalar1\", \"Descripcion\", \"Tipo\", \"Cantidad\", \"Coste\") "
+                                          "VALUES ('raro', %1)")
+                               .arg(valores)))
+            << q.lastError().text().toStdString();
+
+    std::vector<projects::FilaProyecto> esperadas;
+    for (const db::Record& r : base().select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND "
+                                                            "{Project.Linea} >= 1 ORDER BY {Project.Linea}"),
+                                             {nombre}))
+        esperadas.push_back(projects::de_registro(r));
+    const std::vector<projects::FilaProyecto> leidas = projects::filas_proyecto(base(), nombre);
+    ASSERT_EQ(leidas.size(), raras.size() + 1);
+    for (size_t i = 0; i < leidas.size(); ++i) EXPECT_TRUE(leidas[i] == esperadas[i]) << "línea " << i + 1;
+    EXPECT_TRUE(leidas[0] == completa);
+    EXPECT_EQ(leidas[3].fecha, QDateTime(QDate(2025, 7, 1), QTime(8, 0)));
+    EXPECT_FALSE(leidas[4].fecha.has_value());
+    EXPECT_EQ(leidas[6].fecha, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+}

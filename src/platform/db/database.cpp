@@ -130,8 +130,13 @@ struct Database::Memoria {
     // prepared each time instead of kept.
     static constexpr int kMaximoSentencias = 256;
     QHash<QString, std::shared_ptr<QSqlQuery>> sentencias;
+    // Rows kept from one reading to the next at the most; past this many they are let go
+    // when the reading ends.
+    static constexpr int kMaximoFilas = 4096;
     int lecturas = 0;
     sqlite3_int64 cambios = 0;   // the connection's total changes when the rows were read
+    qint64 version = -1;         // the file's data version when the rows were read; -1 unknown
+    int guardadas = 0;           // rows held in `filas`
     QHash<QString, QVector<Record>> filas;
 };
 
@@ -354,15 +359,32 @@ std::shared_ptr<QSqlQuery> Database::runCached(const QString& sqlText, const QVa
 }
 
 void Database::empezarLectura() const {
-    if (mem_->lecturas++ == 0) olvidar();
+    if (mem_->lecturas++ > 0) return;
+    // The rows of earlier readings still hold when nothing has been written since: neither
+    // through this connection (its count of changes) nor by any other connection to the file
+    // (the file's data version, which SQLite changes with every commit of another connection).
+    qint64 version = -1;
+    try {
+        const auto q = runCached(QStringLiteral("PRAGMA data_version"), {});
+        if (q->next()) version = q->value(0).toLongLong();
+        q->finish();
+    } catch (const Error&) {
+        version = -1;
+    }
+    sqlite3* h = manejador(db_);
+    const bool vigentes = version >= 0 && version == mem_->version && h && sqlite3_total_changes64(h) == mem_->cambios;
+    if (!vigentes) olvidar();
+    mem_->version = version;
 }
 
 void Database::acabarLectura() const {
-    if (mem_->lecturas > 0 && --mem_->lecturas == 0) olvidar();
+    if (mem_->lecturas > 0 && --mem_->lecturas == 0 && mem_->guardadas > Memoria::kMaximoFilas) olvidar();
 }
 
 void Database::olvidar() const {
     mem_->filas.clear();
+    mem_->guardadas = 0;
+    mem_->version = -1;
     sqlite3* h = manejador(db_);
     mem_->cambios = h ? sqlite3_total_changes64(h) : 0;
 }
@@ -395,6 +417,7 @@ QVector<Record> Database::select(const QString& tmpl, const QVariantList& params
     if (it != mem_->filas.constEnd()) return *it;
     QVector<Record> filas = selectRows(tmpl, params);
     mem_->filas.insert(clave, filas);
+    mem_->guardadas += filas.size();
     return filas;
 }
 
@@ -448,12 +471,13 @@ QVariant Database::toStored(const FieldDef& f, const QVariant& v) {
     case Kind::Byte:
     case Kind::Integer: {
         if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
-        bool ok = false;
-        double d = v.toString().trimmed().toDouble(&ok);
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+        bool ok = true;
+        double d = 0.0;
+        // A number is taken as it is; anything else by its text.
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
             d = v.toDouble();
-            ok = true;
-        }
+        else
+            d = v.toString().trimmed().toDouble(&ok);
         if (!ok) throw mismatch();
         // No whole-number field holds a value beyond 64 bits (nor one that is no number); it
         // is refused as the field's range check would refuse it, before any conversion.
@@ -574,6 +598,156 @@ qint64 Database::changeCount() const {
     if (sqlite3* h = manejador(db_)) return sqlite3_total_changes64(h);
     QSqlQuery q = run("SELECT total_changes()", {});
     return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+// ---- many rows through one statement, bound and read by position ----
+
+namespace {
+
+// A failure of SQLite on the connection, in the words the Qt driver would give it, so that
+// it comes out as the same db::Error.
+Error sqliteError(sqlite3* h, const char* driverText, int code) {
+    const auto* message = static_cast<const QChar*>(sqlite3_errmsg16(h));
+    return translateError(QSqlError(QString::fromLatin1(driverText), QString(message),
+                                    QSqlError::StatementError, QString::number(code)));
+}
+
+sqlite3_stmt* prepareStatement(const QSqlDatabase& db, const QString& sqlText) {
+    sqlite3* h = manejador(db);
+    if (!h) throw Error(ErrorCode::Other, "La base de datos no ha podido realizar la operación.");
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare16_v2(h, sqlText.constData(), int((sqlText.size() + 1) * sizeof(QChar)), &stmt,
+                                        nullptr);
+    if (rc != SQLITE_OK) {
+        const Error e = sqliteError(h, "Unable to execute statement", rc);
+        sqlite3_finalize(stmt);
+        throw e;
+    }
+    return stmt;
+}
+
+// Binds one value in place i (from 0) as the Qt driver binds it: an empty value or a null
+// text as NULL, whole numbers and numbers as themselves, anything else as its text. SQLite
+// keeps its own copy of a text or blob, so the value need not outlive the call.
+int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
+    const bool isNull = !v.isValid() || v.isNull() ||
+                        (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull()) ||
+                        (v.typeId() == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->isNull());
+    if (isNull) return sqlite3_bind_null(stmt, i + 1);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const auto* b = static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(stmt, i + 1, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool: return sqlite3_bind_int(stmt, i + 1, v.toInt());
+    case QMetaType::Double: return sqlite3_bind_double(stmt, i + 1, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+    case QMetaType::QString: {
+        const auto* s = static_cast<const QString*>(v.constData());
+        return sqlite3_bind_text16(stmt, i + 1, s->unicode(), int(s->size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString s = v.toString();
+        return sqlite3_bind_text16(stmt, i + 1, s.unicode(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+void bindAll(sqlite3_stmt* stmt, std::span<const QVariant> values) {
+    sqlite3* h = sqlite3_db_handle(stmt);
+    if (sqlite3_bind_parameter_count(stmt) != int(values.size()))
+        throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
+    for (int i = 0; i < int(values.size()); ++i) {
+        const int rc = bindValue(stmt, i, values[i]);
+        if (rc != SQLITE_OK) throw sqliteError(h, "Unable to bind parameters", rc);
+    }
+}
+
+// One step; SQLITE_ROW or SQLITE_DONE, or the failure as db::Error with the statement reset.
+int step(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+    sqlite3* h = sqlite3_db_handle(stmt);
+    if (rc == SQLITE_CONSTRAINT || rc == SQLITE_ERROR) {
+        // The statement's own complaint comes with its reset.
+        rc = sqlite3_reset(stmt);
+        throw sqliteError(h, "Unable to fetch row", rc);
+    }
+    const Error e = sqliteError(h, "Unable to fetch row", rc);
+    sqlite3_reset(stmt);
+    throw e;
+}
+
+}  // namespace
+
+Insercion::Insercion(Database& db, const QString& tableName, const QStringList& fields) : db_(db) {
+    const TableDef& t = db_.table(tableName);
+    QStringList cols, marks;
+    for (const QString& name : fields) {
+        const FieldDef* f = t.field(name);
+        if (!f) throw Error(ErrorCode::UnknownName, QString("No se encuentra el campo '%1'.").arg(name));
+        fields_ << f;
+        cols << quoteName(f->name);
+        marks << "?";
+    }
+    stored_.resize(fields_.size());
+    stmt_ = prepareStatement(db_.db_, QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(quoteName(t.name), cols.join(", "), marks.join(", ")));
+}
+
+Insercion::~Insercion() { sqlite3_finalize(stmt_); }
+
+void Insercion::add(std::span<const QVariant> values) {
+    if (int(values.size()) != fields_.size())
+        throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
+    for (int i = 0; i < fields_.size(); ++i) stored_[i] = bindable(Database::toStored(*fields_[i], values[i]));
+    db_.olvidar();
+    bindAll(stmt_, stored_);
+    step(stmt_);
+    sqlite3_reset(stmt_);
+}
+
+Consulta::Consulta(const Database& db, const QString& tmpl, const QVariantList& params) : db_(db) {
+    stmt_ = prepareStatement(db_.db_, db_.sql(tmpl));
+    try {
+        QVector<QVariant> values;
+        values.reserve(params.size());
+        for (const QVariant& p : params) values << bindable(p);
+        bindAll(stmt_, values);
+    } catch (...) {
+        sqlite3_finalize(stmt_);
+        throw;
+    }
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i)
+        names_ << QString(static_cast<const QChar*>(sqlite3_column_name16(stmt_, i))).remove(QLatin1Char('"'));
+}
+
+Consulta::~Consulta() { sqlite3_finalize(stmt_); }
+
+int Consulta::column(const QString& name) const {
+    for (int i = 0; i < names_.size(); ++i)
+        if (sameName(names_[i], name)) return i;
+    return -1;
+}
+
+bool Consulta::next() { return step(stmt_) == SQLITE_ROW; }
+
+QVariant Consulta::value(int i) const {
+    if (i < 0 || i >= names_.size()) return QVariant(QMetaType::fromType<QString>());
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i));
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default: {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
+        return QString(text, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
+    }
+    }
 }
 
 }  // namespace db

@@ -26,10 +26,13 @@
 #include <QVector>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/db/error.h"
 #include "platform/db/record.h"
 #include "platform/db/schema.h"
+
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -99,10 +102,11 @@ public:
 
     QSqlDatabase connection() const { return db_; }
 
-    // While at least one Lectura of this database lives, select, selectOne and scalar answer a
+    // While at least one Lectura of this database lives, select and selectOne answer a
     // statement read before with the same values from memory, until anything is written
     // through this connection (or a transaction is rolled back): one user action then reads
-    // each catalogue row once, however many boxes name it.
+    // each catalogue row once, however many boxes name it. The rows stay for the next reading
+    // when nothing has been written to the file meanwhile, by this connection or any other.
     void empezarLectura() const;
     void acabarLectura() const;
 
@@ -112,6 +116,8 @@ public:
     static QVariant fromStored(const FieldDef& f, const QVariant& v);
 
 private:
+    friend class Insercion;
+    friend class Consulta;
     Database(QString path, const Schema& schema, Mode mode);
     void connect(bool mustExist, bool readOnly = false);
     QSqlQuery run(const QString& sql, const QVariantList& params) const;
@@ -170,6 +176,51 @@ public:
 
 private:
     const Database& db_;
+};
+
+// One INSERT into one table, prepared once and run for many rows with the values bound by
+// position: the fields are resolved once, each row's values are converted to their fields'
+// kinds as insert converts them and stored exactly as insert stores them, and a refused row
+// fails with the same db::Error. The caller runs the rows in one transaction.
+class Insercion {
+public:
+    Insercion(Database& db, const QString& table, const QStringList& fields);
+    ~Insercion();
+    Insercion(const Insercion&) = delete;
+    Insercion& operator=(const Insercion&) = delete;
+
+    // Adds one row: one value per field, in the order the fields were given.
+    void add(std::span<const QVariant> values);
+
+private:
+    Database& db_;
+    QVector<const FieldDef*> fields_;
+    QVector<QVariant> stored_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// A SELECT read one row at a time, each value taken by its column's place, without a Record
+// per row: a value is what select gives in that place (a text, a whole number, a number or a
+// null text). The statement and its values are written as for select.
+class Consulta {
+public:
+    Consulta(const Database& db, const QString& tmpl, const QVariantList& params = {});
+    ~Consulta();
+    Consulta(const Consulta&) = delete;
+    Consulta& operator=(const Consulta&) = delete;
+
+    // The place of the column of that name (letter case and trailing blanks aside); -1 when
+    // the statement gives none.
+    int column(const QString& name) const;
+    // Moves to the next row; false after the last. Throws db::Error when the read fails.
+    bool next();
+    // The current row's value in that place; a null text for a place the row lacks.
+    QVariant value(int i) const;
+
+private:
+    const Database& db_;
+    QStringList names_;
+    sqlite3_stmt* stmt_ = nullptr;
 };
 
 // What SQLite reported, as a code and a Spanish text fit for a message box.

@@ -4,14 +4,15 @@
 
 namespace db {
 
-static QString trimmedRight(const QString& s) {
-    int n = s.size();
+// A view, not a copy: names are compared very often (every field found by name in a row).
+static QStringView trimmedRight(const QString& s) {
+    qsizetype n = s.size();
     while (n > 0 && s.at(n - 1).isSpace()) --n;
-    return s.left(n);
+    return QStringView(s).left(n);
 }
 
 bool sameName(const QString& a, const QString& b) {
-    return QString::compare(trimmedRight(a), trimmedRight(b), Qt::CaseInsensitive) == 0;
+    return trimmedRight(a).compare(trimmedRight(b), Qt::CaseInsensitive) == 0;
 }
 
 QString quoteName(const QString& name) {
