@@ -60,6 +60,7 @@ board::Paleta& AplicacionVortelin::opciones() {
 }
 
 board::Listados& AplicacionVortelin::imprimir() {
+    if (!ventanas_.listados && ventanas_.listadosAlUsar) ventanas_.listadosAlUsar();
     return ventanas_.listados ? *ventanas_.listados : static_cast<board::Listados&>(*listadosSuplente_);
 }
 

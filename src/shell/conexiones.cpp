@@ -1,12 +1,18 @@
 #include "shell/conexiones.h"
 
+#include <QTimer>
+#include <exception>
+
 #include "board_window/herramientas.h"
 #include "board_window/opciones.h"
 #include "board_window/pizarra.h"
 #include "board_window/ventanas.h"
 #include "catalogue/ventanas.h"
 #include "database/importar_catalogo.h"
+#include "board/board_model.h"
 #include "database/instalar.h"
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/status.h"
 #include "printing/datos_tecnicos.h"
 #include "printing/imprimir_esquema.h"
 #include "printing/marcos_datos.h"
@@ -16,6 +22,7 @@
 #include "reports/imprimir.h"
 #include "reports/listado_costes.h"
 #include "shell/aplicacion_vortelin.h"
+#include "shell/arranque.h"
 #include "shell/principal.h"
 
 namespace shell {
@@ -44,6 +51,21 @@ std::shared_ptr<printing::MarcosDatos> Conexiones::marcosDe(board_window::Pizarr
     auto& m = marcos_[static_cast<board::VentanaPizarra*>(&pizarra)];
     if (!m) m = std::make_shared<printing::MarcosDatos>();
     return m;
+}
+
+void Conexiones::cargarImprimir() {
+    if (!imprimirPendiente_) return;
+    imprimirPendiente_ = false;
+    app_.ventanas().listadosAlUsar = nullptr;
+    // The load writes its own steps on the status line; what was there before stays.
+    const QString estado = prompts::textoEstado();
+    try {
+        imprimir_ = new reports::Imprimir(app_, &app_.ventanaPrincipal());
+        app_.ventanas().listados = imprimir_;
+    } catch (const std::exception& e) {
+        prompts::aviso(kPrefijoError + board::textoFallo(e));
+    }
+    prompts::mensaje_estado(estado);
 }
 
 void Conexiones::conectarPizarras() {
@@ -80,18 +102,29 @@ void Conexiones::conectarVentanas() {
     v.opciones.descargar = [&opciones] { opciones.Form_Unload(); };
 
     // The listings dialog: loaded at the main window's hiding of it, once the database is open.
+    // The load itself waits until the main window has shown, or until the dialog is first
+    // used before that; everything it shows and holds is made then, as it would be at once.
     v.imprimir.cargar = [this] {
-        if (imprimir_) return;
-        imprimir_ = new reports::Imprimir(app_, &app_.ventanaPrincipal());
-        app_.ventanas().listados = imprimir_;
+        if (imprimir_ || imprimirPendiente_) return;
+        imprimirPendiente_ = true;
+        app_.ventanas().listadosAlUsar = [this] { cargarImprimir(); };
+        QTimer::singleShot(0, &diferidas_, [this] { cargarImprimir(); });
     };
     v.imprimir.ocultar = [this] {
         if (imprimir_) imprimir_->hide();
     };
     v.imprimir.mostrar = [this] {
+        cargarImprimir();
         if (imprimir_) imprimir_->mostrar();
     };
     v.imprimir.descargar = [this] {
+        if (imprimirPendiente_) {
+            // Never loaded: it holds no rows and no table; only its last word on the status line.
+            imprimirPendiente_ = false;
+            app_.ventanas().listadosAlUsar = nullptr;
+            prompts::mensaje_estado(QStringLiteral("Listo "));
+            return;
+        }
         if (!imprimir_) return;
         app_.ventanas().listados = nullptr;
         imprimir_->Form_Unload();
@@ -122,7 +155,14 @@ void Conexiones::conectarVentanas() {
     v.compo.descargar = [] { catalogue::cerrar_compo(); };
     v.adicionales.mostrar = [this] { catalogue::mostrar_adicionales(app_); };
     v.adicionales.descargar = [] { catalogue::cerrar_adicionales(); };
-    v.listacompo.cargar = [this] { catalogue::cargar_listacompo(app_); };
+    // The picker is loaded hidden once the main window has shown; the window that shows it
+    // loads it first when it is asked for before that. Its load is passed over when the main
+    // window has unloaded meanwhile.
+    v.listacompo.cargar = [this] {
+        QTimer::singleShot(0, &diferidas_, [this] {
+            if (app_.sesion().listacompoCargado) catalogue::cargar_listacompo(app_);
+        });
+    };
     v.listacompo.descargar = [] { catalogue::descargar_listacompo(); };
 
     // The distribution dialog and the catalogue import.

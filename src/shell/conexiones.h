@@ -5,6 +5,7 @@
 // listings dialog with the cost-listing export, the distribution dialog and the catalogue
 // import. Made once, beside the AplicacionVortelin, before the start-up runs.
 
+#include <QObject>
 #include <QPointer>
 #include <map>
 #include <memory>
@@ -39,10 +40,17 @@ private:
     // The printing frames of a board, kept from one printout to the next while it is open. A
     // printout holds its own reference, so frames outlive a board closed while it prints.
     std::shared_ptr<printing::MarcosDatos> marcosDe(board_window::Pizarra& pizarra);
+    // The listings dialog's load, when it was asked for at start-up and has not run yet.
+    void cargarImprimir();
 
     AplicacionVortelin& app_;
     std::unique_ptr<board_window::Ventanas> pizarras_;
     QPointer<reports::Imprimir> imprimir_;
+    // The listings dialog's load was asked for and waits for its first use or for the event
+    // loop, whichever comes first.
+    bool imprimirPendiente_ = false;
+    // Context of the loads put off until the main window has shown: they go with this object.
+    QObject diferidas_;
     std::map<const void*, std::shared_ptr<printing::MarcosDatos>> marcos_;
 };
 

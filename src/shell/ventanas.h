@@ -35,6 +35,8 @@ struct Ventanas {
     // The listings dialog `Imprimir`: its load runs at its first hiding by the main window.
     board::Listados* listados = nullptr;
     Ventana imprimir;
+    // Runs the listings dialog's put-off load, when there is one, before its first use.
+    std::function<void()> listadosAlUsar;
     // The component picker `listacompo`, loaded hidden.
     Ventana listacompo;
 
