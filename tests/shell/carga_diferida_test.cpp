@@ -34,12 +34,19 @@ QStringList colocaciones(db::Database& base) {
     return filas;
 }
 
-TEST(CargaDiferida, LosListadosSirvenEnSuPrimerUsoNadaMasArrancar) {
+// The whole program started on the sample database, its event loop not run yet.
+struct Arrancado {
     TempFolder carpeta, otros;
     testing_support::PromptsConAccion prompts;
     AplicacionVortelin app;
-    Conexiones conexiones(app);
-    ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
+    Conexiones conexiones{app};
+    bool iniciado = app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path()));
+};
+
+TEST(CargaDiferida, LosListadosSirvenEnSuPrimerUsoNadaMasArrancar) {
+    Arrancado a;
+    ASSERT_TRUE(a.iniciado);
+    AplicacionVortelin& app = a.app;
     const QString estado = prompts::textoEstado();
 
     // First use before the event loop has run: the real dialog, with its work label.
@@ -61,11 +68,9 @@ TEST(CargaDiferida, LosListadosSirvenEnSuPrimerUsoNadaMasArrancar) {
 }
 
 TEST(CargaDiferida, ElEstadoYLasVentanasCarganTrasMostrarse) {
-    TempFolder carpeta, otros;
-    testing_support::PromptsConAccion prompts;
-    AplicacionVortelin app;
-    Conexiones conexiones(app);
-    ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
+    Arrancado a;
+    ASSERT_TRUE(a.iniciado);
+    AplicacionVortelin& app = a.app;
     const QString estado = prompts::textoEstado();
     QApplication::processEvents();
     EXPECT_NE(dynamic_cast<reports::Imprimir*>(&app.imprimir()), nullptr);
@@ -78,17 +83,15 @@ TEST(CargaDiferida, CerrarNadaMasArrancarGuardaLasMismasColocaciones) {
     // One program closed before the put-off loads ran, one closed after.
     QStringList guardadas[2];
     for (bool esperar : {false, true}) {
-        TempFolder carpeta, otros;
-        testing_support::PromptsConAccion prompts;
-        AplicacionVortelin app;
-        Conexiones conexiones(app);
-        ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
+        Arrancado a;
+        ASSERT_TRUE(a.iniciado);
+        AplicacionVortelin& app = a.app;
         if (esperar) QApplication::processEvents();
         EXPECT_TRUE(app.ventanaPrincipal().close());
         // A put-off load that had not run does not run after the unload.
         QApplication::processEvents();
         EXPECT_EQ(catalogue::listacompo::instancia(), nullptr);
-        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        EXPECT_TRUE(a.prompts.messages().isEmpty()) << a.prompts.messages().join("|").toStdString();
         guardadas[esperar] = colocaciones(app.base_datos());
         EXPECT_EQ(app.base_datos().rowCount(QStringLiteral("Imprimir_Empresas")), 0);
     }
