@@ -1,7 +1,11 @@
 #include "shell/conexiones.h"
 
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include "board_window/herramientas.h"
 #include "board_window/opciones.h"
@@ -27,8 +31,38 @@
 
 namespace shell {
 
+// Steps run in one queued call once the main window has shown, so that they cost the start
+// nothing; a step added after the show is queued at once.
+class Conexiones::TrasMostrar : public QObject {
+public:
+    void agregar(QWidget& ventana, std::function<void()> paso) {
+        pasos_.push_back(std::move(paso));
+        if (ventana.isVisible())
+            lanzar();
+        else
+            ventana.installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) {
+            objeto->removeEventFilter(this);
+            lanzar();
+        }
+        return false;
+    }
+
+private:
+    void lanzar() {
+        QTimer::singleShot(0, this, [this] {
+            const std::vector<std::function<void()>> pasos = std::move(pasos_);
+            pasos_.clear();
+            for (const auto& paso : pasos) paso();
+        });
+    }
+    std::vector<std::function<void()>> pasos_;
+};
+
 Conexiones::Conexiones(AplicacionVortelin& app)
-    : app_(app), pizarras_(std::make_unique<board_window::Ventanas>(app)) {
+    : app_(app), pizarras_(std::make_unique<board_window::Ventanas>(app)), diferidas_(std::make_unique<TrasMostrar>()) {
     conectarPizarras();
     conectarVentanas();
 }
@@ -108,7 +142,7 @@ void Conexiones::conectarVentanas() {
         if (imprimir_ || imprimirPendiente_) return;
         imprimirPendiente_ = true;
         app_.ventanas().listadosAlUsar = [this] { cargarImprimir(); };
-        QTimer::singleShot(0, &diferidas_, [this] { cargarImprimir(); });
+        diferidas_->agregar(app_.ventanaPrincipal(), [this] { cargarImprimir(); });
     };
     v.imprimir.ocultar = [this] {
         if (imprimir_) imprimir_->hide();
@@ -159,7 +193,7 @@ void Conexiones::conectarVentanas() {
     // loads it first when it is asked for before that. Its load is passed over when the main
     // window has unloaded meanwhile.
     v.listacompo.cargar = [this] {
-        QTimer::singleShot(0, &diferidas_, [this] {
+        diferidas_->agregar(app_.ventanaPrincipal(), [this] {
             if (app_.sesion().listacompoCargado) catalogue::cargar_listacompo(app_);
         });
     };

@@ -5,7 +5,6 @@
 // listings dialog with the cost-listing export, the distribution dialog and the catalogue
 // import. Made once, beside the AplicacionVortelin, before the start-up runs.
 
-#include <QObject>
 #include <QPointer>
 #include <map>
 #include <memory>
@@ -49,8 +48,9 @@ private:
     // The listings dialog's load was asked for and waits for its first use or for the event
     // loop, whichever comes first.
     bool imprimirPendiente_ = false;
-    // Context of the loads put off until the main window has shown: they go with this object.
-    QObject diferidas_;
+    // The loads put off until the main window has shown: they go with this object.
+    class TrasMostrar;
+    std::unique_ptr<TrasMostrar> diferidas_;
     std::map<const void*, std::shared_ptr<printing::MarcosDatos>> marcos_;
 };
 
