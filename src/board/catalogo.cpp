@@ -22,6 +22,12 @@ db::Record componente(const db::Database& base, const QString& codigo) {
     return *fila;
 }
 
+const std::optional<db::Record>& ComponentesPorCodigo::operator()(const QString& codigo) {
+    auto it = vistos_.constFind(codigo);
+    if (it == vistos_.constEnd()) it = vistos_.insert(codigo, buscar_componente(base_, codigo));
+    return *it;
+}
+
 namespace {
 
 // The pictures checked during the current reading: the path found, or the failure's text.

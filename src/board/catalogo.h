@@ -2,6 +2,7 @@
 // What the board procedures take from the catalogue: a component's row found by its code, the
 // picture file a component names, and a new box made from a component's row.
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,18 @@ class EstadoPrograma;
 std::optional<db::Record> buscar_componente(const db::Database& base, const QString& codigo);
 // The same, throwing Fallo when there is none.
 db::Record componente(const db::Database& base, const QString& codigo);
+
+// The rows of buscar_componente, each code looked up once: for work that names the same few
+// components over many boxes or rows. A look-up that throws is not kept.
+class ComponentesPorCodigo {
+public:
+    explicit ComponentesPorCodigo(const db::Database& base) : base_(base) {}
+    const std::optional<db::Record>& operator()(const QString& codigo);
+
+private:
+    const db::Database& base_;
+    QHash<QString, std::optional<db::Record>> vistos_;
+};
 
 // One user action's reading of the catalogue: while it lives, each component row, company
 // row and acceptance row is read once from the database (db::Lectura) and each picture file

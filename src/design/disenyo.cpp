@@ -119,6 +119,7 @@ Colocacion colocar_cajas(BoardModel& pizarra, EstadoPrograma& estado, const db::
     // code, worked out when its first box is made (in the same order and with the same
     // failures as for every box) and kept for its other boxes of this placement.
     struct Pieza {
+        explicit Pieza(const db::Record& f) : fila(f) {}
         const db::Record& fila;
         bool lista = false;
         QString imagen;

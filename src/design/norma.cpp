@@ -1,6 +1,5 @@
 #include "design/norma.h"
 
-#include <QHash>
 #include <array>
 #include <limits>
 
@@ -189,16 +188,16 @@ bool norma(const BoardModel& pizarra, const EstadoPrograma& estado, const db::Da
 void redistribuir_relojes(BoardModel& pizarra, const EstadoPrograma& estado, const db::Database& base) {
     int columna_a = 0;   // rightmost column holding more than one clock box
     int columna_b = 0;   // rightmost column holding none
-    // Whether a code names a clock box, looked up once per code: a panel repeats a handful of
-    // components over many boxes.
-    QHash<QString, bool> es_reloj;
-    auto reloj = [&](const QString& codigo) {
-        auto it = es_reloj.constFind(codigo);
-        if (it == es_reloj.constEnd()) {
-            const auto fila = componente_de(base, codigo);
-            it = es_reloj.insert(codigo, fila && database::esReloj(fila->text(kCampoTipo)));
+    // Whether a code names a clock box, each code looked up once: a panel repeats a handful of
+    // components over many boxes. A code that cannot be read counts as no clock box.
+    board::ComponentesPorCodigo componentes(base);
+    auto reloj = [&componentes](const QString& codigo) {
+        try {
+            const auto& fila = componentes(codigo);
+            return fila && database::esReloj(fila->text(kCampoTipo));
+        } catch (const std::exception&) {
+            return false;
         }
-        return *it;
     };
     const int columnas = pizarra.rejilla.num_columnas;
     for (int c = 1; c <= columnas; ++c) {

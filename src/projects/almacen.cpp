@@ -1,7 +1,7 @@
 #include "projects/almacen.h"
 
-#include <QHash>
 #include <array>
+#include <functional>
 
 #include "board/aplicacion.h"
 #include "board/board_model.h"
@@ -185,13 +185,8 @@ std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel
     const QString escalarOldAntes = estado.escalar_old;
     try {
         // Each code is looked up in the catalogue once, however many rows name it.
-        QHash<QString, std::optional<db::Record>> vistos;
-        auto buscar = [&base, &vistos](const QString& codigo) {
-            auto it = vistos.constFind(codigo);
-            if (it == vistos.constEnd()) it = vistos.insert(codigo, board::buscar_componente(base, codigo));
-            return *it;
-        };
-        return filas_a_pizarra(filas, pizarra, estado, buscar);
+        board::ComponentesPorCodigo buscar(base);
+        return filas_a_pizarra(filas, pizarra, estado, std::ref(buscar));
     } catch (const std::exception& e) {
         // The rows are read with every index checked; should anything still fail, the board and
         // the zoom are given back as they were.

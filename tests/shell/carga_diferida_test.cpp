@@ -27,8 +27,8 @@ QStringList colocaciones(db::Database& base) {
     QStringList filas;
     for (const db::Record& r : base.select(QStringLiteral("SELECT * FROM {Configuracion_Forms} ORDER BY rowid"))) {
         QStringList campos;
-        for (const QString& campo : {"Formulario", "Izquierda", "Arriba", "Altura", "Anchura", "Centrar", "Estado"})
-            campos << r.text(campo);
+        for (const char* campo : {"Formulario", "Izquierda", "Arriba", "Altura", "Anchura", "Centrar", "Estado"})
+            campos << r.text(QString::fromLatin1(campo));
         filas << campos.join(QLatin1Char('|'));
     }
     return filas;
