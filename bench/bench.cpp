@@ -402,6 +402,7 @@ int main(int argc, char** argv) {
     razon(registro, "arranque / ventana vacía (meta 1,5)", "Arranque/iterations:20/manual_time",
           "SueloArranque/iterations:20/manual_time");
     meta(registro, "pizarra a PDF / meta 100 ms", "PizarraPdf", 100.0);
+    meta(registro, "reparar base de 8,5 MB / meta 5 s", "RepararBase", 5000.0);
     benchmark::Shutdown();
     return 0;
 }

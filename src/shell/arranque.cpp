@@ -48,7 +48,7 @@ Arranque::Arranque(board::EstadoPrograma& estado, Sesion& sesion, CargaPrincipal
     abridor_ = [](const QString& ruta, db::Database::Mode modo) {
         return db::Database::open(ruta, database::layout(), modo);
     };
-    reparador_ = [](const QString& carpeta) { return reparar_base(carpeta); };
+    reparador_ = [](const QString& carpeta, AvanceReparacion* avance) { return reparar_base(carpeta, avance); };
 }
 
 namespace {
@@ -85,22 +85,35 @@ QString Arranque::rutaBase() const {
 }
 
 void Arranque::reparar() {
+    // The window first: the repair may take a while, and the main window is not shown yet.
+    std::unique_ptr<AvanceReparacion> ventana = ventana_.mostrarReparacion();
     prompts::current().beep();
     prompts::mensaje_estado(kEstadoReparacion, -1);
-    const ResultadoReparacion r = reparador_(estado_.ruta_app);
+    const ResultadoReparacion r = reparador_(estado_.ruta_app, ventana.get());
+    ventana.reset();
     if (!r.reparada) throw db::Error(db::ErrorCode::Damaged, r.porque);
     reparada_ = true;
     prompts::mensaje_estado(kListo);
-    if (!r.tablasIncompletas.isEmpty()) prompts::aviso(mensajeFilasPerdidas(r.tablasIncompletas));
+    const QString aviso = mensajeReparacion(r.tablasIncompletas, r.tablasRecortadas);
+    if (!aviso.isEmpty()) prompts::aviso(aviso);
 }
 
 // Opens "Vane.mdb" with the retry rules: a missing file is looked for in the current folder
 // (three attempts in all), a damaged one is repaired and opened again, a lock that cannot be
 // had shared is tried once for exclusive use. Each retry happens once at most; whatever
-// fails after that goes to the general failure path.
+// fails after that goes to the general failure path. Before the first attempt in a folder, a
+// repair interrupted there is undone or finished.
 void Arranque::abrirBase() {
     bool reparacionIntentada = false;
+    QStringList recuperadas;
     for (;;) {
+        // A repair stopped before "Vane.mdb" was in place again is undone or finished first.
+        const QString carpeta = estado_.ruta_app.isEmpty() ? QStringLiteral(".") : estado_.ruta_app;
+        if (!recuperadas.contains(carpeta)) {
+            recuperadas << carpeta;
+            const QString recuperada = recuperar_reparacion(carpeta);
+            if (!recuperada.isEmpty()) prompts::aviso(recuperada);
+        }
         ++aperturas_;
         try {
             sesion_.base = abridor_(rutaBase(), exclusivo_ ? db::Database::Mode::Exclusive : db::Database::Mode::Shared);

@@ -62,6 +62,9 @@ public:
     virtual void llenarCompanyias(const QStringList& titulos) = 0;
     virtual void llenarZoom(const QStringList& elementos) = 0;
     virtual void ponerBtnCentrar(bool encendido) = 0;
+    // The window that shows a repair of the database going on, shown at once; none by
+    // default. It goes when the answer is destroyed.
+    virtual std::unique_ptr<AvanceReparacion> mostrarReparacion() { return nullptr; }
 };
 
 enum class FinCarga {
@@ -82,7 +85,7 @@ QStringList codigosComponentes(const db::Database& base);
 class Arranque {
 public:
     using Abridor = std::function<std::unique_ptr<db::Database>(const QString& ruta, db::Database::Mode modo)>;
-    using Reparador = std::function<ResultadoReparacion(const QString& carpeta)>;
+    using Reparador = std::function<ResultadoReparacion(const QString& carpeta, AvanceReparacion* avance)>;
 
     Arranque(board::EstadoPrograma& estado, Sesion& sesion, CargaPrincipal& ventana);
 

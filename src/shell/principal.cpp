@@ -28,6 +28,7 @@
 #include "platform/text/numeros.h"
 #include "shell/acerca_de.h"
 #include "shell/dibujos.h"
+#include "shell/ventana_reparacion.h"
 #include "shell/ventanas.h"
 
 namespace shell {
@@ -492,6 +493,8 @@ void Principal::ocultarMenusCatalogo() {
     acciones_.value(QStringLiteral("Mn_Cias_Ele"))->setVisible(false);
     acciones_.value(QStringLiteral("Mn_Tipos"))->setVisible(false);
 }
+
+std::unique_ptr<AvanceReparacion> Principal::mostrarReparacion() { return std::make_unique<VentanaReparacion>(); }
 
 void Principal::cargarListacompo() { llamar(ventanas_.listacompo.cargar); }
 

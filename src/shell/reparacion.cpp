@@ -5,14 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 #include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 
 #include "database/layout.h"
 #include "platform/db/collation.h"
@@ -25,6 +25,47 @@ namespace {
 
 QAtomicInt g_lecturas{0};
 
+sqlite3* manejador(const QSqlDatabase& con) {
+    const QVariant h = con.driver() ? con.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// What SQLite reported on the connection, as the database layer words it.
+db::Error errorDe(sqlite3* h, int codigo) {
+    return db::translateError(QSqlError(QStringLiteral("Unable to fetch row"),
+                                        QString(static_cast<const QChar*>(sqlite3_errmsg16(h))),
+                                        QSqlError::StatementError, QString::number(codigo)));
+}
+
+// One statement, prepared once and run many times through SQLite itself: the rows of a
+// repair are read and written without a copy of each value on the way.
+class Sentencia {
+public:
+    Sentencia(sqlite3* h, const QString& sql) {
+        if (!h || sqlite3_prepare16_v2(h, sql.utf16(), -1, &stmt_, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+        }
+    }
+    ~Sentencia() { sqlite3_finalize(stmt_); }
+    Sentencia(const Sentencia&) = delete;
+    Sentencia& operator=(const Sentencia&) = delete;
+
+    explicit operator bool() const { return stmt_ != nullptr; }
+    sqlite3_stmt* operator*() const { return stmt_; }
+
+    // Runs the statement from its start with one whole number bound, or none.
+    int empezar(std::optional<qint64> valor = std::nullopt) {
+        sqlite3_reset(stmt_);
+        if (valor) sqlite3_bind_int64(stmt_, 1, *valor);
+        return sqlite3_step(stmt_);
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
 // The damaged file, opened for reading only through a connection of its own: the program's
 // database layer refuses a file that fails its check, and this one is known to.
 class LectorDanyado {
@@ -35,7 +76,7 @@ public:
         const QUrl url = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath());
         con.setDatabaseName(QStringLiteral("file:%1?mode=ro").arg(QString::fromUtf8(url.toEncoded(QUrl::RemoveScheme))));
         con.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
-        abierto_ = db::openConnection(con);
+        if (db::openConnection(con)) h_ = manejador(con);
     }
     ~LectorDanyado() {
         {
@@ -49,113 +90,147 @@ public:
 
     // True when the file is a database at all: its list of tables can be read.
     bool esBaseDeDatos() const {
-        if (!abierto_) return false;
-        QSqlQuery q(conexion());
-        return q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+        Sentencia q(h_, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        return q && q.empezar() == SQLITE_ROW;
     }
 
-    QSqlDatabase conexion() const { return QSqlDatabase::database(nombre_, false); }
+    sqlite3* conexion() const { return h_; }
 
 private:
     QString nombre_;
-    bool abierto_ = false;
+    sqlite3* h_ = nullptr;
 };
 
 constexpr qint64 kPrimeraFila = std::numeric_limits<qint64>::min();
 constexpr qint64 kUltimaFila = std::numeric_limits<qint64>::max();
 
-// Whether the table can be read from the row `desde` on: the way down to the first row at or
-// after it, and that row itself, can be read (or there is no such row).
-bool legibleDesde(const LectorDanyado& lector, const QString& tabla, qint64 desde) {
-    QSqlQuery q(lector.conexion());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT * FROM %1 NOT INDEXED WHERE rowid >= ? ORDER BY rowid LIMIT 1").arg(tabla)))
-        return false;
-    q.addBindValue(desde);
-    if (!q.exec()) return false;
-    q.next();
-    return !q.lastError().isValid();
+// The repair's bar: the copy of the rows takes it to kFinCopia, each table its share by the
+// span of its row numbers; the check of the copy, the backup and the replace the rest.
+constexpr int kTotalAvance = 1000;
+constexpr int kFinCopia = 900;
+constexpr int kCopiaComprobada = 940;
+constexpr int kRespaldoHecho = 970;
+// Rows copied between two reports of the copy's progress.
+constexpr int kFilasPorAviso = 256;
+
+class Avance {
+public:
+    explicit Avance(AvanceReparacion* a) : a_(a) {}
+    void decir(int hecho) {
+        hecho_ = std::clamp(std::max(hecho, hecho_), 0, kTotalAvance);
+        if (a_) a_->avance(hecho_, kTotalAvance);
+    }
+
+private:
+    AvanceReparacion* a_;
+    int hecho_ = 0;
+};
+
+// A value that breaks the range of a whole-number field, brought inside it: a number beyond
+// a limit becomes that limit, a text that reads as a number is that number, anything else
+// (a text that is no number, raw bytes) is left empty.
+void ponerEnRango(sqlite3_stmt* s, int lugar, sqlite3_value* v, double minimo, double maximo) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        sqlite3_bind_int64(s, lugar, std::clamp<qint64>(sqlite3_value_int64(v), qint64(minimo), qint64(maximo)));
+        return;
+    case SQLITE_FLOAT:
+        sqlite3_bind_double(s, lugar, std::clamp(sqlite3_value_double(v), minimo, maximo));
+        return;
+    case SQLITE_TEXT: {
+        bool numero = false;
+        const double d = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v))
+                             .trimmed()
+                             .toDouble(&numero);
+        if (numero && d == d) {
+            sqlite3_bind_double(s, lugar, std::clamp(d, minimo, maximo));
+            return;
+        }
+        break;
+    }
+    default: break;
+    }
+    sqlite3_bind_null(s, lugar);
 }
 
-// The first row number after `desde` from which the table can be read again, when reading
-// from `desde` stops at damage. Damage covers a range of row numbers: the step past it is
-// doubled until the reading starts again, then halved back to the range's end. None when
-// nothing after the damage can be read.
-std::optional<qint64> siguienteLegible(const LectorDanyado& lector, const QString& tabla, qint64 desde) {
-    qint64 malo = desde, paso = 1;
-    for (;;) {
-        if (desde > kUltimaFila - paso) return std::nullopt;
-        if (legibleDesde(lector, tabla, desde + paso)) break;
-        malo = desde + paso;
-        if (paso > kUltimaFila / 2) return std::nullopt;
-        paso *= 2;
-    }
-    qint64 bueno = desde + paso;
-    while (bueno - malo > 1) {
-        const qint64 medio = malo + (bueno - malo) / 2;
-        (legibleDesde(lector, tabla, medio) ? bueno : malo) = medio;
-    }
-    return bueno;
-}
+// The copy of the readable rows of the damaged file into the new one.
+class Copia {
+public:
+    Copia(sqlite3* lector, db::Database& nueva, Avance& avance)
+        : lector_(lector), nueva_(manejador(nueva.connection())), avance_(avance) {}
 
-// The most entries any readable index of the table holds: a table that gives fewer rows has
-// lost some, even when its damaged page reads as if it had fewer.
-qint64 entradasDeIndices(const LectorDanyado& lector, const QString& tabla, const QString& marca) {
-    qint64 mayor = 0;
-    QSqlQuery indices(lector.conexion());
-    indices.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE"));
-    indices.addBindValue(tabla);
-    if (!indices.exec()) return 0;
-    QStringList nombres;
-    while (indices.next()) nombres << indices.value(0).toString();
-    for (const QString& indice : nombres) {
-        QSqlQuery q(lector.conexion());
-        if (q.exec(QStringLiteral("SELECT count(*) FROM %1 INDEXED BY %2").arg(marca, db::quoteName(indice))) && q.next() &&
-            !q.lastError().isValid())
-            mayor = std::max(mayor, q.value(0).toLongLong());
-    }
-    return mayor;
-}
-
-// Copies the readable rows of one layout table, in stored order, reading around damage: where
-// the reading stops, it starts again after the damaged range of rows. False when rows were
-// lost: the reading met damage, a row came back damaged (out of order, or with nothing in
-// it), the layout refused a row, or an index of the table knows of more rows.
-bool copiarTabla(const LectorDanyado& lector, db::Database& nueva, const db::TableDef& tabla, int& filas) {
-    const QString marca = QStringLiteral("{%1}").arg(tabla.name);
-    const QString nombre = nueva.sql(marca);
-    QSqlQuery cabecera(lector.conexion());
-    if (!cabecera.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(nombre))) return false;
-    const QSqlRecord columnas = cabecera.record();
-    cabecera.finish();
-
-    QStringList campos, huecos;
-    QVector<int> posiciones;
-    for (const db::FieldDef& f : tabla.fields) {
-        for (int i = 0; i < columnas.count(); ++i) {
-            if (db::sameName(columnas.fieldName(i), f.name)) {
-                campos << QStringLiteral("{%1:%2}").arg(tabla.name, f.name);
-                huecos << QStringLiteral("?");
-                posiciones << i + 1;   // after the row number
-                break;
-            }
+    // The span of row numbers of each table, for the bar; a table whose ends cannot be read
+    // counts as one row.
+    void medir(const QVector<db::TableDef>& tablas) {
+        for (const db::TableDef& t : tablas) {
+            const auto extremo = [&](const char* funcion) -> std::optional<qint64> {
+                Sentencia q(lector_, QStringLiteral("SELECT %1(rowid) FROM %2").arg(funcion, db::quoteName(t.name)));
+                if (!q || q.empezar() != SQLITE_ROW || sqlite3_column_type(*q, 0) != SQLITE_INTEGER) return std::nullopt;
+                return sqlite3_column_int64(*q, 0);
+            };
+            const auto menor = extremo("min"), mayor = extremo("max");
+            const double tramo = menor && mayor && *mayor >= *menor ? double(*mayor) - double(*menor) + 1.0 : 1.0;
+            tramos_ << std::pair(menor.value_or(0), tramo);
+            total_ += tramo;
         }
     }
-    if (campos.isEmpty()) return true;
-    const QString insertar =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(marca, campos.join(", "), huecos.join(", "));
 
-    bool completa = true;
-    int copiadas = 0;
-    qint64 desde = kPrimeraFila;
-    for (bool fin = false; !fin;) {
-        QSqlQuery q(lector.conexion());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT rowid, * FROM %1 NOT INDEXED WHERE rowid >= ? ORDER BY rowid").arg(nombre));
-        q.addBindValue(desde);
-        if (q.exec()) {
-            while (q.next()) {
-                const qint64 fila = q.value(0).toLongLong();
+    // Copies the readable rows of one layout table, in stored order, reading around damage:
+    // where the reading stops, it starts again after the damaged range of rows. False when
+    // rows were lost: the reading met damage, a row came back damaged (out of order, or with
+    // nothing in it), the layout cannot hold a row even with its values cut to their fields,
+    // or an index of the table knows of more rows. `recortada` is set when values were cut.
+    bool copiarTabla(int n, const db::TableDef& tabla, int& filas, bool& recortada) {
+        const QString nombre = db::quoteName(tabla.name);
+        QStringList columnas;
+        campos_.clear();
+        {
+            Sentencia cabecera(lector_, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(nombre));
+            if (!cabecera) return false;
+            for (const db::FieldDef& f : tabla.fields) {
+                for (int i = 0; i < sqlite3_column_count(*cabecera); ++i) {
+                    const QString columna(static_cast<const QChar*>(sqlite3_column_name16(*cabecera, i)));
+                    if (db::sameName(columna, f.name)) {
+                        campos_ << &f;
+                        columnas << db::quoteName(columna);
+                        break;
+                    }
+                }
+            }
+        }
+        if (campos_.isEmpty()) return true;
+        const QString lectura = QStringLiteral("SELECT rowid, %1 FROM %2 NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid")
+                                    .arg(columnas.join(QStringLiteral(", ")), nombre);
+        Sentencia leer(lector_, lectura);
+        Sentencia sondeo(lector_, lectura + QStringLiteral(" LIMIT 1"));
+        QStringList destino, huecos, ajustados;
+        for (int i = 0; i < campos_.size(); ++i) {
+            const db::FieldDef& f = *campos_[i];
+            destino << db::quoteName(f.name);
+            huecos << QStringLiteral("?%1").arg(i + 1);
+            ajustados << (f.kind == db::Kind::Text ? QStringLiteral("substr(?%1, 1, %2)").arg(i + 1).arg(f.size)
+                                                   : QStringLiteral("?%1").arg(i + 1));
+        }
+        const QString insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nombre, destino.join(", "));
+        Sentencia poner(nueva_, insercion.arg(huecos.join(", ")));
+        Sentencia ponerAjustada(nueva_, insercion.arg(ajustados.join(", ")));
+        if (!leer || !sondeo || !poner || !ponerAjustada) return false;
+
+        const auto [primera, tramo] = tramos_.value(n);
+        double antes = 0;
+        for (int i = 0; i < n; ++i) antes += tramos_[i].second;
+        const auto avisar = [&](qint64 fila) {
+            const double dentro = std::clamp(double(fila) - double(primera) + 1.0, 0.0, tramo);
+            avance_.decir(int(kFinCopia * (antes + dentro) / std::max(total_, 1.0)));
+        };
+
+        bool completa = true;
+        int copiadas = 0, leidas = 0;
+        qint64 desde = kPrimeraFila;
+        for (bool fin = false; !fin;) {
+            int rc = leer.empezar(desde);
+            for (; rc == SQLITE_ROW; rc = sqlite3_step(*leer)) {
+                const qint64 fila = sqlite3_column_int64(*leer, 0);
                 if (fila < desde) {
                     // A damaged cell: its row number breaks the order.
                     completa = false;
@@ -163,34 +238,122 @@ bool copiarTabla(const LectorDanyado& lector, db::Database& nueva, const db::Tab
                 }
                 fin = fila == kUltimaFila;
                 desde = fin ? fila : fila + 1;
-                QVariantList valores;
-                bool vacia = true;
-                for (int p : posiciones) {
-                    valores << q.value(p);
-                    vacia = vacia && q.value(p).isNull();
+                switch (ponerFila(*leer, *poner, *ponerAjustada)) {
+                case Fila::Puesta: ++copiadas; break;
+                case Fila::Recortada:
+                    ++copiadas;
+                    recortada = true;
+                    break;
+                case Fila::Perdida: completa = false; break;
                 }
-                int n = 0;
-                try {
-                    if (!vacia) n = nueva.execMany(insertar, valores);
-                } catch (const db::Error&) {
-                    // A row the layout cannot hold at all is left out, as the layout's refusals are.
-                }
-                if (n == 0) completa = false;
-                copiadas += n;
+                if (++leidas % kFilasPorAviso == 0) avisar(fila);
                 if (fin) break;
             }
+            if (fin || rc == SQLITE_DONE) break;
+            // The reading stopped at damage: go on after it.
+            completa = false;
+            const std::optional<qint64> siguiente = siguienteLegible(sondeo, desde);
+            if (!siguiente) break;
+            desde = *siguiente;
         }
-        if (fin || !q.lastError().isValid()) break;
-        // The reading stopped at damage: go on after it.
-        completa = false;
-        const std::optional<qint64> siguiente = siguienteLegible(lector, nombre, desde);
-        if (!siguiente) break;
-        desde = *siguiente;
+        sqlite3_reset(*leer);
+        avisar(kUltimaFila);
+        filas += copiadas;
+        if (entradasDeIndices(tabla.name, nombre) > copiadas) completa = false;
+        return completa;
     }
-    filas += copiadas;
-    if (entradasDeIndices(lector, tabla.name, nombre) > copiadas) completa = false;
-    return completa;
-}
+
+private:
+    enum class Fila { Puesta, Recortada, Perdida };
+
+    // Writes the row the reading stands on. A row the layout refuses for a value beyond its
+    // field is written again with its values cut to their fields; one it refuses for its key
+    // (empty or repeated) is lost. A row with nothing in it is a damaged one.
+    Fila ponerFila(sqlite3_stmt* leer, sqlite3_stmt* poner, sqlite3_stmt* ponerAjustada) {
+        bool vacia = true;
+        for (int i = 0; i < campos_.size(); ++i) {
+            sqlite3_value* v = sqlite3_column_value(leer, i + 1);
+            vacia = vacia && sqlite3_value_type(v) == SQLITE_NULL;
+            sqlite3_bind_value(poner, i + 1, v);
+        }
+        if (vacia) return Fila::Perdida;
+        if (escribir(poner) != SQLITE_CONSTRAINT_CHECK) return Fila::Puesta;
+        for (int i = 0; i < campos_.size(); ++i) {
+            sqlite3_value* v = sqlite3_column_value(leer, i + 1);
+            switch (campos_[i]->kind) {
+            case db::Kind::Byte: ponerEnRango(ponerAjustada, i + 1, v, 0, 255); break;
+            case db::Kind::Integer: ponerEnRango(ponerAjustada, i + 1, v, -32768, 32767); break;
+            default: sqlite3_bind_value(ponerAjustada, i + 1, v); break;
+            }
+        }
+        return escribir(ponerAjustada) == SQLITE_OK ? Fila::Recortada : Fila::Perdida;
+    }
+
+    // Runs one insertion: SQLITE_OK, the layout's refusal (an extended constraint code), or
+    // any other failure of the new file (a full disk) as db::Error.
+    int escribir(sqlite3_stmt* s) {
+        const int rc = sqlite3_step(s);
+        const int extendido = sqlite3_extended_errcode(nueva_);
+        sqlite3_reset(s);
+        if (rc == SQLITE_DONE) return SQLITE_OK;
+        if ((rc & 0xff) == SQLITE_CONSTRAINT) return extendido;
+        throw errorDe(nueva_, rc);
+    }
+
+    // Whether the table can be read from the row `desde` on: the way down to the first row
+    // at or after it, and that row itself, can be read (or there is no such row).
+    static bool legibleDesde(Sentencia& sondeo, qint64 desde) {
+        const int rc = sondeo.empezar(desde);
+        sqlite3_reset(*sondeo);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+
+    // The first row number after `desde` from which the table can be read again, when reading
+    // from `desde` stops at damage. Damage covers a range of row numbers: the step past it is
+    // doubled until the reading starts again, then halved back to the range's end. None when
+    // nothing after the damage can be read.
+    static std::optional<qint64> siguienteLegible(Sentencia& sondeo, qint64 desde) {
+        qint64 malo = desde, paso = 1;
+        for (;;) {
+            if (desde > kUltimaFila - paso) return std::nullopt;
+            if (legibleDesde(sondeo, desde + paso)) break;
+            malo = desde + paso;
+            if (paso > kUltimaFila / 2) return std::nullopt;
+            paso *= 2;
+        }
+        qint64 bueno = desde + paso;
+        while (bueno - malo > 1) {
+            const qint64 medio = malo + (bueno - malo) / 2;
+            (legibleDesde(sondeo, medio) ? bueno : malo) = medio;
+        }
+        return bueno;
+    }
+
+    // The most entries any readable index of the table holds: a table that gives fewer rows
+    // has lost some, even when its damaged page reads as if it had fewer.
+    qint64 entradasDeIndices(const QString& tabla, const QString& nombre) const {
+        Sentencia indices(lector_,
+                          QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE"));
+        if (!indices) return 0;
+        sqlite3_bind_text16(*indices, 1, tabla.utf16(), -1, SQLITE_TRANSIENT);
+        QStringList nombres;
+        while (sqlite3_step(*indices) == SQLITE_ROW)
+            nombres << QString(static_cast<const QChar*>(sqlite3_column_text16(*indices, 0)));
+        qint64 mayor = 0;
+        for (const QString& indice : nombres) {
+            Sentencia q(lector_, QStringLiteral("SELECT count(*) FROM %1 INDEXED BY %2").arg(nombre, db::quoteName(indice)));
+            if (q && q.empezar() == SQLITE_ROW) mayor = std::max<qint64>(mayor, sqlite3_column_int64(*q, 0));
+        }
+        return mayor;
+    }
+
+    sqlite3* lector_;
+    sqlite3* nueva_;
+    Avance& avance_;
+    QVector<std::pair<qint64, double>> tramos_;   // each table's first row number and span
+    double total_ = 0;
+    QVector<const db::FieldDef*> campos_;         // the fields of the table being copied
+};
 
 ResultadoReparacion fallo(const QString& porque) {
     ResultadoReparacion r;
@@ -198,26 +361,52 @@ ResultadoReparacion fallo(const QString& porque) {
     return r;
 }
 
-}  // namespace
+// Every entry of the folder named `nombre` in any letter case.
+QStringList grafias(const QDir& dir, const QString& nombre) {
+    QStringList out;
+    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (QString::compare(e, nombre, Qt::CaseInsensitive) == 0) out << dir.filePath(e);
+    return out;
+}
 
-QString mensajeFilasPerdidas(const QStringList& tablas) {
+// "la tabla X" or "las tablas X, Y y Z".
+QString listaTablas(const QStringList& tablas) {
     QString lista = tablas.value(0);
     for (int i = 1; i < tablas.size(); ++i)
         lista += (i + 1 == tablas.size() ? QStringLiteral(" y ") : QStringLiteral(", ")) + tablas[i];
-    return QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de ") +
-           (tablas.size() == 1 ? QStringLiteral("la tabla ") : QStringLiteral("las tablas ")) + lista +
-           QStringLiteral(". El archivo anterior se conserva como \"%1\".").arg(kNombreRespaldo);
+    return (tablas.size() == 1 ? QStringLiteral("la tabla ") : QStringLiteral("las tablas ")) + lista;
 }
 
-ResultadoReparacion reparar_base(const QString& carpeta) {
+}  // namespace
+
+QString mensajeReparacion(const QStringList& perdidas, const QStringList& recortadas) {
+    if (perdidas.isEmpty() && recortadas.isEmpty()) return {};
+    QString m = QStringLiteral("La base de datos estaba dañada y se ha reparado, pero ");
+    if (!perdidas.isEmpty()) m += QStringLiteral("se han perdido filas de ") + listaTablas(perdidas);
+    if (!perdidas.isEmpty() && !recortadas.isEmpty()) m += QStringLiteral(", y ");
+    if (!recortadas.isEmpty())
+        m += QStringLiteral("en ") + listaTablas(recortadas) +
+             QStringLiteral(" había valores que no cabían en sus campos y se han recortado a la medida de cada campo");
+    return m + QStringLiteral(". El archivo anterior se conserva como \"%1\".").arg(kNombreRespaldo);
+}
+
+ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* avisos) {
+    Avance avance(avisos);
+    avance.decir(0);
     const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
     const QString original = files::buscar(dir.path(), kNombreBase);
     if (original.isEmpty() || !QFileInfo(original).isFile())
         return fallo(QStringLiteral("No se encuentra el archivo '%1'.").arg(kNombreBase));
 
-    const QString copiaVieja = files::buscar(dir.path(), kNombreCopia);
-    if (!copiaVieja.isEmpty() && !QFile::remove(copiaVieja))
-        return fallo(QStringLiteral("No se puede borrar el archivo '%1' de una reparación anterior.").arg(kNombreCopia));
+    // What an earlier repair left half made: its copy, with the copy's journal, and its backup
+    // on the way.
+    const QString provisional = dir.filePath(QStringLiteral(".") + kNombreRespaldo + QStringLiteral(".copia"));
+    for (const QString& resto : grafias(dir, kNombreCopia) + grafias(dir, kNombreCopia + QStringLiteral("-journal")) +
+                                    grafias(dir, QFileInfo(provisional).fileName())) {
+        if (!QFile::remove(resto))
+            return fallo(QStringLiteral("No se puede borrar el archivo '%1' de una reparación anterior.")
+                             .arg(QFileInfo(resto).fileName()));
+    }
 
     const QString copia = dir.filePath(kNombreCopia);
     ResultadoReparacion r;
@@ -230,11 +419,18 @@ ResultadoReparacion reparar_base(const QString& carpeta) {
         try {
             std::unique_ptr<db::Database> nueva = db::Database::create(copia, database::layout());
             {
+                const QVector<db::TableDef>& tablas = nueva->schema().tables();
+                Copia c(lector.conexion(), *nueva, avance);
+                c.medir(tablas);
                 db::Transaction t(*nueva);
-                for (const db::TableDef& tabla : nueva->schema().tables())
-                    if (!copiarTabla(lector, *nueva, tabla, r.filas)) r.tablasIncompletas << tabla.name;
+                for (int i = 0; i < tablas.size(); ++i) {
+                    bool recortada = false;
+                    if (!c.copiarTabla(i, tablas[i], r.filas, recortada)) r.tablasIncompletas << tablas[i].name;
+                    if (recortada) r.tablasRecortadas << tablas[i].name;
+                }
                 t.commit();
             }
+            avance.decir(kFinCopia);
             QString porque;
             if (!nueva->quickCheck(&porque)) {
                 nueva.reset();
@@ -248,32 +444,59 @@ ResultadoReparacion reparar_base(const QString& carpeta) {
                              .arg(kNombreCopia, e.text(), kNombreBase));
         }
     }
+    if (!files::sincronizar(copia)) {
+        QFile::remove(copia);
+        return fallo(QStringLiteral("No se pudo guardar en el disco la copia reparada '%1'; se deja '%2' como estaba.")
+                         .arg(kNombreCopia, kNombreBase));
+    }
+    avance.decir(kCopiaComprobada);
 
-    // The copy is sound: the damaged file becomes the backup and the copy takes its place.
-    const QString respaldoViejo = files::buscar(dir.path(), kNombreRespaldo);
-    if (!respaldoViejo.isEmpty() && !QFile::remove(respaldoViejo)) {
-        QFile::remove(copia);
-        return fallo(QStringLiteral("No se puede borrar el archivo '%1'; se deja '%2' como estaba.")
-                         .arg(kNombreRespaldo, kNombreBase));
-    }
+    // The damaged file becomes the backup under a second name, put over an older backup in
+    // one step; "Vane.mdb" keeps naming it meanwhile.
     const QString respaldo = dir.filePath(kNombreRespaldo);
-    if (!QFile::rename(original, respaldo)) {
+    if (!files::enlazarOCopiar(original, provisional) || !files::reemplazar(provisional, respaldo)) {
+        QFile::remove(provisional);
         QFile::remove(copia);
-        return fallo(QStringLiteral("No se puede cambiar el nombre de '%1' a '%2'; se deja como estaba.")
-                         .arg(kNombreBase, kNombreRespaldo));
+        return fallo(QStringLiteral("No se puede guardar '%1' como '%2'; se deja como estaba.").arg(kNombreBase, kNombreRespaldo));
     }
-    if (!QFile::rename(copia, original)) {
-        const bool devuelto = QFile::rename(respaldo, original);
+    // Left when the older backup was already the same file (a repair stopped after this step).
+    QFile::remove(provisional);
+    // Older backups under other spellings of the name.
+    for (const QString& otro : grafias(dir, kNombreRespaldo))
+        if (otro != respaldo) QFile::remove(otro);
+    avance.decir(kRespaldoHecho);
+
+    // The copy takes the damaged file's place in one step.
+    if (!files::reemplazar(copia, original)) {
         QFile::remove(copia);
-        return fallo(devuelto ? QStringLiteral("No se puede poner la copia reparada en lugar de '%1'; "
-                                               "se deja como estaba.")
-                                    .arg(kNombreBase)
-                              : QStringLiteral("No se puede poner la copia reparada en lugar de '%1'; "
-                                               "el archivo original está en '%2'.")
-                                    .arg(kNombreBase, kNombreRespaldo));
+        return fallo(QStringLiteral("No se puede poner la copia reparada en lugar de '%1'; se deja como estaba.")
+                         .arg(kNombreBase));
     }
+    avance.decir(kTotalAvance);
     r.reparada = true;
     return r;
+}
+
+QString recuperar_reparacion(const QString& carpeta) {
+    const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
+    if (!files::buscar(dir.path(), kNombreBase).isEmpty()) return {};
+    const QString base = dir.filePath(kNombreBase);
+
+    // The backup is the damaged file as it was: put back, it is repaired again, which says
+    // what the repair lost.
+    const QString respaldo = files::buscar(dir.path(), kNombreRespaldo);
+    if (!respaldo.isEmpty() && QFileInfo(respaldo).isFile() && QFileInfo(respaldo).size() > 0)
+        return files::reemplazar(respaldo, base) ? kReparacionDeshecha : QString();
+
+    // Without it, a copy that is whole takes its place, as the repair would have done.
+    const QString copia = files::buscar(dir.path(), kNombreCopia);
+    if (copia.isEmpty() || !QFileInfo(copia).isFile()) return {};
+    try {
+        if (!db::Database::open(copia, database::layout(), db::Database::Mode::ReadOnly)->quickCheck()) return {};
+    } catch (const db::Error&) {
+        return {};
+    }
+    return files::reemplazar(copia, base) ? kReparacionTerminada : QString();
 }
 
 }  // namespace shell

@@ -246,7 +246,7 @@ TEST_F(ArranqueTest, EachRetryHappensOnceThenTheGeneralMessage) {
                 throw db::Error(db::ErrorCode(pendientes.takeFirst()), QStringLiteral("fallo simulado"));
             return db::Database::open(ruta, database::layout(), modo);
         };
-        reparador = [&](const QString& carpeta) {
+        reparador = [&](const QString& carpeta, AvanceReparacion*) {
             ++reparaciones;
             EXPECT_EQ(carpeta, app.path());
             ResultadoReparacion r;
@@ -273,7 +273,7 @@ TEST_F(ArranqueTest, RepairThatFailsEndsTheStartSayingWhy) {
     abridor = [](const QString&, db::Database::Mode) -> std::unique_ptr<db::Database> {
         throw db::Error(db::ErrorCode::Damaged, QStringLiteral("dañado"));
     };
-    reparador = [](const QString&) {
+    reparador = [](const QString&, AvanceReparacion*) {
         ResultadoReparacion r;
         r.porque = QStringLiteral("motivo de la reparación fallida");
         return r;
@@ -330,7 +330,7 @@ TEST_F(ArranqueTest, RepairThatLostRowsSaysWhichTablesAndKeepsTheBackup) {
 
     ASSERT_EQ(cargar(), FinCarga::Seguir);
 
-    ASSERT_EQ(mensajes(), QStringList{mensajeFilasPerdidas({QStringLiteral("Companyias_Electricas")})});
+    ASSERT_EQ(mensajes(), QStringList{mensajeReparacion({QStringLiteral("Companyias_Electricas")})});
     EXPECT_TRUE(mensajes()[0].contains(QStringLiteral("\"Vane.BAK\"")));
     EXPECT_EQ(leerFichero(app.file("Vane.BAK")), danyado);
     for (auto it = filas.cbegin(); it != filas.cend(); ++it) {

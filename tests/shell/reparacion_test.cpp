@@ -149,10 +149,10 @@ TEST(Reparacion, RowsAroundTheDamageAreKeptAndTheTablesThatLostRowsAreNamed) {
 }
 
 TEST(Reparacion, TheMessageNamesTheTablesAndTheBackup) {
-    EXPECT_EQ(mensajeFilasPerdidas({QStringLiteral("Formulas")}),
+    EXPECT_EQ(mensajeReparacion({QStringLiteral("Formulas")}),
               QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de la tabla "
                              "Formulas. El archivo anterior se conserva como \"Vane.BAK\"."));
-    EXPECT_EQ(mensajeFilasPerdidas({QStringLiteral("Componentes"), QStringLiteral("Formulas"), QStringLiteral("Project")}),
+    EXPECT_EQ(mensajeReparacion({QStringLiteral("Componentes"), QStringLiteral("Formulas"), QStringLiteral("Project")}),
               QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de las tablas "
                              "Componentes, Formulas y Project. El archivo anterior se conserva como \"Vane.BAK\"."));
 }

@@ -1,7 +1,11 @@
 #include "platform/files/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace files {
 
@@ -48,6 +52,32 @@ bool mismoFichero(const QString& ruta, const QString& fichero) {
     for (const QFileInfo& f : {real, comoEnlace})
         if (carpeta == f.absolutePath() && QString::compare(otro.fileName(), f.fileName(), Qt::CaseInsensitive) == 0)
             return true;
+    return false;
+}
+
+bool sincronizar(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool hecho = ::fsync(fd) == 0;
+    ::close(fd);
+    return hecho;
+}
+
+bool reemplazar(const QString& origen, const QString& destino) {
+    // rename() replaces the target in one step, where QFile::rename refuses an existing one.
+    if (::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) != 0) return false;
+    sincronizar(QFileInfo(destino).absolutePath());
+    return true;
+}
+
+bool enlazarOCopiar(const QString& origen, const QString& destino) {
+    // A link to the file itself, not to a symbolic link that names it.
+    if (::linkat(AT_FDCWD, QFile::encodeName(origen).constData(), AT_FDCWD, QFile::encodeName(destino).constData(),
+                 AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (QFileInfo::exists(destino)) return false;
+    if (QFile::copy(origen, destino) && sincronizar(destino)) return true;
+    QFile::remove(destino);
     return false;
 }
 

@@ -28,4 +28,21 @@ QString rutaBmp(const QString& rutaApp, const QString& name);
 // exist.
 bool mismoFichero(const QString& ruta, const QString& fichero);
 
+// ---- files that must survive a kill or a power cut ----
+
+// Writes what the system still holds of the file or folder `ruta` to the disk. False when it
+// cannot be opened or written.
+bool sincronizar(const QString& ruta);
+
+// Puts the file `origen` in place of `destino` in one step, replacing a file of that name:
+// at every instant `destino` names either the old file or the new one, never nothing. The
+// folder is then written to the disk, so that the new name stays after a power cut. Both
+// paths lie in one folder. False when the replace cannot be made; nothing changed then.
+bool reemplazar(const QString& origen, const QString& destino);
+
+// Makes `destino` a second name of the file `origen` (a hard link), or, where the file
+// system has none, a copy of it written to the disk. `destino` must not exist. False when
+// neither can be made; nothing is left behind then.
+bool enlazarOCopiar(const QString& origen, const QString& destino);
+
 }  // namespace files
