@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "common/fixture.h"
+#include "common/prompts_con_accion.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
@@ -32,6 +34,7 @@
 #include "shell/intro.h"
 #include "shell/panel_imagen.h"
 #include "shell/principal.h"
+#include "shell/ventana_reparacion.h"
 #include "shell_fixture.h"
 
 using namespace shell;
@@ -68,6 +71,44 @@ protected:
         auto d = db::Database::open(carpeta.file("Vane.mdb"), database::layout());
         return d->selectOne(QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms:Formulario} = ?"),
                             {QStringLiteral("VORTELIN")});
+    }
+
+    // What the repair's window looks like each time the start lets the window system work,
+    // while `iniciar` runs on a damaged database.
+    struct Vista {
+        bool visible, principalVisible;
+        QString titulo, texto;
+        int valor, maximo;
+    };
+    QList<Vista> iniciarMirandoLaReparacion() {
+        QList<Vista> vistas;
+        QTimer mirar;
+        mirar.setInterval(0);
+        QObject::connect(&mirar, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* v = qobject_cast<VentanaReparacion*>(w);
+                if (!v) continue;
+                vistas << Vista{v->isVisible(), principal().isVisible(), v->windowTitle(), v->texto()->text(),
+                                v->barra()->value(), v->barra()->maximum()};
+            }
+        });
+        mirar.start();
+        app.iniciar(opciones());
+        mirar.stop();
+        return vistas;
+    }
+
+    // The repair's window was shown from its start, alone, under its text, and is gone.
+    static void ventanaDeReparacionVista(const QList<Vista>& vistas) {
+        ASSERT_FALSE(vistas.isEmpty());
+        EXPECT_LE(vistas.first().valor, 0);
+        for (const Vista& v : vistas) {
+            EXPECT_TRUE(v.visible);
+            EXPECT_FALSE(v.principalVisible);
+            EXPECT_EQ(v.titulo, QStringLiteral("VORTELIN"));
+            EXPECT_EQ(v.texto, QStringLiteral("Reparando la base de datos ..."));
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<VentanaReparacion*>(w), nullptr);
     }
 
     TempFolder carpeta;   // the application folder
@@ -109,6 +150,45 @@ TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
     EXPECT_EQ(&app.principal(), static_cast<board::VentanaPrincipal*>(&principal()));
     EXPECT_EQ(&app.opciones(), static_cast<board::Paleta*>(&paleta));
     EXPECT_EQ(&app.imprimir(), static_cast<board::Listados*>(&listados));
+}
+
+TEST_F(AplicacionTest, DamagedDatabaseIsRepairedUnderAProgressWindowBeforeTheMainWindowShows) {
+    danyarPagina(carpeta.file("Vane.mdb"), QStringLiteral("Componentes_Lineas.Segundo"));
+
+    const QList<Vista> vistas = iniciarMirandoLaReparacion();
+
+    ASSERT_EQ(app.fin(), FinCarga::Seguir);
+    ASSERT_NO_FATAL_FAILURE(ventanaDeReparacionVista(vistas));
+    // The bar moves forward only, and is full when the repair ends.
+    for (int i = 1; i < vistas.size(); ++i)
+        if (vistas[i - 1].maximo > 0) EXPECT_GE(vistas[i].valor, vistas[i - 1].valor);
+    EXPECT_GT(vistas.last().maximo, 0);
+    EXPECT_EQ(vistas.last().valor, vistas.last().maximo);
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_TRUE(app.base_datos().quickCheck());
+    EXPECT_TRUE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+}
+
+TEST_F(AplicacionTest, RepairThatCannotBeMadeTakesItsProgressWindowAwayBeforeTheMessage) {
+    QFile texto(carpeta.file("Vane.mdb"));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    texto.write("esto no es una base de datos, sino un texto cualquiera que ocupa el archivo");
+    texto.close();
+
+    testing_support::PromptsConAccion avisos;
+    int ventanasAlAvisar = -1;
+    avisos.al_avisar = [&] {
+        ventanasAlAvisar = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) ventanasAlAvisar += qobject_cast<VentanaReparacion*>(w) != nullptr;
+    };
+
+    const QList<Vista> vistas = iniciarMirandoLaReparacion();
+
+    EXPECT_EQ(app.fin(), FinCarga::Error);
+    ASSERT_NO_FATAL_FAILURE(ventanaDeReparacionVista(vistas));
+    ASSERT_EQ(avisos.messages().size(), 1);
+    EXPECT_TRUE(avisos.messages()[0].contains(QStringLiteral("no es una base de datos")));
+    EXPECT_EQ(ventanasAlAvisar, 0);
 }
 
 TEST_F(AplicacionTest, SplashWithoutLogoShowsItsBuiltInPicture) {

@@ -1,6 +1,7 @@
 // The main window's load driven without widgets: the database open with its retry rules,
 // the repair, the user name, the steps in their order, and the export counter.
 
+#include <QDir>
 #include <QFile>
 #include <optional>
 #include <QFileInfo>
@@ -314,6 +315,77 @@ TEST_F(ArranqueTest, DamagedDatabaseIsRepairedKeepingTheOldFileAsBackup) {
     for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
         EXPECT_EQ(sesion.base->rowCount(it.key()), it.key() == database::tables::Imprimir_Empresas ? 0 : it.value());
+    }
+}
+
+// A repair of an earlier version, killed between putting the damaged file aside and the
+// repaired copy in its place, left no "Vane.mdb": the start puts the data back before the open.
+TEST_F(ArranqueTest, RepairInterruptedWithoutItsDatabaseIsUndoneOrFinishedBeforeTheOpen) {
+    enum class Copia { Ninguna, Entera, AMedias };
+    struct Caso {
+        const char* nombre;
+        const char* respaldo;   // the backup's name as it lies in the folder; none when null
+        Copia copia;            // "VaneNew.mdb"
+        FinCarga fin;
+        QString mensaje;        // the first message
+        bool reparada;          // the start repairs the damaged file put back
+    } casos[] = {
+        {"backup and whole copy: the damaged file is put back and repaired again", "Vane.BAK", Copia::Entera,
+         FinCarga::Seguir, kReparacionDeshecha, true},
+        {"backup only, its name in other letters", "vane.bak", Copia::Ninguna, FinCarga::Seguir, kReparacionDeshecha,
+         true},
+        {"backup and half-made copy", "Vane.BAK", Copia::AMedias, FinCarga::Seguir, kReparacionDeshecha, true},
+        {"whole copy only: it takes the database's place", nullptr, Copia::Entera, FinCarga::Seguir,
+         kReparacionTerminada, false},
+        {"half-made copy only: nothing to put back", nullptr, Copia::AMedias, FinCarga::Error,
+         kPrefijoError + QStringLiteral("No se encuentra el archivo"), false},
+    };
+    TempFolder modelos;
+    const QString danyada = modelos.file("danyada.mdb"), entera = modelos.file("entera.mdb");
+    baseDeMuestra(danyada);
+    danyarPagina(danyada, QStringLiteral("Componentes_Lineas.Segundo"));
+    // The two files told apart by their user's name.
+    baseDeMuestra(entera, QStringLiteral("Copia"));
+    const int filasComponentes = db::Database::open(entera, database::layout())->rowCount(database::tables::Componentes);
+    const auto usuario = [&] { return sesion.base->rows(database::tables::usuario).value(0).text(QStringLiteral("usuario")); };
+    const QByteArray bytesDanyada = leerFichero(danyada), bytesEntera = leerFichero(entera);
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prompts_.clear();
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        estado.base_datos = nullptr;
+        estado.rs_configuracion = nullptr;
+        sesion.instancia.soltar();
+        for (const QString& f : QDir(app.path()).entryList(QDir::Files)) QFile::remove(app.file(f));
+        if (c.respaldo) escribirFichero(app.file(c.respaldo), bytesDanyada);
+        if (c.copia != Copia::Ninguna)
+            escribirFichero(app.file("VaneNew.mdb"), c.copia == Copia::Entera ? bytesEntera : bytesEntera.left(8192));
+        const int pitidos = prompts_.texts(PromptCall::Kind::Beep).size();
+
+        EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
+
+        ASSERT_FALSE(mensajes().isEmpty());
+        EXPECT_TRUE(mensajes()[0].startsWith(c.mensaje)) << mensajes()[0].toStdString();
+        EXPECT_EQ(prompts_.texts(PromptCall::Kind::Beep).size() - pitidos, c.reparada ? 1 : 0);
+        if (c.fin != FinCarga::Seguir) {
+            // The half-made copy is left as it was for whoever looks into it.
+            EXPECT_EQ(leerFichero(app.file("VaneNew.mdb")), bytesEntera.left(8192));
+            continue;
+        }
+        ASSERT_NE(sesion.base, nullptr);
+        EXPECT_TRUE(sesion.base->quickCheck());
+        EXPECT_EQ(sesion.base->rowCount(database::tables::Componentes), filasComponentes);
+        EXPECT_EQ(QFileInfo(sesion.base->path()).fileName(), QStringLiteral("Vane.mdb"));
+        if (c.reparada) {
+            EXPECT_EQ(usuario(), QStringLiteral("Tester"));
+            EXPECT_EQ(leerFichero(app.file("Vane.BAK")), bytesDanyada);
+            EXPECT_EQ(mensajes().size(), 1);
+        } else {
+            EXPECT_EQ(usuario(), QStringLiteral("Copia"));
+            EXPECT_FALSE(QFileInfo::exists(app.file("VaneNew.mdb")));
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 // leaves behind when it cannot be made.
 
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +12,7 @@
 
 #include "common/fixture.h"
 #include "database/layout.h"
+#include "platform/db/collation.h"
 #include "platform/db/database.h"
 #include "shell/reparacion.h"
 #include "shell_fixture.h"
@@ -30,6 +34,36 @@ void mismasFilas(const QVector<db::Record>& a, const QVector<db::Record>& b) {
     ASSERT_EQ(a.size(), b.size());
     for (int i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].values(), b[i].values()) << "fila " << i;
 }
+
+// Writes into the `fila`-th row (from 0, in stored order) of `tabla` a value its field cannot
+// hold, as another tool or an older program may have left it: the layout's own checks are
+// switched off for this connection.
+void escribirFueraDeMedida(const QString& ruta, const QString& tabla, int fila, const QString& campo, const QVariant& valor) {
+    const QString nombre = QStringLiteral("fuera_de_medida");
+    {
+        QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        con.setDatabaseName(ruta);
+        ASSERT_TRUE(db::openConnection(con));
+        QSqlQuery q(con);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON")));
+        ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 ORDER BY rowid "
+                                             "LIMIT 1 OFFSET %3)")
+                                  .arg(db::quoteName(tabla), db::quoteName(campo))
+                                  .arg(fila)));
+        q.addBindValue(valor);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        ASSERT_EQ(q.numRowsAffected(), 1);
+        q.finish();
+        con.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+}
+
+// Every report of a repair's progress.
+struct AvanceGrabado : AvanceReparacion {
+    void avance(int hecho, int total) override { pasos << qMakePair(hecho, total); }
+    QList<QPair<int, int>> pasos;
+};
 
 }  // namespace
 
@@ -148,13 +182,112 @@ TEST(Reparacion, RowsAroundTheDamageAreKeptAndTheTablesThatLostRowsAreNamed) {
     }
 }
 
+// Rows whose values break their fields' sizes or ranges are rows SQLite reads: each is kept,
+// its values cut to the field, and the tables where that happened are named.
+TEST(Reparacion, ReadableRowsWithValuesBeyondTheirFieldsAreKeptWithTheValuesCut) {
+    const QString diezMegas(10 * 1024 * 1024, QLatin1Char('x'));
+    struct Caso {
+        const char* que;
+        const char* tabla;
+        int fila;
+        const char* campo;
+        QVariant escrito;
+        QVariant reparado;   // as the program reads the field
+    } casos[] = {
+        {"a text of 10 MB", "Componentes", 0, "Descripcion", diezMegas, QString(50, QLatin1Char('x'))},
+        {"a key longer than its field, cut by characters, not bytes", "Componentes", 1, "Codigo",
+         QStringLiteral("SL31ñññññññññññ"), QStringLiteral("SL31ññññññññ")},
+        {"a number in a text field, longer than the field", "Componentes_Lineas", 0, "Companyia", 123456,
+         QStringLiteral("123")},
+        {"a whole number beyond the upper limit", "Companyias_Electricas", 0, "Alt_Max_Columna", 1000000000000LL, 32767},
+        {"a whole number beyond the lower limit", "Companyias_Electricas", 1, "Alt_Min_Suelo",
+         qlonglong(-9000000000000000000LL), -32768},
+        {"an extreme number of floating point", "Formulas", 0, "COMP_ID", 1e300, 32767},
+        {"a byte over 255", "Componentes_Lineas", 1, "Opcion", 300, 255},
+        {"a byte below 0", "Componentes", 2, "N_Conta_Monofasicos", -5, 0},
+        {"a text that is no number in a number field", "Configuracion_Forms", 0, "Izquierda", QStringLiteral("abc"),
+         QVariant()},
+    };
+    TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    baseDeMuestra(ruta);
+    QMap<QString, int> filas;
+    {
+        auto d = db::Database::open(ruta, database::layout());
+        for (const auto& t : database::layout().tables()) filas[t.name] = d->rowCount(t.name);
+    }
+    for (const Caso& c : casos) escribirFueraDeMedida(ruta, c.tabla, c.fila, c.campo, c.escrito);
+    // The file's check finds the values: the start-up takes it for a damaged file.
+    EXPECT_THROW(db::Database::open(ruta, database::layout()), db::Error);
+
+    const ResultadoReparacion r = reparar_base(carpeta.path());
+
+    ASSERT_TRUE(r.reparada) << r.porque.toStdString();
+    EXPECT_TRUE(r.tablasIncompletas.isEmpty()) << r.tablasIncompletas.join(", ").toStdString();
+    EXPECT_EQ(r.tablasRecortadas, QStringList({"Companyias_Electricas", "Componentes", "Componentes_Lineas",
+                                               "Configuracion_Forms", "Formulas"}));
+    auto d = db::Database::open(ruta, database::layout());
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it) EXPECT_EQ(d->rowCount(it.key()), it.value()) << it.key().toStdString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(d->rows(c.tabla).value(c.fila).value(c.campo), c.reparado);
+    }
+}
+
 TEST(Reparacion, TheMessageNamesTheTablesAndTheBackup) {
-    EXPECT_EQ(mensajeReparacion({QStringLiteral("Formulas")}),
-              QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de la tabla "
-                             "Formulas. El archivo anterior se conserva como \"Vane.BAK\"."));
-    EXPECT_EQ(mensajeReparacion({QStringLiteral("Componentes"), QStringLiteral("Formulas"), QStringLiteral("Project")}),
-              QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de las tablas "
-                             "Componentes, Formulas y Project. El archivo anterior se conserva como \"Vane.BAK\"."));
+    const QString respaldo = QStringLiteral(" El archivo anterior se conserva como \"Vane.BAK\".");
+    struct Caso {
+        QStringList perdidas, recortadas;
+        QString mensaje;
+    } casos[] = {
+        {{"Formulas"}, {},
+         QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de la tabla "
+                        "Formulas.") + respaldo},
+        {{"Componentes", "Formulas", "Project"}, {},
+         QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de las tablas "
+                        "Componentes, Formulas y Project.") + respaldo},
+        {{}, {"Componentes"},
+         QStringLiteral("La base de datos estaba dañada y se ha reparado, pero en la tabla Componentes había valores "
+                        "que no cabían en sus campos y se han recortado a la medida de cada campo.") + respaldo},
+        {{"Project"}, {"Componentes", "Formulas"},
+         QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han perdido filas de la tabla "
+                        "Project, y en las tablas Componentes y Formulas había valores que no cabían en sus campos y "
+                        "se han recortado a la medida de cada campo.") + respaldo},
+        {{}, {}, QString()},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(mensajeReparacion(c.perdidas, c.recortadas), c.mensaje);
+}
+
+TEST(Reparacion, ProgressGoesFromNothingToTheWholeAsTheRepairWorks) {
+    TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    baseDeMuestra(ruta);
+    {
+        // Enough rows for the bar to move while they are copied.
+        auto d = db::Database::open(ruta, database::layout());
+        db::Transaction t(*d);
+        for (int i = 0; i < 3000; ++i)
+            d->insert(QStringLiteral("Project"), db::Record({"Nombre", "Linea", "Codigo"}, {QStringLiteral("P"), i, "SL270/1K"}));
+        t.commit();
+    }
+    danyarPagina(ruta, QStringLiteral("Project.PrimaryKey"));
+    AvanceGrabado avance;
+
+    ASSERT_TRUE(reparar_base(carpeta.path(), &avance).reparada);
+
+    ASSERT_GT(avance.pasos.size(), 5);
+    EXPECT_EQ(avance.pasos.first().first, 0);
+    const int total = avance.pasos.first().second;
+    EXPECT_GT(total, 0);
+    for (int i = 0; i < avance.pasos.size(); ++i) {
+        EXPECT_EQ(avance.pasos[i].second, total);
+        if (i > 0) EXPECT_GE(avance.pasos[i].first, avance.pasos[i - 1].first);
+    }
+    EXPECT_EQ(avance.pasos.last().first, total);
+    // The copy of the rows moves the bar step by step, not at once.
+    int dentro = 0;
+    for (const auto& p : avance.pasos) dentro += p.first > 0 && p.first < total / 2;
+    EXPECT_GE(dentro, 3);
 }
 
 TEST(Reparacion, NothingToRepairLeavesTheFolderAsItWas) {
