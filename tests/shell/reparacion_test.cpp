@@ -23,18 +23,6 @@ using testing_support::TempFolder;
 
 namespace {
 
-QMap<QString, QVector<db::Record>> contenido(const QString& ruta) {
-    QMap<QString, QVector<db::Record>> out;
-    auto d = db::Database::open(ruta, database::layout());
-    for (const auto& t : database::layout().tables()) out[t.name] = d->rows(t.name);
-    return out;
-}
-
-void mismasFilas(const QVector<db::Record>& a, const QVector<db::Record>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (int i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].values(), b[i].values()) << "fila " << i;
-}
-
 // Writes into the `fila`-th row (from 0, in stored order) of `tabla` a value its field cannot
 // hold, as another tool or an older program may have left it: the layout's own checks are
 // switched off for this connection.

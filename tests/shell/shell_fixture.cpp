@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "common/fixture.h"
@@ -103,6 +104,18 @@ HojaDeTabla hojaDeTabla(const QString& ruta, const QString& tabla, int n) {
         h.primera = leerVarint(d, p) + 1;
     }
     return h;
+}
+
+QMap<QString, QVector<db::Record>> contenido(const QString& ruta) {
+    QMap<QString, QVector<db::Record>> out;
+    auto d = db::Database::open(ruta, database::layout());
+    for (const auto& t : database::layout().tables()) out[t.name] = d->rows(t.name);
+    return out;
+}
+
+void mismasFilas(const QVector<db::Record>& a, const QVector<db::Record>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].values(), b[i].values()) << "fila " << i;
 }
 
 QByteArray leerFichero(const QString& ruta) {

@@ -3,6 +3,7 @@
 // for a test, damaged files, and fakes of the windows the main window drives.
 
 #include <QDir>
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -42,6 +43,11 @@ struct HojaDeTabla {
     qint64 primera = 0, ultima = 0;
 };
 HojaDeTabla hojaDeTabla(const QString& ruta, const QString& tabla, int n);
+
+// Every row of every table of the layout in the file, in stored order.
+QMap<QString, QVector<db::Record>> contenido(const QString& ruta);
+// The same rows with the same values, in the same order.
+void mismasFilas(const QVector<db::Record>& a, const QVector<db::Record>& b);
 
 QByteArray leerFichero(const QString& ruta);
 void escribirFichero(const QString& ruta, const QByteArray& datos);

@@ -1,0 +1,201 @@
+// A process killed at any moment of the start-up's repair leaves "Vane.mdb" in place and
+// whole: the damaged file as it was, or the repaired one; and the next start repairs it as if
+// nothing had happened. The repair runs in a child (this same test program, re-run on a
+// disabled test) that is killed with SIGKILL: by itself at each report of its progress, which
+// it makes between the steps of its work on the files, and by the test at random moments of
+// repairs run one after another.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "common/fixture.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
+#include "platform/files/files.h"
+#include "shell/reparacion.h"
+#include "shell_fixture.h"
+
+using namespace shell;
+using namespace shell_test;
+using testing_support::TempFolder;
+
+namespace {
+
+const char* const kVariable = "VORTELIN_REPARACION_HIJO";
+// The child's work: every repair over again, or one repair killed at this report.
+constexpr int kSinFin = -1;
+
+// Kills its own process at its `paso`-th report (from 0).
+class MuerteEnPaso : public AvanceReparacion {
+public:
+    explicit MuerteEnPaso(int paso) : paso_(paso) {}
+    void avance(int, int) override {
+        if (vistos_++ == paso_) ::kill(::getpid(), SIGKILL);
+    }
+
+private:
+    int paso_, vistos_ = 0;
+};
+
+// Counts the reports of one repair.
+struct Pasos : AvanceReparacion {
+    void avance(int, int) override { ++n; }
+    int n = 0;
+};
+
+void decir(const char* que) {
+    std::printf("%s\n", que);
+    std::fflush(stdout);
+}
+
+// The damaged file put in place of "Vane.mdb" in one step, as a user's disk would hold it.
+void ponerDanyada(const QString& carpeta, const QString& plantilla) {
+    const QString provisional = QDir(carpeta).filePath(QStringLiteral(".danyada"));
+    QFile::remove(provisional);
+    if (!QFile::copy(plantilla, provisional) || !files::reemplazar(provisional, QDir(carpeta).filePath(kNombreBase)))
+        throw std::runtime_error("the damaged file could not be put in place");
+}
+
+// A sample database with a long table, one page of its rows destroyed: the repair has rows to
+// copy for a while, reads around the damage and names a table.
+void hacerPlantilla(const QString& ruta) {
+    baseDeMuestra(ruta);
+    {
+        auto d = db::Database::open(ruta, database::layout());
+        db::Transaction t(*d);
+        for (int i = 0; i < 4000; ++i)
+            d->insert(database::tables::Project,
+                      db::Record({"Nombre", "Linea", "Codigo", "Descripcion"},
+                                 {QStringLiteral("P%1").arg(i / 100), i % 100, "SL270/1K", QString(80, QLatin1Char('d'))}));
+        t.commit();
+    }
+    const HojaDeTabla h = hojaDeTabla(ruta, database::tables::Project, 3);
+    anularBytes(ruta, h.inicio, h.inicio + h.tamanyo - 1);
+}
+
+struct Hijo {
+    QProcess proceso;
+    QByteArray salida;
+};
+
+// Starts the child on `carpeta` and waits until it has begun its work.
+void empezarHijo(Hijo& h, const QString& carpeta, const QString& plantilla, int paso) {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(kVariable, QStringList({carpeta, plantilla, QString::number(paso)}).join(QLatin1Char('|')));
+    h.proceso.setProcessEnvironment(entorno);
+    h.proceso.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=ReparacionDuradera.DISABLED_Hijo", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(h.proceso.waitForStarted(10000));
+    while (!h.salida.contains("listo") && h.proceso.state() == QProcess::Running) {
+        h.proceso.waitForReadyRead(200);
+        h.salida += h.proceso.readAllStandardOutput();
+    }
+    ASSERT_TRUE(h.salida.contains("listo")) << h.salida.toStdString()
+                                            << h.proceso.readAllStandardError().toStdString();
+}
+
+}  // namespace
+
+// Run only as the child of the test below.
+TEST(ReparacionDuradera, DISABLED_Hijo) {
+    const QStringList partes = qEnvironmentVariable(kVariable).split(QLatin1Char('|'));
+    ASSERT_EQ(partes.size(), 3);
+    const QString carpeta = partes[0], plantilla = partes[1];
+    const int paso = partes[2].toInt();
+    decir("listo");
+    if (paso != kSinFin) {
+        MuerteEnPaso muerte(paso);
+        reparar_base(carpeta, &muerte);
+        decir("terminada");
+        return;
+    }
+    for (;;) {
+        ponerDanyada(carpeta, plantilla);
+        if (!reparar_base(carpeta).reparada) throw std::runtime_error("the repair failed");
+    }
+}
+
+TEST(ReparacionDuradera, UnaMuerteEnCualquierMomentoDejaVaneMdbEnteroConElEstadoDeAntesODeDespues) {
+    TempFolder modelos;
+    const QString plantilla = modelos.file("danyada.mdb");
+    hacerPlantilla(plantilla);
+    const QByteArray danyada = leerFichero(plantilla);
+
+    // What the repair makes of it, and how many reports it gives on the way.
+    QMap<QString, QVector<db::Record>> reparada;
+    int pasos = 0;
+    {
+        TempFolder prueba;
+        ponerDanyada(prueba.path(), plantilla);
+        Pasos cuenta;
+        const ResultadoReparacion r = reparar_base(prueba.path(), &cuenta);
+        ASSERT_TRUE(r.reparada) << r.porque.toStdString();
+        ASSERT_EQ(r.tablasIncompletas, QStringList{database::tables::Project});
+        reparada = contenido(prueba.file(kNombreBase));
+        pasos = cuenta.n;
+    }
+    ASSERT_GT(pasos, 5);
+
+    // "Vane.mdb" is the damaged file or the repaired one, and a backup is the damaged file; the
+    // next start, finding it damaged, repairs it whatever the killed repair left behind.
+    const auto comprobar = [&](const QString& carpeta) {
+        const QString ruta = QDir(carpeta).filePath(kNombreBase);
+        ASSERT_TRUE(QFileInfo::exists(ruta)) << QDir(carpeta).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
+        if (QFileInfo::exists(QDir(carpeta).filePath(kNombreRespaldo)))
+            EXPECT_EQ(leerFichero(QDir(carpeta).filePath(kNombreRespaldo)), danyada);
+        EXPECT_TRUE(recuperar_reparacion(carpeta).isEmpty());
+        if (leerFichero(ruta) == danyada) {
+            const ResultadoReparacion r = reparar_base(carpeta);
+            ASSERT_TRUE(r.reparada) << r.porque.toStdString();
+        }
+        {
+            auto d = db::Database::open(ruta, database::layout());
+            EXPECT_EQ(d->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        }
+        const auto despues = contenido(ruta);
+        for (auto it = reparada.cbegin(); it != reparada.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            mismasFilas(despues[it.key()], it.value());
+        }
+    };
+
+    // Killed at each report: between every two steps of the work on the files.
+    for (int paso = 0; paso < pasos; ++paso) {
+        SCOPED_TRACE(QStringLiteral("muerte en el paso %1 de %2").arg(paso).arg(pasos).toStdString());
+        TempFolder carpeta;
+        ponerDanyada(carpeta.path(), plantilla);
+        Hijo hijo;
+        ASSERT_NO_FATAL_FAILURE(empezarHijo(hijo, carpeta.path(), plantilla, paso));
+        ASSERT_TRUE(hijo.proceso.waitForFinished(30000));
+        hijo.salida += hijo.proceso.readAllStandardOutput();
+        ASSERT_FALSE(hijo.salida.contains("terminada")) << "the repair was not killed";
+        ASSERT_EQ(hijo.proceso.exitStatus(), QProcess::CrashExit);
+        comprobar(carpeta.path());
+    }
+
+    // Killed at random moments of repairs run one after another.
+    QRandomGenerator azar(20261215);
+    for (int muerte = 0; muerte < 12; ++muerte) {
+        SCOPED_TRACE(QStringLiteral("muerte al azar %1").arg(muerte).toStdString());
+        TempFolder carpeta;
+        ponerDanyada(carpeta.path(), plantilla);
+        Hijo hijo;
+        ASSERT_NO_FATAL_FAILURE(empezarHijo(hijo, carpeta.path(), plantilla, kSinFin));
+        QThread::msleep(50 + azar.bounded(600));
+        ASSERT_EQ(hijo.proceso.state(), QProcess::Running)
+            << "the repairs stopped on their own: " << hijo.proceso.readAllStandardError().toStdString();
+        ::kill(pid_t(hijo.proceso.processId()), SIGKILL);
+        ASSERT_TRUE(hijo.proceso.waitForFinished(10000));
+        comprobar(carpeta.path());
+    }
+}
