@@ -133,15 +133,7 @@ TEST(Reparacion, RowsAroundTheDamageAreKeptAndTheTablesThatLostRowsAreNamed) {
         TempFolder carpeta;
         const QString ruta = carpeta.file("Vane.mdb");
         baseDeMuestra(ruta);
-        {
-            // A table long enough to lie on several pages.
-            auto d = db::Database::open(ruta, database::layout());
-            db::Transaction t(*d);
-            for (int i = 0; i < 600; ++i)
-                d->insert(kProject, db::Record({"Nombre", "Linea", "Codigo"},
-                                               {QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), 1, "SL270/1K"}));
-            t.commit();
-        }
+        anyadirFilasDeProyectos(ruta, 600);
         auto antes = contenido(ruta);
         QVector<qint64> numeros;
         {
@@ -250,14 +242,8 @@ TEST(Reparacion, ProgressGoesFromNothingToTheWholeAsTheRepairWorks) {
     TempFolder carpeta;
     const QString ruta = carpeta.file("Vane.mdb");
     baseDeMuestra(ruta);
-    {
-        // Enough rows for the bar to move while they are copied.
-        auto d = db::Database::open(ruta, database::layout());
-        db::Transaction t(*d);
-        for (int i = 0; i < 3000; ++i)
-            d->insert(QStringLiteral("Project"), db::Record({"Nombre", "Linea", "Codigo"}, {QStringLiteral("P"), i, "SL270/1K"}));
-        t.commit();
-    }
+    // Enough rows for the bar to move while they are copied.
+    anyadirFilasDeProyectos(ruta, 3000);
     danyarPagina(ruta, QStringLiteral("Project.PrimaryKey"));
     AvanceGrabado avance;
 

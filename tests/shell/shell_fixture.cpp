@@ -31,6 +31,16 @@ void baseDeMuestra(const QString& ruta, const QVariant& usuario, bool sinFila) {
         d->exec(QStringLiteral("UPDATE {usuario} SET {usuario:usuario} = ?"), {usuario});
 }
 
+void anyadirFilasDeProyectos(const QString& ruta, int filas, const QString& descripcion) {
+    auto d = db::Database::open(ruta, database::layout());
+    db::Transaction t(*d);
+    for (int i = 0; i < filas; ++i)
+        d->insert(database::tables::Project,
+                  db::Record({"Nombre", "Linea", "Codigo", "Descripcion"},
+                             {QStringLiteral("P%1").arg(i / 100, 3, 10, QLatin1Char('0')), i % 100, "SL270/1K", descripcion}));
+    t.commit();
+}
+
 void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecera) {
     qint64 pagina = 0, tamanyo = 0;
     {

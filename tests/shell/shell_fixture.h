@@ -30,6 +30,10 @@ void baseDeMuestra(const QString& ruta, const QVariant& usuario = QStringLiteral
 // application folder); the lock and the ini file go to `otros`.
 shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, const QString& otros);
 
+// Adds `filas` project rows to the file (a hundred lines to a project), so that the table
+// lies on many pages; each row's Descripcion holds `descripcion`.
+void anyadirFilasDeProyectos(const QString& ruta, int filas, const QString& descripcion = {});
+
 // Overwrites part of the page of a table or index of the file, so that it fails its check.
 void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecera = false);
 
