@@ -1,6 +1,7 @@
 #include "shell/ventana_reparacion.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -47,5 +48,7 @@ void VentanaReparacion::avance(int hecho, int total) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     desdePintado_.restart();
 }
+
+void VentanaReparacion::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace shell

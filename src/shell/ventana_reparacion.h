@@ -1,7 +1,8 @@
 #pragma once
 // The window the start-up shows while it repairs a damaged database: "Reparando la base de
 // datos ..." over a bar that the repair moves. It shows as it is made, before the main window
-// does, and goes when it is destroyed; it has no button, since a repair cannot stop half-way.
+// does, and goes when it is destroyed; it has no button and refuses to be closed, since a
+// repair cannot stop half-way.
 // While the repair works the window is kept painted, but no click or key reaches the program.
 
 #include <QElapsedTimer>
@@ -25,6 +26,11 @@ public:
 
     QLabel* texto() const { return texto_; }
     QProgressBar* barra() const { return barra_; }
+
+protected:
+    // The window goes only with the repair: a close asked from the title bar or with Alt+F4
+    // is refused.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLabel* texto_;

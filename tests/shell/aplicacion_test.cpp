@@ -88,6 +88,8 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* v = qobject_cast<VentanaReparacion*>(w);
                 if (!v) continue;
+                // The user's attempt to close it, from its title bar or with Alt+F4.
+                v->close();
                 vistas << Vista{v->isVisible(), principal().isVisible(), v->windowTitle(), v->texto()->text(),
                                 v->barra()->value(), v->barra()->maximum()};
             }
@@ -98,7 +100,8 @@ protected:
         return vistas;
     }
 
-    // The repair's window was shown from its start, alone, under its text, and is gone.
+    // The repair's window was shown from its start, alone, under its text, stayed there when
+    // asked to close, and is gone.
     static void ventanaDeReparacionVista(const QList<Vista>& vistas) {
         ASSERT_FALSE(vistas.isEmpty());
         EXPECT_LE(vistas.first().valor, 0);
