@@ -164,7 +164,9 @@ TEST_F(AplicacionTest, DamagedDatabaseIsRepairedUnderAProgressWindowBeforeTheMai
     ASSERT_NO_FATAL_FAILURE(ventanaDeReparacionVista(vistas));
     // The bar moves forward only, and is full when the repair ends.
     for (int i = 1; i < vistas.size(); ++i)
-        if (vistas[i - 1].maximo > 0) EXPECT_GE(vistas[i].valor, vistas[i - 1].valor);
+        if (vistas[i - 1].maximo > 0) {
+            EXPECT_GE(vistas[i].valor, vistas[i - 1].valor);
+        }
     EXPECT_GT(vistas.last().maximo, 0);
     EXPECT_EQ(vistas.last().valor, vistas.last().maximo);
     EXPECT_TRUE(principal().isVisible());

@@ -143,8 +143,9 @@ TEST(ReparacionDuradera, UnaMuerteEnCualquierMomentoDejaVaneMdbEnteroConElEstado
     const auto comprobar = [&](const QString& carpeta) {
         const QString ruta = QDir(carpeta).filePath(kNombreBase);
         ASSERT_TRUE(QFileInfo::exists(ruta)) << QDir(carpeta).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
-        if (QFileInfo::exists(QDir(carpeta).filePath(kNombreRespaldo)))
+        if (QFileInfo::exists(QDir(carpeta).filePath(kNombreRespaldo))) {
             EXPECT_EQ(leerFichero(QDir(carpeta).filePath(kNombreRespaldo)), danyada);
+        }
         EXPECT_TRUE(recuperar_reparacion(carpeta).isEmpty());
         if (leerFichero(ruta) == danyada) {
             const ResultadoReparacion r = reparar_base(carpeta);

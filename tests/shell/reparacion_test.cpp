@@ -255,7 +255,9 @@ TEST(Reparacion, ProgressGoesFromNothingToTheWholeAsTheRepairWorks) {
     EXPECT_GT(total, 0);
     for (int i = 0; i < avance.pasos.size(); ++i) {
         EXPECT_EQ(avance.pasos[i].second, total);
-        if (i > 0) EXPECT_GE(avance.pasos[i].first, avance.pasos[i - 1].first);
+        if (i > 0) {
+            EXPECT_GE(avance.pasos[i].first, avance.pasos[i - 1].first);
+        }
     }
     EXPECT_EQ(avance.pasos.last().first, total);
     // The copy of the rows moves the bar step by step, not at once.
