@@ -1,6 +1,7 @@
 #include "board_window/entrada.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include "board_window/textos.h"
 #include "database/colocacion_qt.h"
 #include "database/placement.h"
+#include "platform/cajas/cajas.h"
 #include "platform/db/database.h"
 #include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
@@ -34,6 +36,7 @@ using pasos::saltando;
 
 const QString kLabels[3] = {QStringLiteral("Monofásicos"), QStringLiteral("Trifásicos"), QStringLiteral("Act. / Rea.")};
 const QString kAyudas[3] = {kAyudaMono, kAyudaTri, kAyudaActRea};
+const QString kRechazosCuenta[3] = {kCuentaMono, kCuentaTri, kCuentaActRea};
 const QString kBanderas[3] = {QStringLiteral("P_Num_Mono"), QStringLiteral("P_Num_Tri"), QStringLiteral("P_Uni_Act_Rea")};
 
 }  // namespace
@@ -72,6 +75,8 @@ Entrada::Entrada(board::Aplicacion& app, std::function<Pizarra*()> crearPizarra,
         campos_[i] = new QLineEdit(QStringLiteral("0"), this);
         campos_[i]->setObjectName(QStringLiteral("Campo%1").arg(i));
         campos_[i]->setAlignment(Qt::AlignRight);
+        // A count is a whole number: digits only, anything else refused at once.
+        new cajas::CajaEntera(campos_[i], 0, kRechazosCuenta[i]);
         arriba_[i] = new QToolButton(this);
         abajo_[i] = new QToolButton(this);
         arriba_[i]->setArrowType(Qt::UpArrow);
@@ -335,14 +340,18 @@ bool Entrada::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::KeyRelease:
         if (objeto == combo_ || objeto == combo_->lineEdit()) mostrar_companyia();
         break;
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         if (objeto == combo_ || objeto == combo_->lineEdit()) {
             prompts::mensaje_estado(kAyudaCompania);
             mostrar_companyia();
         }
+        // The dialog deactivated by a message (a refused key) and activated again is no
+        // entering of a count box, which would empty it.
+        const bool sistema = cajas::focoDeSistema(static_cast<QFocusEvent*>(evento));
         for (int i = 0; i < 3; ++i)
-            if (objeto == campos_[i]) Campo_GotFocus(i);
+            if (objeto == campos_[i] && !sistema) Campo_GotFocus(i);
         break;
+    }
     case QEvent::FocusOut:
         if (objeto == combo_ || objeto == combo_->lineEdit()) mostrar_companyia();
         for (int i = 0; i < 3; ++i)

@@ -84,6 +84,13 @@ inline const QString kAyudaCompania = QStringLiteral("Introduzca el Código de l
 inline const QString kAyudaMono = QStringLiteral("Introduzca el Nº de Contadores Monofásicos");
 inline const QString kAyudaTri = QStringLiteral("Introduzca el Nº de Contadores Trifásicos");
 inline const QString kAyudaActRea = QStringLiteral("Introduzca el Nº de Contadores Activa / Reactiva ");
+// A count box refuses what is no figure.
+inline const QString kCuentaMono =
+    QStringLiteral("Introduzca el Nº de Contadores Monofásicos correctamente: sólo cifras, sin decimales.");
+inline const QString kCuentaTri =
+    QStringLiteral("Introduzca el Nº de Contadores Trifásicos correctamente: sólo cifras, sin decimales.");
+inline const QString kCuentaActRea =
+    QStringLiteral("Introduzca el Nº de Contadores Activa / Reactiva correctamente: sólo cifras, sin decimales.");
 
 // Toolbar buttons of the main window that align and join boxes: shown exactly while the
 // board is laid out by hand.

@@ -164,6 +164,8 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
     sitio(frame3d1_, 120, 4080, 7695, 3000);
     grid_ = new QTableWidget(frame3d1_);
     sitio(grid_, 120, 240, kAnchoRejilla, 2640);
+    // Tab leaves the grid; the arrows move through its cells.
+    grid_->setTabKeyNavigation(false);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
@@ -178,11 +180,16 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
     connect(cancelar_, &QPushButton::clicked, this, [this] { Cancelar_Click(); });
     connect(grid_, &QTableWidget::cellClicked, this, [this](int fila, int columna) { GridCantidad_Click(fila + 1, columna); });
 
+    // The controls stand in the Tab order as the window shows them, top to bottom and left to
+    // right: the buttons, the fields, the navigation buttons. While browsing, the guarded
+    // fields are left out of it, so that the keyboard reaches the navigation.
     for (QWidget* w : {static_cast<QWidget*>(text_[1]), static_cast<QWidget*>(text_[2]),
                        static_cast<QWidget*>(text_[3]), static_cast<QWidget*>(text_[4]),
                        static_cast<QWidget*>(maskedEdit1_), static_cast<QWidget*>(maskedEdit2_),
-                       static_cast<QWidget*>(grid_)})
+                       static_cast<QWidget*>(grid_)}) {
         w->installEventFilter(this);
+        camposDeEdicion_.anyadir(w);
+    }
 }
 
 frmComp_Adicionales::~frmComp_Adicionales() {
@@ -297,6 +304,7 @@ bool frmComp_Adicionales::volverA(int clave) {
 // Commands
 
 void frmComp_Adicionales::modoEdicion(bool editar) {
+    camposDeEdicion_.editando(editar);
     framEditar_->setVisible(!editar);
     framActualizar_->setVisible(editar);
     editando_ = editar;
@@ -519,7 +527,7 @@ bool frmComp_Adicionales::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == maskedEdit1_) {
-        if (e->type() == QEvent::KeyPress && cajas::CajaImporte::teclaRechazada(static_cast<QKeyEvent*>(e))) return true;
+        // Its keys are the cost box's own.
         if (e->type() == QEvent::FocusIn && !focoDeSistema(static_cast<QFocusEvent*>(e))) MaskedEdit1_GotFocus();
         if (e->type() == QEvent::FocusOut && !focoDeSistema(static_cast<QFocusEvent*>(e))) MaskedEdit1_LostFocus();
         return QDialog::eventFilter(o, e);

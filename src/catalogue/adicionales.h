@@ -13,12 +13,17 @@
 // "&Cancelar" and "&Salir" leave it. A save writes the record and replaces its formula rows by
 // one row per company of the grid, all in one transaction; a formula cell longer than its field
 // (10 characters) is refused with a message before anything is written. A new record gets a key
-// (`COMP_ID`) that neither another record nor any formula row uses. Modal.
+// (`COMP_ID`) that neither another record nor any formula row uses. Modal: the keyboard alone
+// browses and edits, Tab reaching the buttons, the reference and the navigation buttons while
+// browsing (the guarded fields only while editing), the space bar pressing a button. The cost
+// box is the shared one of platform/cajas.
 
 #include <QDialog>
 #include <QStringList>
 #include <memory>
 #include <optional>
+
+#include "platform/pantalla/teclado.h"
 
 class QFrame;
 class QKeyEvent;
@@ -149,6 +154,7 @@ private:
     QPushButton* cancelar_;
     QPushButton* direc_[4];
     QLabel* estado_;
+    pantalla::CamposDeEdicion camposDeEdicion_;
 };
 
 }  // namespace catalogue

@@ -16,6 +16,7 @@
 #include "catalogue/lineas.h"
 #include "catalogue/textos.h"
 #include "database/layout.h"
+#include "platform/cajas/cajas.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/prompts/prompts.h"
@@ -60,6 +61,8 @@ const Bandera kBanderas[11] = {
 };
 
 const char* const kMedidas[3] = {"Alt_Max_Columna", "Alt_Min_Suelo", "Tol_Contador"};
+// Figures a measure box takes (the checks allow up to 2000 mm).
+constexpr int kCifrasMedida = 4;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
@@ -116,11 +119,13 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     QGroupBox* medidas = grupo(QStringLiteral("Medidas Obligatorias (mm)"), 120, 3060, 2100 + kAncho, 1275);
     const QString etiquetasMedida[3] = {QStringLiteral("Alt. Máx. Columna"), QStringLiteral("Alt. Min. Suelo "),
                                         QStringLiteral("Tolerancia Columna")};
+    // Whole millimetres: digits only, anything else refused with the message of the box's check.
+    const QString rechazos[3] = {textos::kAltMaxMal, textos::kAltMinMal, textos::kToleranciaMal};
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLabel(etiquetasMedida[i], medidas);
         sitio(e, 120, 270 + i * 330, 1200 + kAncho, 285);
         campo_[i] = new QLineEdit(medidas);
-        campo_[i]->setMaxLength(10);
+        new cajas::CajaEntera(campo_[i], kCifrasMedida, rechazos[i]);
         campo_[i]->setAlignment(Qt::AlignRight);
         sitio(campo_[i], 1320 + kAncho, 240 + i * 330, 660, 315);
     }
@@ -155,6 +160,8 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     QGroupBox* electricos = grupo(QStringLiteral("Componentes Eléctricos"), 5100 + kAncho, 3840, 3885, 2700);
     grid1_ = new QTableWidget(electricos);
     sitio(grid1_, 60, 240, 3765, 2400);
+    // Tab leaves the list; the arrows move through it.
+    grid1_->setTabKeyNavigation(false);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid1_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -171,14 +178,13 @@ Cias_Ele::Cias_Ele(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app,
     sitio(direc_[3], 8460 + kAncho, 6660, 495, 315);
 
     // Tab order, which Enter follows.
-    QWidget* orden[] = {campo0_[0], campo0_[1], logico_[0], logico_[1], logico_[2],  logico_[3], logico_[10],
-                        logico_[4], logico_[5], logico_[6], combo1_[0], logico_[7], combo1_[1], logico_[8],
-                        combo1_[2], logico_[9], campo8_,    file1_,     grid1_,     anyadir_,   modificar_,
-                        encontrar_, actualizar_, cancelar_, borrar_,    salir_,     direc_[0],  direc_[1],
-                        direc_[2],  direc_[3],  campo_[0],  campo_[1],  campo_[2]};
-    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
-    for (QWidget* w : orden) vigilar(w);
-    vigilar(picture1_);
+    ordenDeTabulacion({campo0_[0], campo0_[1], logico_[0], logico_[1], logico_[2], logico_[3], logico_[10],
+                       logico_[4], logico_[5], logico_[6], combo1_[0], logico_[7], combo1_[1], logico_[8],
+                       combo1_[2], logico_[9], campo8_, picture1_, file1_, grid1_, anyadir_, modificar_,
+                       encontrar_, actualizar_, cancelar_, borrar_, salir_, direc_[0], direc_[1], direc_[2],
+                       direc_[3], campo_[0], campo_[1], campo_[2]});
+    soloAlEditar({campo0_[1], campo_[0], campo_[1], campo_[2], combo1_[0], combo1_[1], combo1_[2], campo8_});
+    for (QCheckBox* c : logico_) soloAlEditar({c});
 }
 
 Cias_Ele::~Cias_Ele() = default;
@@ -429,6 +435,10 @@ void Cias_Ele::Grid1_DblClick() {
     saltando([&] { lineas_->setIndex(QStringLiteral("Segundo")); });
 }
 
+void Cias_Ele::alDobleClic(QWidget* w) {
+    if (w == grid1_) Grid1_DblClick();
+}
+
 void Cias_Ele::Grid1_RowColChange(int columna) {
     switch (columna) {
     case 0: pista(textos::kPistaRejillaCiaCodigo); break;
@@ -441,7 +451,7 @@ void Cias_Ele::Grid1_RowColChange(int columna) {
 void Cias_Ele::alGanarFoco(QWidget* w) {
     if (w == campo0_[0]) {
         pista(textos::kPistaCodigoCia);
-        if (modificando_) enviarTab();
+        if (modificando_) pasarDeLargo();
         return;
     }
     if (w == campo0_[1]) {

@@ -62,6 +62,7 @@ protected:
     void Form_Unload() override;
     void alGanarFoco(QWidget* w) override;
     void alPerderFoco(QWidget* w) override;
+    void alDobleClic(QWidget* w) override;
 
 private:
     void llenarListaUnidades(int k);

@@ -110,10 +110,15 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     panel3d9_->setFrameShape(QFrame::Panel);
     panel3d9_->setFrameShadow(QFrame::Sunken);
     sitio(panel3d9_, 4200 + kMasDerecha, 2540, 975, 395);
+    // The whole-number boxes refuse what is no figure with the message of their own check.
+    const QString rechazos[5] = {textos::kAnchuraMal, textos::kMonoMal, QString(), textos::kAlturaMal, textos::kTriMal};
     for (int i = 0; i < 5; ++i) {
         campo_[i] = new QLineEdit(this);
         campo_[i]->setAlignment(Qt::AlignRight);
-        if (esEntero(i)) campo_[i]->setMaxLength(kCifras + 1);
+        if (esEntero(i)) {
+            new cajas::CajaEntera(campo_[i], kCifras, rechazos[i]);
+            campo_[i]->setMaxLength(kCifras + 1);
+        }
     }
     sitio(new QLabel(QStringLiteral("Anchura (mm)"), this), 120, 2200, 1260 + kMasIzquierda, 285);
     sitio(campo_[0], 1440 + kMasIzquierda, 2160, 855, 315);
@@ -134,6 +139,8 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     sitio(empresas, 120, 3420, 4980, 2220);
     grid1_ = new QTableWidget(empresas);
     sitio(grid1_, 60, 240, 4860, 1920);
+    // Tab leaves the list; the arrows move through it.
+    grid1_->setTabKeyNavigation(false);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid1_->verticalHeader()->hide();
@@ -162,13 +169,12 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     sitio(direc_[2], 6885, 60, 495, 315);
     sitio(direc_[3], 7425, 60, 495, 315);
 
-    QWidget* orden[] = {campo0_[0], campo0_[1], campo0_[2], combo1_,    campo_[0],   campo_[3], campo_[1],
-                        campo_[4],  campo_[2],  campo8_,    file1_,     grid1_,      modificar_, encontrar_,
-                        anyadir_,   borrar_,    salir_,     actualizar_, cancelar_,  direc_[0], direc_[1],
-                        direc_[2],  direc_[3]};
-    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
-    for (QWidget* w : orden) vigilar(w);
-    vigilar(picture1_);
+    // Tab order, which Enter follows: as the window shows its controls, top to bottom and
+    // left to right.
+    ordenDeTabulacion({modificar_, encontrar_, anyadir_, borrar_, salir_, actualizar_, cancelar_, campo0_[0],
+                       campo0_[1], campo0_[2], combo1_, campo_[0], campo_[3], campo_[1], campo_[4], campo_[2],
+                       grid1_, campo8_, picture1_, file1_, direc_[0], direc_[1], direc_[2], direc_[3]});
+    soloAlEditar({campo0_[1], campo0_[2], combo1_, campo_[0], campo_[3], campo_[1], campo_[4], campo_[2], campo8_});
     if (combo1_->lineEdit()) combo1_->lineEdit()->installEventFilter(this);
 }
 
@@ -222,6 +228,8 @@ void Compo::Form_Load() {
     modificando_ = false;
     anyadiendo_ = false;
     Direc_Click(0);
+    // Loaded: the loading text does not outlast the load.
+    prompts::mensaje_estado(QString(), 0);
 }
 
 void Compo::Combo1_DblClick() {
@@ -443,15 +451,6 @@ void Compo::Coste_GotFocus() { coste_->entrar(); }
 
 void Compo::Coste_LostFocus() { coste_->salir(); }
 
-bool Compo::Campo_KeyPress(int index, QKeyEvent* tecla) {
-    const QString t = tecla->text();
-    if (t.isEmpty()) return false;   // moving keys are no typed characters
-    if (!esEntero(index)) return cajas::CajaImporte::teclaRechazada(tecla);
-    const QChar c = t.at(0);
-    if (c == QChar('\b') || (c >= QChar('0') && c <= QChar('9'))) return false;
-    return true;
-}
-
 void Compo::Grid1_DblClick() {
     cambiarOpcionLinea(grid1_, [this](const QString& compania) {
         return cambiarLinea(app_.base_datos(), rs().text(QStringLiteral("Codigo")), compania);
@@ -470,7 +469,7 @@ void Compo::Grid1_RowColChange(int columna) {
 void Compo::alGanarFoco(QWidget* w) {
     if (w == campo0_[0]) {
         pista(textos::kPistaCodigoCompo);
-        if (modificando_) enviarTab();
+        if (modificando_) pasarDeLargo();
         return;
     }
     if (w == campo0_[1] || w == campo0_[2]) {
@@ -525,19 +524,13 @@ void Compo::alPerderFoco(QWidget* w) {
 
 void Compo::alDobleClic(QWidget* w) {
     if (w == combo1_) Combo1_DblClick();
+    if (w == grid1_) Grid1_DblClick();
 }
 
 bool Compo::eventFilter(QObject* o, QEvent* e) {
     if (!descargado_ && combo1_ && o == combo1_->lineEdit()) {
         if (e->type() == QEvent::MouseButtonDblClick) Combo1_DblClick();
         return false;
-    }
-    if (!descargado_ && e->type() == QEvent::KeyPress) {
-        const int i = indiceCampo(qobject_cast<QWidget*>(o));
-        if (i >= 0) {
-            auto* tecla = static_cast<QKeyEvent*>(e);
-            return Form_KeyDown(tecla) || Campo_KeyPress(i, tecla);
-        }
     }
     return Mantenimiento::eventFilter(o, e);
 }

@@ -11,9 +11,10 @@
 // with its lines as one unit of work. A component that a company recommends or accepts is not
 // deleted; one that is goes with its lines in one transaction. Modeless; one window at a time.
 //
-// The four whole-number boxes take digits only, at most four, and show their value grouped
-// ("#,##0") while they do not have the focus; the cost box shows "####0.00" and is prepared
-// for typing when entered.
+// The four whole-number boxes take digits only, at most four (anything else is refused with
+// the message of the box's own check), and show their value grouped ("#,##0") while they do
+// not have the focus; the cost box shows "####0.00" and is prepared for typing when entered
+// (platform/cajas). The loading text of the status line lasts while the window loads.
 
 #include <memory>
 
@@ -63,9 +64,6 @@ public:
     // The cost box getting and losing the focus while editing.
     void Coste_GotFocus();
     void Coste_LostFocus();
-    // The key filter of the five number boxes: true when the key is discarded.
-    bool Campo_KeyPress(int index, QKeyEvent* tecla);
-
     void Grid1_DblClick();
     void Grid1_RowColChange(int columna);
 

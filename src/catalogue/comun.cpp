@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -101,10 +100,6 @@ QStringList ficherosBmp(const QString& rutaApp) {
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
         if (f.fileName().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) lista << f.fileName();
     return lista;
-}
-
-bool focoDeSistema(const QFocusEvent* e) {
-    return e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason;
 }
 
 }  // namespace catalogue

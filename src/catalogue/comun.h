@@ -7,9 +7,9 @@
 #include <QVariant>
 #include <exception>
 
+#include "platform/cajas/cajas.h"
 #include "platform/pasos/pasos.h"
 
-class QFocusEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -56,8 +56,8 @@ bool tieneImagen(const QLabel* etiqueta);
 // folder, sorted by name. Throws std::runtime_error when the folder cannot be listed.
 QStringList ficherosBmp(const QString& rutaApp);
 
-// A focus change that the window system makes on its own (a pop-up list opening, the window
-// being deactivated or activated again) rather than the user's moving between fields.
-bool focoDeSistema(const QFocusEvent* e);
+// A focus change that the window system makes on its own rather than the user's moving
+// between fields.
+using cajas::focoDeSistema;
 
 }  // namespace catalogue

@@ -1,6 +1,8 @@
 #include "catalogue/mantenimiento.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -53,6 +55,10 @@ Mantenimiento::Mantenimiento(board::Aplicacion& app, const Variante& variante, Q
     picture1_ = new QLabel(this);
     picture1_->setScaledContents(true);
     picture1_->setFrameShape(QFrame::Box);
+    // The picture takes the keyboard too, while editing, when the bitmap is chosen: the space
+    // bar does what its double click does, and its frame thickens while it has the focus.
+    picture1_->setFocusPolicy(Qt::StrongFocus);
+    camposDeEdicion_.anyadir(picture1_);
 
     connect(anyadir_, &QPushButton::clicked, this, [this] {
         if (var_.anyadirOcultaBotones) {
@@ -149,6 +155,7 @@ void Mantenimiento::Direc_Click(int index) {
 }
 
 void Mantenimiento::cambiar_modo(bool examinar) {
+    camposDeEdicion_.editando(!examinar);
     saltando([&] { framEditar_->setVisible(examinar); });
     saltando([&] { framActualizar_->setVisible(!examinar); });
     if (var_.imagenEnCambiarModo) saltando([&] { picture1_->show(); });
@@ -313,8 +320,28 @@ void Mantenimiento::pista(const QString& texto) { prompts::mensaje_estado(texto,
 
 void Mantenimiento::enviarTab() { focusNextChild(); }
 
+void Mantenimiento::pasarDeLargo() {
+    if (razonFoco_ == Qt::BacktabFocusReason)
+        focusPreviousChild();
+    else
+        focusNextChild();
+}
+
 void Mantenimiento::vigilar(QWidget* w) {
     if (w) w->installEventFilter(this);
+}
+
+void Mantenimiento::soloAlEditar(std::initializer_list<QWidget*> campos) {
+    for (QWidget* w : campos) camposDeEdicion_.anyadir(w);
+}
+
+void Mantenimiento::ordenDeTabulacion(std::initializer_list<QWidget*> orden) {
+    QWidget* anterior = nullptr;
+    for (QWidget* w : orden) {
+        if (anterior) setTabOrder(anterior, w);
+        anterior = w;
+        vigilar(w);
+    }
 }
 
 bool Mantenimiento::Form_KeyDown(QKeyEvent* tecla) {
@@ -331,8 +358,11 @@ bool Mantenimiento::Form_KeyDown(QKeyEvent* tecla) {
     }
     if (modificando_ || anyadiendo_ || buscando_) return false;
     // Browsing: moving between fields and typed characters go through; the editing keys
-    // (Delete, the arrows, Home, End, ...) do nothing.
+    // (Delete, the arrows, Home, End, ...) do nothing in a field. A list or a button takes
+    // its keys: the arrows move through a list.
     if (k == Qt::Key_Tab || k == Qt::Key_Backtab) return false;
+    QWidget* foco = QApplication::focusWidget();
+    if (!qobject_cast<QLineEdit*>(foco) && !qobject_cast<QComboBox*>(foco)) return false;
     const QString texto = tecla->text();
     if (!texto.isEmpty() && (texto.at(0).isPrint() || texto.at(0) == QChar('\b'))) return false;
     return true;
@@ -349,17 +379,21 @@ bool Mantenimiento::eventFilter(QObject* o, QEvent* e) {
     if (!w) return QDialog::eventFilter(o, e);
     switch (e->type()) {
     case QEvent::KeyPress:
+        if (teclaDeControl(w, static_cast<QKeyEvent*>(e))) return true;
         if (Form_KeyDown(static_cast<QKeyEvent*>(e))) return true;
         break;
     case QEvent::FocusIn: {
         auto* f = static_cast<QFocusEvent*>(e);
+        if (w == picture1_) picture1_->setLineWidth(2);
         if (f->reason() == Qt::PopupFocusReason) break;
         if (f->reason() == Qt::ActiveWindowFocusReason && w == ultimoFoco_) break;
         ultimoFoco_ = w;
+        razonFoco_ = f->reason();
         alGanarFoco(w);
         break;
     }
     case QEvent::FocusOut:
+        if (w == picture1_) picture1_->setLineWidth(1);
         if (focoDeSistema(static_cast<QFocusEvent*>(e))) break;
         alPerderFoco(w);
         break;
@@ -374,6 +408,37 @@ bool Mantenimiento::eventFilter(QObject* o, QEvent* e) {
     default: break;
     }
     return QDialog::eventFilter(o, e);
+}
+
+bool Mantenimiento::teclaDeControl(QWidget* w, QKeyEvent* tecla) {
+    const Qt::KeyboardModifiers mod = tecla->modifiers() & ~Qt::KeypadModifier;
+    const int k = tecla->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (w == file1_ && mod == Qt::NoModifier && (enter || k == Qt::Key_Space)) {
+        // The file list's choice; the focus goes back to the file name.
+        File1_DblClick();
+        if (file1_->isHidden() && !campo8_->isHidden()) campo8_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (w == campo8_ && ((k == Qt::Key_F4 && mod == Qt::NoModifier) || (k == Qt::Key_Down && mod == Qt::AltModifier))) {
+        Campo8_DblClick();
+        if (!file1_->isHidden()) {
+            if (!file1_->currentItem() && file1_->count() > 0) file1_->setCurrentRow(0);
+            file1_->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    if (k == Qt::Key_Space && mod == Qt::NoModifier) {
+        if (w == picture1_) {
+            Picture1_DblClick();
+            return true;
+        }
+        if (qobject_cast<QTableWidget*>(w)) {
+            alDobleClic(w);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Mantenimiento::keyPressEvent(QKeyEvent* e) {

@@ -12,7 +12,10 @@
 // The window sees every key before the focused field (Enter moves on as Tab does, Esc cancels
 // an edit, and while browsing the editing keys do nothing) and every focus change of its
 // fields, which is where the hints go to the status line and where the guards send the focus
-// back. A focus change that the window system makes on its own (a pop-up list, the window being
+// back. Every control works from the keyboard: Tab reaches the buttons and the navigation in
+// both modes (the guarded fields only while editing), the space bar presses a button and does
+// what a double click does on the picture, the file list and a list of lines, F4 or Alt+Down
+// opens the file list from the file name, and Enter in the file list chooses its file. A focus change that the window system makes on its own (a pop-up list, the window being
 // deactivated by a message box and activated again) is no field's getting or losing the focus.
 //
 // Each window gives its own fields, defaults, save, delete test and unload; the differences of
@@ -27,6 +30,7 @@
 #include "board/aplicacion.h"
 #include "catalogue/comun.h"
 #include "catalogue/lineas.h"
+#include "platform/pantalla/teclado.h"
 
 class QCheckBox;
 class QFrame;
@@ -165,9 +169,17 @@ protected:
     static void pista(const QString& texto);
     // The Tab keystroke the window sends to move on to the next field.
     void enviarTab();
+    // A field that may not be entered passes the focus on, the way it came: to the next
+    // control, or to the one before it when it came by Shift+Tab.
+    void pasarDeLargo();
 
     // Watches a field: its keys, focus changes and double clicks reach the window.
     void vigilar(QWidget* w);
+    // Fields that the keyboard reaches only while editing: while browsing their guards send
+    // the focus on, and Tab passes them by.
+    void soloAlEditar(std::initializer_list<QWidget*> campos);
+    // Puts the controls in this Tab order (which Enter follows) and watches each of them.
+    void ordenDeTabulacion(std::initializer_list<QWidget*> orden);
     // Places the picture in its frame at the chooser's two heights.
     void colocarImagen(bool conNombre);
 
@@ -210,6 +222,9 @@ protected:
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // The keys that stand for a double click (file list, file name, picture, lists); true
+    // when the key was taken.
+    bool teclaDeControl(QWidget* w, QKeyEvent* tecla);
     void closeEvent(QCloseEvent* e) override;
 
     board::Aplicacion& app_;
@@ -221,6 +236,7 @@ protected:
     QVariantList marcador_;
     bool descargado_ = false;
     QWidget* ultimoFoco_ = nullptr;
+    Qt::FocusReason razonFoco_ = Qt::OtherFocusReason;   // of the last field entered
 
     QFrame* framEditar_;
     QFrame* framActualizar_;
@@ -236,6 +252,7 @@ protected:
     QLineEdit* campo8_;
     QListWidget* file1_;
     QLabel* picture1_;
+    pantalla::CamposDeEdicion camposDeEdicion_;
 };
 
 }  // namespace catalogue

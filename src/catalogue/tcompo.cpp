@@ -89,13 +89,12 @@ TCompo::TCompo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, var
     sitio(direc_[2], 6600, 3960, 495, 315);
     sitio(direc_[3], 7140, 3960, 495, 315);
 
-    // Tab order, which Enter follows: the fields, then the buttons.
-    QWidget* orden[] = {campo_[0], campo_[1], logico_[0], logico_[1], logico_[2], campo8_, file1_,
-                        anyadir_,  modificar_, encontrar_, actualizar_, cancelar_, borrar_, salir_,
-                        direc_[0], direc_[1],  direc_[2],  direc_[3]};
-    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
-    for (QWidget* w : orden) vigilar(w);
-    vigilar(picture1_);
+    // Tab order, which Enter follows: as the window shows its controls, top to bottom and
+    // left to right.
+    ordenDeTabulacion({anyadir_, modificar_, encontrar_, actualizar_, cancelar_, borrar_, salir_, campo_[0],
+                       campo_[1], logico_[0], logico_[1], logico_[2], campo8_, picture1_, file1_, direc_[0],
+                       direc_[1], direc_[2], direc_[3]});
+    soloAlEditar({campo_[1], logico_[0], logico_[1], logico_[2], campo8_});
 }
 
 TCompo::~TCompo() = default;
@@ -181,7 +180,7 @@ void TCompo::alGanarFoco(QWidget* w) {
     if (w == campo_[0]) {
         pista(textos::kPistaCodigoTipo);
         // The code of a stored row cannot be changed.
-        if (modificando_) enviarTab();
+        if (modificando_) pasarDeLargo();
         return;
     }
     if (w == campo_[1]) {

@@ -39,6 +39,8 @@ namespace {
 const QString kTabla = QString::fromLatin1(database::tables::Project);
 // The quantity box: four digit positions, "_" for an empty one.
 const QString kMascaraCantidad = QStringLiteral("0000;_");
+constexpr int kCifrasCantidad = 4;
+const QString kRechazoCantidad = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
 constexpr int kLineaMaxima = 32767;
 
 // A text box shows an empty field as a single blank.
@@ -94,7 +96,7 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     txt_tipo_ = caja(QStringLiteral("Tipo:"), 1740, 5280);
     txt_tipo_->setMaxLength(50);
     masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
-    cantidad_ = new cajas::CajaMascara(masked1_, kMascaraCantidad);
+    cantidad_ = new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad);
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
     coste_ = std::make_unique<cajas::CajaImporte>(masked2_);
 
@@ -136,9 +138,13 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
         direc_[i] = new QPushButton(pie);
         direc_[i]->setGeometry(sheet::aPixeles(sitios[i], this));
         direc_[i]->setAutoDefault(false);
-        direc_[i]->setFocusPolicy(Qt::NoFocus);
         connect(direc_[i], &QPushButton::clicked, this, [this, i] { Direc_Click(i); });
     }
+    // The navigation buttons follow the panels in the Tab order, left to right as they stand.
+    setTabOrder(cancelar_, direc_[1]);
+    setTabOrder(direc_[1], direc_[0]);
+    setTabOrder(direc_[0], direc_[3]);
+    setTabOrder(direc_[3], direc_[2]);
     direc_[0]->setText(QStringLiteral("<<"));
     direc_[3]->setText(QStringLiteral(">>"));
     direc_[1]->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -146,6 +152,12 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     estado_ = new QLabel(pie);
     estado_->setGeometry(px(1320, 30, 7305 - 2 * 1320, 420));
     estado_->setAlignment(Qt::AlignCenter);
+
+    // While browsing, the boxes whose guard sends the focus to "&Modificar" are left out of
+    // the Tab order, so that the keyboard reaches the buttons and the navigation.
+    for (QWidget* w : {static_cast<QWidget*>(txt_descripcion_), static_cast<QWidget*>(txt_tipo_),
+                       static_cast<QWidget*>(masked1_), static_cast<QWidget*>(masked2_)})
+        camposDeEdicion_.anyadir(w);
 }
 
 FrmCompVariables::~FrmCompVariables() = default;
@@ -236,12 +248,14 @@ void FrmCompVariables::limpiarCampos() {
 }
 
 void FrmCompVariables::modoEdicion() {
+    camposDeEdicion_.editando(true);
     fram_editar_->hide();
     fram_actualizar_->show();
     editando_ = -1;
 }
 
 void FrmCompVariables::modoConsulta() {
+    camposDeEdicion_.editando(false);
     fram_editar_->show();
     fram_actualizar_->hide();
     editando_ = 0;
@@ -318,7 +332,9 @@ void FrmCompVariables::actualiza_Click() {
     }
     QString sql = QStringLiteral("UPDATE {Project} SET {Project:Codigo} = ?, {Project:Descripcion} = ?, "
                                  "{Project:Tipo} = ?, {Project:Cantidad} = ?");
-    QVariantList valores{valorTexto(txt_nombre_->text()), valorTexto(txt_descripcion_->text()),
+    // The reference is a code: the blank shown for an empty field, or typed around it, is not
+    // part of it.
+    QVariantList valores{valorTexto(txt_nombre_->text().trimmed()), valorTexto(txt_descripcion_->text()),
                          valorTexto(txt_tipo_->text())};
     const QString cantidad = cantidad_->digitos();
     valores << (cantidad.isEmpty() ? 0.0 : cantidad.toDouble());
@@ -404,8 +420,14 @@ bool FrmCompVariables::eventFilter(QObject* o, QEvent* e) {
     } else if (e->type() == QEvent::FocusOut && o == masked2_) {
         // Only a focus that really leaves the box: not the dialog losing the active window.
         if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) MaskedEdit2_LostFocus();
-    } else if (e->type() == QEvent::KeyPress && o == masked2_) {
-        if (cajas::CajaImporte::teclaRechazada(static_cast<QKeyEvent*>(e))) return true;
+    }
+    // A text box that shows only the blank of an empty field is entered with the blank
+    // selected, so that what is typed replaces it.
+    if (e->type() == QEvent::FocusIn && !cajas::focoDeSistema(static_cast<QFocusEvent*>(e))) {
+        auto* texto = qobject_cast<QLineEdit*>(o);
+        if ((o == txt_nombre_ || o == txt_descripcion_ || o == txt_tipo_) && texto->hasFocus() &&
+            texto->text() == QStringLiteral(" "))
+            cajas::seleccionarAlEntrar(texto);
     }
     return QDialog::eventFilter(o, e);
 }

@@ -15,11 +15,13 @@
 // "Referencia:" pass the focus on to "&Modificar".
 //
 // The cost box, while editing, shows the amount with a point, all of it selected, takes only
-// digits, "." and Backspace, and on leaving shows the amount as "####0.00" with a decimal comma
-// ("12.5" becomes "12,50", an empty box "0,00"); the amount stored is the one it shows. A cost
-// that is not one number (two points typed) is refused by "&Actualizar" with a message, and the
-// row stays as it was. The quantity box holds up to four digits; it stores the number it shows,
-// wherever the cursor stood while it was typed.
+// digits, one decimal mark ("." or ",") and Backspace, and on leaving shows the amount as
+// "####0.00" with a decimal comma ("12.5" and "12,5" become "12,50", an empty box "0,00"); the
+// amount stored is the one it shows. The quantity box holds up to four digits, is entered with
+// them selected, and stores the number it shows, wherever the cursor stood while it was typed.
+// Either box refuses any other character with a message (platform/cajas). The reference is
+// stored without leading or trailing blanks; a text box that shows the blank of an empty field
+// is entered with it selected.
 //
 // Every statement binds the project's name, so a name holding an apostrophe works like any
 // other. Nothing is stored on leaving, nor any window placement.
@@ -29,6 +31,8 @@
 #include <QVector>
 #include <memory>
 #include <optional>
+
+#include "platform/pantalla/teclado.h"
 
 class QFrame;
 class QLabel;
@@ -41,7 +45,7 @@ class Aplicacion;
 
 namespace cajas {
 class CajaImporte;
-class CajaMascara;
+class CajaEntera;
 }
 
 namespace projects {
@@ -137,7 +141,7 @@ private:
     QLineEdit* masked1_;
     QLineEdit* masked2_;
     std::unique_ptr<cajas::CajaImporte> coste_;
-    cajas::CajaMascara* cantidad_;   // owned by its box
+    cajas::CajaEntera* cantidad_;   // owned by its box
     QLabel* estado_;
     QFrame* fram_editar_;
     QFrame* fram_actualizar_;
@@ -149,6 +153,7 @@ private:
     QPushButton* salir_;
     QPushButton* actualiza_;
     QPushButton* cancelar_;
+    pantalla::CamposDeEdicion camposDeEdicion_;
 };
 
 }  // namespace projects

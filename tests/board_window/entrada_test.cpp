@@ -18,6 +18,7 @@
 #include "board_window/entrada.h"
 #include "board_window/textos.h"
 #include "common/prompts_con_accion.h"
+#include "common/teclear.h"
 #include "design/disenyo.h"
 #include "design/seleccion.h"
 #include "prueba_ventanas.h"
@@ -158,6 +159,49 @@ TEST_F(EntradaPrueba, AlDejarUnaCuentaQuedaUnNumeroDeCeroADoscientos) {
     d.Campo_GotFocus(2);
     EXPECT_TRUE(d.campo(2)->text().isEmpty());
     EXPECT_EQ(linea.textos, QStringList{board_window::kAyudaActRea});
+}
+
+// A count is a whole number: a decimal mark, an exponent or any other character that is no
+// figure is refused as it is typed, with a message that names the box, and the board is
+// designed with the counts the boxes show. (Entering a count box empties it: each is entered
+// once, by Tab from the one before.)
+TEST_F(EntradaPrueba, LasCuentasSoloTomanNumerosEnteros) {
+    using testing_support::escribirHastaAviso;
+    using testing_support::teclear;
+    const struct {
+        const char* tecleado;
+        const char* aviso;
+        const char* queda;
+    } casos[] = {
+        {"8.5", "Introduzca el Nº de Contadores Monofásicos correctamente: sólo cifras, sin decimales.", "8"},
+        {"2e1", "Introduzca el Nº de Contadores Trifásicos correctamente: sólo cifras, sin decimales.", "2"},
+        {"1,5", "Introduzca el Nº de Contadores Activa / Reactiva correctamente: sólo cifras, sin decimales.", "1"},
+    };
+    Entrada& d = dialogo();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.companyia()->setEditText(QStringLiteral("ENX"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.filaVisible(i)) << i;
+    d.companyia()->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(casos[i].tecleado);
+        prompts.clear();
+        teclear(Qt::Key_Tab, QStringLiteral("\t"));
+        ASSERT_EQ(QApplication::focusWidget(), d.campo(i));
+        EXPECT_EQ(escribirHastaAviso(QString::fromLatin1(casos[i].tecleado), prompts), true);
+        EXPECT_EQ(prompts.messages(), QStringList{QString::fromUtf8(casos[i].aviso)});
+        EXPECT_EQ(d.campo(i)->text(), QString::fromLatin1(casos[i].queda));
+    }
+    teclear(Qt::Key_Tab, QStringLiteral("\t"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d.campo(i)->text(), QString::fromLatin1(casos[i].queda)) << i;
+    prompts.clear();
+    Pizarra* p = d.Aceptar_Click();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->estaCerrada());
+    EXPECT_EQ(p->modelo().elementos[0], QStringLiteral("8"));
+    EXPECT_EQ(p->modelo().elementos[1], QStringLiteral("2"));
+    EXPECT_EQ(p->modelo().elementos[2], QStringLiteral("1"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 }
 
 TEST_F(EntradaPrueba, LosSpinDeLasCuentas) {

@@ -14,6 +14,7 @@
 
 #include "catalogo_fixture.h"
 #include "common/eventos.h"
+#include "common/teclear.h"
 #include "catalogue/adicionales.h"
 #include "catalogue/comun.h"
 #include "catalogue/listacompo.h"
@@ -29,6 +30,8 @@ namespace textos = catalogue::textos;
 using prompts::Button;
 using testing_support::atajo;
 using testing_support::clic;
+using testing_support::recorrerConTab;
+using testing_support::teclear;
 
 namespace {
 
@@ -360,6 +363,66 @@ TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 12.25);
     EXPECT_EQ(w->MaskedEdit1()->text(), "12,25");
+}
+
+// Whatever is typed into the cost box, however the box was entered and over whatever part of
+// the amount, the box ends showing one amount and that amount is stored; what is no amount is
+// refused at once with a message.
+TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
+    for (const auto& c : testing_support::casosImporte()) {
+        SCOPED_TRACE(c.nombre);
+        base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = ?", {c.antes});
+        abrir();
+        activar(w.get());
+        prompts.clear();
+        clic(w->Modificar());
+        ASSERT_TRUE(w->editando());
+        const int clave = claveActual();
+        testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), c.entrada, c.tecleado,
+                                       c.aviso ? testing_support::kRechazoCoste : "", c.mostrado, prompts);
+        clic(w->actualiza());
+        EXPECT_FALSE(w->editando());
+        EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), c.guardado);
+        w->close();
+    }
+}
+
+// The window is modal: the keyboard alone browses the records and edits one. Tab reaches the
+// buttons, the reference and the navigation buttons while browsing, and every field while
+// editing; the space bar presses the focused button.
+TEST_F(Adicionales, SeUsaEnteraConElTeclado) {
+    activar(w.get());
+    const QList<QWidget*> examinando = {w->Encontrar(), w->Anyadir(), w->Borrar(),  w->Salir(),
+                                        w->Text(1),     w->Direc(0),  w->Direc(1),  w->Direc(2),
+                                        w->Direc(3),    w->Modificar()};
+    EXPECT_EQ(recorrerConTab(w->Modificar(), examinando.size()), examinando);
+    QList<QWidget*> alReves(examinando.rbegin() + 1, examinando.rend());
+    alReves << w->Modificar();
+    EXPECT_EQ(recorrerConTab(w->Modificar(), alReves.size(), true), alReves);
+
+    // The records, one after another, from the keyboard.
+    const int primera = claveActual();
+    recorrerConTab(w->Text(1), 3);
+    ASSERT_EQ(QApplication::focusWidget(), w->Direc(2));
+    teclear(Qt::Key_Space, " ");
+    EXPECT_NE(claveActual(), primera);
+    EXPECT_EQ(referencia(), w->tabla()->text("Referencia interna"));
+    teclear(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    teclear(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w->Direc(0));
+    teclear(Qt::Key_Space, " ");
+    EXPECT_EQ(claveActual(), primera);
+    EXPECT_EQ(w->Estado()->text(), textos::kPrincipio);
+
+    // Edit mode: every field is reached.
+    w->Modificar()->setFocus();
+    teclear(Qt::Key_Space, " ");
+    ASSERT_TRUE(w->editando());
+    const QList<QWidget*> editando = {w->Cancelar(), w->Text(1),   w->Text(2),   w->Text(4),   w->Text(5),
+                                      w->MaskedEdit1(), w->Direc(0), w->Direc(1), w->Direc(2), w->Direc(3),
+                                      w->actualiza()};
+    EXPECT_EQ(recorrerConTab(w->actualiza(), editando.size()), editando);
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(Adicionales, AnyadirDaUnaClaveNuevaQueNingunaFormulaUsa) {

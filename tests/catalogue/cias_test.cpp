@@ -15,6 +15,7 @@
 
 #include "catalogo_fixture.h"
 #include "common/eventos.h"
+#include "common/teclear.h"
 #include "catalogue/cias_ele.h"
 #include "catalogue/comun.h"
 #include "catalogue/textos.h"
@@ -26,6 +27,9 @@ using namespace catalogo_test;
 using catalogue::Cias_Ele;
 namespace textos = catalogue::textos;
 using prompts::Button;
+using testing_support::Entrada;
+using testing_support::recorrerConTab;
+using testing_support::teclear;
 
 namespace {
 
@@ -230,6 +234,57 @@ TEST_F(Cias, ValoresDeMedidasQueSeAceptan) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// A measure box takes whole millimetres: entered, what it shows is selected; a decimal mark, an
+// exponent or a fifth figure is refused as it is typed, with the message of the box's check;
+// what the box shows is stored.
+TEST_F(Cias, LasMedidasGuardanLoQueMuestranORechazan) {
+    const testing_support::CasoEntero casos[] = {
+        {"máxima por Tab", 0, Entrada::Tab, "1500", {}, "1500"},
+        {"máxima por un clic", 0, Entrada::Clic, "1500", {}, "1500"},
+        {"máxima con Ctrl+A", 0, Entrada::CtrlA, "1500", {}, "1500"},
+        {"máxima con cinco cifras", 0, Entrada::Tab, "12345", textos::kAltMaxMal, "1234"},
+        {"mínima con decimales", 1, Entrada::Tab, "3.5", textos::kAltMinMal, "3"},
+        {"mínima con coma decimal", 1, Entrada::Clic, "3,5", textos::kAltMinMal, "3"},
+        {"tolerancia con exponente", 2, Entrada::Tab, "1e2", textos::kToleranciaMal, "1"},
+    };
+    const char* columnas[3] = {"Alt_Max_Columna", "Alt_Min_Suelo", "Tol_Contador"};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        abrir();
+        activar(w.get());
+        prompts.clear();
+        for (int i = 0; i < 3; ++i) prompts.answer(Button::Ok);
+        testing_support::clic(w->Modificar());
+        ASSERT_TRUE(w->modificando());
+        QWidget* anterior = c.caja == 0 ? w->Direc(3) : static_cast<QWidget*>(w->Campo(c.caja - 1));
+        testing_support::teclearEnCaja(w->Campo(c.caja), anterior, c.entrada, c.tecleado, c.aviso, c.mostrado, prompts);
+        testing_support::clic(w->Actualizar());
+        EXPECT_FALSE(w->modificando()) << prompts.messages().join("|");
+        EXPECT_EQ(campo(base(), "Companyias_Electricas", "Codigo", "ENX", columnas[c.caja]).toString(), c.mostrado);
+        w->close();
+    }
+}
+
+// While browsing Tab passes the guarded fields by and reaches the code box, the list, the
+// buttons and the navigation; while editing, Shift+Tab goes back past the code box as Tab goes
+// forward past it; no list keeps the focus.
+TEST_F(Cias, TabRecorreLaVentanaEnLosDosModos) {
+    activar(w.get());
+    const QList<QWidget*> examinando = {w->Modificar(), w->Encontrar(), w->Borrar(),   w->Salir(),
+                                        w->Direc(0),    w->Direc(1),    w->Direc(2),   w->Direc(3),
+                                        w->Campo0(0),   w->Grid1(),     w->Anyadir()};
+    EXPECT_EQ(recorrerConTab(w->Anyadir(), examinando.size()), examinando);
+    QList<QWidget*> alReves(examinando.rbegin() + 1, examinando.rend());
+    alReves << w->Anyadir();
+    EXPECT_EQ(recorrerConTab(w->Anyadir(), alReves.size(), true), alReves);
+
+    testing_support::clic(w->Modificar());
+    ASSERT_TRUE(w->modificando());
+    EXPECT_EQ(recorrerConTab(w->Logico(0), 2, true), QList<QWidget*>({w->Campo0(1), w->Campo(2)}));
+    EXPECT_EQ(recorrerConTab(w->Campo(2), 2), QList<QWidget*>({w->Campo0(1), w->Logico(0)}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 // A height typed that would be stored outside the check is refused, whether the save comes by
 // the mouse or by its key.
 TEST_F(Cias, UnaAlturaQueSeGuardariaFueraDeLaComprobacionSeRechaza) {
@@ -244,12 +299,15 @@ TEST_F(Cias, UnaAlturaQueSeGuardariaFueraDeLaComprobacionSeRechaza) {
         ASSERT_TRUE(w->modificando());
         testing_support::clic(w->Campo(0));
         w->Campo(0)->selectAll();
-        escribir(w->Campo(0), "0.4");
+        // The decimal point is refused as it is typed; what is left, 0, is refused by the save.
+        escribir(w->Campo(0), "0.");
+        EXPECT_EQ(prompts.messages(), QStringList{textos::kAltMaxMal});
+        EXPECT_EQ(w->Campo(0)->text(), "0");
         if (conRaton)
             testing_support::clic(w->Actualizar());
         else
             testing_support::atajo(w->Campo(0), Qt::Key_A);
-        EXPECT_EQ(prompts.messages(), QStringList{textos::kAltMaxMal});
+        EXPECT_EQ(prompts.messages(), QStringList({textos::kAltMaxMal, textos::kAltMaxMal}));
         EXPECT_TRUE(w->modificando());
         EXPECT_EQ(campo(base(), "Companyias_Electricas", "Codigo", cia, "Alt_Max_Columna"), antes);
         w->close();
@@ -595,7 +653,7 @@ TEST_F(Cias, EnterSigueElOrdenDeTabulacion) {
     w->anyadir_registro();
     QWidget* orden[] = {w->Campo0(0), w->Campo0(1), w->Logico(0), w->Logico(1), w->Logico(2), w->Logico(3),
                         w->Logico(10), w->Logico(4), w->Logico(5), w->Logico(6), w->Combo1(0), w->Logico(7),
-                        w->Combo1(1), w->Logico(8), w->Combo1(2), w->Logico(9), w->Grid1()};
+                        w->Combo1(1), w->Logico(8), w->Combo1(2), w->Logico(9), w->Picture1(), w->Grid1()};
     EXPECT_EQ(QApplication::focusWidget(), orden[0]);
     for (size_t i = 1; i < std::size(orden); ++i) {
         tecla(QApplication::focusWidget(), Qt::Key_Return);

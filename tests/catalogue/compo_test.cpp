@@ -14,6 +14,7 @@
 
 #include "catalogo_fixture.h"
 #include "common/eventos.h"
+#include "common/teclear.h"
 #include "catalogue/comun.h"
 #include "catalogue/compo.h"
 #include "catalogue/textos.h"
@@ -27,6 +28,11 @@ namespace textos = catalogue::textos;
 using prompts::Button;
 using testing_support::atajo;
 using testing_support::clic;
+using testing_support::Entrada;
+using testing_support::escribirHastaAviso;
+using testing_support::recorrerConTab;
+using testing_support::teclear;
+using testing_support::teclearEnCaja;
 
 namespace {
 
@@ -76,7 +82,6 @@ protected:
 
 TEST_F(Componentes, LaCargaMuestraElPrimerComponenteYSusCompanias) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Componentes SELVANE"));
-    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Cargando el Formulario Componentes, Espere Por Favor ..."));
     EXPECT_EQ(codigo(), "SL270/1K");
     EXPECT_EQ(w->Campo0(1)->text(), QStringLiteral("Caja para 1 contador monofásico"));
     EXPECT_EQ(w->Campo0(2)->text(), "QZ10101");
@@ -322,18 +327,20 @@ TEST_F(Componentes, LaCajaDeCoste) {
     w->Actualizar_Click();
     EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 0.0);
 
-    // "0" is offered as 0.00; a text with two points is no number and is not stored.
+    // "0" is offered as 0.00; a text that holds two points (put there by other means than
+    // typing) keeps the first as its decimal mark, and the amount shown is stored.
     w->modificar_registro();
     w->Campo(2)->setText("0");
     enfocar(w->Campo(2));
     EXPECT_EQ(w->Campo(2)->text(), "0.00");
     w->Campo(2)->setText("1.2.3");
     enfocar(w->Campo(0));
+    EXPECT_EQ(w->Campo(2)->text(), "1,23");
     prompts.clear();
     w->Actualizar_Click();
-    EXPECT_EQ(prompts.messages(), QStringList{textos::kReintente});
-    EXPECT_TRUE(w->modificando());
-    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 0.0);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(w->modificando());
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 1.23);
 }
 
 // The amount stored is the one the box shows, whether the save comes by the mouse or by its
@@ -392,6 +399,129 @@ TEST_F(Componentes, LasCajasDeNumerosSoloTomanCifras) {
     enfocar(w->Campo(3));
     EXPECT_EQ(w->Campo(0)->text(), "9.876");
     EXPECT_EQ(w->numero(0), 9876);
+}
+
+// Whatever is typed into the cost box, however the box was entered and over whatever part of
+// the amount, the box ends showing one amount and that amount is stored; what is no amount is
+// refused at once with a message.
+TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
+    for (const auto& c : testing_support::casosImporte()) {
+        SCOPED_TRACE(c.nombre);
+        ponerCampo("SL270/1K", "Coste", c.antes);
+        abrir();
+        activar(w.get());
+        prompts.clear();
+        clic(w->Modificar());
+        ASSERT_TRUE(w->modificando());
+        teclearEnCaja(w->Campo(2), w->Campo(4), c.entrada, c.tecleado, c.aviso ? testing_support::kRechazoCoste : "",
+                      c.mostrado, prompts);
+        EXPECT_EQ(QApplication::focusWidget(), w->Grid1());
+        clic(w->Actualizar());
+        EXPECT_FALSE(w->modificando()) << prompts.messages().join("|");
+        EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), c.guardado);
+        EXPECT_EQ(w->Campo(2)->text(), c.mostrado);
+        w->close();
+    }
+}
+
+// A whole-number box is entered with what it shows selected, by Tab, by a click or with
+// Ctrl+A; a decimal mark, an exponent or any other character that is no figure is refused as
+// it is typed, with the message of the box's own check; what the box shows is stored.
+TEST_F(Componentes, LasCajasDeEnterosGuardanLoQueMuestranORechazan) {
+    const testing_support::CasoEntero casos[] = {
+        {"anchura por Tab", 0, Entrada::Tab, "5", {}, "5"},
+        {"anchura por un clic", 0, Entrada::Clic, "5", {}, "5"},
+        {"anchura con Ctrl+A", 0, Entrada::CtrlA, "3", {}, "3"},
+        {"anchura de tres cifras", 0, Entrada::Clic, "999", {}, "999"},
+        {"anchura con decimales", 0, Entrada::Tab, "3.5", textos::kAnchuraMal, "3"},
+        {"anchura con coma decimal", 0, Entrada::Clic, "3,5", textos::kAnchuraMal, "3"},
+        {"anchura con exponente", 0, Entrada::Tab, "1e3", textos::kAnchuraMal, "1"},
+        {"altura con decimales", 3, Entrada::Clic, "2.5", textos::kAlturaMal, "2"},
+        {"altura con signo", 3, Entrada::Tab, "+7", textos::kAlturaMal, "300"},
+        {"monofásicos con decimales", 1, Entrada::Tab, "1.5", textos::kMonoMal, "1"},
+    };
+    const char* columnas[5] = {"Anchura", "N_Conta_Monofasicos", "Coste", "Altura", "N_Conta_Trifasicos"};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ponerCampo("SL270/1K", "Anchura", 270);
+        ponerCampo("SL270/1K", "Altura", 300);
+        ponerCampo("SL270/1K", "N_Conta_Monofasicos", 1);
+        abrir();
+        activar(w.get());
+        prompts.clear();
+        clic(w->Modificar());
+        ASSERT_TRUE(w->modificando());
+        // The box before each in the Tab order (the code box is passed by while modifying).
+        QWidget* anterior = c.caja == 0 ? static_cast<QWidget*>(w->Cancelar()) : c.caja == 3 ? w->Campo(0) : w->Campo(3);
+        teclearEnCaja(w->Campo(c.caja), anterior, c.entrada, c.tecleado, c.aviso, c.mostrado, prompts);
+        clic(w->Actualizar());
+        EXPECT_FALSE(w->modificando()) << prompts.messages().join("|");
+        EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", columnas[c.caja]).toString(), c.mostrado);
+        w->close();
+    }
+}
+
+// Tab and Shift+Tab reach every control of the window in both modes, as the window shows them
+// top to bottom and left to right; no box or list keeps the focus.
+TEST_F(Componentes, TabRecorreTodosLosControlesEnLosDosModos) {
+    activar(w.get());
+    const QList<QWidget*> examinando = {w->Encontrar(), w->Salir(),   w->Campo0(0), w->Grid1(),   w->Direc(0),
+                                        w->Direc(1),    w->Direc(2),  w->Direc(3),  w->Modificar()};
+    EXPECT_EQ(recorrerConTab(w->Modificar(), examinando.size()), examinando);
+    QList<QWidget*> alReves(examinando.rbegin() + 1, examinando.rend());
+    alReves << w->Modificar();
+    EXPECT_EQ(recorrerConTab(w->Modificar(), alReves.size(), true), alReves);
+
+    clic(w->Modificar());
+    ASSERT_TRUE(w->modificando());
+    const QList<QWidget*> editando = {w->Cancelar(), w->Campo(0), w->Campo(3),  w->Campo(1),  w->Campo(4),
+                                      w->Campo(2),   w->Grid1(),  w->Picture1(), w->Direc(0), w->Direc(1),
+                                      w->Direc(2),   w->Direc(3), w->Actualizar()};
+    EXPECT_EQ(recorrerConTab(w->Actualizar(), editando.size()), editando);
+    QList<QWidget*> editandoAlReves(editando.rbegin() + 1, editando.rend());
+    editandoAlReves << w->Actualizar();
+    EXPECT_EQ(recorrerConTab(w->Actualizar(), editandoAlReves.size(), true), editandoAlReves);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// Enter moves on as Tab does, the space bar presses the focused button, Esc cancels an edit
+// and does nothing more while browsing; in the list the arrows move and the space bar does
+// what a double click does.
+TEST_F(Componentes, EnterEscapeYEspacio) {
+    activar(w.get());
+    w->Campo(0)->setFocus();   // sent on to "&Modificar" while browsing
+    ASSERT_EQ(QApplication::focusWidget(), w->Modificar());
+    teclear(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->Encontrar());
+    EXPECT_FALSE(w->modificando());
+    teclear(Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+
+    w->Direc(2)->setFocus();
+    teclear(Qt::Key_Space, " ");
+    EXPECT_EQ(codigo(), "SL315/2K");
+    w->Modificar()->setFocus();
+    teclear(Qt::Key_Space, " ");
+    ASSERT_TRUE(w->modificando());
+    EXPECT_EQ(recorrerConTab(w->Cancelar(), 1), QList<QWidget*>{w->Campo(0)});
+    teclear(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->Campo(3));
+    escribirHastaAviso("42", prompts);
+    teclear(Qt::Key_Escape);
+    EXPECT_FALSE(w->modificando());
+    EXPECT_EQ(w->Campo(3)->text(), "300");
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL315/2K", "Altura").toInt(), 300);
+
+    // The list: the arrows move while browsing, the space bar changes the "O" cell.
+    buscar("SLAU540");
+    w->Grid1()->setCurrentCell(0, 1);
+    w->Grid1()->setFocus();
+    teclear(Qt::Key_Down);
+    EXPECT_EQ(w->Grid1()->currentRow(), 1);
+    teclear(Qt::Key_Up);
+    teclear(Qt::Key_Space, " ");
+    EXPECT_EQ(opcion(base(), "SLAU540", "ENX"), QVariant(0));
+    EXPECT_EQ(w->Grid1()->item(0, 1)->text(), "0");
 }
 
 TEST_F(Componentes, EncontrarBuscaElCodigoEscrito) {
@@ -532,6 +662,22 @@ TEST_F(Componentes, UnFalloAlBorrarDejaElComponenteYSusLineas) {
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Ha Habido un error posiblemente de bloqueo")});
     EXPECT_EQ(contar(base(), "SELECT count(*) FROM {Componentes_Lineas} WHERE {Componentes_Lineas.Codigo} = 'SLR450/2K'"), 5);
     EXPECT_EQ(codigo(), "SLR450/2K");
+}
+
+// The loading text lasts while the window loads, and no longer.
+TEST_F(Componentes, ElTextoDeCargaDuraLoQueLaCarga) {
+    struct Registro : prompts::StatusLine {
+        QStringList textos;
+        void showStatus(const QString& t) override { textos << t; }
+    } registro;
+    prompts::setStatusLine(&registro);
+    abrir();
+    prompts::setStatusLine(nullptr);
+    ASSERT_FALSE(registro.textos.isEmpty());
+    EXPECT_EQ(registro.textos.first(), QStringLiteral("Cargando el Formulario Componentes, Espere Por Favor ..."));
+    EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Listo"));
+    activar(w.get());
+    EXPECT_NE(prompts::textoEstado(), registro.textos.first());
 }
 
 TEST_F(Componentes, AlCerrarQuitaLaMarcaYNoGuardaColocacion) {

@@ -15,6 +15,7 @@
 
 #include "catalogo_fixture.h"
 #include "common/eventos.h"
+#include "common/teclear.h"
 #include "catalogue/comun.h"
 #include "catalogue/tcompo.h"
 #include "catalogue/textos.h"
@@ -26,6 +27,7 @@ using namespace catalogo_test;
 using catalogue::TCompo;
 namespace textos = catalogue::textos;
 using prompts::Button;
+using testing_support::atajo;
 
 namespace {
 
@@ -285,9 +287,10 @@ TEST_F(Tipos, BuscarAlSalirDelCodigo) {
     EXPECT_EQ(prompts.messages(), QStringList{textos::kNoEncontrado});
     EXPECT_EQ(codigo(), "AU");
     EXPECT_FALSE(w->buscando());
-    // Browsing, the description sends the focus back to the code box.
-    EXPECT_EQ(QApplication::focusWidget(), w->Campo(0));
+    // Browsing, Tab passes the guarded fields by: the focus goes on to the navigation.
+    EXPECT_EQ(QApplication::focusWidget(), w->Direc(0));
     // Leaving the code box again does not search again.
+    enfocar(w->Campo(0));
     enfocar(w->Modificar());
     EXPECT_EQ(prompts.messages().size(), 1);
 
@@ -392,6 +395,61 @@ TEST_F(Tipos, ElSelectorDeSimbolos) {
     EXPECT_TRUE(catalogue::tieneImagen(w->Picture1()));
     w->Actualizar_Click();
     EXPECT_EQ(campo(base(), "Tipos_De_Componentes", "Codigo", "AR", "Directorio").toString(), "SL315_2K.BMP");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// The keyboard reaches every control. While browsing Tab passes the guarded fields by (they
+// would send the focus back to the code box) and reaches the buttons, the code box and the
+// navigation; while editing, every field, the picture and the file name; the symbol is chosen
+// with the space bar, F4, the arrows and Enter.
+TEST_F(Tipos, SeUsaEnteraConElTeclado) {
+    using testing_support::recorrerConTab;
+    using testing_support::teclear;
+    activar(w.get());
+    const QList<QWidget*> examinando = {w->Modificar(), w->Encontrar(), w->Borrar(), w->Salir(), w->Campo(0),
+                                        w->Direc(0),    w->Direc(1),    w->Direc(2), w->Direc(3), w->Anyadir()};
+    EXPECT_EQ(recorrerConTab(w->Anyadir(), examinando.size()), examinando);
+    QList<QWidget*> alReves(examinando.rbegin() + 1, examinando.rend());
+    alReves << w->Anyadir();
+    EXPECT_EQ(recorrerConTab(w->Anyadir(), alReves.size(), true), alReves);
+
+    // The navigation from the keyboard.
+    w->Direc(2)->setFocus();
+    teclear(Qt::Key_Space, " ");
+    EXPECT_EQ(codigo(), "AU");
+
+    w->Modificar()->setFocus();
+    teclear(Qt::Key_Space, " ");
+    ASSERT_TRUE(w->modificando());
+    EXPECT_EQ(QApplication::focusWidget(), w->Campo(1));
+    const QList<QWidget*> editando = {w->Cancelar(), w->Campo(1), w->Logico(0), w->Logico(1), w->Logico(2),
+                                      w->Picture1(), w->Direc(0), w->Direc(1),  w->Direc(2),  w->Direc(3),
+                                      w->Actualizar()};
+    EXPECT_EQ(recorrerConTab(w->Actualizar(), editando.size()), editando);
+    QList<QWidget*> editandoAlReves(editando.rbegin() + 1, editando.rend());
+    editandoAlReves << w->Actualizar();
+    EXPECT_EQ(recorrerConTab(w->Actualizar(), editandoAlReves.size(), true), editandoAlReves);
+
+    // The symbol: the picture shows the file name, F4 opens the file list, Enter chooses.
+    w->Picture1()->setFocus();
+    teclear(Qt::Key_Space, " ");
+    ASSERT_FALSE(w->Campo8()->isHidden());
+    teclear(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w->Campo8());
+    teclear(Qt::Key_F4);
+    ASSERT_FALSE(w->File1()->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), w->File1());
+    QStringList lista;
+    for (int i = 0; i < w->File1()->count(); ++i) lista << w->File1()->item(i)->text();
+    for (int i = 0; i < lista.indexOf("SL315_2K.BMP"); ++i) teclear(Qt::Key_Down);
+    teclear(Qt::Key_Return);
+    EXPECT_EQ(w->Campo8()->text(), "SL315_2K.BMP");
+    EXPECT_TRUE(w->File1()->isHidden());
+    EXPECT_TRUE(catalogue::tieneImagen(w->Picture1()));
+    EXPECT_EQ(QApplication::focusWidget(), w->Campo8());
+    atajo(w->Campo8(), Qt::Key_A);
+    EXPECT_FALSE(w->modificando());
+    EXPECT_EQ(campo(base(), "Tipos_De_Componentes", "Codigo", "AU", "Directorio").toString(), "SL315_2K.BMP");
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

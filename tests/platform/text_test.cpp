@@ -119,23 +119,27 @@ TEST(NumeroComa, ReadsAnAmountWrittenWithADecimalComma) {
     }
 }
 
-TEST(LimpiarNumero, KeepsDigitsTurnsFullStopsIntoCommasDropsTheRest) {
+TEST(LimpiarNumero, KeepsDigitsAndTheFirstDecimalMarkAsACommaDropsTheRest) {
     const struct {
         const char* entrada;
         const char* salida;
     } casos[] = {
         {"12.50", "12,50"},
         {"1.234,5", "1,2345"},
-        {"12,50", "1250"},
+        {"12,50", "12,50"},   // a comma typed is a decimal mark too
+        {"3,5", "3,5"},
+        {"38.5.00", "38,500"},  // "38.5" typed over the "35" of "35.00"
+        {"1,2.3", "1,23"},
         {"-3", "3"},
         {" 7 ", "7"},
         {"abc", ""},
-        {"3.1.4", "3,1,4"},
+        {"3.1.4", "3,14"},
         {"", ""},
         {"+1.5 €", "1,5"},
         {"__________12.50", "12,50"},
         {"０１", ""},   // digits of other scripts are not "0" to "9"
         {".", ","},
+        {",,", ","},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.entrada);

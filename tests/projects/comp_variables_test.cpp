@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/eventos.h"
+#include "common/teclear.h"
 #include "fakes.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -73,6 +74,20 @@ protected:
         e.MaskedEdit2_GotFocus();
         e.MaskedEdit2()->setText(tecleado);
         e.MaskedEdit2_LostFocus();
+    }
+
+    // The editor shown and active, editing the one row of the project, reference "R", with
+    // the fields given.
+    std::unique_ptr<FrmCompVariables> editarUnaFila(const Campos& campos) {
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), campos);
+        prompts.clear();
+        auto e = abrir();
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        testing_support::clic(e->Modificar());
+        EXPECT_TRUE(enEdicion(*e));
+        return e;
     }
 
     static void tecla(QWidget* w, int key, const QString& texto) {
@@ -224,13 +239,15 @@ TEST_F(CompVariables, ModificarYActualizar) {
     EXPECT_EQ(fila(QStringLiteral("*Alfa"), 2)[0], QStringLiteral("NUEVA"));
 }
 
+// An empty field shows a single blank; an untouched description or type stores it as it
+// shows, while the reference, a code, stays empty.
 TEST_F(CompVariables, UnCampoVacioSeGuardaComoLoMuestra) {
     anyadirFila(base(), QStringLiteral("*Alfa"), 1, QString(), {{"Descripcion", "D"}, {"Cantidad", 12}, {"Coste", 3.5}});
     auto e = abrir();
     EXPECT_EQ(cajas(*e), QStringList({" ", "D", " ", "12__", "3,50"}));
     e->Modificar()->click();
     e->actualiza()->click();
-    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1), QStringList({" ", "D", " ", "12", "3.5"}));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1), QStringList({"NULL", "D", " ", "12", "3.5"}));
 }
 
 TEST_F(CompVariables, LaCajaDelCoste) {
@@ -281,24 +298,27 @@ TEST_F(CompVariables, LaCajaDelCoste) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-TEST_F(CompVariables, UnCosteQueNoEsUnImporteNoSeGuarda) {
+// A text with several decimal marks (put there by other means than typing) keeps the first;
+// the amount shown is the amount stored.
+TEST_F(CompVariables, UnCosteConVariasMarcasGuardaElQueMuestra) {
     anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Coste", 2.0}});
     auto e = abrir();
     e->Modificar()->click();
     escribirCoste(*e, QStringLiteral("1.2.3"));
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("1,2,3"));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("1,23"));
     e->txtNombre()->setText(QStringLiteral("CAMBIO"));
     e->actualiza()->click();
-    EXPECT_EQ(prompts.messages(), QStringList{FrmCompVariables::kCosteNoValido});
-    EXPECT_TRUE(enEdicion(*e));
-    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1), QStringList({"R", "NULL", "NULL", "NULL", "2"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_TRUE(enConsulta(*e));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[0], QStringLiteral("CAMBIO"));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("1.23"));
 }
 
 TEST_F(CompVariables, TeclasDelCoste) {
     struct Caso {
         int codigo;
         bool pasa;
-    } casos[] = {{'0', true}, {'9', true}, {'.', true}, {8, true}, {',', false}, {'a', false},
+    } casos[] = {{'0', true}, {'9', true}, {'.', true}, {8, true}, {',', true}, {'a', false},
                  {'-', false}, {' ', false}, {22, false}};
     auto e = abrir();
     for (const auto& c : casos) {
@@ -410,6 +430,110 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
         EXPECT_EQ(guardado, c.guardado);
         e->close();
     }
+}
+
+// Whatever is typed into the cost box, however the box was entered and over whatever part of
+// the amount, the box ends showing one amount and that amount is stored; what is no amount is
+// refused at once with a message.
+TEST_F(CompVariables, CadaImporteTecleadoSeGuardaComoSeMuestra) {
+    for (const auto& c : testing_support::casosImporte()) {
+        SCOPED_TRACE(c.nombre);
+        auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", c.antes}});
+        testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), c.entrada, QString::fromUtf8(c.tecleado),
+                                       c.aviso ? testing_support::kRechazoCoste : QString(),
+                                       QString::fromUtf8(c.mostrado), prompts);
+        testing_support::clic(e->actualiza());
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_DOUBLE_EQ(fila(QStringLiteral("*Alfa"), 1)[4].toDouble(), c.guardado);
+        e->close();
+    }
+}
+
+// The quantity box, showing 270: entered by Tab, by a click or with Ctrl+A, what it shows is
+// selected and replaced by what is typed; a decimal mark, an exponent or a fifth figure is
+// refused as it is typed with a message naming the box; the number shown is stored.
+TEST_F(CompVariables, LaCantidadGuardaLoQueMuestraORechaza) {
+    using testing_support::Entrada;
+    const QString rechazo = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
+    struct Caso {
+        const char* que;
+        Entrada entrada;
+        const char* tecleado;
+        bool aviso;
+        const char* mostrado;
+        const char* guardado;
+    } casos[] = {
+        {"Tab", Entrada::Tab, "5", false, "5___", "5"},
+        {"un clic", Entrada::Clic, "5", false, "5___", "5"},
+        {"Ctrl+A", Entrada::CtrlA, "7", false, "7___", "7"},
+        {"decimales", Entrada::Tab, "3.5", true, "3___", "3"},
+        {"exponente", Entrada::Clic, "1e3", true, "1___", "1"},
+        {"cinco cifras", Entrada::Tab, "12345", true, "1234", "1234"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto e = editarUnaFila({{"Cantidad", 270}, {"Coste", 2.0}});
+        EXPECT_EQ(e->MaskedEdit1()->displayText(), QStringLiteral("270_"));
+        testing_support::teclearEnCaja(e->MaskedEdit1(), e->txtTipo(), c.entrada, QString::fromLatin1(c.tecleado),
+                                       c.aviso ? rechazo : QString(), QString::fromLatin1(c.mostrado), prompts);
+        testing_support::clic(e->actualiza());
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[3], QString::fromLatin1(c.guardado));
+        e->close();
+    }
+}
+
+// The reference is a code: typed into the box that shows the blank of an empty field, or with
+// blanks around it, it is stored without them.
+TEST_F(CompVariables, LaReferenciaSeGuardaSinBlancos) {
+    struct Caso {
+        const char* que;
+        bool conTab;
+        const char* tecleado;
+        const char* guardado;
+    } casos[] = {
+        {"un clic en el blanco", false, "VAR-1", "VAR-1"},
+        {"por Tab", true, "VAR-2", "VAR-2"},
+        {"con blancos alrededor", false, "  VAR-3  ", "VAR-3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QString(), {{"Cantidad", 1}});
+        auto e = abrir();
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        ASSERT_EQ(e->txtNombre()->text(), QStringLiteral(" "));
+        testing_support::clic(e->Modificar());
+        if (c.conTab)
+            testing_support::entrarEnCaja(e->txtNombre(), e->Direc(2), testing_support::Entrada::Tab);
+        else
+            testing_support::clic(e->txtNombre(), QPoint(e->txtNombre()->width() - 4, e->txtNombre()->height() / 2));
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), e->txtNombre());
+        testing_support::escribirHastaAviso(QString::fromLatin1(c.tecleado), prompts);
+        testing_support::clic(e->actualiza());
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[0], QString::fromLatin1(c.guardado));
+        e->close();
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// The editor is modal: Tab reaches the reference, the buttons and the navigation while
+// browsing, and the space bar browses the rows.
+TEST_F(CompVariables, SeRecorreConElTeclado) {
+    tresFilas();
+    auto e = abrir();
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    const QList<QWidget*> orden = {e->Modificar(), e->Encontrar(), e->Anyadir(), e->Borrar(), e->Salir(),
+                                   e->Direc(1),    e->Direc(0),    e->Direc(3),  e->Direc(2), e->txtNombre()};
+    EXPECT_EQ(testing_support::recorrerConTab(e->txtNombre(), orden.size()), orden);
+    e->Direc(3)->setFocus();
+    testing_support::teclear(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(e->txtNombre()->text(), QStringLiteral("R3"));
+    EXPECT_EQ(e->Estado()->text(), FrmCompVariables::kFinal);
+    e->close();
 }
 
 TEST_F(CompVariables, Borrar) {

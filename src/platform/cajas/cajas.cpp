@@ -1,19 +1,75 @@
 #include "platform/cajas/cajas.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "platform/prompts/prompts.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 
 namespace cajas {
 
-CajaImporte::CajaImporte(QLineEdit* caja) : caja_(caja) {
-    caja_->setMaxLength(kLargo);
+namespace {
+
+bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool esMarcaDecimal(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
+
+}  // namespace
+
+bool focoDeSistema(const QFocusEvent* e) {
+    return e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason;
+}
+
+void seleccionarAlEntrar(QLineEdit* caja) {
+    caja->selectAll();
+    // A click that gave the focus places the cursor after this, and Tab into a masked box
+    // puts it on the first place: both would lose the selection.
+    QPointer<QLineEdit> p = caja;
+    QTimer::singleShot(0, caja, [p] {
+        if (p && p->hasFocus()) p->selectAll();
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+
+CajaNumero::CajaNumero(QLineEdit* caja, const QString& rechazo) : caja_(caja), rechazo_(rechazo) {
     caja_->setContextMenuPolicy(Qt::NoContextMenu);
     caja_->installEventFilter(this);
+}
+
+bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
+    if (o != caja_) return false;
+    if (e->type() == QEvent::FocusIn && !focoDeSistema(static_cast<QFocusEvent*>(e))) alEntrar();
+    if (e->type() != QEvent::KeyPress || caja_->isReadOnly() || !caja_->isEnabled()) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(e);
+    // Shortcuts (Ctrl+A, Ctrl+C, mnemonics) are not typing.
+    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString t = tecla->text();
+    // Keys that type nothing or move on, Backspace among them.
+    if (t.size() != 1 || !t.at(0).isPrint()) return false;
+    switch (caracter(t.at(0))) {
+    case Tecla::Pasa: return false;
+    case Tecla::Hecha: return true;
+    case Tecla::Rechazada: break;
+    }
+    prompts::aviso(rechazo_);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+
+const QString CajaImporte::kRechazo =
+    QStringLiteral("Introduzca el Coste correctamente: sólo cifras y una coma decimal.");
+
+CajaImporte::CajaImporte(QLineEdit* caja) : CajaNumero(caja, kRechazo) {
+    caja_->setMaxLength(kLargo);
+    // What is pasted or dropped keeps to the same characters.
+    caja_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), caja_));
 }
 
 void CajaImporte::mostrar(const QVariant& valor) { ponerTexto(text::formatoImporte(valor)); }
@@ -39,11 +95,7 @@ void CajaImporte::entrar() {
     // Back from another window with the amount still being typed: nothing to prepare.
     if (escribiendo_) return;
     prepararTexto();
-    // A click that gave the focus places the cursor after this and would lose the selection.
-    QPointer<QLineEdit> caja = caja_;
-    QTimer::singleShot(0, caja_, [this, caja] {
-        if (caja && escribiendo_ && caja->hasFocus()) caja->selectAll();
-    });
+    seleccionarAlEntrar(caja_);
 }
 
 void CajaImporte::salir() {
@@ -60,63 +112,89 @@ std::optional<double> CajaImporte::importe() {
     return text::numeroComa(caja_->text());
 }
 
-bool CajaImporte::eventFilter(QObject* o, QEvent* e) {
-    if (o == caja_ && e->type() == QEvent::KeyPress && !escribiendo_ && !caja_->isReadOnly()) {
-        const QString t = static_cast<QKeyEvent*>(e)->text();
-        if (t.size() == 1 && t.at(0).isPrint() && caracterAdmitido(t.at(0))) prepararTexto();
+bool CajaImporte::caracterAdmitido(QChar c) { return c == QLatin1Char('\b') || esDigito(c) || esMarcaDecimal(c); }
+
+CajaNumero::Tecla CajaImporte::caracter(QChar c) {
+    if (!esDigito(c) && !esMarcaDecimal(c)) return Tecla::Rechazada;
+    if (!escribiendo_) prepararTexto();
+    if (esDigito(c)) return Tecla::Pasa;
+    QString t = caja_->text();
+    int cursor = caja_->cursorPosition();
+    if (caja_->hasSelectedText()) {
+        cursor = caja_->selectionStart();
+        t.remove(cursor, caja_->selectedText().size());
     }
-    return false;
-}
-
-bool CajaImporte::caracterAdmitido(QChar c) {
-    return c == QLatin1Char('\b') || c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-}
-
-bool CajaImporte::teclaRechazada(const QKeyEvent* tecla) {
-    switch (tecla->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: return false;
-    default: break;
+    int marca = -1;
+    for (int i = 0; i < t.size() && marca < 0; ++i)
+        if (esMarcaDecimal(t.at(i))) marca = i;
+    if (marca >= 0) {
+        t.truncate(marca);
+        cursor = std::min(cursor, marca);
     }
-    const QString t = tecla->text();
-    return !t.isEmpty() && !caracterAdmitido(t.at(0));
+    t.insert(cursor, c);
+    caja_->setText(t);
+    caja_->setCursorPosition(cursor + 1);
+    return Tecla::Hecha;
 }
 
-CajaMascara::CajaMascara(QLineEdit* caja, const QString& mascara) : QObject(caja), caja_(caja), mascara_(mascara) {
-    caja_->setInputMask(mascara_);
-    caja_->installEventFilter(this);
+// ---------------------------------------------------------------------------------------
+
+CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara)
+    : CajaNumero(caja, rechazo), cifras_(cifras), mascara_(mascara) {
+    setParent(caja);
+    if (!mascara_.isEmpty())
+        caja_->setInputMask(mascara_);
+    else
+        // What is pasted or dropped keeps to digits too.
+        caja_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), caja_));
 }
 
-void CajaMascara::poner(const QString& digitos) {
+void CajaEntera::poner(const QString& digitos) {
+    if (mascara_.isEmpty()) {
+        caja_->setText(digitos);
+        return;
+    }
     caja_->setInputMask(QString());
     caja_->clear();
     caja_->setInputMask(mascara_);
     caja_->setText(digitos);
 }
 
-QString CajaMascara::digitos() const {
+QString CajaEntera::digitos() const {
     QString d;
     for (QChar c : caja_->displayText())
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) d += c;
+        if (esDigito(c)) d += c;
     return d;
 }
 
-void CajaMascara::cursorTrasLasCifras() {
+CajaNumero::Tecla CajaEntera::caracter(QChar c) {
+    if (!esDigito(c)) return Tecla::Rechazada;
+    if (cifras_ > 0) {
+        // The figures that stay once the typed one replaces the selection.
+        const QString mostrado = caja_->displayText();
+        const int desde = caja_->hasSelectedText() ? caja_->selectionStart() : -1;
+        const int hasta = desde < 0 ? -1 : desde + int(caja_->selectedText().size());
+        int quedan = 0;
+        for (int i = 0; i < mostrado.size(); ++i)
+            if (esDigito(mostrado.at(i)) && (i < desde || i >= hasta)) ++quedan;
+        if (quedan >= cifras_) return Tecla::Rechazada;
+    }
+    return Tecla::Pasa;
+}
+
+void CajaEntera::alEntrar() { seleccionarAlEntrar(caja_); }
+
+void CajaEntera::cursorTrasLasCifras() {
     const QString mostrado = caja_->displayText();
     int primerHueco = 0;
-    while (primerHueco < mostrado.size() && mostrado.at(primerHueco) >= QLatin1Char('0') &&
-           mostrado.at(primerHueco) <= QLatin1Char('9'))
-        ++primerHueco;
+    while (primerHueco < mostrado.size() && esDigito(mostrado.at(primerHueco))) ++primerHueco;
     if (caja_->cursorPosition() > primerHueco && !caja_->hasSelectedText()) caja_->setCursorPosition(primerHueco);
 }
 
-bool CajaMascara::eventFilter(QObject* o, QEvent* e) {
+bool CajaEntera::eventFilter(QObject* o, QEvent* e) {
     // The press has placed the cursor by the time the button is released.
-    if (o == caja_ && e->type() == QEvent::MouseButtonRelease) cursorTrasLasCifras();
-    return false;
+    if (o == caja_ && !mascara_.isEmpty() && e->type() == QEvent::MouseButtonRelease) cursorTrasLasCifras();
+    return CajaNumero::eventFilter(o, e);
 }
 
 }  // namespace cajas

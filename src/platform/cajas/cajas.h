@@ -1,30 +1,73 @@
 #pragma once
-// The number boxes of the windows, in place of the old masked edit control:
+// The number boxes of the windows, in place of the old masked edit control. Every number the
+// user types goes through one of them, so that what a box shows is what is stored, or the
+// typing is refused with a message that names the box:
 //  - a cost box shows an amount "####0.00" with a decimal comma; entering it to type shows the
-//    amount with a point, all of it selected; it takes digits, "." and Backspace; leaving it
-//    cleans the text (limpiar_numero) and shows the amount again. What is stored is the amount
-//    the box shows, also when the save comes while the amount is still being typed;
-//  - a box with an input mask of digit places holds a whole number; it reads as the digits it
-//    shows, wherever the cursor stood while they were typed.
+//    amount with a point, all of it selected; it takes digits, one decimal mark ("." or ",",
+//    the Spanish keyboard's) and Backspace; leaving it cleans the text (limpiar_numero) and
+//    shows the amount again. What is stored is the amount the box shows, also when the save
+//    comes while the amount is still being typed;
+//  - a whole-number box takes digits only, up to its number of figures; entering it selects
+//    what it shows. With an input mask of digit places it reads as the digits it shows,
+//    wherever the cursor stood while they were typed.
+// A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
+// whole-number box, a figure beyond the last place) is refused at once: the box keeps what it
+// held and the box's message is shown. The keys that type nothing or move on (arrows, Tab,
+// Enter, Esc) and the shortcuts (Ctrl+A selects all) are the box's own as in any text box.
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <optional>
 
+class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 
 namespace cajas {
 
-class CajaImporte : public QObject {
+// A focus change that the window system makes on its own (a pop-up list opening, the window
+// being deactivated by a message box and activated again) rather than the user's moving
+// between fields.
+bool focoDeSistema(const QFocusEvent* e);
+
+// Selects the whole text of a box that has just been entered, and again once the click that
+// gave it the focus has placed the cursor, so that what is typed replaces it.
+void seleccionarAlEntrar(QLineEdit* caja);
+
+// What the number boxes share: the key filter with its refusal.
+class CajaNumero : public QObject {
+public:
+    QLineEdit* caja() const { return caja_; }
+    const QString& rechazo() const { return rechazo_; }
+
+protected:
+    // Takes charge of `caja` (no context menu: what is pasted does not pass the key filter);
+    // `rechazo` is the message of a refused character.
+    CajaNumero(QLineEdit* caja, const QString& rechazo);
+
+    enum class Tecla { Pasa, Hecha, Rechazada };
+    // A printable character typed into the box (no Ctrl or Alt held): whether the box takes
+    // it as the text box would (Pasa), has put it in itself (Hecha) or refuses it.
+    virtual Tecla caracter(QChar c) = 0;
+    // The box got the focus from the user.
+    virtual void alEntrar() {}
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    QLineEdit* caja_;
+
+private:
+    QString rechazo_;
+};
+
+class CajaImporte : public CajaNumero {
 public:
     static constexpr int kLargo = 64;
+    // The message of a character a cost box does not take.
+    static const QString kRechazo;
 
-    // Takes charge of `caja`: 64 characters at most, no context menu (only what the key
-    // filter lets through reaches it).
+    // Takes charge of `caja`: 64 characters at most.
     explicit CajaImporte(QLineEdit* caja);
-    QLineEdit* caja() const { return caja_; }
 
     // Shows a stored amount: "####0.00", "0,00" for a null field. Ends any typing.
     void mostrar(const QVariant& valor);
@@ -32,52 +75,53 @@ public:
     void ponerTexto(const QString& texto);
     // The box entered to type: the amount with a point ("0" becomes "0.00"), all of it
     // selected, also once the click that gave the focus has placed the cursor. A digit or a
-    // point typed into the box while it shows an amount (the focus stayed in it through a save)
-    // enters it the same way first, so that what is typed replaces the amount shown.
+    // decimal mark typed into the box while it shows an amount (the focus stayed in it through
+    // a save) enters it the same way first, so that what is typed replaces the amount shown.
     void entrar();
     // The box left: the typed text cleaned and shown as an amount, "0,00" when nothing is left.
     // Nothing happens when the box was not being typed into.
     void salir();
     bool escribiendo() const { return escribiendo_; }
     // The amount the box shows, after finishing a typing still under way as leaving the box
-    // would; 0 for an empty box. Nothing when what the box shows is no amount (two points
-    // typed).
+    // would; 0 for an empty box. Nothing when what the box shows is no amount.
     std::optional<double> importe();
 
-    // The characters a cost box takes: digits, "." and Backspace.
+    // The characters a cost box takes: digits, the decimal marks "." and "," and Backspace.
     static bool caracterAdmitido(QChar c);
-    // True when a key press must not reach a cost box: it types a character that the box does
-    // not take. The keys that type nothing or move on (arrows, Tab, Enter, Esc) pass.
-    static bool teclaRechazada(const QKeyEvent* tecla);
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    // A decimal mark typed where the amount has one already starts the decimals afresh: the
+    // old mark goes with the decimals after it, so that "38.5" typed over the "35" of "35.00"
+    // gives 38.5, and the box never holds two marks.
+    Tecla caracter(QChar c) override;
 
 private:
     void prepararTexto();
-    QLineEdit* caja_;
     bool escribiendo_ = false;
 };
 
-// A box with an input mask of digit places ("0000;_") holding a whole number. A click that
-// would leave the cursor beyond the first blank puts it on that blank, so that what
-// is typed follows the digits already there; the box reads as the digits it shows, its blanks
-// dropped wherever they stand ("__12" and "12__" both read "12").
-class CajaMascara : public QObject {
+// A box holding a whole number of at most `cifras` figures (0: as many as the box takes).
+// Owned by its box.
+class CajaEntera : public CajaNumero {
 public:
-    CajaMascara(QLineEdit* caja, const QString& mascara);
-    QLineEdit* caja() const { return caja_; }
+    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, a click that
+    // would leave the cursor beyond the first blank puts it on that blank, so that what is
+    // typed follows the digits already there.
+    CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara = QString());
     // Shows `digitos` from the first place.
     void poner(const QString& digitos);
-    // The digits shown; an empty text when there is none.
+    // The digits shown, its blanks and grouping dropped wherever they stand ("__12", "12__"
+    // and "1.2" read "12"); an empty text when there is none.
     QString digitos() const;
 
 protected:
+    Tecla caracter(QChar c) override;
+    void alEntrar() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void cursorTrasLasCifras();
-    QLineEdit* caja_;
+    int cifras_;
     QString mascara_;
 };
 

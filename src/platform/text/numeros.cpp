@@ -164,9 +164,14 @@ std::optional<double> numeroComa(const QString& s) {
 void limpiar_numero(QString& texto) {
     QString limpio;
     limpio.reserve(texto.size());
+    bool conMarca = false;
     for (QChar c : texto) {
-        if (esDigito(c)) limpio += c;
-        else if (c == QLatin1Char('.')) limpio += QLatin1Char(',');
+        if (esDigito(c)) {
+            limpio += c;
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !conMarca) {
+            limpio += QLatin1Char(',');
+            conMarca = true;
+        }
     }
     texto = limpio;
 }

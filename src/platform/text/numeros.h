@@ -40,10 +40,11 @@ QString str(double x);
 // Nothing when the text is not such a number ("", ",", "3,1,4", "12abc").
 std::optional<double> numeroComa(const QString& s);
 
-// limpiar_numero: rebuilds the text from its own characters in order, keeping each digit
-// "0" to "9", turning each "." into "," and dropping every other character (blanks, signs,
-// letters, currency marks and any comma already there). "12.50" gives "12,50", "12,50"
-// gives "1250", "-3" gives "3"; an empty text stays empty.
+// limpiar_numero: rebuilds a typed amount from its own characters in order, keeping each
+// digit "0" to "9" and its first decimal mark, "." or "," (a Spanish keyboard types either),
+// written as ","; any later mark and every other character (blanks, signs, letters, currency
+// marks) are dropped, so that the text holds one decimal mark at most. "12.50" and "12,50"
+// give "12,50", "38.5.00" gives "38,500", "-3" gives "3"; an empty text stays empty.
 void limpiar_numero(QString& texto);
 
 }  // namespace text

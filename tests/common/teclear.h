@@ -1,0 +1,77 @@
+#pragma once
+// Typing into a window as a user does: every key goes to the widget that holds the focus, as
+// the window system delivers it, and a number box is entered by Tab, by a click, by a double
+// click on a part of its text or with Ctrl+A once inside. The table of amounts that every
+// window with a cost box runs through is here too.
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace prompts {
+class ScriptedPrompts;
+}
+
+namespace testing_support {
+
+// A key pressed and released on the widget that holds the focus (or on `w` when given).
+void teclear(int tecla, const QString& texto = QString(), Qt::KeyboardModifiers mod = Qt::NoModifier,
+             QWidget* w = nullptr);
+// The characters of `texto` typed one by one. A message shown stops the typing, as the keys
+// typed after it would go to the message box: answers whether one was shown.
+bool escribirHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts);
+
+// The widgets that hold the focus after each of `pasos` presses of Tab (Shift+Tab when
+// `atras`), starting with the focus on `desde`.
+QList<QWidget*> recorrerConTab(QWidget* desde, int pasos, bool atras = false);
+
+// How a box is entered before typing.
+enum class Entrada {
+    Tab,               // Tab from the control before it in the Tab order
+    Clic,              // a click in the middle of the box
+    DobleClicEnteros,  // a double click on the whole part of the number it shows
+    CtrlA,             // a click in the box, then Ctrl+A
+};
+// Puts the focus into `caja` as `entrada` says; `anterior` is the control before it in the
+// Tab order.
+void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada);
+
+// A number typed into a box as a user types it: the box entered as `entrada` says (`anterior`
+// is the control before it in the Tab order), `tecleado` typed key by key until a message
+// stops it, Tab to leave. Checks that the box took the focus with what it showed selected
+// (all of it, but for a double click on a part), that the message shown is `aviso` (none when
+// empty), and that the box shows `mostrado` once left.
+void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QString& tecleado,
+                   const QString& aviso, const QString& mostrado, const prompts::ScriptedPrompts& prompts);
+
+// A whole number typed into a box of a window: the box (in the window's numbering), how it is
+// entered, the keys typed, the message that refuses them (none when empty) and what the box
+// shows once left, which is what is stored.
+struct CasoEntero {
+    const char* nombre;
+    int caja;
+    Entrada entrada;
+    const char* tecleado;
+    QString aviso;
+    const char* mostrado;
+};
+
+// One amount typed into a cost box: the amount stored before, how the box is entered, the
+// keys typed, and then, once the box is left with Tab, what it shows and what is stored.
+struct CasoImporte {
+    const char* nombre;
+    double antes;
+    Entrada entrada;
+    const char* tecleado;
+    bool aviso;   // the typing is refused with the cost box's message
+    const char* mostrado;
+    double guardado;
+};
+const std::vector<CasoImporte>& casosImporte();
+// The cost box's message for what it does not take.
+inline const QString kRechazoCoste = QStringLiteral("Introduzca el Coste correctamente: sólo cifras y una coma decimal.");
+
+}  // namespace testing_support
