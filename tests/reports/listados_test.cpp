@@ -325,6 +325,44 @@ TEST_F(ListadosTest, ExportLayoutWritesTheTagsRowsToTheTextFile) {
                                   "3-VARIABLES\tOBRA-1\t\tMano de obra\t\t4\t30,00\t120,00", ""}));
 }
 
+// Amounts that fall on half a cent: each line prints its amount rounded to cents, and every
+// total, printed or drawn from the export's lines, is the sum of those printed amounts.
+TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
+    const QString c = "Eléctrica del Norte";
+    database->insert("Imprimir_Empresas",
+                     row(kWork, {c, {}, "M4", "Módulo", "1-SELVANE", "M", 1.0, "QZ0004", {}, kTag, 10.005}));
+    for (const char* code : {"A-1", "A-2", "A-3"})
+        database->insert("Imprimir_Empresas",
+                         row(kWork, {c, {}, code, "Tornillería", "2-ADICIONALES", {}, 2.5, {}, "u", kTag, 0.05}));
+
+    const Page p = paginate(run(reports::informe::Costes, reports::seleccionEtiqueta(kTag)), paperSize(1)).pages.first();
+    QStringList importes, totales;
+    for (const Line& l : p.lines) {
+        if (l.kind == LineKind::Detail) importes << l.texts().last();
+        if (l.kind == LineKind::GroupFooter || l.kind == LineKind::GrandTotal) totales << l.texts().join(" | ");
+    }
+    EXPECT_EQ(importes, (QStringList{"10,01", "0,13", "0,13", "0,13"}));
+    EXPECT_EQ(totales, (QStringList{"Total 1-SELVANE | 10,01", "Total 2-ADICIONALES | 0,39", "Total General | 10,40"}));
+
+    // The export carries the same amounts, so its lines add up to the printed total.
+    const QString out = folder.file("CLI0113.txt");
+    engine->setReportFileName(folder.file(reports::informe::CostesExportacion));
+    engine->setDestination(ReportEngine::ToFile);
+    engine->setPrintFileType(ReportEngine::TextFileType);
+    engine->setPrintFileName(out);
+    engine->printReport();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList exportados;
+    double suma = 0;
+    for (const QString& linea : QString::fromUtf8(f.readAll()).split('\n').mid(1, 4)) {
+        exportados << linea.section('\t', -1);
+        suma += QString(exportados.last()).replace(',', '.').toDouble();
+    }
+    EXPECT_EQ(exportados, importes);
+    EXPECT_NEAR(suma, 10.40, 1e-9);
+}
+
 TEST(ListadosFormatos, QuantitiesAmountsAndFigures) {
     struct Case {
         QVariant value;
@@ -455,7 +493,7 @@ TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
         {reports::informe::ComponentesCompanyia, reports::seleccionEtiqueta(kTag), {codigo, qz, "9999999,99", "Aceptado"}},
         {reports::informe::TiposComponentes, {}, {"MWM", lleno("Monofásicos con reloj", tipos, "Descripcion")}},
         {reports::informe::Adicionales, {}, {ref, tipo, "MWM", "9999999,99"}},
-        {reports::informe::Costes, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50", "999994999000,01", "2999984997000,02"}},
+        {reports::informe::Costes, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50", "999994999000,01", "2999984997000,03"}},
         {reports::informe::CostesExportacion, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50"}},
     };
     for (int orientacion : {1, 2}) {
