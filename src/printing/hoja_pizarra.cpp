@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,12 @@ struct Punto {
 
 // The numbers of one page layout. `y` of the measures rows and of "Datos Técnicos" are
 // without `desplazamiento`; the title's y is added to the title label's top.
+//
+// Every text stands clear of the frames' lines: the headings "Datos Técnicos" and "Medidas
+// (mm)" stand just above their frames' top lines (a line of 12 points is 268 twips tall, so
+// a heading at the frame's top took the line through its letters), and the verdict starts
+// well inside the data frame's left line and, over its two lines, ends above the measures
+// heading.
 struct Disposicion {
     int orientacion;
     double marca_x, marca_y, marca_ancho, marca_alto;
@@ -49,11 +56,11 @@ const Disposicion kVertical{
     {7250, 3290}, {11140, 6000},
     {7780, 5100}, {10850, 5850},
     2550, 2000,
-    {8000, 4925}, {8000, 5200}, {8000, 5500}, {10200, 5200}, {10200, 5500},
+    {8000, 4800}, {8000, 5200}, {8000, 5500}, {10200, 5200}, {10200, 5500},
     {6675, 2510}, {8100, 2510},
-    {7350, 3130}, {1300, 2510}, {3100, 2510},
+    {7350, 2990}, {1300, 2510}, {3100, 2510},
     {7600, 3400}, {7600, 3700}, {7600, 4000}, {9900, 3400}, {9900, 3700}, {9900, 4000},
-    {7300, 4300}, {7300, 4550},
+    {7400, 4280}, {7400, 4530},
     55, 0, 3000,
     5500,
 };
@@ -65,11 +72,11 @@ const Disposicion kHorizontal{
     {9680, 1290}, {13900, 4000},
     {9880, 3100}, {13600, 3850},
     4500, 0,
-    {10000, 2925}, {10000, 3200}, {10000, 3500}, {12800, 3200}, {12800, 3500},
+    {10000, 2800}, {10000, 3200}, {10000, 3500}, {12800, 3200}, {12800, 3500},
     {8900, 510}, {10500, 510},
-    {9700, 1130}, {1700, 510}, {3500, 510},
+    {9700, 990}, {1700, 510}, {3500, 510},
     {10000, 1400}, {10000, 1700}, {10000, 2000}, {12300, 1400}, {12300, 1700}, {12300, 2000},
-    {10000, 2300}, {10000, 2550},
+    {10000, 2280}, {10000, 2530},
     85, 1000, -1000,
     500,
 };
@@ -81,6 +88,68 @@ void imprimir_en(sheet::Sheet& hoja, double x, double y, const QString& texto) {
     hoja.setCurrentX(x);
     hoja.setCurrentY(y);
     hoja.print(texto);
+}
+
+// Room kept between the end of a text and the frame line (or the caption) after it.
+constexpr double kHolgura = 40;
+// The least size a text is made to fit its room in; below it, what does not fit is cut.
+constexpr double kPuntosMinimos = 7;
+
+// `texto` cut so that it and "…" fit `ancho` in the current font.
+QString recortar(const sheet::Sheet& hoja, const QString& texto, double ancho) {
+    if (hoja.textWidth(texto) <= ancho) return texto;
+    const QString puntos = QStringLiteral("…");
+    QString t = texto;
+    while (!t.isEmpty() && hoja.textWidth(t + puntos) > ancho) t.chop(1);
+    return t.trimmed() + puntos;
+}
+
+// Prints a value at (x, y) so that it ends before `limite`, the frame line or the caption to
+// its right: a value too long for its room is printed smaller, down to kPuntosMinimos, and at
+// that size cut. The font size is left as it was.
+void imprimir_en_limite(sheet::Sheet& hoja, double x, double y, const QString& texto, double limite) {
+    const double puntos = hoja.fontSize();
+    const double ancho = limite - kHolgura - x;
+    while (hoja.textWidth(texto) > ancho && hoja.fontSize() - 0.5 >= kPuntosMinimos)
+        hoja.setFontSize(hoja.fontSize() - 0.5);
+    imprimir_en(hoja, x, y, recortar(hoja, texto, ancho));
+    hoja.setFontSize(puntos);
+}
+
+// The words of `texto` on lines no wider than `ancho` in the current font; a word wider than
+// a line stands on a line of its own.
+QStringList partir(const sheet::Sheet& hoja, const QString& texto, double ancho) {
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString con = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (linea.isEmpty() || hoja.textWidth(con) <= ancho) {
+            linea = con;
+        } else {
+            lineas << linea;
+            linea = palabra;
+        }
+    }
+    if (!linea.isEmpty()) lineas << linea;
+    return lineas;
+}
+
+// Prints a verdict out of norm in the data frame: its two lines from `a` and `b`, each ending
+// before `limite`. A text that does not fit two lines of its size is printed smaller (the
+// lines closer in proportion), and at the least size cut at the end of its second line.
+void imprimir_veredicto(sheet::Sheet& hoja, Punto a, Punto b, const QString& texto, double limite) {
+    const double puntos = hoja.fontSize();
+    const double ancho = limite - kHolgura - a.x;
+    QStringList lineas = partir(hoja, texto, ancho);
+    while (lineas.size() > 2 && hoja.fontSize() - 0.5 >= kPuntosMinimos) {
+        hoja.setFontSize(hoja.fontSize() - 0.5);
+        lineas = partir(hoja, texto, ancho);
+    }
+    if (lineas.size() > 2) lineas = QStringList{lineas[0], lineas.mid(1).join(QLatin1Char(' '))};
+    const double paso = (b.y - a.y) * hoja.fontSize() / puntos;
+    for (int i = 0; i < lineas.size(); ++i)
+        imprimir_en(hoja, i == 0 ? a.x : b.x, a.y + i * paso, recortar(hoja, lineas[i], ancho));
+    hoja.setFontSize(puntos);
 }
 
 // A printed position: worked out in full precision, rounded once (halves to even). Nothing
@@ -131,10 +200,8 @@ void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Dispo
     // Title: no face is chosen, it prints in the face the page holds.
     hoja.setFontSize(14);
     hoja.setFontBold(true);
-    hoja.setCurrentX(d.titulo_x);
-    hoja.setCurrentY(m.label2.top + d.titulo_dy);
     hoja.setForeColor(kRojo);
-    hoja.print(datos.pizarra.titulo);
+    imprimir_en_limite(hoja, d.titulo_x, m.label2.top + d.titulo_dy, datos.pizarra.titulo, d.titulo_b.x);
     hoja.setForeColor(kNegro);
 
     hoja.setFontSize(12);
@@ -147,13 +214,15 @@ void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Dispo
     hoja.setFontBold(false);
     imprimir_en(hoja, d.altura.x, desplazamiento + d.altura.y, m.label3(5).texto);
     imprimir_en(hoja, d.anchura.x, desplazamiento + d.anchura.y, m.label3(6).texto);
-    imprimir_en(hoja, d.valor_altura.x, desplazamiento + d.valor_altura.y, m.datos_tecnicos(7).texto);
-    imprimir_en(hoja, d.valor_anchura.x, desplazamiento + d.valor_anchura.y, m.datos_tecnicos(6).texto);
+    imprimir_en_limite(hoja, d.valor_altura.x, desplazamiento + d.valor_altura.y, m.datos_tecnicos(7).texto,
+                       d.medidas_b.x);
+    imprimir_en_limite(hoja, d.valor_anchura.x, desplazamiento + d.valor_anchura.y, m.datos_tecnicos(6).texto,
+                       d.medidas_b.x);
 
     hoja.setFontBold(true);
     imprimir_en(hoja, d.proyecto.x, d.proyecto.y, m.label3(0).texto);
     hoja.setFontBold(false);
-    imprimir_en(hoja, d.valor_proyecto.x, d.valor_proyecto.y, m.datos_tecnicos(1).texto);
+    imprimir_en_limite(hoja, d.valor_proyecto.x, d.valor_proyecto.y, m.datos_tecnicos(1).texto, d.titulo_b.x);
 
     if (!contadores) return;
 
@@ -164,26 +233,26 @@ void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Dispo
     hoja.setFontBold(true);
     imprimir_en(hoja, d.compania.x, d.compania.y, m.label3(7).texto);
     hoja.setFontBold(false);
-    imprimir_en(hoja, d.valor_compania.x, d.valor_compania.y, m.datos_tecnicos(0).texto);
+    // The company runs up to the project's caption, not under it.
+    imprimir_en_limite(hoja, d.valor_compania.x, d.valor_compania.y, m.datos_tecnicos(0).texto, d.proyecto.x);
     hoja.setFontSize(12);
     imprimir_en(hoja, d.mono.x, d.mono.y, m.label3(1).texto);
     imprimir_en(hoja, d.tri.x, d.tri.y, m.label3(3).texto);
     imprimir_en(hoja, d.act_rea.x, d.act_rea.y, m.label3(2).texto);
-    imprimir_en(hoja, d.valor_mono.x, d.valor_mono.y, m.datos_tecnicos(2).texto);
-    imprimir_en(hoja, d.valor_tri.x, d.valor_tri.y, m.datos_tecnicos(3).texto);
-    imprimir_en(hoja, d.valor_act_rea.x, d.valor_act_rea.y, m.datos_tecnicos(4).texto);
-    hoja.setCurrentX(d.veredicto.x);
-    hoja.setCurrentY(d.veredicto.y);
+    imprimir_en_limite(hoja, d.valor_mono.x, d.valor_mono.y, m.datos_tecnicos(2).texto, d.datos_b.x);
+    imprimir_en_limite(hoja, d.valor_tri.x, d.valor_tri.y, m.datos_tecnicos(3).texto, d.datos_b.x);
+    imprimir_en_limite(hoja, d.valor_act_rea.x, d.valor_act_rea.y, m.datos_tecnicos(4).texto, d.datos_b.x);
 
-    // Only the exact verdict of a board within the norm prints as it stands; every other
-    // verdict prints the same two red lines.
+    // The verdict of a board within the norm prints in black; any other prints in red as the
+    // data frame holds it, with the reason the norm check gave ("FUERA DE NORMA: Sobrepasa
+    // altura máxima"), so that the sheet names the rule the board breaks.
     const QString& veredicto = m.datos_tecnicos(10).texto;
     if (veredicto == kSegunNorma) {
-        hoja.print(veredicto);
+        imprimir_en(hoja, d.veredicto.x, d.veredicto.y, veredicto);
     } else {
         hoja.setForeColor(kRojo);
-        hoja.print(QStringLiteral("FUERA DE NORMA: Elemento"));
-        imprimir_en(hoja, d.veredicto2.x, d.veredicto2.y, QStringLiteral("no recomendado en esta compañia"));
+        const QString texto = veredicto.trimmed().isEmpty() ? kVeredictoInicial : veredicto.trimmed();
+        imprimir_veredicto(hoja, d.veredicto, d.veredicto2, texto, d.datos_b.x);
     }
     hoja.setForeColor(kNegro);
 }

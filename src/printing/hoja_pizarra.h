@@ -6,8 +6,12 @@
 // other value). First the page: the watermark under everything, the title box, the data box
 // (only for a board with meter data), the measures box, the title line in red, the measures
 // block "Medidas (mm)", the project line and, with meter data, the company line, the block
-// "Datos Técnicos" with the meter counts and the verdict ("SEGÚN NORMA" in black, any other
-// verdict as two red lines). Without meter data the measures block stands 1700 twips higher.
+// "Datos Técnicos" with the meter counts and the verdict ("SEGÚN NORMA" in black; any other
+// verdict in red as the data frame holds it, with the reason the norm check gave, over at
+// most two lines). Without meter data the measures block stands 1700 twips higher. No text
+// touches a frame line: the headings stand above their frames' top lines, and a value too
+// long for the room before the next line or caption is printed smaller (down to 7 points)
+// and, at that size, cut with "…".
 // Then the panel: every box as its picture (from the highest index down, so that a lower
 // index lies on top) and every annotation as a framed text, both scaled from board
 // millimetres (55 twips a millimetre in portrait, 85 in landscape; annotation frames always

@@ -159,8 +159,8 @@ TEST_F(ImprimirEsquema, PrintsTheSheetToAPdfFileAndSaysWhereItWent) {
         int orientacion;
         QPointF medidas, proyecto, veredicto, titulo;   // twips, from the layout tables
     } casos[] = {
-        {1, {8000, 4925}, {8100, 2510}, {7300, 4300}, {2550, 2120}},
-        {0, {10000, 2925}, {10500, 510}, {10000, 2300}, {4500, 120}},
+        {1, {8000, 4800}, {8100, 2510}, {7400, 4280}, {2550, 2120}},
+        {0, {10000, 2800}, {10500, 510}, {10000, 2280}, {4500, 120}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.orientacion);
@@ -198,6 +198,65 @@ TEST_F(ImprimirEsquema, PrintsTheSheetToAPdfFileAndSaysWhereItWent) {
         ASSERT_TRUE(palabraPdf(ps, "(mm)"));
         ASSERT_TRUE(palabraPdf(ps, "Centro"));
         EXPECT_FALSE(palabraPdf(ps, "FUERA"));
+    }
+}
+
+// Read back from the PDF: no word of the sheet touches a line of the title, data or measures
+// frame, for a board out of norm with a long project name and for one drawn by hand, in both
+// orientations; and the verdict names the rule the board breaks.
+TEST_F(ImprimirEsquema, NoWordOfThePrintedSheetTouchesAFrameLine) {
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "pdftotext no está instalado";
+    // Columns no taller than 100 mm: the design breaks the norm's height.
+    e.db().exec(QStringLiteral("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Alt_Max_Columna} = 100"));
+    e.estado.poner_nom_archivo("proyecto 14/12/2026 10:45:33 Edificio Las Acacias");
+    const struct {
+        int orientacion;
+        bool a_mano;
+        // The frames, twips: title, data (none by hand), measures.
+        QVector<QRectF> marcos;
+    } casos[] = {
+        {1, false, {QRectF(QPointF(400, 2102), QPointF(11140, 2950)), QRectF(QPointF(7250, 3290), QPointF(11140, 6000)),
+                    QRectF(QPointF(7780, 5100), QPointF(10850, 5850))}},
+        {0, false, {QRectF(QPointF(1600, 102), QPointF(14900, 950)), QRectF(QPointF(9680, 1290), QPointF(13900, 4000)),
+                    QRectF(QPointF(9880, 3100), QPointF(13600, 3850))}},
+        {1, true, {QRectF(QPointF(400, 2102), QPointF(11140, 2950)), QRectF(QPointF(7780, 3400), QPointF(10850, 4150))}},
+        {0, true, {QRectF(QPointF(1600, 102), QPointF(14900, 950)), QRectF(QPointF(9880, 1400), QPointF(13600, 2150))}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.orientacion) + (c.a_mano ? " a mano" : " automática"));
+        if (c.a_mano) {
+            v.modelo_ = printing_test::pizarra_a_mano(e);
+            v.modelo_.actuar = "4";
+        }
+        e.estado.automatico[0] = !c.a_mano;
+        e.estado.orientacion_vertical = c.orientacion;
+        prompts.clear();
+        const QString fichero = salida.file(QStringLiteral("marcos%1%2.pdf").arg(c.orientacion).arg(c.a_mano));
+        prompts.answer(prompts::Button::Yes);
+        prompts.answerFile(fichero);
+        imprimir();
+
+        const auto ps = palabrasPdf(fichero);
+        ASSERT_FALSE(ps.isEmpty());
+        if (!c.a_mano) {
+            EXPECT_TRUE(palabraPdf(ps, "Sobrepasa"));
+            EXPECT_FALSE(palabraPdf(ps, "recomendado"));
+        }
+        const QRectF area = area_pdf(c.orientacion == 1);
+        // Each side of each frame, in points, widened by half the pen and the least blank.
+        constexpr double kMargen = 0.15 + 0.5;
+        QVector<QRectF> lineas;
+        for (const QRectF& t : c.marcos) {
+            const QRectF r(area.left() + t.left() / 20, area.top() + t.top() / 20, t.width() / 20, t.height() / 20);
+            lineas << QRectF(r.left() - kMargen, r.top() - kMargen, r.width() + 2 * kMargen, 2 * kMargen)
+                   << QRectF(r.left() - kMargen, r.bottom() - kMargen, r.width() + 2 * kMargen, 2 * kMargen)
+                   << QRectF(r.left() - kMargen, r.top() - kMargen, 2 * kMargen, r.height() + 2 * kMargen)
+                   << QRectF(r.right() - kMargen, r.top() - kMargen, 2 * kMargen, r.height() + 2 * kMargen);
+        }
+        for (const auto& p : ps)
+            for (const QRectF& l : lineas)
+                EXPECT_FALSE(p.caja().intersects(l)) << "«" << p.texto.toStdString() << "» en " << p.x << ", " << p.y
+                                                     << " - " << p.x2 << ", " << p.y2;
     }
 }
 
