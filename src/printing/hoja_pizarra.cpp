@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "platform/sheet/sheet.h"
 #include "platform/text/numeros.h"
 #include "printing/datos_tecnicos.h"
+#include "printing/sitio_en_hoja.h"
 
 namespace printing {
 
@@ -173,29 +175,31 @@ QColor color_de(qint64 valor) {
                   static_cast<int>((valor >> 16) & 0xFF));
 }
 
-// The page: watermark, boxes, title, data and measures blocks, verdict.
+// The frames the page draws, in the order it draws them: the title box, the data box (only
+// with meter data) and the measures box, 1700 twips higher without meter data.
+QVector<QRectF> marcos_de_la_hoja(const Disposicion& d, bool contadores) {
+    const double desplazamiento = contadores ? 0 : -1700;
+    QVector<QRectF> marcos{QRectF(QPointF(d.titulo_a.x, d.titulo_a.y), QPointF(d.titulo_b.x, d.titulo_b.y))};
+    if (contadores) marcos << QRectF(QPointF(d.datos_a.x, d.datos_a.y), QPointF(d.datos_b.x, d.datos_b.y));
+    marcos << QRectF(QPointF(d.medidas_a.x, desplazamiento + d.medidas_a.y),
+                     QPointF(d.medidas_b.x, desplazamiento + d.medidas_b.y));
+    return marcos;
+}
+
+// The page: watermark, frames, title, data and measures blocks, verdict.
 void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Disposicion& d) {
     const MarcosDatos& m = datos.marcos;
     const bool contadores = tiene_contadores(datos.pizarra);
-    double desplazamiento = -1700;
+    const double desplazamiento = contadores ? 0 : -1700;
 
     hoja.setForeColor(kNegro);
     hoja.paintPicture(datos.marca_agua, d.marca_x, d.marca_y, d.marca_ancho, d.marca_alto);
 
-    hoja.setForeColor(kNegro);
-    hoja.setDrawWidth(kGrosor);
-    hoja.box(d.titulo_a.x, d.titulo_a.y, d.titulo_b.x, d.titulo_b.y, kNegro);
-
-    if (contadores) {
-        desplazamiento = 0;
+    for (const QRectF& marco : marcos_de_la_hoja(d, contadores)) {
         hoja.setForeColor(kNegro);
         hoja.setDrawWidth(kGrosor);
-        hoja.box(d.datos_a.x, d.datos_a.y, d.datos_b.x, d.datos_b.y, kNegro);
+        hoja.box(marco.left(), marco.top(), marco.right(), marco.bottom(), kNegro);
     }
-
-    hoja.setForeColor(kNegro);
-    hoja.setDrawWidth(kGrosor);
-    hoja.box(d.medidas_a.x, desplazamiento + d.medidas_a.y, d.medidas_b.x, desplazamiento + d.medidas_b.y, kNegro);
 
     // Title: no face is chosen, it prints in the face the page holds.
     hoja.setFontSize(14);
@@ -257,7 +261,7 @@ void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Dispo
     hoja.setForeColor(kNegro);
 }
 
-// Where the panel's elements land on the sheet, before any shift.
+// Where the panel's elements land on the sheet by the layout's positions, before any move.
 struct Colocacion {
     const Disposicion& d;
     double a;   // ajuste
@@ -268,78 +272,125 @@ struct Colocacion {
     double alto_caja(const board::Caja& c) const { return simple(static_cast<float>(c.height) * d.escala); }
     static double ancho_nota(const board::Anotacion& t) { return simple(static_cast<float>(t.width) * kEscalaMarcoNota); }
     static double alto_nota(const board::Anotacion& t) { return simple(static_cast<float>(t.height) * kEscalaMarcoNota); }
+    QPointF nota(const board::Anotacion& t) const {
+        if (con_posicion_de_caja(t)) return {x_caja(t.left), y_caja(t.top)};
+        return {simple(t.left) * 80 + 1500, simple(t.top) * 60 + d.nota_dy};
+    }
 };
 
-// The shift that brings the panel (the boxes and the annotations placed with them) whole onto
-// the printable area. The positions worked out for the sheet put a panel shown in a tall board
-// window below the foot of a landscape page, and a wide one past its right edge: such a panel
-// is moved up and left by the least that brings it on, never past the top or left edge, and
-// keeps its scale. A panel that already fits is not moved.
-QPointF desplazamiento_panel(const board::BoardModel& p, const Colocacion& c, double ancho_hoja, double alto_hoja) {
-    double izquierda = std::numeric_limits<double>::max(), arriba = izquierda;
-    double derecha = std::numeric_limits<double>::lowest(), abajo = derecha;
-    auto incluir = [&](std::optional<double> x, std::optional<double> y, double ancho, double alto) {
-        if (!x || !y) return;
-        izquierda = std::min(izquierda, *x);
-        arriba = std::min(arriba, *y);
-        derecha = std::max(derecha, *x + ancho);
-        abajo = std::max(abajo, *y + alto);
-    };
-    for (int i : p.indices_imagen()) {
-        const board::Caja& caja = p.imagen(i);
-        incluir(posicion(c.x_caja(caja.left)), posicion(c.y_caja(caja.top)), c.ancho_caja(caja), c.alto_caja(caja));
+// Room kept between the panel and the page's frames.
+constexpr double kHolguraPanel = 100;
+
+// An element of the panel: its rectangle where the layout's positions put it, and the move
+// that brings it to where it prints.
+struct Pieza {
+    QRectF rect;
+    Traslado traslado;
+    // The printed place, rounded once (halves to even), and size.
+    QPointF lugar() const {
+        const QPointF p = traslado.punto(rect.topLeft());
+        return {text::redondear(p.x()), text::redondear(p.y())};
     }
-    for (int i = p.texto_maximo(); i > 0; --i) {
-        if (!p.existe_texto(i) || !Colocacion::con_posicion_de_caja(p.texto(i))) continue;
-        const board::Anotacion& t = p.texto(i);
-        incluir(posicion(c.x_caja(t.left)), posicion(c.y_caja(t.top)), Colocacion::ancho_nota(t),
-                Colocacion::alto_nota(t));
-    }
-    if (izquierda > derecha || ancho_hoja <= 0 || alto_hoja <= 0) return {};
-    const double dx = std::min(std::max(0.0, derecha - ancho_hoja), std::max(0.0, izquierda));
-    const double dy = std::min(std::max(0.0, abajo - alto_hoja), std::max(0.0, arriba));
-    return {-std::ceil(dx), -std::ceil(dy)};
+    double ancho() const { return simple(rect.width() * traslado.escala); }
+    double alto() const { return simple(rect.height() * traslado.escala); }
+};
+
+// An element whose place the layout puts beyond the 16-bit range the places are kept in lies
+// far off any sheet and is left out.
+std::optional<QRectF> rect_en_rango(QPointF p, double ancho, double alto) {
+    if (!posicion(p.x()) || !posicion(p.y())) return std::nullopt;
+    return QRectF(p.x(), p.y(), ancho, alto);
 }
 
-// The panel: box pictures, then framed annotations.
-void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Disposicion& d, int ajuste) {
+// The panel on the sheet: every box, and every annotation placed with the boxes (top 20 mm
+// or more), as one piece; every annotation near the top of the board (placed by a scale of
+// its own) on its own, after the panel. A piece that the layout's positions would put partly
+// off the page or on a frame of the page (a board shown tiled, small, large or maximised; a
+// landscape sheet), or an annotation on the panel or on another one, is moved to the nearest
+// free place of the page, and made smaller only when no free place holds it whole; a piece
+// already clear of them and on the page prints where the layout puts it.
+struct Panel {
+    std::map<int, Pieza> cajas;
+    std::map<int, Pieza> notas;
+};
+
+Panel colocar_panel(const board::BoardModel& p, const Colocacion& c, const QVector<QRectF>& marcos,
+                    const QRectF& pagina) {
+    QVector<QRectF> obstaculos;
+    for (const QRectF& m : marcos) obstaculos << m.adjusted(-kHolguraPanel, -kHolguraPanel, kHolguraPanel, kHolguraPanel);
+
+    Panel panel;
+    QVector<QRectF> junto;
+    for (int i : p.indices_imagen()) {
+        const board::Caja& caja = p.imagen(i);
+        if (const auto r = rect_en_rango({c.x_caja(caja.left), c.y_caja(caja.top)}, c.ancho_caja(caja), c.alto_caja(caja))) {
+            panel.cajas[i].rect = *r;
+            junto << *r;
+        }
+    }
+    std::vector<int> aparte;
+    for (int i : p.indices_texto()) {
+        const board::Anotacion& t = p.texto(i);
+        const auto r = rect_en_rango(c.nota(t), Colocacion::ancho_nota(t), Colocacion::alto_nota(t));
+        if (!r) continue;
+        panel.notas[i].rect = *r;
+        if (Colocacion::con_posicion_de_caja(t))
+            junto << *r;
+        else
+            aparte.push_back(i);
+    }
+
+    const Traslado todo = colocar_grupo(junto, obstaculos, pagina);
+    for (auto& [i, pieza] : panel.cajas) pieza.traslado = todo;
+    for (auto& [i, pieza] : panel.notas) pieza.traslado = todo;
+    // The annotations near the top keep clear of the panel too, and of each other, so that
+    // none covers a box.
+    auto ocupado = [&](const Pieza& pieza) {
+        const QPointF a = pieza.traslado.punto(pieza.rect.topLeft());
+        const QRectF r(a, pieza.rect.size() * pieza.traslado.escala);
+        obstaculos << r.adjusted(-kHolguraPanel, -kHolguraPanel, kHolguraPanel, kHolguraPanel);
+    };
+    if (!junto.isEmpty()) {
+        QRectF area = junto.first();
+        for (const QRectF& r : junto) area = area.united(r);
+        ocupado(Pieza{area, todo});
+    }
+    for (int i : aparte) {
+        Pieza& nota = panel.notas[i];
+        nota.traslado = colocar_grupo({nota.rect}, obstaculos, pagina);
+        ocupado(nota);
+    }
+    return panel;
+}
+
+// The panel: box pictures from the highest index down, then framed annotations.
+void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Disposicion& d, int ajuste,
+                    const QVector<QRectF>& marcos) {
     const Colocacion c{d, static_cast<double>(ajuste)};
-    const QPointF mover = desplazamiento_panel(p, c, hoja.pageWidth(), hoja.pageHeight());
+    const Panel panel = colocar_panel(p, c, marcos, QRectF(0, 0, hoja.pageWidth(), hoja.pageHeight()));
 
     QHash<QString, QImage> imagenes;
     for (int i = p.imagen_maxima(); i > 0; --i) {
-        if (!p.existe_imagen(i)) continue;
+        const auto pieza = panel.cajas.find(i);
+        if (pieza == panel.cajas.end()) continue;
         const board::Caja& caja = p.imagen(i);
-        const auto x = posicion(c.x_caja(caja.left));
-        const auto y = posicion(c.y_caja(caja.top));
-        if (!x || !y) continue;
+        const QPointF lugar = pieza->second.lugar();
         if (!imagenes.contains(caja.imagen))
             imagenes.insert(caja.imagen, caja.imagen.isEmpty() ? QImage() : QImage(caja.imagen));
         // A box whose picture cannot be read is left out.
-        hoja.paintPicture(imagenes.value(caja.imagen), *x + mover.x(), *y + mover.y(), c.ancho_caja(caja),
-                          c.alto_caja(caja));
+        hoja.paintPicture(imagenes.value(caja.imagen), lugar.x(), lugar.y(), pieza->second.ancho(), pieza->second.alto());
     }
 
     for (int i = p.texto_maximo(); i > 0; --i) {
-        if (!p.existe_texto(i)) continue;
+        const auto pieza = panel.notas.find(i);
+        if (pieza == panel.notas.end()) continue;
         const board::Anotacion& t = p.texto(i);
-        std::optional<double> x, y;
-        if (Colocacion::con_posicion_de_caja(t)) {
-            x = posicion(c.x_caja(t.left));
-            y = posicion(c.y_caja(t.top));
-            if (x && y) {
-                *x += mover.x();
-                *y += mover.y();
-            }
-        } else {
-            x = posicion(simple(t.left) * 80 + 1500);
-            y = posicion(simple(t.top) * 60 + d.nota_dy);
-        }
-        if (!x || !y) continue;
+        const QPointF lugar = pieza->second.lugar();
+        const std::optional<double> x = lugar.x(), y = lugar.y();
         hoja.setForeColor(kNegro);
         hoja.setDrawWidth(kGrosor);
-        const double ancho = Colocacion::ancho_nota(t);
-        const double alto = Colocacion::alto_nota(t);
+        const double ancho = pieza->second.ancho();
+        const double alto = pieza->second.alto();
         hoja.box(*x, *y, *x + ancho, *y + alto, kNegro);
         hoja.setCurrentX(*x + 100);
         hoja.setCurrentY(*y + 100);
@@ -388,7 +439,7 @@ int imprimir_hoja(sheet::Sheet& hoja, const HojaPizarra& datos) {
     const int ajuste = ajuste_pantalla(datos.ancho_pantalla);
 
     imprimir_cabecera(hoja, datos, d);
-    imprimir_panel(hoja, datos.pizarra, d, ajuste);
+    imprimir_panel(hoja, datos.pizarra, d, ajuste, marcos_de_la_hoja(d, tiene_contadores(datos.pizarra)));
 
     hoja.endDoc();
     hoja.setForeColor(kNegro);

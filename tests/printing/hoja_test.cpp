@@ -360,7 +360,8 @@ TEST_F(Panel, BoxesArePlacedByOrientationAndScreen) {
         double x, y, ancho, alto;
     } casos[] = {
         {1, 1024, 550, 4100, 1650, 2200},
-        {0, 1024, 1850, 700, 2550, 3400},
+        // The layout's place, y 700, lies on the title frame: the box goes just below it.
+        {0, 1024, 1850, 1050, 2550, 3400},
         {1, 640, 3050, 6100, 1650, 2200},
         {0, 640, 4350, 2700, 2550, 3400},
     };
@@ -421,7 +422,9 @@ TEST_F(Panel, AnAnnotationIsAFramedTextInItsOwnFontUnscaledAndNeverBold) {
         double x1, y1, x2, y2;
     } casos[] = {
         {1, 2300, 5800, 4940, 6350},
-        {0, 2300, 800, 4940, 1350},   // the frame keeps the scale 55 in landscape
+        // The frame keeps the scale 55 in landscape; its place, y 800, lies on the title frame,
+        // so it goes just below it.
+        {0, 2300, 1050, 4940, 1600},
     };
     const int cabecera = ops_cabecera();
     for (const auto& c : casos) {
@@ -466,7 +469,9 @@ TEST_F(Panel, AnAnnotationFromTwentyMillimetresDownTakesTheBoxPosition) {
     } casos[] = {
         // 30 and 20 as boxes; 19.9 as annotations near the top: y 19.9 x 60 + 5500 = 6694
         {1, 1024, {550, 4650}, {550, 4100}, {2300, 6694}},
-        {0, 1024, {1850, 1550}, {1850, 700}, {2300, 1694}},
+        // In landscape the two placed as boxes (y 1550 and 700) move down together, off the
+        // title frame; the one near the top (y 1694) would then lie on them, and goes below.
+        {0, 1024, {1850, 1900}, {1850, 1050}, {2300, 2551}},
         {1, 640, {3050, 6650}, {3050, 6100}, {2300, 6694}},   // the shift only below 20
     };
     for (const auto& c : casos) {
@@ -482,40 +487,81 @@ TEST_F(Panel, AnAnnotationFromTwentyMillimetresDownTakesTheBoxPosition) {
     }
 }
 
-// A panel that the sheet's positions would put partly off the printable area is moved up and
-// left by the least that brings it whole on, never past the top or left edge, keeping its
-// scale; the annotations placed with the boxes move with it, those near the top do not.
-TEST_F(Panel, APanelOffTheSheetIsMovedOnByTheLeastKeepingItsScale) {
-    constexpr double kAlto = RecordingSheet::kAnchoA4;   // landscape: the page lies on its side
-    constexpr double kAncho = RecordingSheet::kAltoA4;
+// A panel that the layout's places would put partly off the page or on a frame of the page
+// goes to the nearest free place, keeping its size; the annotations placed with the boxes
+// move with them, and one near the top of the board moves on its own, only when it lies on a
+// frame or on the panel.
+TEST_F(Panel, APanelOffTheSheetOrOnAFrameGoesToTheNearestFreePlace) {
+    constexpr double kAncho = RecordingSheet::kAnchoA4, kAlto = RecordingSheet::kAltoA4;
     const struct {
         const char* caso;
+        int orientacion;
         double left, top, width, height;   // the box, board millimetres
-        double x, y;                       // where it prints (landscape, no 640 shift)
+        double x, y;                       // where it prints
+        QPointF arriba;                    // where the annotation near the top prints
     } casos[] = {
-        {"on the sheet", 10, 20, 30, 40, 1850, 700},
-        {"below the foot", 10, 140, 30, 40, 1850, kAlto - 40 * 85},
-        {"past the right edge", 190, 20, 30, 40, kAncho - 30 * 85, 700},
-        {"taller than the page", 10, 140, 30, 200, 1850, 0},
+        {"clear of the frames", 0, 10, 40, 30, 40, 1850, 2400, {2300, 1050}},
+        // The annotation near the top, moved off the title frame, would lie on the panel: it
+        // goes beside it.
+        {"on the title frame", 0, 10, 20, 30, 40, 1850, 1050, {1200, 1050}},
+        {"below the foot", 0, 10, 140, 30, 40, 1850, kAncho - 40 * 85, {2300, 1050}},
+        // Beside the data frame is nearer than below it.
+        {"past the right edge", 0, 190, 40, 30, 40, kAlto - 30 * 85, 2400, {2300, 1050}},
+        {"above the top, on the title frame", 1, 10, 20 - 45, 30, 60, 550, 3050, {2300, 5800}},
+        // Below the data frame is nearer than left of it.
+        {"on the data frame", 1, 140, 20, 30, 40, 7700, 6100, {2300, 5800}},
+        {"below the foot", 1, 10, 250, 30, 40, 550, kAlto - 40 * 55, {2300, 5800}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(std::string(c.caso) + " / " + std::to_string(c.orientacion));
         p = board::BoardModel();
         caja(c.left, c.top, c.width, c.height);
-        nota(c.left, c.top, 10, 10, "con la caja");
+        // On the box's foot, 20 mm down at least: placed with the boxes.
+        nota(c.left, c.top + c.height - 10, 10, 10, "con la caja");
         nota(10, 5, 10, 10, "arriba");
         RecordingSheet hoja;
-        printing::imprimir_hoja(hoja, hoja_con(0, 1024));
+        printing::imprimir_hoja(hoja, hoja_con(c.orientacion, 1024));
+        const double escala = c.orientacion == 1 ? 55 : 85;
         const auto imagenes = hoja.de(Tipo::Imagen);
         ASSERT_EQ(imagenes.size(), 2);
         EXPECT_EQ(QPointF(imagenes[1].x, imagenes[1].y), QPointF(c.x, c.y));
-        EXPECT_EQ(imagenes[1].ancho, c.width * 85);
-        EXPECT_EQ(imagenes[1].alto, c.height * 85);
+        EXPECT_EQ(imagenes[1].ancho, c.width * escala);
+        EXPECT_EQ(imagenes[1].alto, c.height * escala);
         const auto marcos = hoja.de(Tipo::Caja).mid(3);
         ASSERT_EQ(marcos.size(), 2);
-        // From the highest index down: the one near the top stays, the other moves with the box.
-        EXPECT_EQ(QPointF(marcos[0].x, marcos[0].y), QPointF(2300, 800));
-        EXPECT_EQ(QPointF(marcos[1].x, marcos[1].y), QPointF(c.x, c.y));
+        // From the highest index down: the one near the top, then the one with the box.
+        EXPECT_EQ(QPointF(marcos[0].x, marcos[0].y), c.arriba);
+        EXPECT_EQ(QPointF(marcos[1].x, marcos[1].y), QPointF(c.x, c.y + (c.height - 10) * escala));
+    }
+}
+
+// A panel that no free place of the page holds whole is made smaller, keeping its proportions,
+// until one does.
+TEST_F(Panel, APanelNoFreePlaceHoldsIsMadeSmallerToFit) {
+    for (const int orientacion : {1, 0}) {
+        SCOPED_TRACE(orientacion);
+        p = board::BoardModel();
+        caja(10, 40, 30, 300);
+        caja(40, 40, 30, 300);
+        RecordingSheet hoja;
+        printing::imprimir_hoja(hoja, hoja_con(orientacion, 1024));
+        const auto imagenes = hoja.de(Tipo::Imagen).mid(1);
+        ASSERT_EQ(imagenes.size(), 2);
+        const QRectF pagina(0, 0, hoja.pageWidth(), hoja.pageHeight());
+        const auto marcos = hoja.de(Tipo::Caja);
+        for (const auto& i : imagenes) {
+            const QRectF r(i.x, i.y, i.ancho, i.alto);
+            EXPECT_TRUE(pagina.contains(r));
+            for (const auto& m : marcos)
+                EXPECT_FALSE(r.intersects(QRectF(QPointF(m.x, m.y), QPointF(m.x2, m.y2))))
+                    << r.left() << "," << r.top() << " " << r.width() << "x" << r.height() << " / " << m.x << "," << m.y
+                    << " " << m.x2 << "," << m.y2;
+            EXPECT_LT(i.alto, 300 * (orientacion == 1 ? 55 : 85));
+            EXPECT_NEAR(i.ancho / i.alto, 30.0 / 300.0, 1e-6);
+        }
+        // Side by side as on the board, the same distance apart as wide.
+        EXPECT_NEAR(imagenes[0].x - imagenes[1].x, imagenes[1].ancho, 1.0);
+        EXPECT_EQ(imagenes[0].y, imagenes[1].y);
     }
 }
 
