@@ -15,11 +15,13 @@
 // Then the panel: every box as its picture (from the highest index down, so that a lower
 // index lies on top) and every annotation as a framed text, both scaled from board
 // millimetres (55 twips a millimetre in portrait, 85 in landscape; annotation frames always
-// 55) and shifted by `ajuste`, 2000 twips on a screen exactly 640 pixels wide. A panel that
-// these positions would put partly off the printable area (a board shown in a tall window, on
-// a landscape sheet) is moved up and left by the least that brings it whole on, keeping its
-// scale; the annotations near the top of the board stay where they are. Then the document
-// ends.
+// 55) and shifted by `ajuste`, 2000 twips on a screen exactly 640 pixels wide. Every box and
+// annotation prints wholly on the printable area and clear of the page's frames: a panel that
+// these positions would put partly off the sheet or on a frame (a board shown in a small,
+// tiled, tall or wide window; a landscape sheet) is moved, whole, to the nearest free place,
+// and made smaller, keeping its proportions, only when no free place holds it; an annotation
+// near the top of the board is placed on its own, clear of the frames and of the panel. Then
+// the document ends.
 //
 // Also the board window's four public text routines: posar_return, unapalabra,
 // formatotexto2 and formatotexto.
