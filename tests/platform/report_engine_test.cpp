@@ -371,7 +371,24 @@ TEST(ReportPaging, ColumnsWiderThanThePaperFoldIntoBandsAtFullSize) {
             EXPECT_EQ(headers.cells[i].x, cell.x);
             EXPECT_EQ(headers.cells[i].dy > 0, cell.dy > 0);
         }
-        EXPECT_EQ(detail.cells[0].x, detail.cells[c.orientation == 1 ? 2 : 3].x);   // each band starts at the margin
+        // The first band starts at the margin, the next one stands in by the first column's
+        // width, 20 mm at most; a rule parts a folded record from the one before.
+        EXPECT_EQ(detail.cells[0].x, 15);
+        EXPECT_EQ(detail.cells[c.orientation == 1 ? 2 : 3].x, 15 + 20);
+    }
+    // A rule parts each folded record from the one before; records on one line have none.
+    auto reglasSobreRegistros = [](const Page& p) {
+        QVector<int> r;
+        const auto details = p.linesOf(LineKind::Detail);
+        for (int i = 0; i < details.size(); ++i)
+            for (const QLineF& l : p.rules)
+                if (std::fabs(l.y1() - details[i].top) < 1e-9 && l.x1() == 15) r << i;
+        return r;
+    };
+    r.data.rows << r.data.rows.first() << r.data.rows.first();
+    for (const int orientation : {1, 2}) {
+        const Page p = paginate(r, paperSize(orientation)).pages.first();
+        EXPECT_EQ(reglasSobreRegistros(p), (QVector<int>{1, 2})) << orientation;
     }
     // A table that fits keeps its widths and fonts.
     Report narrow;
@@ -380,6 +397,8 @@ TEST(ReportPaging, ColumnsWiderThanThePaperFoldIntoBandsAtFullSize) {
     EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().cells[0].width, 30);
     EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().cells[0].points, 9);
     EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().height, 6);
+    narrow.data.rows = r.data.rows;
+    EXPECT_TRUE(reglasSobreRegistros(paginate(narrow, paperSize(1)).pages.first()).isEmpty());
 }
 
 TEST_F(ReportEngineTest, TextFileHoldsTheSelectedRowsTabSeparated) {

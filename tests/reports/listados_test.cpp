@@ -194,6 +194,63 @@ TEST_F(ListadosTest, CatalogueListingsPrintTheirTablesRows) {
     EXPECT_EQ(sur->texts().mid(2, 3), (QStringList{"", "FUS-2", ""}));
 }
 
+// Each company reads as one record. In landscape its row fits on one line. In portrait it
+// folds: the folded columns stand in under the description, never under the code column,
+// which holds only the companies' codes (read back from the PDF), and a rule parts each
+// company from the one before, also after a description broken over two lines.
+TEST_F(ListadosTest, CompaniesListingKeepsEachCompanyOneRecord) {
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "pdftotext no está instalado";
+    addCompanies(*database);
+    const QStringList f{"Codigo", "Descripcion", "U_Fusibles_Reco", "P_Num_Mono", "Alt_Max_Columna"};
+    database->insert("Companyias_Electricas",
+                     row(f, {"LEV", "Compañía Eléctrica del Levante Medi", "FUS-1", true, 1900}));
+    const QStringList codigos{"LEV", "NOR", "SUR"};
+
+    for (const int orientacion : {2, 1}) {
+        SCOPED_TRACE(orientacion);
+        const Page p = paginate(run(reports::informe::Companyias), paperSize(orientacion)).pages.first();
+        const Line cabeceras = p.linesOf(LineKind::ColumnHeaders).first();
+        const auto registros = p.linesOf(LineKind::Detail);
+        ASSERT_EQ(registros.size(), 3);
+        const double codigo_fin = cabeceras.cells[0].x + cabeceras.cells[0].width;
+        int plegadas = 0;
+        for (const Line* l : {&cabeceras, &registros[0], &registros[1], &registros[2]})
+            for (const Cell& c : l->cells)
+                if (c.dy > 0) {
+                    ++plegadas;
+                    EXPECT_GE(c.x, codigo_fin - 1e-9) << c.text.toStdString();
+                }
+        // The rules: one under the column headers, and one over each company after the first
+        // when the companies fold.
+        QVector<double> reglas;
+        for (const QLineF& r : p.rules) reglas << r.y1();
+        if (orientacion == 2) {
+            EXPECT_EQ(plegadas, 0);
+            EXPECT_EQ(reglas.size(), 1);
+            continue;
+        }
+        EXPECT_GT(plegadas, 0);
+        ASSERT_EQ(reglas.size(), 3);
+        EXPECT_NEAR(reglas[1], registros[1].top, 1e-9);
+        EXPECT_NEAR(reglas[2], registros[2].top, 1e-9);
+        EXPECT_GT(registros[0].cells[1].lines.size(), 1);   // the long description takes two lines
+
+        // Read back: left of the description column stand only the header "Código" and the
+        // companies' codes.
+        engine->setReportFileName(folder.file(reports::informe::Companyias));
+        engine->setSelection({});
+        const QString pdf = folder.file("cias.pdf");
+        writePdf(engine->prepare(), pdf, orientacion);
+        const double descripcion_x = cabeceras.cells[1].x * 72 / 25.4;
+        const double cuerpo_y = cabeceras.top * 72 / 25.4;
+        const double pie_y = p.linesOf(LineKind::PageFooter).first().top * 72 / 25.4;
+        QStringList izquierda;
+        for (const auto& w : testing_support::palabrasPdf(pdf))
+            if (w.x < descripcion_x - 0.5 && w.y >= cuerpo_y && w.y < pie_y) izquierda << w.texto;
+        EXPECT_EQ(izquierda, QStringList{"Código"} + codigos);
+    }
+}
+
 TEST_F(ListadosTest, CompanyListingShowsAcceptanceOfTheTagsRowsUnderTheCompany) {
     addCompanyRows(*database);
     const Report r = run(reports::informe::ComponentesCompanyia, reports::seleccionEtiqueta(kTag));
