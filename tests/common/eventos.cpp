@@ -19,6 +19,16 @@ void clic(QWidget* w, QPoint punto) {
     }
 }
 
+QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores) {
+    QWidget* foco = ventana->focusWidget() ? ventana->focusWidget() : ventana;
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, codigo, modificadores, codigo == Qt::Key_Tab ? QStringLiteral("\t") : QString());
+        QApplication::sendEvent(foco, &e);
+    }
+    QApplication::processEvents();
+    return ventana->focusWidget();
+}
+
 void atajo(QWidget* foco, int tecla) {
     QWidget* ventana = foco->window();
     for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
