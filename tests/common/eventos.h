@@ -13,7 +13,7 @@ namespace testing_support {
 void clic(QWidget* w, QPoint punto = QPoint(-1, -1));
 // A key pressed and released where the keyboard focus is (`ventana`'s focus widget, or the
 // window itself when nothing in it has the focus), as the window system delivers it; answers
-// the widget that holds the focus afterwards.
+// the widget that holds the focus afterwards (nothing once the window is gone).
 QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // Alt and a letter pressed while `foco` holds the focus, as the button whose caption marks that
 // letter takes it; returns once the button's animated press is over.

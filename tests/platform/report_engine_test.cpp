@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include "common/eventos.h"
 #include "common/fixture.h"
 #include "common/pdf.h"
 #include "platform/db/database.h"
@@ -602,6 +603,42 @@ TEST_F(ReportEngineTest, PrinterOutputGoesToTheCurrentPrinterInItsOrientation) {
     // Cancelling the file of the PDF printer prints nothing and says so.
     prompts.answerFile("");
     EXPECT_THROW(engine->printReport(), Error);
+}
+
+// The preview from the keyboard: Tab reaches "Imprimir" and "Cerrar"; Enter on "Imprimir"
+// prints on the PDF printer and says which file the listing went to; Escape closes the window.
+TEST_F(ReportEngineTest, PreviewWorksFromTheKeyboard) {
+    prompts::ScriptedPrompts prompts;
+    sheet::elegirImpresora(sheet::kImpresoraPdf);
+    engine->setDestination(ReportEngine::ToWindow);
+    engine->printReport();
+    QPointer<PreviewWindow> w = engine->lastPreview();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    QPushButton* imprimir = nullptr;
+    QPushButton* cerrar = nullptr;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (b->text() == "Imprimir") imprimir = b;
+        if (b->text() == "Cerrar") cerrar = b;
+    }
+    ASSERT_TRUE(imprimir && cerrar);
+    QList<QWidget*> vistos;
+    for (int i = 0; i < 8 && !vistos.contains(cerrar); ++i) vistos << testing_support::tecla(w, Qt::Key_Tab);
+    ASSERT_TRUE(vistos.contains(imprimir));
+    ASSERT_TRUE(vistos.contains(cerrar));
+    EXPECT_LT(vistos.indexOf(imprimir), vistos.indexOf(cerrar));
+
+    const QString pdf = folder.file("desde_el_teclado.pdf");
+    prompts.answerFile(pdf);
+    testing_support::tecla(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(w->focusWidget(), imprimir);
+    testing_support::tecla(w, Qt::Key_Return);
+    EXPECT_TRUE(testing_support::textoPdf(pdf).contains("Listado de Piezas"));
+    EXPECT_EQ(prompts.messages(), QStringList{textoListadoGuardado(pdf)});
+
+    testing_support::tecla(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(ReportEngineTest, PreviewPrintButtonPrintsAndReportsFailures) {
