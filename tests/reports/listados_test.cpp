@@ -107,6 +107,20 @@ protected:
         return engine->prepare();
     }
 
+    // The export layout run with the engine's selection and formula into a text file of the
+    // folder: the file's lines.
+    QStringList exportar(const QString& nombre) {
+        const QString out = folder.file(nombre);
+        engine->setReportFileName(folder.file(reports::informe::CostesExportacion));
+        engine->setDestination(ReportEngine::ToFile);
+        engine->setPrintFileType(ReportEngine::TextFileType);
+        engine->setPrintFileName(out);
+        engine->printReport();
+        QFile f(out);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split('\n');
+    }
+
     TempFolder folder;
     QString path;
     Registry registry;
@@ -364,18 +378,9 @@ TEST_F(ListadosTest, ListingsGoToPdf) {
 
 TEST_F(ListadosTest, ExportLayoutWritesTheTagsRowsToTheTextFile) {
     addCostRows(*database);
-    const QString out = folder.file("CLI0112.txt");
-    engine->setReportFileName(folder.file(reports::informe::CostesExportacion));
     engine->setSelection(reports::seleccionEtiqueta(kTag));
     engine->setFormula(reports::kFormulaProyecto, "Proyecto: Edificio Sol");
-    engine->setDestination(ReportEngine::ToFile);
-    engine->setPrintFileType(ReportEngine::TextFileType);
-    engine->setPrintFileName(out);
-    engine->printReport();
-    QFile f(out);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-    EXPECT_EQ(lines, (QStringList{"Grupo\tCódigo\tCód. QZ\tDescripción\tUnidad\tCantidad\tCoste\tImporte",
+    EXPECT_EQ(exportar("CLI0112.txt"), (QStringList{"Grupo\tCódigo\tCód. QZ\tDescripción\tUnidad\tCantidad\tCoste\tImporte",
                                   "1-SELVANE\tBOR-1\tQZ0100\tUnidad de bornes\t\t1\t80,00\t80,00",
                                   "1-SELVANE\tM4\tQZ0004\tMódulo de 4 monofásicos\t\t3\t125,50\t376,50",
                                   "2-ADICIONALES\tCL-77\tZZ-CABLE\tCable de 16 mm²\tm\t2,50\t2,35\t5,88",
@@ -402,17 +407,9 @@ TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
     EXPECT_EQ(totales, (QStringList{"Total 1-SELVANE | 10,01", "Total 2-ADICIONALES | 0,39", "Total General | 10,40"}));
 
     // The export carries the same amounts, so its lines add up to the printed total.
-    const QString out = folder.file("CLI0113.txt");
-    engine->setReportFileName(folder.file(reports::informe::CostesExportacion));
-    engine->setDestination(ReportEngine::ToFile);
-    engine->setPrintFileType(ReportEngine::TextFileType);
-    engine->setPrintFileName(out);
-    engine->printReport();
-    QFile f(out);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList exportados;
     double suma = 0;
-    for (const QString& linea : QString::fromUtf8(f.readAll()).split('\n').mid(1, 4)) {
+    for (const QString& linea : exportar("CLI0113.txt").mid(1, 4)) {
         exportados << linea.section('\t', -1);
         suma += QString(exportados.last()).replace(',', '.').toDouble();
     }
