@@ -293,6 +293,8 @@ struct Pieza {
     }
     double ancho() const { return simple(rect.width() * traslado.escala); }
     double alto() const { return simple(rect.height() * traslado.escala); }
+    // Where it prints, before the rounding.
+    QRectF destino() const { return QRectF(traslado.punto(rect.topLeft()), rect.size() * traslado.escala); }
 };
 
 // An element whose place the layout puts beyond the 16-bit range the places are kept in lies
@@ -346,9 +348,7 @@ Panel colocar_panel(const board::BoardModel& p, const Colocacion& c, const QVect
     // The annotations near the top keep clear of the panel too, and of each other, so that
     // none covers a box.
     auto ocupado = [&](const Pieza& pieza) {
-        const QPointF a = pieza.traslado.punto(pieza.rect.topLeft());
-        const QRectF r(a, pieza.rect.size() * pieza.traslado.escala);
-        obstaculos << r.adjusted(-kHolguraPanel, -kHolguraPanel, kHolguraPanel, kHolguraPanel);
+        obstaculos << pieza.destino().adjusted(-kHolguraPanel, -kHolguraPanel, kHolguraPanel, kHolguraPanel);
     };
     if (!junto.isEmpty()) {
         QRectF area = junto.first();
@@ -386,14 +386,14 @@ void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Dispos
         if (pieza == panel.notas.end()) continue;
         const board::Anotacion& t = p.texto(i);
         const QPointF lugar = pieza->second.lugar();
-        const std::optional<double> x = lugar.x(), y = lugar.y();
+        const double x = lugar.x(), y = lugar.y();
         hoja.setForeColor(kNegro);
         hoja.setDrawWidth(kGrosor);
         const double ancho = pieza->second.ancho();
         const double alto = pieza->second.alto();
-        hoja.box(*x, *y, *x + ancho, *y + alto, kNegro);
-        hoja.setCurrentX(*x + 100);
-        hoja.setCurrentY(*y + 100);
+        hoja.box(x, y, x + ancho, y + alto, kNegro);
+        hoja.setCurrentX(x + 100);
+        hoja.setCurrentY(y + 100);
         hoja.setFontName(t.fuente);
         hoja.setFontSize(t.tamanyo);
         const double limite = ancho;
