@@ -4,12 +4,15 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "platform/sheet/sheet.h"
 #include "platform/text/numeros.h"
 #include "printing/datos_tecnicos.h"
+#include "printing/sitio_en_hoja.h"
 
 namespace printing {
 
@@ -25,6 +28,12 @@ struct Punto {
 
 // The numbers of one page layout. `y` of the measures rows and of "Datos Técnicos" are
 // without `desplazamiento`; the title's y is added to the title label's top.
+//
+// Every text stands clear of the frames' lines: the headings "Datos Técnicos" and "Medidas
+// (mm)" stand just above their frames' top lines (a line of 12 points is 268 twips tall, so
+// a heading at the frame's top took the line through its letters), and the verdict starts
+// well inside the data frame's left line and, over its two lines, ends above the measures
+// heading.
 struct Disposicion {
     int orientacion;
     double marca_x, marca_y, marca_ancho, marca_alto;
@@ -49,11 +58,11 @@ const Disposicion kVertical{
     {7250, 3290}, {11140, 6000},
     {7780, 5100}, {10850, 5850},
     2550, 2000,
-    {8000, 4925}, {8000, 5200}, {8000, 5500}, {10200, 5200}, {10200, 5500},
+    {8000, 4800}, {8000, 5200}, {8000, 5500}, {10200, 5200}, {10200, 5500},
     {6675, 2510}, {8100, 2510},
-    {7350, 3130}, {1300, 2510}, {3100, 2510},
+    {7350, 2990}, {1300, 2510}, {3100, 2510},
     {7600, 3400}, {7600, 3700}, {7600, 4000}, {9900, 3400}, {9900, 3700}, {9900, 4000},
-    {7300, 4300}, {7300, 4550},
+    {7400, 4280}, {7400, 4530},
     55, 0, 3000,
     5500,
 };
@@ -65,11 +74,11 @@ const Disposicion kHorizontal{
     {9680, 1290}, {13900, 4000},
     {9880, 3100}, {13600, 3850},
     4500, 0,
-    {10000, 2925}, {10000, 3200}, {10000, 3500}, {12800, 3200}, {12800, 3500},
+    {10000, 2800}, {10000, 3200}, {10000, 3500}, {12800, 3200}, {12800, 3500},
     {8900, 510}, {10500, 510},
-    {9700, 1130}, {1700, 510}, {3500, 510},
+    {9700, 990}, {1700, 510}, {3500, 510},
     {10000, 1400}, {10000, 1700}, {10000, 2000}, {12300, 1400}, {12300, 1700}, {12300, 2000},
-    {10000, 2300}, {10000, 2550},
+    {10000, 2280}, {10000, 2530},
     85, 1000, -1000,
     500,
 };
@@ -81,6 +90,68 @@ void imprimir_en(sheet::Sheet& hoja, double x, double y, const QString& texto) {
     hoja.setCurrentX(x);
     hoja.setCurrentY(y);
     hoja.print(texto);
+}
+
+// Room kept between the end of a text and the frame line (or the caption) after it.
+constexpr double kHolgura = 40;
+// The least size a text is made to fit its room in; below it, what does not fit is cut.
+constexpr double kPuntosMinimos = 7;
+
+// `texto` cut so that it and "…" fit `ancho` in the current font.
+QString recortar(const sheet::Sheet& hoja, const QString& texto, double ancho) {
+    if (hoja.textWidth(texto) <= ancho) return texto;
+    const QString puntos = QStringLiteral("…");
+    QString t = texto;
+    while (!t.isEmpty() && hoja.textWidth(t + puntos) > ancho) t.chop(1);
+    return t.trimmed() + puntos;
+}
+
+// Prints a value at (x, y) so that it ends before `limite`, the frame line or the caption to
+// its right: a value too long for its room is printed smaller, down to kPuntosMinimos, and at
+// that size cut. The font size is left as it was.
+void imprimir_en_limite(sheet::Sheet& hoja, double x, double y, const QString& texto, double limite) {
+    const double puntos = hoja.fontSize();
+    const double ancho = limite - kHolgura - x;
+    while (hoja.textWidth(texto) > ancho && hoja.fontSize() - 0.5 >= kPuntosMinimos)
+        hoja.setFontSize(hoja.fontSize() - 0.5);
+    imprimir_en(hoja, x, y, recortar(hoja, texto, ancho));
+    hoja.setFontSize(puntos);
+}
+
+// The words of `texto` on lines no wider than `ancho` in the current font; a word wider than
+// a line stands on a line of its own.
+QStringList partir(const sheet::Sheet& hoja, const QString& texto, double ancho) {
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString con = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (linea.isEmpty() || hoja.textWidth(con) <= ancho) {
+            linea = con;
+        } else {
+            lineas << linea;
+            linea = palabra;
+        }
+    }
+    if (!linea.isEmpty()) lineas << linea;
+    return lineas;
+}
+
+// Prints a verdict out of norm in the data frame: its two lines from `a` and `b`, each ending
+// before `limite`. A text that does not fit two lines of its size is printed smaller (the
+// lines closer in proportion), and at the least size cut at the end of its second line.
+void imprimir_veredicto(sheet::Sheet& hoja, Punto a, Punto b, const QString& texto, double limite) {
+    const double puntos = hoja.fontSize();
+    const double ancho = limite - kHolgura - a.x;
+    QStringList lineas = partir(hoja, texto, ancho);
+    while (lineas.size() > 2 && hoja.fontSize() - 0.5 >= kPuntosMinimos) {
+        hoja.setFontSize(hoja.fontSize() - 0.5);
+        lineas = partir(hoja, texto, ancho);
+    }
+    if (lineas.size() > 2) lineas = QStringList{lineas[0], lineas.mid(1).join(QLatin1Char(' '))};
+    const double paso = (b.y - a.y) * hoja.fontSize() / puntos;
+    for (int i = 0; i < lineas.size(); ++i)
+        imprimir_en(hoja, i == 0 ? a.x : b.x, a.y + i * paso, recortar(hoja, lineas[i], ancho));
+    hoja.setFontSize(puntos);
 }
 
 // A printed position: worked out in full precision, rounded once (halves to even). Nothing
@@ -104,37 +175,37 @@ QColor color_de(qint64 valor) {
                   static_cast<int>((valor >> 16) & 0xFF));
 }
 
-// The page: watermark, boxes, title, data and measures blocks, verdict.
+// The frames the page draws, in the order it draws them: the title box, the data box (only
+// with meter data) and the measures box, 1700 twips higher without meter data.
+QVector<QRectF> marcos_de_la_hoja(const Disposicion& d, bool contadores) {
+    const double desplazamiento = contadores ? 0 : -1700;
+    QVector<QRectF> marcos{QRectF(QPointF(d.titulo_a.x, d.titulo_a.y), QPointF(d.titulo_b.x, d.titulo_b.y))};
+    if (contadores) marcos << QRectF(QPointF(d.datos_a.x, d.datos_a.y), QPointF(d.datos_b.x, d.datos_b.y));
+    marcos << QRectF(QPointF(d.medidas_a.x, desplazamiento + d.medidas_a.y),
+                     QPointF(d.medidas_b.x, desplazamiento + d.medidas_b.y));
+    return marcos;
+}
+
+// The page: watermark, frames, title, data and measures blocks, verdict.
 void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Disposicion& d) {
     const MarcosDatos& m = datos.marcos;
     const bool contadores = tiene_contadores(datos.pizarra);
-    double desplazamiento = -1700;
+    const double desplazamiento = contadores ? 0 : -1700;
 
     hoja.setForeColor(kNegro);
     hoja.paintPicture(datos.marca_agua, d.marca_x, d.marca_y, d.marca_ancho, d.marca_alto);
 
-    hoja.setForeColor(kNegro);
-    hoja.setDrawWidth(kGrosor);
-    hoja.box(d.titulo_a.x, d.titulo_a.y, d.titulo_b.x, d.titulo_b.y, kNegro);
-
-    if (contadores) {
-        desplazamiento = 0;
+    for (const QRectF& marco : marcos_de_la_hoja(d, contadores)) {
         hoja.setForeColor(kNegro);
         hoja.setDrawWidth(kGrosor);
-        hoja.box(d.datos_a.x, d.datos_a.y, d.datos_b.x, d.datos_b.y, kNegro);
+        hoja.box(marco.left(), marco.top(), marco.right(), marco.bottom(), kNegro);
     }
-
-    hoja.setForeColor(kNegro);
-    hoja.setDrawWidth(kGrosor);
-    hoja.box(d.medidas_a.x, desplazamiento + d.medidas_a.y, d.medidas_b.x, desplazamiento + d.medidas_b.y, kNegro);
 
     // Title: no face is chosen, it prints in the face the page holds.
     hoja.setFontSize(14);
     hoja.setFontBold(true);
-    hoja.setCurrentX(d.titulo_x);
-    hoja.setCurrentY(m.label2.top + d.titulo_dy);
     hoja.setForeColor(kRojo);
-    hoja.print(datos.pizarra.titulo);
+    imprimir_en_limite(hoja, d.titulo_x, m.label2.top + d.titulo_dy, datos.pizarra.titulo, d.titulo_b.x);
     hoja.setForeColor(kNegro);
 
     hoja.setFontSize(12);
@@ -147,13 +218,15 @@ void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Dispo
     hoja.setFontBold(false);
     imprimir_en(hoja, d.altura.x, desplazamiento + d.altura.y, m.label3(5).texto);
     imprimir_en(hoja, d.anchura.x, desplazamiento + d.anchura.y, m.label3(6).texto);
-    imprimir_en(hoja, d.valor_altura.x, desplazamiento + d.valor_altura.y, m.datos_tecnicos(7).texto);
-    imprimir_en(hoja, d.valor_anchura.x, desplazamiento + d.valor_anchura.y, m.datos_tecnicos(6).texto);
+    imprimir_en_limite(hoja, d.valor_altura.x, desplazamiento + d.valor_altura.y, m.datos_tecnicos(7).texto,
+                       d.medidas_b.x);
+    imprimir_en_limite(hoja, d.valor_anchura.x, desplazamiento + d.valor_anchura.y, m.datos_tecnicos(6).texto,
+                       d.medidas_b.x);
 
     hoja.setFontBold(true);
     imprimir_en(hoja, d.proyecto.x, d.proyecto.y, m.label3(0).texto);
     hoja.setFontBold(false);
-    imprimir_en(hoja, d.valor_proyecto.x, d.valor_proyecto.y, m.datos_tecnicos(1).texto);
+    imprimir_en_limite(hoja, d.valor_proyecto.x, d.valor_proyecto.y, m.datos_tecnicos(1).texto, d.titulo_b.x);
 
     if (!contadores) return;
 
@@ -164,31 +237,31 @@ void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Dispo
     hoja.setFontBold(true);
     imprimir_en(hoja, d.compania.x, d.compania.y, m.label3(7).texto);
     hoja.setFontBold(false);
-    imprimir_en(hoja, d.valor_compania.x, d.valor_compania.y, m.datos_tecnicos(0).texto);
+    // The company runs up to the project's caption, not under it.
+    imprimir_en_limite(hoja, d.valor_compania.x, d.valor_compania.y, m.datos_tecnicos(0).texto, d.proyecto.x);
     hoja.setFontSize(12);
     imprimir_en(hoja, d.mono.x, d.mono.y, m.label3(1).texto);
     imprimir_en(hoja, d.tri.x, d.tri.y, m.label3(3).texto);
     imprimir_en(hoja, d.act_rea.x, d.act_rea.y, m.label3(2).texto);
-    imprimir_en(hoja, d.valor_mono.x, d.valor_mono.y, m.datos_tecnicos(2).texto);
-    imprimir_en(hoja, d.valor_tri.x, d.valor_tri.y, m.datos_tecnicos(3).texto);
-    imprimir_en(hoja, d.valor_act_rea.x, d.valor_act_rea.y, m.datos_tecnicos(4).texto);
-    hoja.setCurrentX(d.veredicto.x);
-    hoja.setCurrentY(d.veredicto.y);
+    imprimir_en_limite(hoja, d.valor_mono.x, d.valor_mono.y, m.datos_tecnicos(2).texto, d.datos_b.x);
+    imprimir_en_limite(hoja, d.valor_tri.x, d.valor_tri.y, m.datos_tecnicos(3).texto, d.datos_b.x);
+    imprimir_en_limite(hoja, d.valor_act_rea.x, d.valor_act_rea.y, m.datos_tecnicos(4).texto, d.datos_b.x);
 
-    // Only the exact verdict of a board within the norm prints as it stands; every other
-    // verdict prints the same two red lines.
+    // The verdict of a board within the norm prints in black; any other prints in red as the
+    // data frame holds it, with the reason the norm check gave ("FUERA DE NORMA: Sobrepasa
+    // altura máxima"), so that the sheet names the rule the board breaks.
     const QString& veredicto = m.datos_tecnicos(10).texto;
     if (veredicto == kSegunNorma) {
-        hoja.print(veredicto);
+        imprimir_en(hoja, d.veredicto.x, d.veredicto.y, veredicto);
     } else {
         hoja.setForeColor(kRojo);
-        hoja.print(QStringLiteral("FUERA DE NORMA: Elemento"));
-        imprimir_en(hoja, d.veredicto2.x, d.veredicto2.y, QStringLiteral("no recomendado en esta compañia"));
+        const QString texto = veredicto.trimmed().isEmpty() ? kVeredictoInicial : veredicto.trimmed();
+        imprimir_veredicto(hoja, d.veredicto, d.veredicto2, texto, d.datos_b.x);
     }
     hoja.setForeColor(kNegro);
 }
 
-// Where the panel's elements land on the sheet, before any shift.
+// Where the panel's elements land on the sheet by the layout's positions, before any move.
 struct Colocacion {
     const Disposicion& d;
     double a;   // ajuste
@@ -199,81 +272,128 @@ struct Colocacion {
     double alto_caja(const board::Caja& c) const { return simple(static_cast<float>(c.height) * d.escala); }
     static double ancho_nota(const board::Anotacion& t) { return simple(static_cast<float>(t.width) * kEscalaMarcoNota); }
     static double alto_nota(const board::Anotacion& t) { return simple(static_cast<float>(t.height) * kEscalaMarcoNota); }
+    QPointF nota(const board::Anotacion& t) const {
+        if (con_posicion_de_caja(t)) return {x_caja(t.left), y_caja(t.top)};
+        return {simple(t.left) * 80 + 1500, simple(t.top) * 60 + d.nota_dy};
+    }
 };
 
-// The shift that brings the panel (the boxes and the annotations placed with them) whole onto
-// the printable area. The positions worked out for the sheet put a panel shown in a tall board
-// window below the foot of a landscape page, and a wide one past its right edge: such a panel
-// is moved up and left by the least that brings it on, never past the top or left edge, and
-// keeps its scale. A panel that already fits is not moved.
-QPointF desplazamiento_panel(const board::BoardModel& p, const Colocacion& c, double ancho_hoja, double alto_hoja) {
-    double izquierda = std::numeric_limits<double>::max(), arriba = izquierda;
-    double derecha = std::numeric_limits<double>::lowest(), abajo = derecha;
-    auto incluir = [&](std::optional<double> x, std::optional<double> y, double ancho, double alto) {
-        if (!x || !y) return;
-        izquierda = std::min(izquierda, *x);
-        arriba = std::min(arriba, *y);
-        derecha = std::max(derecha, *x + ancho);
-        abajo = std::max(abajo, *y + alto);
-    };
-    for (int i : p.indices_imagen()) {
-        const board::Caja& caja = p.imagen(i);
-        incluir(posicion(c.x_caja(caja.left)), posicion(c.y_caja(caja.top)), c.ancho_caja(caja), c.alto_caja(caja));
+// Room kept between the panel and the page's frames.
+constexpr double kHolguraPanel = 100;
+
+// An element of the panel: its rectangle where the layout's positions put it, and the move
+// that brings it to where it prints.
+struct Pieza {
+    QRectF rect;
+    Traslado traslado;
+    // The printed place, rounded once (halves to even), and size.
+    QPointF lugar() const {
+        const QPointF p = traslado.punto(rect.topLeft());
+        return {text::redondear(p.x()), text::redondear(p.y())};
     }
-    for (int i = p.texto_maximo(); i > 0; --i) {
-        if (!p.existe_texto(i) || !Colocacion::con_posicion_de_caja(p.texto(i))) continue;
-        const board::Anotacion& t = p.texto(i);
-        incluir(posicion(c.x_caja(t.left)), posicion(c.y_caja(t.top)), Colocacion::ancho_nota(t),
-                Colocacion::alto_nota(t));
-    }
-    if (izquierda > derecha || ancho_hoja <= 0 || alto_hoja <= 0) return {};
-    const double dx = std::min(std::max(0.0, derecha - ancho_hoja), std::max(0.0, izquierda));
-    const double dy = std::min(std::max(0.0, abajo - alto_hoja), std::max(0.0, arriba));
-    return {-std::ceil(dx), -std::ceil(dy)};
+    double ancho() const { return simple(rect.width() * traslado.escala); }
+    double alto() const { return simple(rect.height() * traslado.escala); }
+    // Where it prints, before the rounding.
+    QRectF destino() const { return QRectF(traslado.punto(rect.topLeft()), rect.size() * traslado.escala); }
+};
+
+// An element whose place the layout puts beyond the 16-bit range the places are kept in lies
+// far off any sheet and is left out.
+std::optional<QRectF> rect_en_rango(QPointF p, double ancho, double alto) {
+    if (!posicion(p.x()) || !posicion(p.y())) return std::nullopt;
+    return QRectF(p.x(), p.y(), ancho, alto);
 }
 
-// The panel: box pictures, then framed annotations.
-void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Disposicion& d, int ajuste) {
+// The panel on the sheet: every box, and every annotation placed with the boxes (top 20 mm
+// or more), as one piece; every annotation near the top of the board (placed by a scale of
+// its own) on its own, after the panel. A piece that the layout's positions would put partly
+// off the page or on a frame of the page (a board shown tiled, small, large or maximised; a
+// landscape sheet), or an annotation on the panel or on another one, is moved to the nearest
+// free place of the page, and made smaller only when no free place holds it whole; a piece
+// already clear of them and on the page prints where the layout puts it.
+struct Panel {
+    std::map<int, Pieza> cajas;
+    std::map<int, Pieza> notas;
+};
+
+Panel colocar_panel(const board::BoardModel& p, const Colocacion& c, const QVector<QRectF>& marcos,
+                    const QRectF& pagina) {
+    QVector<QRectF> obstaculos;
+    for (const QRectF& m : marcos) obstaculos << m.adjusted(-kHolguraPanel, -kHolguraPanel, kHolguraPanel, kHolguraPanel);
+
+    Panel panel;
+    QVector<QRectF> junto;
+    for (int i : p.indices_imagen()) {
+        const board::Caja& caja = p.imagen(i);
+        if (const auto r = rect_en_rango({c.x_caja(caja.left), c.y_caja(caja.top)}, c.ancho_caja(caja), c.alto_caja(caja))) {
+            panel.cajas[i].rect = *r;
+            junto << *r;
+        }
+    }
+    std::vector<int> aparte;
+    for (int i : p.indices_texto()) {
+        const board::Anotacion& t = p.texto(i);
+        const auto r = rect_en_rango(c.nota(t), Colocacion::ancho_nota(t), Colocacion::alto_nota(t));
+        if (!r) continue;
+        panel.notas[i].rect = *r;
+        if (Colocacion::con_posicion_de_caja(t))
+            junto << *r;
+        else
+            aparte.push_back(i);
+    }
+
+    const Traslado todo = colocar_grupo(junto, obstaculos, pagina);
+    for (auto& [i, pieza] : panel.cajas) pieza.traslado = todo;
+    for (auto& [i, pieza] : panel.notas) pieza.traslado = todo;
+    // The annotations near the top keep clear of the panel too, and of each other, so that
+    // none covers a box.
+    auto ocupado = [&](const Pieza& pieza) {
+        obstaculos << pieza.destino().adjusted(-kHolguraPanel, -kHolguraPanel, kHolguraPanel, kHolguraPanel);
+    };
+    if (!junto.isEmpty()) {
+        QRectF area = junto.first();
+        for (const QRectF& r : junto) area = area.united(r);
+        ocupado(Pieza{area, todo});
+    }
+    for (int i : aparte) {
+        Pieza& nota = panel.notas[i];
+        nota.traslado = colocar_grupo({nota.rect}, obstaculos, pagina);
+        ocupado(nota);
+    }
+    return panel;
+}
+
+// The panel: box pictures from the highest index down, then framed annotations.
+void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Disposicion& d, int ajuste,
+                    const QVector<QRectF>& marcos) {
     const Colocacion c{d, static_cast<double>(ajuste)};
-    const QPointF mover = desplazamiento_panel(p, c, hoja.pageWidth(), hoja.pageHeight());
+    const Panel panel = colocar_panel(p, c, marcos, QRectF(0, 0, hoja.pageWidth(), hoja.pageHeight()));
 
     QHash<QString, QImage> imagenes;
     for (int i = p.imagen_maxima(); i > 0; --i) {
-        if (!p.existe_imagen(i)) continue;
+        const auto pieza = panel.cajas.find(i);
+        if (pieza == panel.cajas.end()) continue;
         const board::Caja& caja = p.imagen(i);
-        const auto x = posicion(c.x_caja(caja.left));
-        const auto y = posicion(c.y_caja(caja.top));
-        if (!x || !y) continue;
+        const QPointF lugar = pieza->second.lugar();
         if (!imagenes.contains(caja.imagen))
             imagenes.insert(caja.imagen, caja.imagen.isEmpty() ? QImage() : QImage(caja.imagen));
         // A box whose picture cannot be read is left out.
-        hoja.paintPicture(imagenes.value(caja.imagen), *x + mover.x(), *y + mover.y(), c.ancho_caja(caja),
-                          c.alto_caja(caja));
+        hoja.paintPicture(imagenes.value(caja.imagen), lugar.x(), lugar.y(), pieza->second.ancho(), pieza->second.alto());
     }
 
     for (int i = p.texto_maximo(); i > 0; --i) {
-        if (!p.existe_texto(i)) continue;
+        const auto pieza = panel.notas.find(i);
+        if (pieza == panel.notas.end()) continue;
         const board::Anotacion& t = p.texto(i);
-        std::optional<double> x, y;
-        if (Colocacion::con_posicion_de_caja(t)) {
-            x = posicion(c.x_caja(t.left));
-            y = posicion(c.y_caja(t.top));
-            if (x && y) {
-                *x += mover.x();
-                *y += mover.y();
-            }
-        } else {
-            x = posicion(simple(t.left) * 80 + 1500);
-            y = posicion(simple(t.top) * 60 + d.nota_dy);
-        }
-        if (!x || !y) continue;
+        const QPointF lugar = pieza->second.lugar();
+        const double x = lugar.x(), y = lugar.y();
         hoja.setForeColor(kNegro);
         hoja.setDrawWidth(kGrosor);
-        const double ancho = Colocacion::ancho_nota(t);
-        const double alto = Colocacion::alto_nota(t);
-        hoja.box(*x, *y, *x + ancho, *y + alto, kNegro);
-        hoja.setCurrentX(*x + 100);
-        hoja.setCurrentY(*y + 100);
+        const double ancho = pieza->second.ancho();
+        const double alto = pieza->second.alto();
+        hoja.box(x, y, x + ancho, y + alto, kNegro);
+        hoja.setCurrentX(x + 100);
+        hoja.setCurrentY(y + 100);
         hoja.setFontName(t.fuente);
         hoja.setFontSize(t.tamanyo);
         const double limite = ancho;
@@ -319,7 +439,7 @@ int imprimir_hoja(sheet::Sheet& hoja, const HojaPizarra& datos) {
     const int ajuste = ajuste_pantalla(datos.ancho_pantalla);
 
     imprimir_cabecera(hoja, datos, d);
-    imprimir_panel(hoja, datos.pizarra, d, ajuste);
+    imprimir_panel(hoja, datos.pizarra, d, ajuste, marcos_de_la_hoja(d, tiene_contadores(datos.pizarra)));
 
     hoja.endDoc();
     hoja.setForeColor(kNegro);

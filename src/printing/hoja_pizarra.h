@@ -6,16 +6,22 @@
 // other value). First the page: the watermark under everything, the title box, the data box
 // (only for a board with meter data), the measures box, the title line in red, the measures
 // block "Medidas (mm)", the project line and, with meter data, the company line, the block
-// "Datos Técnicos" with the meter counts and the verdict ("SEGÚN NORMA" in black, any other
-// verdict as two red lines). Without meter data the measures block stands 1700 twips higher.
+// "Datos Técnicos" with the meter counts and the verdict ("SEGÚN NORMA" in black; any other
+// verdict in red as the data frame holds it, with the reason the norm check gave, over at
+// most two lines). Without meter data the measures block stands 1700 twips higher. No text
+// touches a frame line: the headings stand above their frames' top lines, and a value too
+// long for the room before the next line or caption is printed smaller (down to 7 points)
+// and, at that size, cut with "…".
 // Then the panel: every box as its picture (from the highest index down, so that a lower
 // index lies on top) and every annotation as a framed text, both scaled from board
 // millimetres (55 twips a millimetre in portrait, 85 in landscape; annotation frames always
-// 55) and shifted by `ajuste`, 2000 twips on a screen exactly 640 pixels wide. A panel that
-// these positions would put partly off the printable area (a board shown in a tall window, on
-// a landscape sheet) is moved up and left by the least that brings it whole on, keeping its
-// scale; the annotations near the top of the board stay where they are. Then the document
-// ends.
+// 55) and shifted by `ajuste`, 2000 twips on a screen exactly 640 pixels wide. Every box and
+// annotation prints wholly on the printable area and clear of the page's frames: a panel that
+// these positions would put partly off the sheet or on a frame (a board shown in a small,
+// tiled, tall or wide window; a landscape sheet) is moved, whole, to the nearest free place,
+// and made smaller, keeping its proportions, only when no free place holds it; an annotation
+// near the top of the board is placed on its own, clear of the frames and of the panel. Then
+// the document ends.
 //
 // Also the board window's four public text routines: posar_return, unapalabra,
 // formatotexto2 and formatotexto.

@@ -75,7 +75,7 @@ MarcosDatos::MarcosDatos() {
     datos_[2] = control(kTextoInicial, 1680, 288, 495, 195);
     datos_[3] = control(kTextoInicial, 1680, 480, 495, 195);
     datos_[4] = control(kTextoInicial, 1680, 720, 495, 195);
-    datos_[10] = control(QStringLiteral("FUERA DE NORMA"), 120, 960, 3135, 480);
+    datos_[10] = control(kVeredictoInicial, 120, 960, 3135, 480);
     datos_[11] = control(QString(), 120, 1080, 2028, 192);
     datos_[7] = control(kTextoInicial, 2100, 225, 735, 195);
     datos_[6] = control(kTextoInicial, 2100, 480, 735, 165);

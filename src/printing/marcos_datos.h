@@ -31,6 +31,8 @@ inline constexpr double kTwipsPorMm = 1440.0 / 25.4;
 // The texts the filling writes.
 inline const QString kSegunNorma = QStringLiteral("SEGÚN NORMA");
 inline const QString kFueraDeNorma = QStringLiteral("FUERA DE NORMA: ");
+// The verdict box's text until its first filling.
+inline const QString kVeredictoInicial = QStringLiteral("FUERA DE NORMA");
 inline const QString kFaltaDobleTarifa = QStringLiteral("Falta la Unidad De Doble Tarifa");
 
 // A label or a data box inside a frame.

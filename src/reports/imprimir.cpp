@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "board/program_state.h"
@@ -136,6 +138,14 @@ Imprimir::Imprimir(board::Aplicacion& app, QWidget* parent) : QDialog(parent), a
     derecha->addStretch();
     derecha->addWidget(botones_[2]);
 
+    // Tab goes as the controls stand on the screen: the options (one stop, the marked one;
+    // the arrow keys move among them), then the buttons on the right from top to bottom.
+    QWidget::setTabOrder(opciones_[kOrdenOpciones.back()], botones_[1]);
+    QWidget::setTabOrder(botones_[1], botones_[3]);
+    QWidget::setTabOrder(botones_[3], botones_[0]);
+    QWidget::setTabOrder(botones_[0], combo1_);
+    QWidget::setTabOrder(combo1_, botones_[2]);
+
     auto* rejilla = new QGridLayout(this);
     rejilla->addWidget(marco_, 0, 0);
     rejilla->addLayout(derecha, 0, 1);
@@ -261,7 +271,12 @@ void Imprimir::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
     if (isActiveWindow()) {
-        Form_Activate();
+        // The window that lost the activation hears of it after this one has gained it, and
+        // may write the status line (the palette's leaving writes the board's mode): the
+        // status of this activation comes once those have run.
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow()) Form_Activate();
+        });
         return;
     }
     // Another window of the program came to the front (not another program, nor a box of a
@@ -270,8 +285,23 @@ void Imprimir::changeEvent(QEvent* event) {
     if (isVisible() && ocupado_ == 0 && activa && activa != this) Form_Deactivate();
 }
 
+void Imprimir::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus, as Space does; elsewhere it does nothing,
+    // the dialog having no default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        for (QPushButton* boton : botones_)
+            if (boton->hasFocus() && boton->isEnabled()) boton->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void Imprimir::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Each showing starts with the focus on the marked option.
+    for (QRadioButton* opcion : opciones_)
+        if (opcion->isChecked()) opcion->setFocus(Qt::OtherFocusReason);
     if (centrado_) return;
     centrado_ = true;
     pantalla::centrarSobrePrincipal(*this);

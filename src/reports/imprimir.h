@@ -18,6 +18,13 @@
 // "Vista Previa" runs the chosen listing to a preview window, "Imprimir" to the program's
 // printer, "Configurar" opens the printer set-up.
 //
+// From the keyboard: each showing puts the focus on the marked option; Tab goes as the
+// controls stand on the screen (the options as one stop, the arrow keys choosing among them,
+// then "Imprimir", "Vista Previa", "Configurar", the company box when shown, "Salir"); Enter
+// or Space presses the focused button, and Enter elsewhere does nothing (there is no default
+// button). On activation the status line reads "Introduzca Opción", after whatever the window
+// that lost the activation wrote there.
+//
 // The main window's "&Listados" menu and toolbar reach the same runs without showing the
 // dialog, through the channel `lblprint`: a code written there runs inside the write when the
 // text changes (0 to 6 the listing to the preview window, 7 the printer set-up, -1 nothing).
@@ -101,6 +108,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Escape does not close the dialog; its title bar's close box hides it.
     void reject() override {}
 

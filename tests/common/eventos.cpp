@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace testing_support {
@@ -17,6 +18,19 @@ void clic(QWidget* w, QPoint punto) {
                       tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+}
+
+QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores) {
+    // The key may close the window, or the widget that had the focus.
+    const QPointer<QWidget> v(ventana);
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (!v) break;
+        QWidget* foco = v->focusWidget() ? v->focusWidget() : v.data();
+        QKeyEvent e(tipo, codigo, modificadores, codigo == Qt::Key_Tab ? QStringLiteral("\t") : QString());
+        QApplication::sendEvent(foco, &e);
+    }
+    QApplication::processEvents();
+    return v ? v->focusWidget() : nullptr;
 }
 
 void atajo(QWidget* foco, int tecla) {

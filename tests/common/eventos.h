@@ -1,6 +1,7 @@
 #pragma once
 // Mouse clicks and keyboard mnemonics delivered to a window as the window system delivers them.
 
+#include <Qt>
 #include <QPoint>
 
 class QWidget;
@@ -10,6 +11,10 @@ namespace testing_support {
 // A click of the left button at a point of a widget (its middle when none is given): the press
 // first gives the widget the focus when its focus policy takes it by a click.
 void clic(QWidget* w, QPoint punto = QPoint(-1, -1));
+// A key pressed and released where the keyboard focus is (`ventana`'s focus widget, or the
+// window itself when nothing in it has the focus), as the window system delivers it; answers
+// the widget that holds the focus afterwards (nothing once the window is gone).
+QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // Alt and a letter pressed while `foco` holds the focus, as the button whose caption marks that
 // letter takes it; returns once the button's animated press is over.
 void atajo(QWidget* foco, int tecla);

@@ -26,10 +26,11 @@ QVector<PalabraPdf> palabrasPdf(const QString& ruta) {
     const QString html = pdftotext({QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
     QVector<PalabraPdf> out;
     static const QRegularExpression re(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        out.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble()});
     }
     return out;
 }

@@ -16,11 +16,13 @@ bool hayPdftotext();
 // cannot be read.
 QString textoPdf(const QString& ruta);
 
-// A word of a PDF page and the top-left corner of its box, in points from the page's top-left
-// corner.
+// A word of a PDF page and its box (the line's height in its font), in points from the page's
+// top-left corner: (x, y) the top-left corner, (x2, y2) the bottom-right one.
 struct PalabraPdf {
     QString texto;
     double x, y;
+    double x2 = 0, y2 = 0;
+    QRectF caja() const { return QRectF(QPointF(x, y), QPointF(x2, y2)); }
 };
 
 // The words of a PDF file with their boxes, in the order pdftotext gives them.

@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include "common/eventos.h"
 #include "common/fixture.h"
 #include "common/pdf.h"
 #include "platform/db/database.h"
@@ -371,7 +372,24 @@ TEST(ReportPaging, ColumnsWiderThanThePaperFoldIntoBandsAtFullSize) {
             EXPECT_EQ(headers.cells[i].x, cell.x);
             EXPECT_EQ(headers.cells[i].dy > 0, cell.dy > 0);
         }
-        EXPECT_EQ(detail.cells[0].x, detail.cells[c.orientation == 1 ? 2 : 3].x);   // each band starts at the margin
+        // The first band starts at the margin, the next one stands in by the first column's
+        // width, 20 mm at most; a rule parts a folded record from the one before.
+        EXPECT_EQ(detail.cells[0].x, 15);
+        EXPECT_EQ(detail.cells[c.orientation == 1 ? 2 : 3].x, 15 + 20);
+    }
+    // A rule parts each folded record from the one before; records on one line have none.
+    auto reglasSobreRegistros = [](const Page& p) {
+        QVector<int> r;
+        const auto details = p.linesOf(LineKind::Detail);
+        for (int i = 0; i < details.size(); ++i)
+            for (const QLineF& l : p.rules)
+                if (std::fabs(l.y1() - details[i].top) < 1e-9 && l.x1() == 15) r << i;
+        return r;
+    };
+    r.data.rows << r.data.rows.first() << r.data.rows.first();
+    for (const int orientation : {1, 2}) {
+        const Page p = paginate(r, paperSize(orientation)).pages.first();
+        EXPECT_EQ(reglasSobreRegistros(p), (QVector<int>{1, 2})) << orientation;
     }
     // A table that fits keeps its widths and fonts.
     Report narrow;
@@ -380,6 +398,8 @@ TEST(ReportPaging, ColumnsWiderThanThePaperFoldIntoBandsAtFullSize) {
     EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().cells[0].width, 30);
     EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().cells[0].points, 9);
     EXPECT_EQ(p.linesOf(LineKind::ColumnHeaders).first().height, 6);
+    narrow.data.rows = r.data.rows;
+    EXPECT_TRUE(reglasSobreRegistros(paginate(narrow, paperSize(1)).pages.first()).isEmpty());
 }
 
 TEST_F(ReportEngineTest, TextFileHoldsTheSelectedRowsTabSeparated) {
@@ -583,6 +603,42 @@ TEST_F(ReportEngineTest, PrinterOutputGoesToTheCurrentPrinterInItsOrientation) {
     // Cancelling the file of the PDF printer prints nothing and says so.
     prompts.answerFile("");
     EXPECT_THROW(engine->printReport(), Error);
+}
+
+// The preview from the keyboard: Tab reaches "Imprimir" and "Cerrar"; Enter on "Imprimir"
+// prints on the PDF printer and says which file the listing went to; Escape closes the window.
+TEST_F(ReportEngineTest, PreviewWorksFromTheKeyboard) {
+    prompts::ScriptedPrompts prompts;
+    sheet::elegirImpresora(sheet::kImpresoraPdf);
+    engine->setDestination(ReportEngine::ToWindow);
+    engine->printReport();
+    QPointer<PreviewWindow> w = engine->lastPreview();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    QPushButton* imprimir = nullptr;
+    QPushButton* cerrar = nullptr;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (b->text() == "Imprimir") imprimir = b;
+        if (b->text() == "Cerrar") cerrar = b;
+    }
+    ASSERT_TRUE(imprimir && cerrar);
+    QList<QWidget*> vistos;
+    for (int i = 0; i < 8 && !vistos.contains(cerrar); ++i) vistos << testing_support::tecla(w, Qt::Key_Tab);
+    ASSERT_TRUE(vistos.contains(imprimir));
+    ASSERT_TRUE(vistos.contains(cerrar));
+    EXPECT_LT(vistos.indexOf(imprimir), vistos.indexOf(cerrar));
+
+    const QString pdf = folder.file("desde_el_teclado.pdf");
+    prompts.answerFile(pdf);
+    testing_support::tecla(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(w->focusWidget(), imprimir);
+    testing_support::tecla(w, Qt::Key_Return);
+    EXPECT_TRUE(testing_support::textoPdf(pdf).contains("Listado de Piezas"));
+    EXPECT_EQ(prompts.messages(), QStringList{textoListadoGuardado(pdf)});
+
+    testing_support::tecla(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(ReportEngineTest, PreviewPrintButtonPrintsAndReportsFailures) {

@@ -213,6 +213,25 @@ TEST(Formato, PatternsOfTheProgram) {
     }
 }
 
+// The number a pattern shows is the one its text reads: rounded the same way, halves away from
+// zero on 15 significant digits.
+TEST(Formato, RoundingAsAPatternShowsIt) {
+    const struct {
+        double valor;
+        int decimales;
+        double r;
+    } casos[] = {
+        {0.125, 2, 0.13},  {1.005, 2, 1.01}, {-0.125, 2, -0.13}, {2.675, 2, 2.68},  {2.5, 0, 3},
+        {-2.5, 0, -3},     {0.004, 2, 0},    {1092.525, 2, 1092.53}, {12345678.905, 2, 12345678.91},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.valor) + " / " + std::to_string(c.decimales));
+        EXPECT_DOUBLE_EQ(redondearComoFormato(c.valor, c.decimales), c.r);
+        const QString patron = c.decimales == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(c.decimales, '0');
+        EXPECT_EQ(formato(redondearComoFormato(c.valor, c.decimales), patron), formato(c.valor, patron));
+    }
+}
+
 TEST(Formato, SectionsAndLiteralsOfOtherPatterns) {
     // Two sections: zero takes the first, negative the second without a sign of its own.
     EXPECT_EQ(u(formato(0.0, "0.0;(0.0)")), "0,0");

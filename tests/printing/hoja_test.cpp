@@ -73,7 +73,8 @@ QVector<TextoEsperado> textos_esperados(bool vertical, bool contadores) {
         t.push_back({s, p.x(), p.y(), pts, b, c});
     };
     add("KORVENTAL Ana (Proyecto SELVANE)", P(2550, 2120, 4500, 120), 14, true, kRojo);
-    add("Medidas (mm)", P(8000, d + 4925, 10000, d + 2925), 12, true);
+    // The headings stand above their frames' top lines, the verdict inside the data frame.
+    add("Medidas (mm)", P(8000, d + 4800, 10000, d + 2800), 12, true);
     add("Altura     :", P(8000, d + 5200, 10000, d + 3200), 12, false);
     add("Anchura  :", P(8000, d + 5500, 10000, d + 3500), 12, false);
     add("1.770", P(10200, d + 5200, 12800, d + 3200), 12, false);
@@ -81,7 +82,7 @@ QVector<TextoEsperado> textos_esperados(bool vertical, bool contadores) {
     add("Proyecto :", P(6675, 2510, 8900, 510), 12, true);
     add("Obra Centro", P(8100, 2510, 10500, 510), 12, false);
     if (!contadores) return t;
-    add("Datos Técnicos", P(7350, 3130, 9700, 1130), 12, true);
+    add("Datos Técnicos", P(7350, 2990, 9700, 990), 12, true);
     add("Cía. Eléctrica :", P(1300, 2510, 1700, 510), 12, true);
     add("Enexa Distribución Eléctrica", P(3100, 2510, 3500, 510), 12, false);
     add("Nº Monofásicos :", P(7600, 3400, 10000, 1400), 12, false);
@@ -90,7 +91,7 @@ QVector<TextoEsperado> textos_esperados(bool vertical, bool contadores) {
     add("1.234", P(9900, 3400, 12300, 1400), 12, false);
     add("2", P(9900, 3700, 12300, 1700), 12, false);
     add("0", P(9900, 4000, 12300, 2000), 12, false);
-    add("SEGÚN NORMA", P(7300, 4300, 10000, 2300), 12, false);
+    add("SEGÚN NORMA", P(7400, 4280, 10000, 2280), 12, false);
     return t;
 }
 
@@ -178,6 +179,55 @@ TEST_P(Cabecera, DrawsTheWatermarkFirstAndTheBlackBoxes) {
     EXPECT_EQ(hoja.documentos(), 1);
 }
 
+// No heading or value touches a frame line, also with values as long as their fields allow:
+// each text's box (its width and one line of its font) stands clear of every side of every
+// frame, pen included, and on the page.
+TEST_P(Cabecera, NoTextTouchesAFrameLine) {
+    const CasoHoja c = GetParam();
+    for (const bool largos : {false, true}) {
+        SCOPED_TRACE(largos ? "valores largos" : "valores de ejemplo");
+        HojaPizarra h = hoja_de_prueba(c.contadores, c.orientacion, c.pantalla);
+        if (largos) {
+            h.pizarra.titulo = "KORVENTAL Bartolomé Fernández de la Concepción Villaverde (Proyecto SELVANE)";
+            auto& m = h.marcos;
+            m.datos_tecnicos(0).texto = "Compañía Eléctrica del Levante Medi";   // 35 characters
+            m.datos_tecnicos(1).texto = "proyecto 14/12/2026 10:45:33 Edificio Las Acacias";
+            m.datos_tecnicos(2).texto = "1.234";
+            m.datos_tecnicos(6).texto = "12.080";
+            m.datos_tecnicos(7).texto = "10.770";
+            m.datos_tecnicos(10).texto = "FUERA DE NORMA: Se necesita un reloj por columna antes de la unidad de bornes.";
+        }
+        RecordingSheet hoja;
+        printing::imprimir_hoja(hoja, h);
+
+        constexpr double kTrazo = 3;      // half the pen of 5 printer pixels, at 1200 dots an inch
+        constexpr double kHolgura = 10;   // the least blank between a text and a line
+        QVector<QRectF> lineas;
+        for (const auto& f : hoja.de(Tipo::Caja)) {
+            const QRectF r = QRectF(QPointF(f.x, f.y), QPointF(f.x2, f.y2)).normalized();
+            const double m = kTrazo + kHolgura;
+            lineas << QRectF(r.left() - m, r.top() - m, r.width() + 2 * m, 2 * m)      // top
+                   << QRectF(r.left() - m, r.bottom() - m, r.width() + 2 * m, 2 * m)   // bottom
+                   << QRectF(r.left() - m, r.top() - m, 2 * m, r.height() + 2 * m)     // left
+                   << QRectF(r.right() - m, r.top() - m, 2 * m, r.height() + 2 * m);   // right
+        }
+        const QRectF pagina(0, 0, hoja.pageWidth(), hoja.pageHeight());
+        for (const auto& t : hoja.de(Tipo::Texto)) {
+            RecordingSheet medida;
+            medida.setFontName(t.fuente);
+            medida.setFontSize(t.puntos);
+            medida.setFontBold(t.negrita);
+            const QRectF caja(t.x, t.y, medida.textWidth(t.texto), medida.textHeight());
+            EXPECT_TRUE(pagina.contains(caja)) << t.texto.toStdString();
+            for (const QRectF& l : lineas)
+                EXPECT_FALSE(caja.intersects(l))
+                    << "«" << t.texto.toStdString() << "» (" << caja.left() << ", " << caja.top() << " - "
+                    << caja.right() << ", " << caja.bottom() << ") toca la línea (" << l.left() << ", " << l.top()
+                    << " - " << l.right() << ", " << l.bottom() << ")";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Disposiciones, Cabecera,
                          ::testing::Values(CasoHoja{1, true, 1024}, CasoHoja{1, false, 1024}, CasoHoja{0, true, 640},
                                            CasoHoja{0, false, 1280}, CasoHoja{2, true, std::nullopt},
@@ -189,42 +239,60 @@ INSTANTIATE_TEST_SUITE_P(Disposiciones, Cabecera,
                              return n;
                          });
 
-TEST(Veredicto, OnlyTheExactWordsWithinTheNormPrintAsTheyStand) {
+// The verdict within the norm prints in black; any other prints in red as the data frame holds
+// it, with the reason the norm check gave, over at most two lines inside the data frame (a
+// reason too long for two lines of 12 points is printed smaller). The double-tariff note is
+// not printed.
+TEST(Veredicto, PrintsTheFramesVerdictWithItsReasonRedWhenOutOfNorm) {
     const struct {
         const char* veredicto;
-        bool en_norma;
+        QStringList lineas;   // empty: as long as it takes, fitted
+        double puntos;        // 0: smaller than 12
+        QColor color;
     } casos[] = {
-        {"SEGÚN NORMA", true},
-        {"Según Norma", false},
-        {"SEGUN NORMA", false},
-        {"", false},
-        {"FUERA DE NORMA: Falta A/R", false},
+        {"SEGÚN NORMA", {"SEGÚN NORMA"}, 12, kNegro},
+        {"Según Norma", {"Según Norma"}, 12, kRojo},
+        {"", {"FUERA DE NORMA"}, 12, kRojo},
+        {"FUERA DE NORMA: Falta A/R", {"FUERA DE NORMA: Falta A/R"}, 12, kRojo},
+        {"FUERA DE NORMA: Sobrepasa altura máxima", {"FUERA DE NORMA: Sobrepasa", "altura máxima"}, 12, kRojo},
+        {"FUERA DE NORMA: Se necesita un reloj por columna antes de la unidad de bornes.", {}, 0, kRojo},
     };
     for (int orientacion : {1, 0}) {
+        const double x = orientacion == 1 ? 7400 : 10000;
+        const double y = orientacion == 1 ? 4280 : 2280;
+        const double derecha = orientacion == 1 ? 11140 : 13900;   // the data frame's right line
         for (const auto& c : casos) {
             SCOPED_TRACE(std::string(c.veredicto) + " / " + std::to_string(orientacion));
             HojaPizarra h = hoja_de_prueba(true, orientacion, 800);
             h.marcos.datos_tecnicos(10).texto = QString::fromUtf8(c.veredicto);
             RecordingSheet hoja;
             printing::imprimir_hoja(hoja, h);
-            const auto textos = hoja.de(Tipo::Texto);
-            const double x = orientacion == 1 ? 7300 : 10000;
-            const double y = orientacion == 1 ? 4300 : 2300;
-            if (c.en_norma) {
-                EXPECT_EQ(textos.last().texto, "SEGÚN NORMA");
-                EXPECT_EQ(textos.last().color, kNegro);
-                EXPECT_EQ(QPointF(textos.last().x, textos.last().y), QPointF(x, y));
+            // The verdict comes last, after the active/reactive count.
+            const auto todos = hoja.de(Tipo::Texto);
+            int cuenta = static_cast<int>(todos.size()) - 1;
+            while (cuenta >= 0 && todos[cuenta].y != (orientacion == 1 ? 4000 : 2000)) --cuenta;
+            const QVector<Operacion> lineas = todos.mid(cuenta + 1);
+            ASSERT_FALSE(lineas.isEmpty());
+            ASSERT_LE(lineas.size(), 2);
+            QStringList textos;
+            for (int i = 0; i < lineas.size(); ++i) {
+                const auto& t = lineas[i];
+                textos << t.texto;
+                EXPECT_EQ(t.x, x);
+                EXPECT_DOUBLE_EQ(t.y, y + i * 250 * t.puntos / 12);
+                EXPECT_EQ(t.color, c.color);
+                EXPECT_FALSE(t.negrita);
+                RecordingSheet medida;
+                medida.setFontSize(t.puntos);
+                EXPECT_LT(x + medida.textWidth(t.texto), derecha) << t.texto.toStdString();
+            }
+            if (c.lineas.isEmpty()) {
+                EXPECT_EQ(textos.join(' '), QString::fromUtf8(c.veredicto));
+                EXPECT_LT(lineas.first().puntos, 12);
+                EXPECT_GE(lineas.first().puntos, 7);
             } else {
-                ASSERT_GE(textos.size(), 2);
-                const auto& a = textos[textos.size() - 2];
-                const auto& b = textos.last();
-                EXPECT_EQ(a.texto, "FUERA DE NORMA: Elemento");
-                EXPECT_EQ(QPointF(a.x, a.y), QPointF(x, y));
-                EXPECT_EQ(b.texto, "no recomendado en esta compañia");
-                EXPECT_EQ(QPointF(b.x, b.y), QPointF(x, y + 250));
-                EXPECT_EQ(a.color, kRojo);
-                EXPECT_EQ(b.color, kRojo);
-                EXPECT_FALSE(a.negrita);
+                EXPECT_EQ(textos, c.lineas);
+                EXPECT_EQ(lineas.first().puntos, c.puntos);
             }
             EXPECT_FALSE(hoja.textos().contains("Falta la Unidad De Doble Tarifa"));
         }
@@ -292,7 +360,8 @@ TEST_F(Panel, BoxesArePlacedByOrientationAndScreen) {
         double x, y, ancho, alto;
     } casos[] = {
         {1, 1024, 550, 4100, 1650, 2200},
-        {0, 1024, 1850, 700, 2550, 3400},
+        // The layout's place, y 700, lies on the title frame: the box goes just below it.
+        {0, 1024, 1850, 1050, 2550, 3400},
         {1, 640, 3050, 6100, 1650, 2200},
         {0, 640, 4350, 2700, 2550, 3400},
     };
@@ -353,7 +422,9 @@ TEST_F(Panel, AnAnnotationIsAFramedTextInItsOwnFontUnscaledAndNeverBold) {
         double x1, y1, x2, y2;
     } casos[] = {
         {1, 2300, 5800, 4940, 6350},
-        {0, 2300, 800, 4940, 1350},   // the frame keeps the scale 55 in landscape
+        // The frame keeps the scale 55 in landscape; its place, y 800, lies on the title frame,
+        // so it goes just below it.
+        {0, 2300, 1050, 4940, 1600},
     };
     const int cabecera = ops_cabecera();
     for (const auto& c : casos) {
@@ -398,7 +469,9 @@ TEST_F(Panel, AnAnnotationFromTwentyMillimetresDownTakesTheBoxPosition) {
     } casos[] = {
         // 30 and 20 as boxes; 19.9 as annotations near the top: y 19.9 x 60 + 5500 = 6694
         {1, 1024, {550, 4650}, {550, 4100}, {2300, 6694}},
-        {0, 1024, {1850, 1550}, {1850, 700}, {2300, 1694}},
+        // In landscape the two placed as boxes (y 1550 and 700) move down together, off the
+        // title frame; the one near the top (y 1694) would then lie on them, and goes below.
+        {0, 1024, {1850, 1900}, {1850, 1050}, {2300, 2551}},
         {1, 640, {3050, 6650}, {3050, 6100}, {2300, 6694}},   // the shift only below 20
     };
     for (const auto& c : casos) {
@@ -414,40 +487,81 @@ TEST_F(Panel, AnAnnotationFromTwentyMillimetresDownTakesTheBoxPosition) {
     }
 }
 
-// A panel that the sheet's positions would put partly off the printable area is moved up and
-// left by the least that brings it whole on, never past the top or left edge, keeping its
-// scale; the annotations placed with the boxes move with it, those near the top do not.
-TEST_F(Panel, APanelOffTheSheetIsMovedOnByTheLeastKeepingItsScale) {
-    constexpr double kAlto = RecordingSheet::kAnchoA4;   // landscape: the page lies on its side
-    constexpr double kAncho = RecordingSheet::kAltoA4;
+// A panel that the layout's places would put partly off the page or on a frame of the page
+// goes to the nearest free place, keeping its size; the annotations placed with the boxes
+// move with them, and one near the top of the board moves on its own, only when it lies on a
+// frame or on the panel.
+TEST_F(Panel, APanelOffTheSheetOrOnAFrameGoesToTheNearestFreePlace) {
+    constexpr double kAncho = RecordingSheet::kAnchoA4, kAlto = RecordingSheet::kAltoA4;
     const struct {
         const char* caso;
+        int orientacion;
         double left, top, width, height;   // the box, board millimetres
-        double x, y;                       // where it prints (landscape, no 640 shift)
+        double x, y;                       // where it prints
+        QPointF arriba;                    // where the annotation near the top prints
     } casos[] = {
-        {"on the sheet", 10, 20, 30, 40, 1850, 700},
-        {"below the foot", 10, 140, 30, 40, 1850, kAlto - 40 * 85},
-        {"past the right edge", 190, 20, 30, 40, kAncho - 30 * 85, 700},
-        {"taller than the page", 10, 140, 30, 200, 1850, 0},
+        {"clear of the frames", 0, 10, 40, 30, 40, 1850, 2400, {2300, 1050}},
+        // The annotation near the top, moved off the title frame, would lie on the panel: it
+        // goes beside it.
+        {"on the title frame", 0, 10, 20, 30, 40, 1850, 1050, {1200, 1050}},
+        {"below the foot", 0, 10, 140, 30, 40, 1850, kAncho - 40 * 85, {2300, 1050}},
+        // Beside the data frame is nearer than below it.
+        {"past the right edge", 0, 190, 40, 30, 40, kAlto - 30 * 85, 2400, {2300, 1050}},
+        {"above the top, on the title frame", 1, 10, 20 - 45, 30, 60, 550, 3050, {2300, 5800}},
+        // Below the data frame is nearer than left of it.
+        {"on the data frame", 1, 140, 20, 30, 40, 7700, 6100, {2300, 5800}},
+        {"below the foot", 1, 10, 250, 30, 40, 550, kAlto - 40 * 55, {2300, 5800}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(std::string(c.caso) + " / " + std::to_string(c.orientacion));
         p = board::BoardModel();
         caja(c.left, c.top, c.width, c.height);
-        nota(c.left, c.top, 10, 10, "con la caja");
+        // On the box's foot, 20 mm down at least: placed with the boxes.
+        nota(c.left, c.top + c.height - 10, 10, 10, "con la caja");
         nota(10, 5, 10, 10, "arriba");
         RecordingSheet hoja;
-        printing::imprimir_hoja(hoja, hoja_con(0, 1024));
+        printing::imprimir_hoja(hoja, hoja_con(c.orientacion, 1024));
+        const double escala = c.orientacion == 1 ? 55 : 85;
         const auto imagenes = hoja.de(Tipo::Imagen);
         ASSERT_EQ(imagenes.size(), 2);
         EXPECT_EQ(QPointF(imagenes[1].x, imagenes[1].y), QPointF(c.x, c.y));
-        EXPECT_EQ(imagenes[1].ancho, c.width * 85);
-        EXPECT_EQ(imagenes[1].alto, c.height * 85);
+        EXPECT_EQ(imagenes[1].ancho, c.width * escala);
+        EXPECT_EQ(imagenes[1].alto, c.height * escala);
         const auto marcos = hoja.de(Tipo::Caja).mid(3);
         ASSERT_EQ(marcos.size(), 2);
-        // From the highest index down: the one near the top stays, the other moves with the box.
-        EXPECT_EQ(QPointF(marcos[0].x, marcos[0].y), QPointF(2300, 800));
-        EXPECT_EQ(QPointF(marcos[1].x, marcos[1].y), QPointF(c.x, c.y));
+        // From the highest index down: the one near the top, then the one with the box.
+        EXPECT_EQ(QPointF(marcos[0].x, marcos[0].y), c.arriba);
+        EXPECT_EQ(QPointF(marcos[1].x, marcos[1].y), QPointF(c.x, c.y + (c.height - 10) * escala));
+    }
+}
+
+// A panel that no free place of the page holds whole is made smaller, keeping its proportions,
+// until one does.
+TEST_F(Panel, APanelNoFreePlaceHoldsIsMadeSmallerToFit) {
+    for (const int orientacion : {1, 0}) {
+        SCOPED_TRACE(orientacion);
+        p = board::BoardModel();
+        caja(10, 40, 30, 300);
+        caja(40, 40, 30, 300);
+        RecordingSheet hoja;
+        printing::imprimir_hoja(hoja, hoja_con(orientacion, 1024));
+        const auto imagenes = hoja.de(Tipo::Imagen).mid(1);
+        ASSERT_EQ(imagenes.size(), 2);
+        const QRectF pagina(0, 0, hoja.pageWidth(), hoja.pageHeight());
+        const auto marcos = hoja.de(Tipo::Caja);
+        for (const auto& i : imagenes) {
+            const QRectF r(i.x, i.y, i.ancho, i.alto);
+            EXPECT_TRUE(pagina.contains(r));
+            for (const auto& m : marcos)
+                EXPECT_FALSE(r.intersects(QRectF(QPointF(m.x, m.y), QPointF(m.x2, m.y2))))
+                    << r.left() << "," << r.top() << " " << r.width() << "x" << r.height() << " / " << m.x << "," << m.y
+                    << " " << m.x2 << "," << m.y2;
+            EXPECT_LT(i.alto, 300 * (orientacion == 1 ? 55 : 85));
+            EXPECT_NEAR(i.ancho / i.alto, 30.0 / 300.0, 1e-6);
+        }
+        // Side by side as on the board, the same distance apart as wide.
+        EXPECT_NEAR(imagenes[0].x - imagenes[1].x, imagenes[1].ancho, 1.0);
+        EXPECT_EQ(imagenes[0].y, imagenes[1].y);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
@@ -63,6 +64,23 @@ QRectF area_pdf(bool vertical) {
     printer.setFullPage(false);
     printer.setPageOrientation(vertical ? QPageLayout::Portrait : QPageLayout::Landscape);
     return printer.pageLayout().paintRect(QPageLayout::Point);
+}
+
+// The frames of the board sheet, twips: title, data (only with meter data), measures (1700
+// twips higher without meter data).
+QVector<QRectF> marcos_de_hoja(bool vertical, bool contadores) {
+    const double d = contadores ? 0 : -1700;
+    QVector<QRectF> r;
+    if (vertical) {
+        r << QRectF(QPointF(400, 2102), QPointF(11140, 2950));
+        if (contadores) r << QRectF(QPointF(7250, 3290), QPointF(11140, 6000));
+        r << QRectF(QPointF(7780, d + 5100), QPointF(10850, d + 5850));
+    } else {
+        r << QRectF(QPointF(1600, 102), QPointF(14900, 950));
+        if (contadores) r << QRectF(QPointF(9680, 1290), QPointF(13900, 4000));
+        r << QRectF(QPointF(9880, d + 3100), QPointF(13600, d + 3850));
+    }
+    return r;
 }
 
 class ImprimirEsquema : public ::testing::Test {
@@ -159,8 +177,8 @@ TEST_F(ImprimirEsquema, PrintsTheSheetToAPdfFileAndSaysWhereItWent) {
         int orientacion;
         QPointF medidas, proyecto, veredicto, titulo;   // twips, from the layout tables
     } casos[] = {
-        {1, {8000, 4925}, {8100, 2510}, {7300, 4300}, {2550, 2120}},
-        {0, {10000, 2925}, {10500, 510}, {10000, 2300}, {4500, 120}},
+        {1, {8000, 4800}, {8100, 2510}, {7400, 4280}, {2550, 2120}},
+        {0, {10000, 2800}, {10500, 510}, {10000, 2280}, {4500, 120}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.orientacion);
@@ -198,6 +216,56 @@ TEST_F(ImprimirEsquema, PrintsTheSheetToAPdfFileAndSaysWhereItWent) {
         ASSERT_TRUE(palabraPdf(ps, "(mm)"));
         ASSERT_TRUE(palabraPdf(ps, "Centro"));
         EXPECT_FALSE(palabraPdf(ps, "FUERA"));
+    }
+}
+
+// Read back from the PDF: no word of the sheet touches a line of the title, data or measures
+// frame, for a board out of norm with a long project name and for one drawn by hand, in both
+// orientations; and the verdict names the rule the board breaks.
+TEST_F(ImprimirEsquema, NoWordOfThePrintedSheetTouchesAFrameLine) {
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "pdftotext no está instalado";
+    // Columns no taller than 100 mm: the design breaks the norm's height.
+    e.db().exec(QStringLiteral("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Alt_Max_Columna} = 100"));
+    e.estado.poner_nom_archivo("proyecto 14/12/2026 10:45:33 Edificio Las Acacias");
+    const struct {
+        int orientacion;
+        bool a_mano;
+    } casos[] = {{1, false}, {0, false}, {1, true}, {0, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.orientacion) + (c.a_mano ? " a mano" : " automática"));
+        if (c.a_mano) {
+            v.modelo_ = printing_test::pizarra_a_mano(e);
+            v.modelo_.actuar = "4";
+        }
+        e.estado.automatico[0] = !c.a_mano;
+        e.estado.orientacion_vertical = c.orientacion;
+        prompts.clear();
+        const QString fichero = salida.file(QStringLiteral("marcos%1%2.pdf").arg(c.orientacion).arg(c.a_mano));
+        prompts.answer(prompts::Button::Yes);
+        prompts.answerFile(fichero);
+        imprimir();
+
+        const auto ps = palabrasPdf(fichero);
+        ASSERT_FALSE(ps.isEmpty());
+        if (!c.a_mano) {
+            EXPECT_TRUE(palabraPdf(ps, "Sobrepasa"));
+            EXPECT_FALSE(palabraPdf(ps, "recomendado"));
+        }
+        const QRectF area = area_pdf(c.orientacion == 1);
+        // Each side of each frame, in points, widened by half the pen and the least blank.
+        constexpr double kMargen = 0.15 + 0.5;
+        QVector<QRectF> lineas;
+        for (const QRectF& t : marcos_de_hoja(c.orientacion == 1, !c.a_mano)) {
+            const QRectF r(area.left() + t.left() / 20, area.top() + t.top() / 20, t.width() / 20, t.height() / 20);
+            lineas << QRectF(r.left() - kMargen, r.top() - kMargen, r.width() + 2 * kMargen, 2 * kMargen)
+                   << QRectF(r.left() - kMargen, r.bottom() - kMargen, r.width() + 2 * kMargen, 2 * kMargen)
+                   << QRectF(r.left() - kMargen, r.top() - kMargen, 2 * kMargen, r.height() + 2 * kMargen)
+                   << QRectF(r.right() - kMargen, r.top() - kMargen, 2 * kMargen, r.height() + 2 * kMargen);
+        }
+        for (const auto& p : ps)
+            for (const QRectF& l : lineas)
+                EXPECT_FALSE(p.caja().intersects(l)) << "«" << p.texto.toStdString() << "» en " << p.x << ", " << p.y
+                                                     << " - " << p.x2 << ", " << p.y2;
     }
 }
 
@@ -312,36 +380,78 @@ TEST_F(ImprimirEsquema, ASecondPrintCommandWhileTheBoardPrintsDoesNothing) {
     EXPECT_EQ(linea.textos, QStringList({kEspera, kOpcion}));
 }
 
-// The box pictures of a board lie on the sheet in both orientations, for a board shown in a
-// small window and for one shown in a tall window (a maximised board on a 1280 x 1024
-// screen), whose boxes stand far lower on the board.
-TEST_F(ImprimirEsquema, EveryBoxPictureLiesOnTheSheetWhateverTheWindowsHeight) {
+// Read back from the PDF: every box picture and every word of every annotation lies wholly on
+// the sheet and off the title and data frames, in both orientations, whatever the board
+// window's size (boards shown tiled, small, large and maximised on a 1280 x 1024 screen; the
+// columns stand on the window's foot, so a small window puts the top boxes above its top
+// edge) and wherever the annotations stand on the board.
+TEST_F(ImprimirEsquema, EveryBoxAndAnnotationLiesOnTheSheetOffItsFramesWhateverTheWindow) {
     if (!testing_support::hayPdftotext()) GTEST_SKIP() << "poppler-utils no está instalado";
-    for (const double alto : {150.0, 290.0}) {
+    const struct {
+        const char* ventana;
+        double ancho, alto;   // inner size, board millimetres
+    } ventanas[] = {
+        {"mosaico de tres", 168, 115},
+        {"pequeña", 80, 60},
+        {"grande", 250, 200},
+        {"maximizada", 336, 233},
+    };
+    for (const auto& w : ventanas) {
         for (const int orientacion : {1, 0}) {
-            SCOPED_TRACE(QStringLiteral("alto %1, orientación %2").arg(alto).arg(orientacion).toStdString());
-            v.modelo_ = e.disenyar(8, 2, 1, alto);
+            SCOPED_TRACE(QStringLiteral("%1, orientación %2").arg(w.ventana).arg(orientacion).toStdString());
+            v.modelo_ = e.disenyar(24, 6, 2, w.alto, w.ancho);
             v.modelo_.actuar = "4";
+            // An annotation near the top of the board and one by the window's right edge.
+            for (const auto& [left, top, texto] : {std::tuple{5.0, 3.0, "Nota arriba"},
+                                                   std::tuple{w.ancho - 45, w.alto / 2, "Nota derecha"}}) {
+                board::Anotacion& a = v.modelo_.crear_texto(v.modelo_.texto_maximo() + 1);
+                a.left = left;
+                a.top = top;
+                a.width = 40;
+                a.height = 10;
+                a.texto = QString::fromUtf8(texto);
+            }
             const int cajas = static_cast<int>(v.modelo_.indices_imagen().size());
             ASSERT_GT(cajas, 0);
             prompts.clear();
             e.estado.orientacion_vertical = orientacion;
-            const QString fichero = salida.file(QStringLiteral("alto%1_%2.pdf").arg(alto).arg(orientacion));
+            const QString fichero = salida.file(QStringLiteral("%1_%2.pdf").arg(w.ancho).arg(orientacion));
             prompts.answer(prompts::Button::Yes);
             prompts.answerFile(fichero);
             imprimir();
 
+            // In points from the page's corner: the page, and the frames widened by their pen.
+            const QRectF area = area_pdf(orientacion == 1);
             const auto leido = testing_support::imagenesPdf(fichero);
             ASSERT_FALSE(leido.pagina.isEmpty());
+            const QRectF pagina(QPointF(0, 0), leido.pagina / 1.5);
+            QVector<QRectF> marcos;
+            for (const QRectF& t : marcos_de_hoja(orientacion == 1, true))
+                marcos << QRectF(area.left() + t.left() / 20, area.top() + t.top() / 20, t.width() / 20,
+                                 t.height() / 20)
+                              .adjusted(-0.2, -0.2, 0.2, 0.2);
+            auto fuera_de_sitio = [&](const QRectF& r) {
+                if (!pagina.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r)) return QStringLiteral("fuera de la hoja");
+                for (const QRectF& m : marcos)
+                    if (r.intersects(m)) return QStringLiteral("sobre un marco");
+                return QString();
+            };
+
             // The first picture is the watermark, larger than the page by design.
             ASSERT_EQ(leido.imagenes.size(), cajas + 1);
-            const QRectF pagina(QPointF(0, 0), leido.pagina);
             for (int i = 1; i < leido.imagenes.size(); ++i) {
-                const QRectF& r = leido.imagenes[i];
-                EXPECT_TRUE(pagina.adjusted(-1, -1, 1, 1).contains(r))
-                    << "caja en " << r.left() << ", " << r.top() << " - " << r.right() << ", " << r.bottom()
-                    << " sobre una página de " << leido.pagina.width() << " x " << leido.pagina.height();
+                const QRectF r(leido.imagenes[i].topLeft() / 1.5, leido.imagenes[i].size() / 1.5);
+                EXPECT_EQ(fuera_de_sitio(r).toStdString(), "")
+                    << "caja en " << r.left() << ", " << r.top() << " - " << r.right() << ", " << r.bottom();
             }
+            int palabras = 0;
+            for (const auto& p : palabrasPdf(fichero)) {
+                if (p.texto != "Nota" && p.texto != "arriba" && p.texto != "derecha") continue;
+                ++palabras;
+                EXPECT_EQ(fuera_de_sitio(p.caja()).toStdString(), "")
+                    << p.texto.toStdString() << " en " << p.x << ", " << p.y << " - " << p.x2 << ", " << p.y2;
+            }
+            EXPECT_EQ(palabras, 4);
         }
     }
 }

@@ -32,10 +32,10 @@ Entorno::Entorno() {
     estado.nom_archiold.clear();
 }
 
-board::BoardModel Entorno::disenyar(int mono, int tri, int ar, double alto) {
+board::BoardModel Entorno::disenyar(int mono, int tri, int ar, double alto, double ancho) {
     board::BoardModel p;
     p.preparar_apertura();
-    p.ancho_interior = 300;
+    p.ancho_interior = ancho;
     p.alto_interior = alto;
     p.elementos = {QString::number(mono), QString::number(tri), QString::number(ar)};
     p.cap_element = QString::number(mono + tri + ar);

@@ -44,9 +44,9 @@ public:
 
     // A new board designed automatically for the state's company and the counts given,
     // laid out and shown, with `cap_element` the meter total. Fails the test when the design
-    // fails. `alto` is the inner height of the board window, in board millimetres: the
-    // columns stand on its foot.
-    board::BoardModel disenyar(int mono, int tri, int ar, double alto = 150);
+    // fails. `alto` and `ancho` are the inner height and width of the board window, in board
+    // millimetres: the columns stand on its foot.
+    board::BoardModel disenyar(int mono, int tri, int ar, double alto = 150, double ancho = 300);
 
     // Adds a box of component `codigo` with its picture at the given place and size (board
     // millimetres); answers its index.

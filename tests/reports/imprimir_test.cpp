@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "common/colocacion.h"
+#include "common/eventos.h"
 #include "common/fixture.h"
 #include "common/rotulos.h"
 #include "common/pdf.h"
@@ -492,6 +493,87 @@ TEST_F(ImprimirTest, CostListingWritesTheExportOnceWhenItWasSetUp) {
     EXPECT_EQ(vistas().size(), 2);
     EXPECT_FALSE(QFile::exists(e.fichero_txt));
     EXPECT_FALSE(QFile::exists(e.fichero_jpg));
+}
+
+namespace {
+
+// A window that writes the status line when it loses the activation, as the palette does
+// (its leaving sends the board commands that show the board's mode).
+class VentanaQueEscribeAlSalir : public QWidget {
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::WindowDeactivate)
+            prompts::mensaje_estado(QStringLiteral("Opción Insertar / Mover Objetos SELVANE"));
+        return QWidget::event(e);
+    }
+};
+
+}  // namespace
+
+// The dialog from the keyboard, shown from a window that writes the status line as it loses
+// the activation: the status reads the dialog's own text; the focus starts on the marked
+// option; Tab goes as the controls stand on the screen, the options being one stop (the
+// marked one) and the company box a stop only while it shows; the arrow keys choose among the
+// options; Enter presses the focused button and does nothing on an option; Escape leaves the
+// dialog as it is.
+TEST_F(ImprimirTest, KeyboardFollowsTheScreenAndEnterPressesTheFocusedButton) {
+    using testing_support::tecla;
+    VentanaQueEscribeAlSalir paleta;
+    paleta.show();
+    QApplication::setActiveWindow(&paleta);
+    QApplication::processEvents();
+
+    dlg->mostrar();
+    QApplication::setActiveWindow(dlg.get());
+    QApplication::processEvents();
+    EXPECT_EQ(prompts::textoEstado(), "Introduzca Opción");
+    EXPECT_EQ(dlg->focusWidget(), dlg->Int_imprimir(1));   // "Componentes", marked at the load
+
+    const QList<QWidget*> vuelta{dlg->Opciones(1), dlg->Opciones(3), dlg->Opciones(0), dlg->Opciones(2),
+                                 dlg->Int_imprimir(1)};
+    for (QWidget* esperado : vuelta)
+        EXPECT_EQ(tecla(dlg.get(), Qt::Key_Tab), esperado) << esperado->objectName().toStdString();
+    // Backwards the same way.
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Backtab, Qt::ShiftModifier), dlg->Opciones(2));
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Tab), dlg->Int_imprimir(1));
+
+    // Down chooses the next option on the screen, "Tipos Componentes"; Tab then comes back to it.
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Down), dlg->Int_imprimir(3));
+    EXPECT_TRUE(dlg->Int_imprimir(3)->isChecked());
+    EXPECT_EQ(dlg->listado_actual(), 3);
+    EXPECT_EQ(prompts::textoEstado(), "Imprimir listado de Tipos de Componentes.");
+    for (int i = 0; i < 4; ++i) tecla(dlg.get(), Qt::Key_Tab);
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Tab), dlg->Int_imprimir(3));
+
+    // The company box is a stop, between "Configurar" and "Salir", while listing 2 is chosen.
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Down), dlg->Int_imprimir(2));
+    QWidget* foco = nullptr;
+    for (int i = 0; i < 4; ++i) foco = tecla(dlg.get(), Qt::Key_Tab);
+    EXPECT_EQ(foco, dlg->Combo1());
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Tab), dlg->Opciones(2));
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Tab), dlg->Int_imprimir(2));
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Up), dlg->Int_imprimir(3));
+
+    // Enter on an option and Escape do nothing.
+    tecla(dlg.get(), Qt::Key_Return);
+    tecla(dlg.get(), Qt::Key_Escape);
+    EXPECT_TRUE(vistas().isEmpty());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(prompts.calls().isEmpty());
+
+    // Enter on "Vista Previa" previews the chosen listing; on "Salir" it hides the dialog.
+    tecla(dlg.get(), Qt::Key_Tab);
+    EXPECT_EQ(tecla(dlg.get(), Qt::Key_Tab), dlg->Opciones(3));
+    tecla(dlg.get(), Qt::Key_Return);
+    ASSERT_EQ(vistas().size(), 1);
+    EXPECT_EQ(vistas().first()->windowTitle(), "Vista Previa - Listado de Tipos de Componentes");
+    delete vistas().first();
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    EXPECT_EQ(dlg->focusWidget(), dlg->Int_imprimir(3));   // the focus starts on the marked option again
+    ASSERT_EQ(tecla(dlg.get(), Qt::Key_Backtab, Qt::ShiftModifier), dlg->Opciones(2));
+    tecla(dlg.get(), Qt::Key_Return);
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(ImprimirTest, ClosingOnlyHidesAndTheUnloadDeletesTheTagsRows) {

@@ -107,6 +107,20 @@ protected:
         return engine->prepare();
     }
 
+    // The export layout run with the engine's selection and formula into a text file of the
+    // folder: the file's lines.
+    QStringList exportar(const QString& nombre) {
+        const QString out = folder.file(nombre);
+        engine->setReportFileName(folder.file(reports::informe::CostesExportacion));
+        engine->setDestination(ReportEngine::ToFile);
+        engine->setPrintFileType(ReportEngine::TextFileType);
+        engine->setPrintFileName(out);
+        engine->printReport();
+        QFile f(out);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split('\n');
+    }
+
     TempFolder folder;
     QString path;
     Registry registry;
@@ -192,6 +206,63 @@ TEST_F(ListadosTest, CatalogueListingsPrintTheirTablesRows) {
     const Line* sur = detailOf(p, "SUR");
     ASSERT_NE(sur, nullptr);
     EXPECT_EQ(sur->texts().mid(2, 3), (QStringList{"", "FUS-2", ""}));
+}
+
+// Each company reads as one record. In landscape its row fits on one line. In portrait it
+// folds: the folded columns stand in under the description, never under the code column,
+// which holds only the companies' codes (read back from the PDF), and a rule parts each
+// company from the one before, also after a description broken over two lines.
+TEST_F(ListadosTest, CompaniesListingKeepsEachCompanyOneRecord) {
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "pdftotext no está instalado";
+    addCompanies(*database);
+    const QStringList f{"Codigo", "Descripcion", "U_Fusibles_Reco", "P_Num_Mono", "Alt_Max_Columna"};
+    database->insert("Companyias_Electricas",
+                     row(f, {"LEV", "Compañía Eléctrica del Levante Medi", "FUS-1", true, 1900}));
+    const QStringList codigos{"LEV", "NOR", "SUR"};
+
+    for (const int orientacion : {2, 1}) {
+        SCOPED_TRACE(orientacion);
+        const Page p = paginate(run(reports::informe::Companyias), paperSize(orientacion)).pages.first();
+        const Line cabeceras = p.linesOf(LineKind::ColumnHeaders).first();
+        const auto registros = p.linesOf(LineKind::Detail);
+        ASSERT_EQ(registros.size(), 3);
+        const double codigo_fin = cabeceras.cells[0].x + cabeceras.cells[0].width;
+        int plegadas = 0;
+        for (const Line* l : {&cabeceras, &registros[0], &registros[1], &registros[2]})
+            for (const Cell& c : l->cells)
+                if (c.dy > 0) {
+                    ++plegadas;
+                    EXPECT_GE(c.x, codigo_fin - 1e-9) << c.text.toStdString();
+                }
+        // The rules: one under the column headers, and one over each company after the first
+        // when the companies fold.
+        QVector<double> reglas;
+        for (const QLineF& r : p.rules) reglas << r.y1();
+        if (orientacion == 2) {
+            EXPECT_EQ(plegadas, 0);
+            EXPECT_EQ(reglas.size(), 1);
+            continue;
+        }
+        EXPECT_GT(plegadas, 0);
+        ASSERT_EQ(reglas.size(), 3);
+        EXPECT_NEAR(reglas[1], registros[1].top, 1e-9);
+        EXPECT_NEAR(reglas[2], registros[2].top, 1e-9);
+        EXPECT_GT(registros[0].cells[1].lines.size(), 1);   // the long description takes two lines
+
+        // Read back: left of the description column stand only the header "Código" and the
+        // companies' codes.
+        engine->setReportFileName(folder.file(reports::informe::Companyias));
+        engine->setSelection({});
+        const QString pdf = folder.file("cias.pdf");
+        writePdf(engine->prepare(), pdf, orientacion);
+        const double descripcion_x = cabeceras.cells[1].x * 72 / 25.4;
+        const double cuerpo_y = cabeceras.top * 72 / 25.4;
+        const double pie_y = p.linesOf(LineKind::PageFooter).first().top * 72 / 25.4;
+        QStringList izquierda;
+        for (const auto& w : testing_support::palabrasPdf(pdf))
+            if (w.x < descripcion_x - 0.5 && w.y >= cuerpo_y && w.y < pie_y) izquierda << w.texto;
+        EXPECT_EQ(izquierda, QStringList{"Código"} + codigos);
+    }
 }
 
 TEST_F(ListadosTest, CompanyListingShowsAcceptanceOfTheTagsRowsUnderTheCompany) {
@@ -307,22 +378,43 @@ TEST_F(ListadosTest, ListingsGoToPdf) {
 
 TEST_F(ListadosTest, ExportLayoutWritesTheTagsRowsToTheTextFile) {
     addCostRows(*database);
-    const QString out = folder.file("CLI0112.txt");
-    engine->setReportFileName(folder.file(reports::informe::CostesExportacion));
     engine->setSelection(reports::seleccionEtiqueta(kTag));
     engine->setFormula(reports::kFormulaProyecto, "Proyecto: Edificio Sol");
-    engine->setDestination(ReportEngine::ToFile);
-    engine->setPrintFileType(ReportEngine::TextFileType);
-    engine->setPrintFileName(out);
-    engine->printReport();
-    QFile f(out);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-    EXPECT_EQ(lines, (QStringList{"Grupo\tCódigo\tCód. QZ\tDescripción\tUnidad\tCantidad\tCoste\tImporte",
+    EXPECT_EQ(exportar("CLI0112.txt"), (QStringList{"Grupo\tCódigo\tCód. QZ\tDescripción\tUnidad\tCantidad\tCoste\tImporte",
                                   "1-SELVANE\tBOR-1\tQZ0100\tUnidad de bornes\t\t1\t80,00\t80,00",
                                   "1-SELVANE\tM4\tQZ0004\tMódulo de 4 monofásicos\t\t3\t125,50\t376,50",
                                   "2-ADICIONALES\tCL-77\tZZ-CABLE\tCable de 16 mm²\tm\t2,50\t2,35\t5,88",
                                   "3-VARIABLES\tOBRA-1\t\tMano de obra\t\t4\t30,00\t120,00", ""}));
+}
+
+// Amounts that fall on half a cent: each line prints its amount rounded to cents, and every
+// total, printed or drawn from the export's lines, is the sum of those printed amounts.
+TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
+    const QString c = "Eléctrica del Norte";
+    database->insert("Imprimir_Empresas",
+                     row(kWork, {c, {}, "M4", "Módulo", "1-SELVANE", "M", 1.0, "QZ0004", {}, kTag, 10.005}));
+    for (const char* code : {"A-1", "A-2", "A-3"})
+        database->insert("Imprimir_Empresas",
+                         row(kWork, {c, {}, code, "Tornillería", "2-ADICIONALES", {}, 2.5, {}, "u", kTag, 0.05}));
+
+    const Page p = paginate(run(reports::informe::Costes, reports::seleccionEtiqueta(kTag)), paperSize(1)).pages.first();
+    QStringList importes, totales;
+    for (const Line& l : p.lines) {
+        if (l.kind == LineKind::Detail) importes << l.texts().last();
+        if (l.kind == LineKind::GroupFooter || l.kind == LineKind::GrandTotal) totales << l.texts().join(" | ");
+    }
+    EXPECT_EQ(importes, (QStringList{"10,01", "0,13", "0,13", "0,13"}));
+    EXPECT_EQ(totales, (QStringList{"Total 1-SELVANE | 10,01", "Total 2-ADICIONALES | 0,39", "Total General | 10,40"}));
+
+    // The export carries the same amounts, so its lines add up to the printed total.
+    QStringList exportados;
+    double suma = 0;
+    for (const QString& linea : exportar("CLI0113.txt").mid(1, 4)) {
+        exportados << linea.section('\t', -1);
+        suma += QString(exportados.last()).replace(',', '.').toDouble();
+    }
+    EXPECT_EQ(exportados, importes);
+    EXPECT_NEAR(suma, 10.40, 1e-9);
 }
 
 TEST(ListadosFormatos, QuantitiesAmountsAndFigures) {
@@ -455,7 +547,7 @@ TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
         {reports::informe::ComponentesCompanyia, reports::seleccionEtiqueta(kTag), {codigo, qz, "9999999,99", "Aceptado"}},
         {reports::informe::TiposComponentes, {}, {"MWM", lleno("Monofásicos con reloj", tipos, "Descripcion")}},
         {reports::informe::Adicionales, {}, {ref, tipo, "MWM", "9999999,99"}},
-        {reports::informe::Costes, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50", "999994999000,01", "2999984997000,02"}},
+        {reports::informe::Costes, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50", "999994999000,01", "2999984997000,03"}},
         {reports::informe::CostesExportacion, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50"}},
     };
     for (int orientacion : {1, 2}) {

@@ -28,6 +28,9 @@ constexpr double kFooterPoints = 8, kFooterHeight = 4.5;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
 constexpr double kCellPaddingMm = 0.8;   // blank left and right of a cell's text (as drawn)
+// The bands after a record's first stand this far in at most (the first column's width when
+// narrower), so that nothing of them stands under the start of the record's first column.
+constexpr double kMaxBandIndent = 20;
 // Measured widths are taken this much wider, so that the printer's own rounding of glyph
 // advances can never push a text past its cell.
 constexpr double kWidthSlack = 1.03;
@@ -66,7 +69,8 @@ struct Table {
     QVector<double> width;
     QVector<int> band;       // band of each column, from 0
     int bands = 1;
-    double totalWidth = 0;   // of the widest band
+    double indent = 0;       // of the bands after the first
+    double totalWidth = 0;   // of the widest band, from the margin
     int firstSummed = -1;
 };
 
@@ -110,10 +114,12 @@ Table tableGeometry(const Layout& layout, const QVector<BodyLine>& body, double 
     t.band.resize(n);
     t.width = least;
     t.x.resize(n);
+    t.indent = n > 0 ? std::min(least[0], kMaxBandIndent) : 0;
     double used = 0;
     int band = 0;
     for (int c = 0; c < n; ++c) {
-        if (used > 0 && used + least[c] > usable) {
+        const double room = band == 0 ? usable : usable - t.indent;
+        if (used > 0 && used + least[c] > room) {
             ++band;
             used = 0;
         }
@@ -121,6 +127,7 @@ Table tableGeometry(const Layout& layout, const QVector<BodyLine>& body, double 
         used += least[c];
     }
     t.bands = band + 1;
+    if (t.bands == 1) t.indent = 0;
     // Within a band, the room left goes to the columns that wrap, up to what they need on one
     // line, in proportion to what they lack.
     for (int b = 0; b < t.bands; ++b) {
@@ -130,12 +137,13 @@ Table tableGeometry(const Layout& layout, const QVector<BodyLine>& body, double 
                 sum += least[c];
                 if (layout.columns[c].wraps) lack += natural[c] - least[c];
             }
-        const double spare = std::max(0.0, usable - sum);
+        const double start = kMargin + (b > 0 ? t.indent : 0);
+        const double spare = std::max(0.0, usable - (start - kMargin) - sum);
         if (lack > 0)
             for (int c = 0; c < n; ++c)
                 if (t.band[c] == b && layout.columns[c].wraps)
                     t.width[c] += std::min(natural[c] - least[c], spare * (natural[c] - least[c]) / lack);
-        double x = kMargin;
+        double x = start;
         for (int c = 0; c < n; ++c)
             if (t.band[c] == b) {
                 t.x[c] = x;
@@ -369,6 +377,7 @@ Document paginate(const Report& r, const QSizeF& paper) {
     Page page;
     double y = startPage(page);
     int placedOnPage = 0;
+    bool afterDetail = false;
     for (int i = 0; i < placed.size(); ++i) {
         Line line = placed[i];
         double need = line.height;
@@ -379,8 +388,13 @@ Document paginate(const Report& r, const QSizeF& paper) {
             page = Page();
             y = startPage(page);
             placedOnPage = 0;
+            afterDetail = false;
         }
         line.top = y;
+        // A record folded over several bands is parted from the record before it by a rule.
+        if (t.bands > 1 && line.kind == LineKind::Detail && afterDetail)
+            page.rules << QLineF(kMargin, y, kMargin + t.totalWidth, y);
+        afterDetail = line.kind == LineKind::Detail;
         if (body[i].ruleAbove) {
             if (line.kind == LineKind::GrandTotal) {
                 page.rules << QLineF(kMargin, y + 0.5, kMargin + t.totalWidth, y + 0.5);

@@ -16,7 +16,10 @@
 // A column of long texts (a description) takes the room the paper leaves and breaks its
 // texts over lines at blanks; it takes two lines before it grows any narrower. Columns that
 // do not fit side by side on the paper fold into bands: each record then prints as two or
-// more lines, under column headers folded the same way. The font is never made smaller.
+// more lines, under column headers folded the same way; the bands after the first stand in
+// by the first column's width (20 mm at most), so that the first column holds only the
+// record's own value, and a thin rule parts each record from the one before. The font is
+// never made smaller.
 
 #include <QLineF>
 #include <QSizeF>

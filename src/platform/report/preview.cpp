@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -65,6 +66,8 @@ PreviewWindow::PreviewWindow(Report report, QWidget* parent) : QWidget(parent, Q
     zoomBox_->setCurrentIndex(zoomSteps().indexOf(100));
     print_ = new QPushButton(QStringLiteral("Imprimir"), this);
     close_ = new QPushButton(QStringLiteral("Cerrar"), this);
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton* b : {previous_, next_, print_, close_}) b->setAutoDefault(true);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(previous_);
@@ -98,6 +101,15 @@ PreviewWindow::PreviewWindow(Report report, QWidget* parent) : QWidget(parent, Q
 }
 
 PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::keyPressEvent(QKeyEvent* e) {
+    // Escape closes the preview, as "Cerrar" does.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
 
 void PreviewWindow::showPage(int number) {
     current_ = std::clamp(number, 1, std::max(1, pageCount()));

@@ -2,7 +2,8 @@
 // The preview window of a report: a real, non-modal window that shows one page at a time,
 // with buttons for the previous and the next page, a zoom choice, printing on the current
 // printer and closing. It lays the report out in the program's current orientation and
-// deletes itself when closed.
+// deletes itself when closed. From the keyboard: Enter or Space presses the focused button,
+// Escape closes the window.
 
 #include <QWidget>
 
@@ -37,6 +38,9 @@ public:
 
     // The zoom steps offered, in percent.
     static const QVector<int>& zoomSteps();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void refresh();

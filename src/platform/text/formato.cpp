@@ -1,5 +1,6 @@
 #include "platform/text/formato.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/numeros.h"
@@ -138,6 +139,14 @@ QString formato(const QVariant& valor, const QString& patron) {
         return n ? formato(*n, patron) : t;
     }
     return formato(valor.toDouble(), patron);
+}
+
+double redondearComoFormato(double valor, int decimales) {
+    if (!std::isfinite(valor)) return valor;
+    QString ent, frac;
+    redondearMagnitud(valor, std::max(0, decimales), &ent, &frac);
+    const double magnitud = (QStringLiteral("0") + ent + QLatin1Char('.') + frac + QLatin1Char('0')).toDouble();
+    return valor < 0 ? -magnitud : magnitud;
 }
 
 QString formatoImporte(const QVariant& valor) {

@@ -44,6 +44,10 @@ QString formato(double valor, const QString& patron);
 // runtime's Format returns a text it cannot read as a number.
 QString formato(const QVariant& valor, const QString& patron);
 
+// The number a pattern with `decimales` decimal places shows for `valor`, rounded as above
+// (0.125 with two places -> 0.13, -2.5 with none -> -3): what a sum of printed values adds.
+double redondearComoFormato(double valor, int decimales);
+
 // An amount as the cost boxes show it: "####0.00", and "0,00" when the value is null or an
 // empty text ("12,50" -> "12,50", 12.5 -> "12,50", "" -> "0,00").
 QString formatoImporte(const QVariant& valor);

@@ -202,12 +202,14 @@ Layout adicionales() {
     return l;
 }
 
-// The cost listing's rows, each with its amount.
+// The cost listing's rows, each with its amount rounded to cents as it prints, so that the
+// sums of a group and of the listing are the sums of the amounts the lines show.
 QVector<db::Record> filasCostes(db::Database& d) {
     QVector<db::Record> filas = d.rows(database::tables::Imprimir_Empresas);
     for (db::Record& r : filas)
         r.set(QStringLiteral("Importe"),
-              r.number(QStringLiteral("N_Conta_Monofasicos")) * r.number(QStringLiteral("Coste")));
+              text::redondearComoFormato(
+                  r.number(QStringLiteral("N_Conta_Monofasicos")) * r.number(QStringLiteral("Coste")), 2));
     return filas;
 }
 
