@@ -434,7 +434,11 @@ QVector<Record> Database::selectRows(const QString& tmpl, const QVariantList& pa
         for (int i = 0; i < names.size(); ++i) vals << q.value(i);
         out.push_back(Record(names, vals));
     }
+    // next() answers false on a failing step as at the end of the rows: a damaged page or a
+    // lock met part-way is an error, never a shorter list.
+    const QSqlError fallo = q.lastError();
     q.finish();
+    if (fallo.isValid()) throw translateError(fallo);
     return out;
 }
 
@@ -447,7 +451,9 @@ std::optional<Record> Database::selectOne(const QString& tmpl, const QVariantLis
 QVariant Database::scalar(const QString& tmpl, const QVariantList& params) const {
     const auto q = runCached(sql(tmpl), params);
     const QVariant v = q->next() ? q->value(0) : QVariant();
+    const QSqlError fallo = q->lastError();
     q->finish();
+    if (fallo.isValid()) throw translateError(fallo);
     return v;
 }
 

@@ -1,0 +1,76 @@
+#include "common/pagina_rota.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <sqlite3.h>
+
+namespace testing_support {
+
+namespace {
+
+// The file's page size and the first page of the table's rows; 0 when there is no such table.
+struct Arbol {
+    int tamanyoPagina = 0;
+    qint64 raiz = 0;
+};
+
+Arbol arbolDe(const QString& ruta, const QString& tabla) {
+    Arbol a;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray nombre = tabla.toUtf8();
+        if (sqlite3_prepare_v2(h, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                  "WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                               -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(st, 1, nombre.constData(), int(nombre.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            a.raiz = sqlite3_column_int64(st, 0);
+            a.tamanyoPagina = sqlite3_column_int(st, 1);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return a;
+}
+
+}  // namespace
+
+bool romperFinalDeTabla(const QString& ruta, const QString& tabla) {
+    const Arbol arbol = arbolDe(ruta, tabla);
+    if (arbol.raiz <= 0 || arbol.tamanyoPagina <= 0) return false;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    // Down the right-most edge of the tree to the page that holds the last rows.
+    qint64 pagina = arbol.raiz;
+    bool interior = false;
+    for (;;) {
+        const qint64 cabecera = (pagina - 1) * arbol.tamanyoPagina + (pagina == 1 ? 100 : 0);
+        if (!f.seek(cabecera)) return false;
+        const QByteArray c = f.read(12);
+        if (c.size() < 12) return false;
+        if (c[0] == 0x05) {   // an interior page of a table: its right-most child follows
+            pagina = qFromBigEndian<quint32>(c.constData() + 8);
+            interior = true;
+            continue;
+        }
+        if (c[0] != 0x0D || !interior) return false;   // a table of one page only
+        // A page kind that no page has: SQLite finds the page malformed when it comes to it.
+        f.seek(cabecera);
+        f.write(QByteArray(1, '\x42'));
+        break;
+    }
+    // A new change count (and its copy, which says the header's page count holds), so that a
+    // connection already open reads the file again instead of its cached pages.
+    f.seek(24);
+    const quint32 cambios = qFromBigEndian<quint32>(f.read(4).constData()) + 1;
+    char bytes[4];
+    qToBigEndian(cambios, bytes);
+    f.seek(24);
+    f.write(bytes, 4);
+    f.seek(92);
+    f.write(bytes, 4);
+    return true;
+}
+
+}  // namespace testing_support
