@@ -261,7 +261,7 @@ TEST_F(Exportacion, LaColumnaExpAlternaLaMarca) {
 TEST_F(Exportacion, UnaMarcaQueNoSePuedeGuardarLoDice) {
     Project* g = caraExportar();
     QSqlQuery q(base().connection());
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER no_cambiar BEFORE UPDATE ON \"ImpExp_Project\" "
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TEMP TRIGGER no_cambiar BEFORE UPDATE ON \"ImpExp_Project\" "
                                       "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")));
     pulsarCelda(g, 0, 1);
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No puede actualizar este registro en este momento.")});

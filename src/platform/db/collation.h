@@ -19,8 +19,10 @@ inline constexpr const char* kOldCollation = "NOCASE";
 // Negative, zero or positive as a sorts before, with or after b.
 int compareText(QStringView a, QStringView b);
 
-// Opens a SQLite connection made with QSqlDatabase::addDatabase("QSQLITE", ...) and
-// registers the collation on it. False when the connection does not open.
+// Opens a SQLite connection made with QSqlDatabase::addDatabase("QSQLITE", ...), registers
+// the collation on it and sets it up as every connection of the program: triggers and views
+// switched off, SQLite's defensive mode on and trusted_schema off, so that nothing a file
+// holds besides its tables and indexes ever runs. False when the connection does not open.
 bool openConnection(QSqlDatabase& connection);
 
 // True when SQLite holds the open connection's main file for reading only (asked read-only,

@@ -87,7 +87,8 @@ Error constraintError(const QString& t) {
     return Error(ErrorCode::Other, "No se cumple una de las reglas de la tabla: no se realizaron los cambios.");
 }
 
-// A refusal raised by a trigger of the file carries its author's own words, not SQLite's.
+// A refusal raised by a temporary trigger of the connection (a file's own never run) carries
+// its author's own words, not SQLite's.
 bool isTriggerText(const QString& databaseText) {
     return !databaseText.trimmed().isEmpty() && !databaseText.contains("constraint failed");
 }
@@ -255,6 +256,12 @@ std::unique_ptr<Database> Database::open(const QString& path, const Schema& sche
                         QString("El archivo '%1' no es una base de datos de VORTELIN: no tiene la tabla '%2'.")
                             .arg(path, t.name));
     }
+    // Nor has it triggers or views: a file that holds any is not one of ours, whatever its
+    // tables (and the connection would not run them anyway).
+    if (d->run("SELECT 1 FROM sqlite_master WHERE type IN ('trigger', 'view') LIMIT 1", {}).next())
+        throw Error(ErrorCode::WrongFile,
+                    QString("El archivo '%1' no es una base de datos de VORTELIN: contiene desencadenadores o vistas.")
+                        .arg(path));
     QString why;
     if (!d->quickCheck(&why)) throw Error(ErrorCode::Damaged, "El archivo de base de datos está dañado.");
     // Exclusive use takes the write lock now and keeps it for the life of the connection.
