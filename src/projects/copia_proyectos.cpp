@@ -203,4 +203,24 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int
     t.commit();
 }
 
+FinCopia copiar_proyectos_marcados(const db::Database& origen, db::Database& destino, const QStringList& nombres,
+                                   int tipo, const std::function<prompts::Button(const QString&)>& preguntar) {
+    for (const QString& nombre : nombres) {
+        // The source's rows first: a project that cannot be read never costs the destination
+        // its own copy.
+        const QVector<db::Record> filas = filas_a_copiar(origen, nombre);
+        bool sobrescribir = false;
+        if (existe_proyecto(destino, nombre)) {
+            const prompts::Button respuesta = preguntar(nombre);
+            if (respuesta == prompts::Button::Cancel) return FinCopia::Cancelada;
+            if (respuesta != prompts::Button::Yes) continue;
+            sobrescribir = true;
+        }
+        QDateTime ahora = QDateTime::currentDateTime();
+        ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+        escribir_copia(destino, filas, tipo, sobrescribir, ahora);
+    }
+    return FinCopia::Hecha;
+}
+
 }  // namespace projects

@@ -13,11 +13,13 @@
 #include <QStringList>
 #include <QVector>
 #include <QPair>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/db/database.h"
 #include "platform/db/record.h"
+#include "platform/prompts/prompts.h"
 
 namespace db {
 class Database;
@@ -99,5 +101,15 @@ bool existe_proyecto(const db::Database& destino, const QString& nombre);
 // empty. Throws db::Error (the destination then is exactly as before).
 void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int tipo, bool sobrescribir,
                     const QDateTime& momento);
+
+// How the copy of the marked projects ended: every project done, or stopped by Cancel.
+enum class FinCopia { Hecha, Cancelada };
+
+// Copies the projects `nombres` from `origen` into `destino`, each whole (escribir_copia), dated
+// now to the second. Before a project that `destino` already holds, `preguntar` is asked with
+// its name: Yes replaces it, No leaves it as it is, Cancel copies no further project. Throws
+// db::Error when a project cannot be read or written.
+FinCopia copiar_proyectos_marcados(const db::Database& origen, db::Database& destino, const QStringList& nombres,
+                                   int tipo, const std::function<prompts::Button(const QString&)>& preguntar);
 
 }  // namespace projects

@@ -454,32 +454,18 @@ void Project::copiar_proyectos() {
     db::Database& destino = exportando_ ? *otra : principal;
 
     prompts::mensaje_estado(kProcesando, -1);
-    for (const QString& nombre : marcados) {
-        try {
-            // The source's rows first: a project that cannot be read never costs the
-            // destination its own copy.
-            const QVector<db::Record> filas = filas_a_copiar(origen, nombre);
-            bool sobrescribir = false;
-            if (existe_proyecto(destino, nombre)) {
-                const prompts::Button respuesta =
-                    prompts::current().ask(pregunta_sobrescribir(nombre), kTituloSobrescribir,
-                                           prompts::Buttons::YesNoCancel, prompts::Button::No, prompts::Icon::Question);
-                if (respuesta == prompts::Button::Cancel) {
-                    prompts::aviso(kSeHaCancelado + cancelada);
-                    return;
-                }
-                if (respuesta != prompts::Button::Yes) continue;
-                sobrescribir = true;
-            }
-            QDateTime ahora = QDateTime::currentDateTime();
-            ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
-            escribir_copia(destino, filas, tipo, sobrescribir, ahora);
-        } catch (const db::Error& e) {
-            prompts::aviso(kPrefijoHaHabidoError + e.text());
-            return;
-        }
+    const auto preguntar = [](const QString& nombre) {
+        return prompts::current().ask(pregunta_sobrescribir(nombre), kTituloSobrescribir, prompts::Buttons::YesNoCancel,
+                                      prompts::Button::No, prompts::Icon::Question);
+    };
+    FinCopia fin = FinCopia::Hecha;
+    try {
+        fin = copiar_proyectos_marcados(origen, destino, marcados, tipo, preguntar);
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoHaHabidoError + e.text());
+        return;
     }
-    prompts::aviso(kOperacionRealizada);
+    prompts::aviso(fin == FinCopia::Cancelada ? kSeHaCancelado + cancelada : kOperacionRealizada);
 }
 
 std::optional<db::Record> Project::buscarProyecto(const QString& nombre) {
