@@ -1,7 +1,10 @@
 #include "platform/files/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace files {
 
@@ -49,6 +52,27 @@ bool mismoFichero(const QString& ruta, const QString& fichero) {
         if (carpeta == f.absolutePath() && QString::compare(otro.fileName(), f.fileName(), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+namespace {
+
+// What was written to the file or folder reaches the disk.
+bool aDisco(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool hecho = ::fsync(fd) == 0;
+    ::close(fd);
+    return hecho;
+}
+
+}  // namespace
+
+bool ponerEnSuSitio(const QString& provisional, const QString& destino) {
+    if (!aDisco(provisional)) return false;
+    // Qt's rename never replaces a file that is there.
+    if (!QFile::rename(provisional, destino)) return false;
+    aDisco(QFileInfo(destino).absolutePath());
+    return true;
 }
 
 }  // namespace files

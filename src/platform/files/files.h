@@ -28,4 +28,10 @@ QString rutaBmp(const QString& rutaApp, const QString& name);
 // exist.
 bool mismoFichero(const QString& ruta, const QString& fichero);
 
+// Gives the whole file `provisional` the name `destino` with one rename, so that `destino` is
+// never seen half written: the file reaches the disk before the rename, the folder's new entry
+// after it. Both names lie in one folder. False, with nothing renamed, when `destino` already
+// exists or the rename fails.
+bool ponerEnSuSitio(const QString& provisional, const QString& destino);
+
 }  // namespace files
