@@ -462,7 +462,7 @@ void Project::copiar_proyectos() {
     try {
         fin = copiar_proyectos_marcados(origen, destino, marcados, tipo, preguntar);
     } catch (const db::Error& e) {
-        prompts::aviso(kPrefijoHaHabidoError + e.text());
+        prompts::aviso(kPrefijoHaHabidoError + e.text() + QLatin1Char('\n') + kNingunoCopiado);
         return;
     }
     prompts::aviso(fin == FinCopia::Cancelada ? kSeHaCancelado + cancelada : kOperacionRealizada);
