@@ -8,22 +8,22 @@ namespace testing_support {
 
 namespace {
 
-// The file's page size and the first page of the table's rows; 0 when there is no such table.
+// The file's page size and the root page of the table or index; 0 when there is none.
 struct Arbol {
     int tamanyoPagina = 0;
     qint64 raiz = 0;
 };
 
-Arbol arbolDe(const QString& ruta, const QString& tabla) {
+Arbol arbolDe(const QString& ruta, const QString& nombre) {
     Arbol a;
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        const QByteArray nombre = tabla.toUtf8();
+        const QByteArray texto = nombre.toUtf8();
         if (sqlite3_prepare_v2(h, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
-                                  "WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                                  "WHERE type IN ('table', 'index') AND name = ? COLLATE NOCASE",
                                -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_bind_text(st, 1, nombre.constData(), int(nombre.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_bind_text(st, 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW) {
             a.raiz = sqlite3_column_int64(st, 0);
             a.tamanyoPagina = sqlite3_column_int(st, 1);
@@ -36,8 +36,8 @@ Arbol arbolDe(const QString& ruta, const QString& tabla) {
 
 }  // namespace
 
-bool romperFinalDeTabla(const QString& ruta, const QString& tabla) {
-    const Arbol arbol = arbolDe(ruta, tabla);
+bool romperFinal(const QString& ruta, const QString& nombre) {
+    const Arbol arbol = arbolDe(ruta, nombre);
     if (arbol.raiz <= 0 || arbol.tamanyoPagina <= 0) return false;
     QFile f(ruta);
     if (!f.open(QIODevice::ReadWrite)) return false;
@@ -49,12 +49,12 @@ bool romperFinalDeTabla(const QString& ruta, const QString& tabla) {
         if (!f.seek(cabecera)) return false;
         const QByteArray c = f.read(12);
         if (c.size() < 12) return false;
-        if (c[0] == 0x05) {   // an interior page of a table: its right-most child follows
+        if (c[0] == 0x05 || c[0] == 0x02) {   // an interior page: its right-most child follows
             pagina = qFromBigEndian<quint32>(c.constData() + 8);
             interior = true;
             continue;
         }
-        if (c[0] != 0x0D || !interior) return false;   // a table of one page only
+        if ((c[0] != 0x0D && c[0] != 0x0A) || !interior) return false;   // one page only
         // A page kind that no page has: SQLite finds the page malformed when it comes to it.
         f.seek(cabecera);
         f.write(QByteArray(1, '\x42'));

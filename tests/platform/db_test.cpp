@@ -305,7 +305,7 @@ TEST_F(DbTest, ADamagedPagePartWayIsAnErrorNeverAShorterList) {
                       Record({"Codigo", "Descripcion"}, {QString("%1").arg(i, 3, 10, QChar('0')), QString(35, 'x')}));
         t.commit();
     }
-    ASSERT_TRUE(testing_support::romperFinalDeTabla(d->path(), "Companyias_Electricas"));
+    ASSERT_TRUE(testing_support::romperFinal(d->path(), "Companyias_Electricas"));
     const std::pair<const char*, std::function<int()>> lectores[] = {
         {"select in stored order",
          [&] { return int(d->select("SELECT * FROM {Companyias_Electricas} ORDER BY rowid").size()); }},
