@@ -73,4 +73,18 @@ bool romperFinal(const QString& ruta, const QString& nombre) {
     return true;
 }
 
+PaginaRota::PaginaRota(const QString& ruta, const QString& nombre) : ruta_(ruta) {
+    QFile f(ruta_);
+    if (f.open(QIODevice::ReadOnly)) sana_ = f.readAll();
+    rota_ = !sana_.isEmpty() && romperFinal(ruta_, nombre);
+}
+
+PaginaRota::~PaginaRota() {
+    if (!rota_) return;
+    // The sound bytes carry the change count before the damage: an open connection sees a
+    // change and reads the file again.
+    QFile f(ruta_);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(sana_);
+}
+
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 // the first rows read well and the last ones fail. A connection already open on
 // the file (shared use) reads the damage at its next statement.
 
+#include <QByteArray>
 #include <QString>
 
 namespace testing_support {
@@ -11,5 +12,22 @@ namespace testing_support {
 // in the file at `ruta`. It must hold more than one page, so that its first rows stay
 // readable; false when it does not (nothing is then changed).
 bool romperFinal(const QString& ruta, const QString& nombre);
+
+// The damage of romperFinal for as long as the object lives; the file gets its bytes back when
+// it goes, written into the same file so that the connections open on it read it sound again.
+class PaginaRota {
+public:
+    PaginaRota(const QString& ruta, const QString& nombre);
+    ~PaginaRota();
+    PaginaRota(const PaginaRota&) = delete;
+    PaginaRota& operator=(const PaginaRota&) = delete;
+    // False when the table or index takes one page only (nothing was damaged).
+    bool rota() const { return rota_; }
+
+private:
+    QString ruta_;
+    QByteArray sana_;
+    bool rota_ = false;
+};
 
 }  // namespace testing_support

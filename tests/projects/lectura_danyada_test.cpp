@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "common/archivos_hostiles.h"
 #include "common/pagina_rota.h"
 #include "fakes.h"
 #include "platform/db/database.h"
@@ -20,7 +18,6 @@
 
 using namespace projects_test;
 using projects::Project;
-using testing_support::contenido;
 
 namespace {
 
@@ -83,17 +80,15 @@ TEST_F(LecturaDanyada, LasListasDeProyectosDicenPorQueQuedanVacias) {
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(lista(g), QStringList({"Alfa", "Beta", kGrande, QString()}));
         // The file is damaged while the window is open; the list is made again.
-        const QByteArray sana = contenido(base().path());
-        ASSERT_TRUE(testing_support::romperFinal(base().path(), QStringLiteral("Project.PrimaryKey")));
-        prompts.clear();
-        g->llenar_rejilla(c.modo);
-        EXPECT_EQ(prompts.messages(), QStringList{kDanyado});
-        EXPECT_EQ(lista(g), QStringList{QString()});
+        {
+            const testing_support::PaginaRota rota(base().path(), QStringLiteral("Project.PrimaryKey"));
+            ASSERT_TRUE(rota.rota());
+            prompts.clear();
+            g->llenar_rejilla(c.modo);
+            EXPECT_EQ(prompts.messages(), QStringList{kDanyado});
+            EXPECT_EQ(lista(g), QStringList{QString()});
+        }
         projects::cerrar_gestor();
-        // Sound again for the next face, in the same file the connection has open.
-        QFile f(base().path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(sana);
     }
 }
 
