@@ -265,6 +265,28 @@ TEST(ErroresEnEspanyol, CadaInformeDeSQLiteDaSuCodigoYUnTextoDelPrograma) {
     }
 }
 
+// The program runs with Qt's own texts in Spanish: the field is named from SQLite's words
+// alone, never with the driver's words stuck to it.
+TEST(ErroresEnEspanyol, ElCampoSeNombraConElTextoDelControladorEnEspanyol) {
+    const struct {
+        const char* sqlite;
+        QString esperado;
+    } casos[] = {
+        {"CHECK constraint failed: len_Descripcion",
+         "El campo 'Descripcion' es demasiado pequeño para aceptar la cantidad de datos que intentó agregar."},
+        {"CHECK constraint failed: rng_Altura", "Desbordamiento: el valor no cabe en el campo 'Altura'."},
+        {"NOT NULL constraint failed: Project.Nombre", "El campo 'Project.Nombre' no puede contener un valor nulo."},
+    };
+    for (const auto& c : casos) {
+        for (const char* controlador : {"Unable to fetch row", "No es posible obtener la fila"}) {
+            SCOPED_TRACE(controlador);
+            const Error e = translateError(QSqlError(QString::fromUtf8(controlador), QString::fromLatin1(c.sqlite),
+                                                     QSqlError::StatementError, QStringLiteral("275")));
+            EXPECT_EQ(e.text(), c.esperado);
+        }
+    }
+}
+
 TEST(ErroresEnEspanyol, UnaTablaQueFaltaNoMuestraLaSentencia) {
     TempFolder carpeta;
     baseBuena(carpeta.file("Vane.mdb"));

@@ -101,7 +101,9 @@ Error translateError(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt(&known) & 0xff;
     if (known && code == kSqliteConstraint && isTriggerText(error.databaseText()))
         return Error(ErrorCode::Other, error.databaseText().trimmed());
-    if (t.contains("constraint failed") || (known && code == kSqliteConstraint)) return constraintError(t);
+    // The field is named from SQLite's own words: the driver's may follow in any language.
+    if (t.contains("constraint failed") || (known && code == kSqliteConstraint))
+        return constraintError(error.databaseText().isEmpty() ? t : error.databaseText());
     if ((known && (code == kSqliteBusy || code == kSqliteLocked)) || t.contains("database is locked") ||
         t.contains("database table is locked"))
         return Error(ErrorCode::Locked, kTextoBloqueado);
