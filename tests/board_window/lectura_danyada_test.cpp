@@ -21,13 +21,12 @@ class LecturaDanyada : public ::testing::Test {
 protected:
     void SetUp() override {
         app.arrancar();
-        // Companies and lines of the palette's company enough to take several pages; none of
-        // them changes what the lists show (no company codes start with a digit, and the lines
-        // name no component).
+        // Companies, and lines of the palette's company (naming no component), enough to take
+        // several pages.
         db::Database& base = app.muestra.db();
         db::Transaction t(base);
         for (int i = 0; i < 1200; ++i) {
-            const QString n = QString::number(i, 36).rightJustified(3, QLatin1Char('0')).toUpper();
+            const QString n = testing_support::codigoRelleno(i);
             base.insert(database::tables::Companyias_Electricas,
                         db::Record({"Codigo", "Descripcion"}, {n, QStringLiteral("Compañía ") + n}));
             base.insert(database::tables::Componentes_Lineas,

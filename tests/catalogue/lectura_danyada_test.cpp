@@ -22,8 +22,7 @@ namespace {
 
 const QString kDanyado = QStringLiteral("Error : El archivo de base de datos está dañado o no es una base de datos.");
 
-// A code of three letters or digits that the sample does not use (it begins with a digit).
-QString relleno(int i) { return QString::number(i, 36).rightJustified(3, QLatin1Char('0')).toUpper(); }
+using testing_support::codigoRelleno;
 
 class LecturaDanyada : public ::testing::Test {
 protected:
@@ -42,9 +41,9 @@ TEST_F(LecturaDanyada, LasListasDeUnidadesYDeTiposDicenPorQueQuedanVacias) {
         for (int i = 0; i < 600; ++i) {
             base().insert(database::tables::Componentes,
                           db::Record({"Codigo", "Descripcion", "Tipo_Componente"},
-                                     {QStringLiteral("RB") + relleno(i), QString(35, QLatin1Char('b')), QStringLiteral("B")}));
+                                     {QStringLiteral("RB") + codigoRelleno(i), QString(35, QLatin1Char('b')), QStringLiteral("B")}));
             base().insert(database::tables::Tipos_De_Componentes,
-                          db::Record({"Codigo", "Descripcion"}, {relleno(i), QString(50, QLatin1Char('t'))}));
+                          db::Record({"Codigo", "Descripcion"}, {codigoRelleno(i), QString(50, QLatin1Char('t'))}));
         }
         t.commit();
     }
@@ -91,7 +90,7 @@ TEST_F(LecturaDanyada, LasFormulasQueNoSePuedenLeerNoSeDanPorInexistentes) {
         base().exec("DELETE FROM {Formulas} WHERE {Formulas.COMP_ID} = ?", {clave});
         for (int i = 0; i < 400; ++i)
             base().insert(database::tables::Formulas,
-                          db::Record({"COMP_ID", "Ref_CiaEle", "Comp1"}, {clave, relleno(i), QStringLiteral("X")}));
+                          db::Record({"COMP_ID", "Ref_CiaEle", "Comp1"}, {clave, codigoRelleno(i), QStringLiteral("X")}));
         base().insert(database::tables::Formulas, db::Record({"COMP_ID", "Ref_CiaEle", "Monofasicos"}, {clave, compania, "7"}));
         t.commit();
     }

@@ -73,6 +73,8 @@ bool romperFinal(const QString& ruta, const QString& nombre) {
     return true;
 }
 
+QString codigoRelleno(int i) { return QString::number(i, 36).rightJustified(3, QLatin1Char('0')).toUpper(); }
+
 PaginaRota::PaginaRota(const QString& ruta, const QString& nombre) : ruta_(ruta) {
     QFile f(ruta_);
     if (f.open(QIODevice::ReadOnly)) sana_ = f.readAll();

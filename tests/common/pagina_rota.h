@@ -13,6 +13,10 @@ namespace testing_support {
 // readable; false when it does not (nothing is then changed).
 bool romperFinal(const QString& ruta, const QString& nombre);
 
+// The i-th code of three capitals or digits that no row of the sample uses (each begins with a
+// digit), for filler rows that take a table or index past its first page.
+QString codigoRelleno(int i);
+
 // The damage of romperFinal for as long as the object lives; the file gets its bytes back when
 // it goes, written into the same file so that the connections open on it read it sound again.
 class PaginaRota {

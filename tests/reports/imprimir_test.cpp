@@ -528,7 +528,7 @@ TEST_F(ImprimirTest, AFileDamagedPartWayGivesNoShorterListing) {
         // Components and companies enough to take several pages.
         db::Transaction t(muestra.db());
         for (int i = 0; i < 1200; ++i) {
-            const QString n = QString::number(i, 36).rightJustified(3, QLatin1Char('0')).toUpper();
+            const QString n = testing_support::codigoRelleno(i);
             muestra.db().insert("Componentes", db::Record({"Codigo", "Descripcion"}, {"R" + n, QString(35, 'c')}));
             muestra.db().insert("Companyias_Electricas", db::Record({"Codigo", "Descripcion"}, {n, "Compañía " + n}));
         }
