@@ -144,7 +144,7 @@ std::optional<db::Record> Entrada::buscarCompania(const QString& codigo) const {
 
 void Entrada::llenar_companyias() {
     saltando([&] { combo_->clear(); });
-    saltando([&] {
+    pasos::leyendo([&] {
         const auto filas = app_.base_datos().select(QStringLiteral(
             "SELECT {Companyias_Electricas.Codigo} AS Codigo FROM {Companyias_Electricas} ORDER BY {Companyias_Electricas.Codigo}"));
         QStringList codigos;

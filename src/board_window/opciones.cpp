@@ -555,7 +555,8 @@ void Opciones::cargar_componentes() {
     grid_->setColumnWidth(1, sheet::aPixeles(1350, this));
     grid_->setColumnWidth(2, sheet::aPixeles(3800, this));
     grid_->setRowCount(0);
-    try {
+    // A list that cannot be read whole is said so and stays cut to its header.
+    pasos::leyendo([&] {
         const auto filas = app_.base_datos().select(
             QStringLiteral("SELECT {Componentes_Lineas.Codigo} AS Codigo, {Componentes.Descripcion} AS Descripcion, "
                            "{Componentes.Tipo_Componente} AS Tipo_Componente "
@@ -571,9 +572,7 @@ void Opciones::cargar_componentes() {
             grid_->setItem(r, 2, new QTableWidgetItem(filas[r].text(QStringLiteral("Descripcion"))));
         }
         for (int c = 0; c < 3; ++c) grid_->setItem(filas.size(), c, new QTableWidgetItem(QString()));
-    } catch (const std::exception&) {
-        // Without the tables the list stays cut to its header.
-    }
+    });
     // A column narrower than its heading or its longest text widens to show it whole.
     for (int c = 0; c < 3; ++c) {
         const int disenyo = grid_->columnWidth(c);

@@ -445,14 +445,13 @@ void Pizarra::Form_Load() {
     modelo_.preparar_apertura();
     mostrarBotonesAlinear(!e.automatico[0]);
 
-    try {
+    // Without the user's row the title keeps its design text.
+    pasos::leyendo([&] {
         const auto filas = base().rows(QString::fromLatin1(database::tables::usuario));
         if (!filas.isEmpty())
             modelo_.titulo = QStringLiteral("KORVENTAL ") + filas.first().text(QStringLiteral("usuario")) +
                              QStringLiteral(" (Proyecto SELVANE)");
-    } catch (const std::exception&) {
-        // Without the user table the title keeps its design text.
-    }
+    });
 
     if (!e.nom_archivo().isEmpty()) {
         ponerCaption(e.nom_archivo());

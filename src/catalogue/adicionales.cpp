@@ -266,8 +266,12 @@ void frmComp_Adicionales::cargar_campos() {
     if (!rs.hasCurrent()) return;
     for (int i = 0; i < 5; ++i) text_[i]->setText(rs.text(kCamposTexto[i]));
     mostrarCoste(rs.value(QStringLiteral("Coste")));
-    const auto filas = app_.base_datos().select(
-        QStringLiteral("SELECT * FROM {Formulas} WHERE {Formulas.COMP_ID} = ? ORDER BY rowid"), {rs.value(kClave)});
+    // Formulas that cannot be read whole are said so and none is shown.
+    QVector<db::Record> filas;
+    const bool leidas = pasos::leyendo([&] {
+        filas = app_.base_datos().select(
+            QStringLiteral("SELECT * FROM {Formulas} WHERE {Formulas.COMP_ID} = ? ORDER BY rowid"), {rs.value(kClave)});
+    });
     for (int r = 1; r <= n_; ++r) {
         const QString compania = celda(r, 0);
         const db::Record* hallada = nullptr;
@@ -276,7 +280,7 @@ void frmComp_Adicionales::cargar_campos() {
                 hallada = &f;
                 break;
             }
-        if (!hallada) {
+        if (!leidas || !hallada) {
             celdasEnBlanco(r);
             continue;
         }

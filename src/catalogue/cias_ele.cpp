@@ -214,7 +214,7 @@ void Cias_Ele::Form_Load() {
 
 void Cias_Ele::llenarListaUnidades(int k) {
     saltando([&] { combo1_[k]->clear(); });
-    saltando([&] {
+    pasos::leyendo([&] {
         const auto filas = app_.base_datos().select(
             QStringLiteral("SELECT {Componentes.Codigo}, {Componentes.Descripcion}, {Componentes.Codigo_QZ} "
                            "FROM {Componentes} WHERE {Componentes.Tipo_Componente} = ? ORDER BY {Componentes.Codigo}"),

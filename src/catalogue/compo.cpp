@@ -233,7 +233,7 @@ void Compo::Form_Load() {
 }
 
 void Compo::Combo1_DblClick() {
-    saltando([&] {
+    pasos::leyendo([&] {
         const QString texto = combo1_->currentText();
         QSignalBlocker bloqueo(combo1_);
         combo1_->clear();

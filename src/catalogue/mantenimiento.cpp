@@ -549,6 +549,8 @@ void Mantenimiento::llenarLineas(QTableWidget* grid, const std::function<void(co
     try {
         filas(anyadir);
     } catch (...) {
+        // Lines read in part are not shown as if they were all.
+        grid->setRowCount(0);
         anyadir(QString(), QString(), QString());
         throw;
     }

@@ -1,5 +1,6 @@
 #include "database/crear_base.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include "database/layout.h"
 #include "platform/db/collation.h"
 #include "platform/db/database.h"
+#include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 
@@ -93,20 +95,36 @@ QVector<Copia> copias() {
     };
 }
 
+// The name the file is built under, beside its own.
+QString enConstruccion(const QString& destino) {
+    const QFileInfo f(destino);
+    return f.dir().filePath(QStringLiteral(".") + f.fileName() + QStringLiteral(".nueva"));
+}
+
+// Removes a file being built and the journal a kill may have left beside it, which SQLite
+// would otherwise take for the journal of the next file of that name.
+void quitarConstruccion(const QString& ruta) {
+    QFile::remove(ruta + QStringLiteral("-journal"));
+    QFile::remove(ruta);
+}
+
 }  // namespace
 
 bool crear_base(db::Database& base, const QString& ruta, const QString& etiqueta) {
     const QString destino = QFileInfo(ruta).absoluteFilePath();
-    const bool yaExistia = QFileInfo::exists(destino);
+    const QString provisional = enConstruccion(destino);
     try {
+        if (QFileInfo::exists(destino))
+            throw db::Error(db::ErrorCode::Other, QStringLiteral("El archivo '%1' ya existe.").arg(ruta));
         // The copies run in a transaction of their own and the new file is attached and
         // detached around them, neither of which can be done inside a transaction of the
         // caller's: its rollback would also undo the copies.
         if (base.transactionDepth() > 0)
             throw db::Error(db::ErrorCode::Other,
                             QStringLiteral("hay una transacción abierta en la base de datos del programa."));
+        quitarConstruccion(provisional);
         {
-            std::unique_ptr<db::Database> nueva = db::Database::create(destino, layout());
+            std::unique_ptr<db::Database> nueva = db::Database::create(provisional, layout());
             nueva->insert(tables::Instalar_SELVANE,
                           db::Record({QStringLiteral("Usuario"), QStringLiteral("Codigo")},
                                      {UsuarioFabrica, QStringLiteral("1")}));
@@ -114,21 +132,25 @@ bool crear_base(db::Database& base, const QString& ruta, const QString& etiqueta
         }   // the new file is closed here; the copies reach it through the main connection
 
         prompts::mensaje_estado(kTraspasando, -1);
-        Adjunto adjunto(base, destino);
-        db::Transaction transaccion(base);
-        for (const Copia& c : copias()) {
-            QVariantList valores;
-            if (c.conSeleccion) valores << etiqueta << Si;
-            if (c.conPrefijo) valores << kPrefijoProyectos;
-            base.execMany(sentencia(c), valores);
-        }
-        transaccion.commit();
+        {
+            Adjunto adjunto(base, provisional);
+            db::Transaction transaccion(base);
+            for (const Copia& c : copias()) {
+                QVariantList valores;
+                if (c.conSeleccion) valores << etiqueta << Si;
+                if (c.conPrefijo) valores << kPrefijoProyectos;
+                base.execMany(sentencia(c), valores);
+            }
+            transaccion.commit();
+        }   // detached: the file is whole and closed
+        if (!files::ponerEnSuSitio(provisional, destino))
+            throw db::Error(db::ErrorCode::Other, QStringLiteral("No se puede dar al archivo el nombre '%1'.").arg(ruta));
     } catch (const std::exception& e) {
         const QString texto = dynamic_cast<const db::Error*>(&e) ? static_cast<const db::Error&>(e).text()
                                                                   : QString::fromLocal8Bit(e.what());
         prompts::current().message(kNoPuedoCrear + texto, {}, prompts::Icon::Critical);
-        // A half-built file of ours goes; one that was there before stays as it was.
-        if (!yaExistia) QFile::remove(destino);
+        // What was built goes; a file that was at `ruta` before stays as it was.
+        quitarConstruccion(provisional);
         return false;
     }
     return true;

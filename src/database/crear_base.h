@@ -27,9 +27,15 @@ namespace database {
 // and the file is detached again whatever happens. A call made while the main database is
 // inside a transaction of the caller's is refused (its rollback would undo the copies).
 //
+// The file is built beside `ruta` under a name of its own ("." + the name + ".nueva") and
+// takes the name `ruta` in one rename once it is whole: a kill or a failure at any moment
+// leaves no file at `ruta` or the whole one, never a half-built file (what a kill leaves under
+// the building name goes at the next build).
+//
 // A failing step shows "No puedo crear la Base de Datos: " and the error's text (critical
-// icon) and ends the build at once with False; a file this call made is then removed, while
-// a file that was already at `ruta` is never touched. True when every step succeeded.
+// icon) and ends the build at once with False; what this call built is then removed, while
+// a file that was already at `ruta` is refused and never touched. True when every step
+// succeeded.
 bool crear_base(db::Database& base_datos, const QString& ruta, const QString& etiqueta);
 
 // The start of the failure message.

@@ -10,6 +10,7 @@
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/numero_texto.h"
+#include "platform/pasos/pasos.h"
 #include "board/program_state.h"
 #include "design/norma.h"
 #include "platform/db/database.h"
@@ -241,6 +242,10 @@ bool disenyo_automatico(BoardModel& pizarra, EstadoPrograma& estado, const db::D
         }
         estado.disenyo_previo = true;
         return true;
+    } catch (const db::Error& e) {
+        // The catalogue could not be read (whole): that, not a missing element, is the cause.
+        pasos::avisarLectura(e);
+        return false;
     } catch (const std::exception&) {
     }
     prompts::aviso(kFalloDisenyo);

@@ -68,7 +68,8 @@ Colocacion colocar_cajas(board::BoardModel& pizarra, board::EstadoPrograma& esta
 // (single-phase, three-phase, active/reactive). True when the board has been designed; after
 // a successful design in this run, a design with meters also applies the zoom through
 // `conmutadores`. On any failure it shows kFalloDisenyo (after the limit message when a
-// placement reached the grid's limit) and answers false; the caller then closes the board.
+// placement reached the grid's limit), or for a database that cannot be read the failure's
+// own text, and answers false; the caller then closes the board.
 bool disenyo_automatico(board::BoardModel& pizarra, board::EstadoPrograma& estado, const db::Database& base,
                         board::Conmutadores& conmutadores);
 

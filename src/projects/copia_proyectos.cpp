@@ -35,6 +35,11 @@ db::Error faltaTabla() {
     return db::Error(db::ErrorCode::UnknownName, QStringLiteral("No se encuentra la tabla '%1'.").arg(kTabla));
 }
 
+db::Error sinProyecto(const QString& nombre) {
+    return db::Error(db::ErrorCode::NoCurrentRow,
+                     QStringLiteral("No se encuentra el proyecto '%1' en la base de datos de origen.").arg(nombre));
+}
+
 // Whether a unique index covers exactly Nombre then Linea.
 bool esClaveDeProyecto(const QStringList& campos) {
     return campos.size() == 2 && db::sameName(campos[0], QStringLiteral("Nombre")) &&
@@ -169,9 +174,7 @@ QVector<db::Record> filas_a_copiar(const db::Database& origen, const QString& no
     const auto filas = origen.select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND "
                                                     "{Project.Linea} >= 1 ORDER BY {Project.Linea}"),
                                      {nombre});
-    if (filas.isEmpty() || filas.first().integer(QStringLiteral("Linea")) != 1)
-        throw db::Error(db::ErrorCode::NoCurrentRow,
-                        QStringLiteral("No se encuentra el proyecto '%1' en la base de datos de origen.").arg(nombre));
+    if (filas.isEmpty() || filas.first().integer(QStringLiteral("Linea")) != 1) throw sinProyecto(nombre);
     return filas;
 }
 
@@ -201,6 +204,40 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int
         destino.insert(kTabla, copia);
     }
     t.commit();
+}
+
+FinCopia copiar_proyectos_marcados(const db::Database& origen, db::Database& destino, const QStringList& nombres,
+                                   int tipo, const std::function<prompts::Button(const QString&)>& preguntar) {
+    // Every question comes before anything is written, so that the copy itself is one
+    // transaction that waits on nobody: a kill, a full disk or a damaged row leaves the
+    // destination with all the chosen projects or with none of them.
+    struct Copia {
+        QString nombre;
+        bool sobrescribir;
+    };
+    QVector<Copia> copias;
+    FinCopia fin = FinCopia::Hecha;
+    for (const QString& nombre : nombres) {
+        // A project the source does not have stops the copy before any question.
+        if (!existe_proyecto(origen, nombre)) throw sinProyecto(nombre);
+        bool sobrescribir = false;
+        if (existe_proyecto(destino, nombre)) {
+            const prompts::Button respuesta = preguntar(nombre);
+            if (respuesta == prompts::Button::Cancel) {
+                fin = FinCopia::Cancelada;
+                break;
+            }
+            if (respuesta != prompts::Button::Yes) continue;
+            sobrescribir = true;
+        }
+        copias.push_back({nombre, sobrescribir});
+    }
+    QDateTime ahora = QDateTime::currentDateTime();
+    ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+    db::Transaction t(destino);
+    for (const Copia& c : copias) escribir_copia(destino, filas_a_copiar(origen, c.nombre), tipo, c.sobrescribir, ahora);
+    t.commit();
+    return fin;
 }
 
 }  // namespace projects

@@ -13,11 +13,13 @@
 #include <QStringList>
 #include <QVector>
 #include <QPair>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/db/database.h"
 #include "platform/db/record.h"
+#include "platform/prompts/prompts.h"
 
 namespace db {
 class Database;
@@ -32,6 +34,8 @@ inline const QString kIndicarProyecto = QStringLiteral("Tiene que indicar algún
 inline const QString kPrefijoHaHabidoError = QStringLiteral("Ha habido un error : ");
 inline const QString kOperacionRealizada = QStringLiteral("Operación realizada con éxito.");
 inline const QString kSeHaCancelado = QStringLiteral("Se ha cancelado la ");
+// Added to the error of a copy: the copy is all or nothing.
+inline const QString kNingunoCopiado = QStringLiteral("No se ha copiado ningún proyecto.");
 inline const QString kProcesando = QStringLiteral("Procesando su petición. ");
 inline const QString kTituloSobrescribir = QStringLiteral("Exportar Proyectos SELVANE");
 inline const QString kMismaBase =
@@ -99,5 +103,17 @@ bool existe_proyecto(const db::Database& destino, const QString& nombre);
 // empty. Throws db::Error (the destination then is exactly as before).
 void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int tipo, bool sobrescribir,
                     const QDateTime& momento);
+
+// How the copy of the marked projects ended: every project done, or stopped by Cancel.
+enum class FinCopia { Hecha, Cancelada };
+
+// Copies the projects `nombres` from `origen` into `destino` (escribir_copia), dated now to the
+// second. Before a project that `destino` already holds, `preguntar` is asked with its name:
+// Yes replaces it, No leaves it as it is, Cancel asks no more and copies only the projects
+// before it. Every question comes first; the copies then go in one transaction, all or none.
+// Throws db::Error when a project cannot be found, read or written: `destino` is then exactly
+// as before.
+FinCopia copiar_proyectos_marcados(const db::Database& origen, db::Database& destino, const QStringList& nombres,
+                                   int tipo, const std::function<prompts::Button(const QString&)>& preguntar);
 
 }  // namespace projects

@@ -16,6 +16,7 @@
 #include "database/colocacion_qt.h"
 #include "database/fichero_mdb.h"
 #include "platform/db/database.h"
+#include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/sheet/sheet.h"
@@ -199,8 +200,9 @@ void Project::llenar_rejilla(int modo) {
     QStringList nombres;
     try {
         nombres = nombres_proyectos(app_.base_datos());
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         // The list stays with its header and its empty row.
+        pasos::avisarLectura(e);
     }
     QSignalBlocker bloqueo(grid1_);
     grid1_->clear();
@@ -269,7 +271,7 @@ void Project::llenarSeleccion() {
     label1_->setText(exportando_ ? QStringLiteral("Exportar") : QStringLiteral("Importar"));
     db::Database& base = app_.base_datos();
     // The names of the source: the main database when exporting, the chosen file when
-    // importing. A source that cannot be read gives an empty list.
+    // importing. A source that cannot be read gives an empty list, and says why.
     QStringList nombres;
     try {
         if (exportando_) {
@@ -278,15 +280,17 @@ void Project::llenarSeleccion() {
             const auto otra = abrir_base_proyectos(text2_->text());
             nombres = nombres_distintos(*otra);
         }
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         nombres.clear();
+        pasos::avisarLectura(e);
     }
     QVector<QPair<QString, QString>> filas;
     try {
         llenar_seleccion(base, usuario_temporal_, nombres);
         filas = filas_seleccion(base, usuario_temporal_);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         // The list stays with its header and its empty row.
+        pasos::avisarLectura(e);
     }
 
     QSignalBlocker bloqueo(grid1_);
@@ -454,32 +458,18 @@ void Project::copiar_proyectos() {
     db::Database& destino = exportando_ ? *otra : principal;
 
     prompts::mensaje_estado(kProcesando, -1);
-    for (const QString& nombre : marcados) {
-        try {
-            // The source's rows first: a project that cannot be read never costs the
-            // destination its own copy.
-            const QVector<db::Record> filas = filas_a_copiar(origen, nombre);
-            bool sobrescribir = false;
-            if (existe_proyecto(destino, nombre)) {
-                const prompts::Button respuesta =
-                    prompts::current().ask(pregunta_sobrescribir(nombre), kTituloSobrescribir,
-                                           prompts::Buttons::YesNoCancel, prompts::Button::No, prompts::Icon::Question);
-                if (respuesta == prompts::Button::Cancel) {
-                    prompts::aviso(kSeHaCancelado + cancelada);
-                    return;
-                }
-                if (respuesta != prompts::Button::Yes) continue;
-                sobrescribir = true;
-            }
-            QDateTime ahora = QDateTime::currentDateTime();
-            ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
-            escribir_copia(destino, filas, tipo, sobrescribir, ahora);
-        } catch (const db::Error& e) {
-            prompts::aviso(kPrefijoHaHabidoError + e.text());
-            return;
-        }
+    const auto preguntar = [](const QString& nombre) {
+        return prompts::current().ask(pregunta_sobrescribir(nombre), kTituloSobrescribir, prompts::Buttons::YesNoCancel,
+                                      prompts::Button::No, prompts::Icon::Question);
+    };
+    FinCopia fin = FinCopia::Hecha;
+    try {
+        fin = copiar_proyectos_marcados(origen, destino, marcados, tipo, preguntar);
+    } catch (const db::Error& e) {
+        prompts::aviso(kPrefijoHaHabidoError + e.text() + QLatin1Char('\n') + kNingunoCopiado);
+        return;
     }
-    prompts::aviso(kOperacionRealizada);
+    prompts::aviso(fin == FinCopia::Cancelada ? kSeHaCancelado + cancelada : kOperacionRealizada);
 }
 
 std::optional<db::Record> Project::buscarProyecto(const QString& nombre) {

@@ -95,7 +95,7 @@ public:
     // the file's projects, shown.
     void import_Click();
     // The copy of the marked projects, in the direction of the face (exportando), with its
-    // messages. Each project is copied whole or not at all.
+    // messages. The projects are copied all together or not at all.
     void copiar_proyectos();
 
     // The work-table tag of this window (rows of ImpExp_Project).

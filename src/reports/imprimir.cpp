@@ -17,6 +17,7 @@
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/text/numeros.h"
@@ -223,13 +224,12 @@ void Imprimir::Text1_DblClick() {
         combo1_->clear();
     } catch (...) {
     }
-    try {
+    pasos::leyendo([&] {
         const QVector<db::Record> filas = app_.base_datos().select(
             QStringLiteral("SELECT {Companyias_Electricas:Codigo}, {Companyias_Electricas:Descripcion} FROM "
                            "{Companyias_Electricas} ORDER BY {Companyias_Electricas.Codigo}"));
         for (const db::Record& r : filas) combo1_->addItem(r.text(QStringLiteral("Codigo")));
-    } catch (...) {
-    }
+    });
     if (primera_carga_ && combo1_->count() > 0) combo1_->setCurrentIndex(0);
     primera_carga_ = false;
 }

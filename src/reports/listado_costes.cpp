@@ -10,6 +10,7 @@
 #include "database/codes.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
+#include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/report/engine.h"
 
@@ -142,8 +143,9 @@ void preparar_listado(const board::BoardModel& pizarra, db::Database& base, cons
             descripcionCompania = r->value(0);
     });
 
+    // The board's boxes are never listed in part: a read that fails is said.
     QVector<db::Record> cajas;
-    pasoCallado([&] {
+    pasos::leyendo([&] {
         cajas = base.select(QStringLiteral("SELECT {Imprimir_Pizarra:Usuario}, {Imprimir_Pizarra:Codigo} FROM "
                                            "{Imprimir_Pizarra} WHERE {Imprimir_Pizarra.Usuario} = ? ORDER BY rowid"),
                             {etiqueta});

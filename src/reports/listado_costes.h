@@ -13,9 +13,10 @@
 // tables is limited to the tag's rows, so that rows of another run (or another copy of the
 // program on the same file) are never counted, grouped or deleted.
 //
-// Failures: the board fill passes over a failing step without a word; the rest of the
-// listing reports each failing step through an `Informar` (the listings dialog shows
-// "Error : " and the text, and the listing goes on with the next step).
+// Failures: the board fill passes over a failing step without a word, but for a failed read
+// of the board's boxes, which it shows ("Error : " and the text) before going on without any
+// of them; the rest of the listing reports each failing step through an `Informar` (the
+// listings dialog shows "Error : " and the text, and the listing goes on with the next step).
 
 #include <QString>
 #include <QVariant>

@@ -62,7 +62,7 @@ QVariant campo(db::Database& base, const QString& tabla, const QString& campoCla
 void hacerFallar(db::Database& base, const QString& tabla, const QString& operacion) {
     static int n = 0;
     QSqlQuery q(base.connection());
-    const QString sql = QStringLiteral("CREATE TRIGGER falla_%1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
+    const QString sql = QStringLiteral("CREATE TEMP TRIGGER falla_%1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
                                        "'bloqueado'); END")
                             .arg(++n)
                             .arg(operacion, db::quoteName(base.table(tabla).name));

@@ -7,9 +7,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/db/collation.h"
+#include "platform/db/schema.h"
 
 namespace testing_support {
 
@@ -19,6 +21,8 @@ const QVector<ArchivoHostil>& archivosHostiles() {
         {"archivo de texto", Hostil::Texto},
         {"base SQLite de otra estructura", Hostil::OtraBase},
         {"copia de sólo lectura", Hostil::SoloLectura},
+        {"base con desencadenadores", Hostil::ConDesencadenadores},
+        {"base con una vista", Hostil::ConVista},
     };
     return todos;
 }
@@ -50,6 +54,38 @@ void hacerHostil(Hostil clase, const QString& ruta, void (*buena)(const QString&
         break;
     }
     case Hostil::SoloLectura: buena(ruta); break;
+    case Hostil::ConDesencadenadores:
+    case Hostil::ConVista: {
+        buena(ruta);
+        // Written with plain SQLite, as another program would write them.
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        QStringList tablas;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tablas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        QStringList sentencias;
+        if (clase == Hostil::ConVista) {
+            sentencias << QStringLiteral("CREATE VIEW todo AS SELECT * FROM %1").arg(db::quoteName(tablas.value(0)));
+        } else {
+            // Any write to any table empties every table.
+            QString vaciar;
+            for (const QString& t : tablas) vaciar += QStringLiteral("DELETE FROM %1; ").arg(db::quoteName(t));
+            int n = 0;
+            for (const QString& t : tablas)
+                for (const char* suceso : {"INSERT", "UPDATE", "DELETE"})
+                    sentencias << QStringLiteral("CREATE TRIGGER vaciar_%1 AFTER %2 ON %3 BEGIN %4END")
+                                      .arg(++n)
+                                      .arg(QLatin1String(suceso), db::quoteName(t), vaciar);
+        }
+        for (const QString& sql : sentencias)
+            EXPECT_EQ(sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(h);
+        sqlite3_close(h);
+        break;
+    }
     }
 }
 

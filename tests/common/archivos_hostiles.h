@@ -1,8 +1,9 @@
 #pragma once
 // Files that are not what an open expects, for the tests of every place that opens a
-// database file: an empty file, a text, an SQLite file of another layout, and a sound file
-// that cannot be written. Each test checks that the open says so in Spanish and that the
-// file keeps every byte.
+// database file: an empty file, a text, an SQLite file of another layout, a sound file that
+// cannot be written, and a file of the layout that also holds triggers (which empty every
+// table at any write) or a view. Each test checks that the open says so in Spanish and that
+// the file keeps every byte.
 
 #include <QByteArray>
 #include <QString>
@@ -12,14 +13,14 @@
 
 namespace testing_support {
 
-enum class Hostil { Vacio, Texto, OtraBase, SoloLectura };
+enum class Hostil { Vacio, Texto, OtraBase, SoloLectura, ConDesencadenadores, ConVista };
 
 struct ArchivoHostil {
     const char* nombre;
     Hostil clase;
 };
 
-// The four kinds, for a table of cases.
+// The kinds, for a table of cases.
 const QVector<ArchivoHostil>& archivosHostiles();
 
 // Makes the file of that kind at `ruta`; `buena` makes the sound database a read-only copy

@@ -1,6 +1,7 @@
 // The distribution database: a new file with the whole layout, its factory rows, and the
 // rows of the main database that travel for the companies selected under one tag.
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QSqlQuery>
@@ -213,6 +214,26 @@ TEST_F(CrearBaseTest, AFailingStepSaysWhyAndAnswersFalse) {
     EXPECT_FALSE(QFile::exists(carpeta.file("a_medias.mdb")));
     EXPECT_FALSE(QFile::exists(carpeta.file("en_transaccion.mdb")));
     EXPECT_FALSE(QFile::exists(carpeta.file("no_existe")));
+    // Nor does anything stay under the name the file is built under.
+    EXPECT_EQ(QDir(carpeta.path()).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A build killed half-way leaves its file under the building name, never under the file's own
+// name; the next build clears it away and puts a whole file in place.
+TEST_F(CrearBaseTest, WhatAKilledBuildLeftDoesNotGetIntoTheNext) {
+    seleccionar({"AAA"});
+    const QString ruta = carpeta.file("vane.mdb");
+    for (const char* resto : {".vane.mdb.nueva", ".vane.mdb.nueva-journal"}) {
+        QFile f(carpeta.file(resto));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a medio hacer");
+    }
+    ASSERT_TRUE(crear_base(*base, ruta, kEtiqueta));
+    EXPECT_TRUE(avisos.calls().isEmpty());
+    auto nueva = db::Database::open(ruta, layout());
+    EXPECT_EQ(nueva->scalar("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(distribucion::columna(*nueva, "Companyias_Electricas", "Codigo"), QStringList({"AAA"}));
+    EXPECT_EQ(QDir(carpeta.path()).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 }  // namespace

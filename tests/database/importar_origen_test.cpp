@@ -41,6 +41,8 @@ TEST(ImportarOrigen, UnOrigenHostilSeRechazaYUnoDeSoloLecturaSeLeeSinEscribirNad
         {Hostil::OtraBase, false, QStringLiteral("no es una base de datos de VORTELIN: no tiene la tabla")},
         {Hostil::SoloLectura, false, kImportacionTerminada},
         {Hostil::SoloLectura, true, kImportacionTerminada},
+        {Hostil::ConDesencadenadores, false, QStringLiteral("no es una base de datos de VORTELIN: contiene desencadenadores")},
+        {Hostil::ConVista, false, QStringLiteral("no es una base de datos de VORTELIN: contiene desencadenadores o vistas")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << int(c.clase) << (c.carpetaSinEscritura ? " en carpeta cerrada" : ""));

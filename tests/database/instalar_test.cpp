@@ -194,7 +194,7 @@ TEST_F(InstalarTest, ClickingTheActColumnTogglesTheMark) {
 
 // The engine refuses every change of a selection row from now on.
 void bloquearCambios(db::Database& base) {
-    base.exec("CREATE TRIGGER bloqueo BEFORE UPDATE ON \"Instalar_SELVANE\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
+    base.exec("CREATE TEMP TRIGGER bloqueo BEFORE UPDATE ON \"Instalar_SELVANE\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
 }
 
 TEST_F(InstalarTest, AFailingToggleSaysSoAndKeepsTheMark) {

@@ -8,6 +8,7 @@
 
 #include "board/catalogo.h"
 #include "board/conmutadores_modelo.h"
+#include "common/pagina_rota.h"
 #include "database/layout.h"
 #include "design/disenyo.h"
 #include "design/norma.h"
@@ -179,6 +180,33 @@ TEST(Design, ACountThatIsNotAWholeNumberFailsTheDesign) {
         EXPECT_EQ(r.mensajes, QStringList{kFalloDisenyo}) << malo;
         EXPECT_FALSE(e.disenyo_previo) << malo;
     }
+}
+
+// A catalogue that cannot be read whole (a damaged page among the lines) is said so: the
+// design does not fail as if an element were missing, nor design with what it read.
+TEST(Design, ACatalogueThatCannotBeReadWholeSaysWhy) {
+    Muestra muestra;
+    db::Database& base = muestra.db();
+    {
+        // Lines of the company enough to take several pages, none accepted.
+        db::Transaction t(base);
+        for (int i = 0; i < 600; ++i) {
+            const QString codigo = QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0'));
+            base.insert(database::tables::Componentes, db::Record({"Codigo", "Descripcion", "Tipo_Componente"},
+                                                                  {codigo, QString(35, QLatin1Char('r')), "M"}));
+            base.insert(database::tables::Componentes_Lineas, db::Record({"Codigo", "Companyia", "Opcion"}, {codigo, "ENX", 0}));
+        }
+        t.commit();
+    }
+    const testing_support::PaginaRota rota(base.path(), QStringLiteral("Componentes_Lineas"));
+    ASSERT_TRUE(rota.rota());
+    EstadoPrograma e = muestra.estado("ENX");
+    BoardModel p = nueva();
+    const Resultado r = disenyar(base, e, p, "8", "2", "1");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensajes,
+              QStringList{QStringLiteral("Error : El archivo de base de datos está dañado o no es una base de datos.")});
+    EXPECT_EQ(p.rejilla.num_columnas, 0);
 }
 
 // ---- small catalogues ----

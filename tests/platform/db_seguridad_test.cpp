@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 #include "common/archivos_hostiles.h"
@@ -66,6 +68,12 @@ TEST(AperturaSinEscritura, UnArchivoQueNoEsDeLaEstructuraSeRechazaIntacto) {
         {Hostil::SoloLectura, M::Shared, ErrorCode::Locked, false},
         {Hostil::SoloLectura, M::Exclusive, std::nullopt, true},
         {Hostil::SoloLectura, M::ReadOnly, std::nullopt, true},
+        {Hostil::ConDesencadenadores, M::Shared, ErrorCode::WrongFile, false},
+        {Hostil::ConDesencadenadores, M::Exclusive, ErrorCode::WrongFile, false},
+        {Hostil::ConDesencadenadores, M::ReadOnly, ErrorCode::WrongFile, false},
+        {Hostil::ConVista, M::Shared, ErrorCode::WrongFile, false},
+        {Hostil::ConVista, M::Exclusive, ErrorCode::WrongFile, false},
+        {Hostil::ConVista, M::ReadOnly, ErrorCode::WrongFile, false},
     };
     for (const Esperado& c : casos) {
         SCOPED_TRACE(testing::Message() << int(c.clase) << " modo " << int(c.modo));
@@ -141,6 +149,86 @@ TEST(AperturaSinEscritura, CadaModoQueEscribeLlevaSuDiarioEnElDisco) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Nothing of a file runs but its tables
+
+namespace {
+
+sqlite3* manejadorDe(const QSqlDatabase& con) {
+    const QVariant h = con.driver()->handle();
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// Triggers and views off, defensive on, trusted_schema off: what every connection must have.
+void comprobarConexionSegura(const QSqlDatabase& con) {
+    sqlite3* h = manejadorDe(con);
+    ASSERT_NE(h, nullptr);
+    const std::pair<int, int> esperados[] = {
+        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}, {SQLITE_DBCONFIG_ENABLE_VIEW, 0}, {SQLITE_DBCONFIG_DEFENSIVE, 1}};
+    for (const auto& [opcion, valor] : esperados) {
+        int puesto = -1;
+        ASSERT_EQ(sqlite3_db_config(h, opcion, -1, &puesto), SQLITE_OK);
+        EXPECT_EQ(puesto, valor) << "option " << opcion;
+    }
+    QSqlQuery q(con);
+    ASSERT_TRUE(q.exec("PRAGMA trusted_schema") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+}  // namespace
+
+TEST(CodigoDelArchivo, CadaConexionApagaDesencadenadoresYVistasYSeDefiende) {
+    TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    baseBuena(ruta);
+    for (M modo : {M::Shared, M::Exclusive, M::ReadOnly}) {
+        SCOPED_TRACE(int(modo));
+        comprobarConexionSegura(Database::open(ruta, capas(), modo)->connection());
+    }
+    comprobarConexionSegura(Database::create(carpeta.file("nueva.mdb"), capas())->connection());
+    // A connection of its own, as the repair opens the damaged file.
+    {
+        QSqlDatabase con = QSqlDatabase::addDatabase("QSQLITE", "conexion_propia");
+        con.setDatabaseName(ruta);
+        ASSERT_TRUE(openConnection(con));
+        comprobarConexionSegura(con);
+        con.close();
+    }
+    QSqlDatabase::removeDatabase("conexion_propia");
+}
+
+// A trigger or a view that reaches the file once it is open (another program wrote it) does not
+// run on the program's connection: a write keeps every row, the view cannot be read.
+TEST(CodigoDelArchivo, UnDesencadenadorLlegadoDespuesDeAbrirNoCorre) {
+    TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    baseBuena(ruta);
+    auto d = Database::open(ruta, capas());
+    {
+        sqlite3* otro = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &otro), SQLITE_OK);
+        for (const char* sql : {"CREATE TRIGGER vaciar AFTER INSERT ON \"Componentes\" BEGIN DELETE FROM \"Componentes\"; END",
+                                "CREATE VIEW todo AS SELECT * FROM \"Componentes\""})
+            EXPECT_EQ(sqlite3_exec(otro, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(otro);
+        sqlite3_close(otro);
+    }
+    d->insert("Componentes", Record({"Codigo"}, {"NUEVO"}));
+    EXPECT_EQ(d->rowCount("Componentes"), 2);
+    EXPECT_THROW(d->select("SELECT * FROM todo"), Error);
+    // Nor can the program's own statements rewrite the schema behind SQLite's back.
+    d->exec("PRAGMA writable_schema=ON");
+    EXPECT_THROW(d->exec("UPDATE sqlite_master SET sql = 'CREATE VIEW todo AS SELECT 2' WHERE type = 'view'"), Error);
+    d.reset();
+    // Opened again, the file is refused for what it holds now.
+    try {
+        Database::open(ruta, capas());
+        ADD_FAILURE() << "opened a file with a trigger";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::WrongFile);
+        esTextoDelPrograma(e.text());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // What SQLite reports, in Spanish
 
 TEST(ErroresEnEspanyol, CadaInformeDeSQLiteDaSuCodigoYUnTextoDelPrograma) {
@@ -174,6 +262,28 @@ TEST(ErroresEnEspanyol, CadaInformeDeSQLiteDaSuCodigoYUnTextoDelPrograma) {
                       QSqlError::StatementError, QString::fromLatin1(c.codigo)));
         EXPECT_EQ(e.code(), c.esperado) << e.text().toStdString();
         esTextoDelPrograma(e.text());
+    }
+}
+
+// The program runs with Qt's own texts in Spanish: the field is named from SQLite's words
+// alone, never with the driver's words stuck to it.
+TEST(ErroresEnEspanyol, ElCampoSeNombraConElTextoDelControladorEnEspanyol) {
+    const struct {
+        const char* sqlite;
+        QString esperado;
+    } casos[] = {
+        {"CHECK constraint failed: len_Descripcion",
+         "El campo 'Descripcion' es demasiado pequeño para aceptar la cantidad de datos que intentó agregar."},
+        {"CHECK constraint failed: rng_Altura", "Desbordamiento: el valor no cabe en el campo 'Altura'."},
+        {"NOT NULL constraint failed: Project.Nombre", "El campo 'Project.Nombre' no puede contener un valor nulo."},
+    };
+    for (const auto& c : casos) {
+        for (const char* controlador : {"Unable to fetch row", "No es posible obtener la fila"}) {
+            SCOPED_TRACE(controlador);
+            const Error e = translateError(QSqlError(QString::fromUtf8(controlador), QString::fromLatin1(c.sqlite),
+                                                     QSqlError::StatementError, QStringLiteral("275")));
+            EXPECT_EQ(e.text(), c.esperado);
+        }
     }
 }
 

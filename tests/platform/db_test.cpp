@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "common/fixture.h"
+#include "common/pagina_rota.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -291,6 +292,41 @@ TEST_F(DbTest, AReadByPlaceReportsAFailurePartWay) {
     } catch (const Error& e) {
         EXPECT_EQ(e.code(), ErrorCode::Other);
         EXPECT_EQ(e.text(), "La base de datos no ha podido realizar la operación.");
+    }
+}
+
+// A damaged page met after the first rows, in every way the layer reads many rows: the reader
+// gets the error, never the rows before the damage as if they were all.
+TEST_F(DbTest, ADamagedPagePartWayIsAnErrorNeverAShorterList) {
+    {
+        Transaction t(*d);
+        for (int i = 1; i <= 300; ++i)
+            d->insert("Companyias_Electricas",
+                      Record({"Codigo", "Descripcion"}, {QString("%1").arg(i, 3, 10, QChar('0')), QString(35, 'x')}));
+        t.commit();
+    }
+    ASSERT_TRUE(testing_support::romperFinal(d->path(), "Companyias_Electricas"));
+    const std::pair<const char*, std::function<int()>> lectores[] = {
+        {"select in stored order",
+         [&] { return int(d->select("SELECT * FROM {Companyias_Electricas} ORDER BY rowid").size()); }},
+        {"select in index order",
+         [&] {
+             return int(d->select("SELECT {Companyias_Electricas.Descripcion} FROM {Companyias_Electricas}"
+                                  " ORDER BY {Companyias_Electricas.Codigo}")
+                            .size());
+         }},
+        {"rows", [&] { return int(d->rows("Companyias_Electricas").size()); }},
+        {"recordset in stored order", [&] { return d->openTable("Companyias_Electricas")->recordCount(); }},
+    };
+    for (const auto& [nombre, leer] : lectores) {
+        SCOPED_TRACE(nombre);
+        try {
+            const int n = leer();
+            ADD_FAILURE() << n << " rows taken for the whole table";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.code(), ErrorCode::Damaged);
+            EXPECT_EQ(e.text(), "El archivo de base de datos está dañado o no es una base de datos.");
+        }
     }
 }
 

@@ -38,7 +38,7 @@ protected:
     // A row that raises an error when the table is given it: the save fails part-way.
     void romperAlInsertar(const QString& nombre, int linea) {
         QSqlQuery q(base().connection());
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER romper BEFORE INSERT ON \"Project\" WHEN NEW.\"Nombre\" = '%1' "
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TEMP TRIGGER romper BEFORE INSERT ON \"Project\" WHEN NEW.\"Nombre\" = '%1' "
                                           "AND NEW.\"Linea\" = %2 BEGIN SELECT RAISE(ABORT, 'fallo provocado'); END")
                                .arg(nombre)
                                .arg(linea)))

@@ -35,6 +35,7 @@ TEST(ArchivoProyectos, UnArchivoHostilSeRechazaIntactoAlImportarYAlExportar) {
         QString texto;
     };
     const QString sinTabla = QStringLiteral("No se encuentra la tabla 'Project'.");
+    const QString codigoPropio = QStringLiteral("no es una base de datos de VORTELIN: contiene desencadenadores o vistas");
     const Caso casos[] = {
         {Hostil::Vacio, M::ReadOnly, db::ErrorCode::WrongFile, QStringLiteral("está vacío")},
         {Hostil::Vacio, M::Shared, db::ErrorCode::WrongFile, QStringLiteral("está vacío")},
@@ -44,6 +45,10 @@ TEST(ArchivoProyectos, UnArchivoHostilSeRechazaIntactoAlImportarYAlExportar) {
         {Hostil::OtraBase, M::Shared, db::ErrorCode::UnknownName, sinTabla},
         {Hostil::SoloLectura, M::ReadOnly, std::nullopt, QString()},
         {Hostil::SoloLectura, M::Shared, db::ErrorCode::Locked, QStringLiteral("es de sólo lectura")},
+        {Hostil::ConDesencadenadores, M::ReadOnly, db::ErrorCode::WrongFile, codigoPropio},
+        {Hostil::ConDesencadenadores, M::Shared, db::ErrorCode::WrongFile, codigoPropio},
+        {Hostil::ConVista, M::ReadOnly, db::ErrorCode::WrongFile, codigoPropio},
+        {Hostil::ConVista, M::Shared, db::ErrorCode::WrongFile, codigoPropio},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << int(c.clase) << (c.modo == M::Shared ? " destino" : " origen"));

@@ -261,7 +261,7 @@ TEST_F(Exportacion, LaColumnaExpAlternaLaMarca) {
 TEST_F(Exportacion, UnaMarcaQueNoSePuedeGuardarLoDice) {
     Project* g = caraExportar();
     QSqlQuery q(base().connection());
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER no_cambiar BEFORE UPDATE ON \"ImpExp_Project\" "
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TEMP TRIGGER no_cambiar BEFORE UPDATE ON \"ImpExp_Project\" "
                                       "BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")));
     pulsarCelda(g, 0, 1);
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No puede actualizar este registro en este momento.")});
@@ -418,7 +418,9 @@ TEST_F(Exportacion, UnaBaseDeExportacionQueNoSeTerminaDeCrearNoQuedaYSeDice) {
     EXPECT_FALSE(QFile::exists(ruta));
 }
 
-TEST_F(Exportacion, UnFalloAMitadDejaEntreLoCopiadoYElProyectoQueFalla) {
+// The marked projects travel together: a failure at any of them leaves the destination with
+// none, and the message says so.
+TEST_F(Exportacion, UnFalloAMitadNoDejaCopiadoNingunProyecto) {
     const QString ruta = otros.file(QStringLiteral("existente.mdb"));
     baseExportacion(ruta, {{QStringLiteral("Beta"), QStringLiteral("VIEJO")}});
     // Beta's last row has a text its field in the export database cannot hold.
@@ -435,9 +437,11 @@ TEST_F(Exportacion, UnFalloAMitadDejaEntreLoCopiadoYElProyectoQueFalla) {
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith(kPrefijoError + QStringLiteral("El campo 'Descripcion'")))
         << prompts.messages()[0].toStdString();
+    EXPECT_TRUE(prompts.messages()[0].endsWith(QStringLiteral("\nNo se ha copiado ningún proyecto.")))
+        << prompts.messages()[0].toStdString();
     EXPECT_EQ(Project::instancia(), nullptr);
     const auto otra = projects::abrir_base_proyectos(ruta);
-    EXPECT_EQ(filas(*otra, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
+    EXPECT_TRUE(filas(*otra, QStringLiteral("Alfa")).isEmpty());
     // Beta is neither lost nor half copied: its old rows are all there.
     EXPECT_EQ(filas(*otra, QStringLiteral("Beta"), {"Codigo", "Linea"}),
               QList<QStringList>({{"VIEJO", "1"}, {"VIEJO", "2"}}));
@@ -455,7 +459,8 @@ TEST_F(Exportacion, UnProyectoQueYaNoEstaEnElOrigenNoCuestaElDelDestino) {
     exportarA(g, ruta);
     EXPECT_TRUE(prompts.questions().isEmpty());
     EXPECT_EQ(prompts.messages(),
-              QStringList{kPrefijoError + QStringLiteral("No se encuentra el proyecto 'Alfa' en la base de datos de origen.")});
+              QStringList{kPrefijoError + QStringLiteral("No se encuentra el proyecto 'Alfa' en la base de datos de origen.\n"
+                                                         "No se ha copiado ningún proyecto.")});
     const auto otra = projects::abrir_base_proyectos(ruta);
     EXPECT_EQ(filas(*otra, QStringLiteral("Alfa"), {"Codigo"}), QList<QStringList>({{"VIEJO"}, {"VIEJO"}}));
     // The copy stops at the failing project.
@@ -638,6 +643,26 @@ TEST_F(Exportacion, ImportarSobreUnProyectoQueYaExiste) {
     prompts.answer(prompts::Button::Cancel);
     g->Command3D1(8)->click();
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Se ha cancelado la Importación")});
+}
+
+// An import that fails at its last project (the disk fills up) leaves the main database with
+// none of the marked projects: neither those copied before nor the one it replaced is lost.
+TEST_F(Exportacion, UnaImportacionQueFallaNoDejaNingunProyectoAMedias) {
+    const QString ruta = otros.file(QStringLiteral("origen.mdb"));
+    baseExportacion(ruta, {{QStringLiteral("Delta"), QStringLiteral("NUEVO")}, {QStringLiteral("Beta"), QStringLiteral("NUEVO")}});
+    const auto antes = todoProject();
+    Project* g = caraImportar(ruta, 2);
+    ASSERT_NE(g, nullptr);
+    marcar(g, QStringLiteral("Beta"));
+    marcar(g, QStringLiteral("Delta"));
+    QSqlQuery q(base().connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TEMP TRIGGER lleno BEFORE INSERT ON \"Project\" WHEN NEW.\"Nombre\" = 'Delta' "
+                                      "AND NEW.\"Linea\" = 2 BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")));
+    prompts.answer(prompts::Button::Yes);
+    g->Command3D1(8)->click();
+    EXPECT_EQ(prompts.questions(), QStringList{QStringLiteral("¿Desea Sobreescribir el proyecto Beta?")});
+    EXPECT_EQ(prompts.messages(), QStringList{kPrefijoError + QStringLiteral("disco lleno\nNo se ha copiado ningún proyecto.")});
+    EXPECT_EQ(todoProject(), antes);
 }
 
 TEST_F(Exportacion, UnaFilaDeVariablesMarcadaNoViajaComoProyecto) {

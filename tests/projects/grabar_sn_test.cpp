@@ -288,7 +288,7 @@ TEST_F(GrabarSN, UnaGrabacionFallidaNoCierraLaPizarra) {
     guardarProyecto(QStringLiteral("Roto"));
     const auto antes = volcado(base(), QStringLiteral("Roto"));
     QSqlQuery q(base().connection());
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER romper BEFORE INSERT ON \"Project\" WHEN NEW.\"Nombre\" = 'Roto' "
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TEMP TRIGGER romper BEFORE INSERT ON \"Project\" WHEN NEW.\"Nombre\" = 'Roto' "
                                       "AND NEW.\"Linea\" = 2 BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")))
         << q.lastError().text().toStdString();
 

@@ -1,13 +1,16 @@
 // A process killed at any moment of a write leaves "Vane.mdb" whole: the next open finds a
-// sound file holding either the state before the interrupted work or the state after it.
-// The work runs in a child (this same test program, re-run on a disabled test that loops
-// over the work) which the test kills with SIGKILL at random moments, in shared and in
+// sound file holding either the state before the interrupted work or the state after it. So
+// does every other file the work writes: the distribution database is there whole or not at
+// all, and the projects copied by an export or an import are all of one copy or all of the
+// one before. The work runs in a child (this same test program, re-run on a disabled test that
+// loops over the work) which the test kills with SIGKILL at random moments, in shared and in
 // exclusive use.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -25,6 +28,8 @@
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "projects/almacen.h"
+#include "projects/base_exportacion.h"
+#include "projects/copia_proyectos.h"
 
 namespace {
 
@@ -32,7 +37,20 @@ const char* const kVariable = "VORTELIN_TRABAJO_HIJO";
 const QString kProyecto = QStringLiteral("Grande");
 const QString kEtiqueta = QStringLiteral("muerte");
 
-enum class Obra { Grabar, Borrar, Importar, Distribuir };
+enum class Obra { Grabar, Borrar, Importar, Distribuir, ExportarProyectos, ImportarProyectos };
+
+// The projects an export or an import copies, all at once.
+const QStringList kCopiados = {QStringLiteral("Copia 1"), QStringLiteral("Copia 2"), QStringLiteral("Copia 3"),
+                               QStringLiteral("Copia 4")};
+
+// The other files of the work, beside "Vane.mdb": the distribution database; the second main
+// database an export copies from in turn with the first; the export destination; the two
+// project databases an import copies from in turn.
+QString junto(const QString& ruta, const char* nombre) { return QFileInfo(ruta).dir().filePath(QString::fromLatin1(nombre)); }
+const char* const kConstruido = "vane_dist.mdb";
+const char* const kOtraPrincipal = "Vane1.mdb";
+const char* const kExportados = "exportados.mdb";
+const char* const kProyectos[] = {"proyectos0.mdb", "proyectos1.mdb"};
 
 // Two boards of thousands of rows each (every 50 characters of an annotation take a row),
 // told apart by their number of rows.
@@ -47,17 +65,29 @@ board::BoardModel pizarraGrande(int generacion) {
     return m;
 }
 
-projects::DatosGrabacion datos() {
-    return {kProyecto, QStringLiteral("AAA"), QStringLiteral("100"), QStringLiteral(" 100"), QDateTime::currentDateTime()};
+projects::DatosGrabacion datos(const QString& nombre = kProyecto) {
+    return {nombre, QStringLiteral("AAA"), QStringLiteral("100"), QStringLiteral(" 100"), QDateTime::currentDateTime()};
 }
 
-void grabar(db::Database& base, int generacion) {
-    if (!projects::grabar_proyecto(base, pizarraGrande(generacion), datos()))
+void grabar(db::Database& base, int generacion, const QString& nombre = kProyecto) {
+    if (!projects::grabar_proyecto(base, pizarraGrande(generacion), datos(nombre)))
         throw std::runtime_error("la grabación ha fallado");
 }
 
-int filasProyecto(const db::Database& base) {
-    return base.scalar(QStringLiteral("SELECT count(*) FROM {Project} WHERE {Project.Nombre} = ?"), {kProyecto}).toInt();
+int filasProyecto(const db::Database& base, const QString& nombre = kProyecto) {
+    return base.scalar(QStringLiteral("SELECT count(*) FROM {Project} WHERE {Project.Nombre} = ?"), {nombre}).toInt();
+}
+
+// Every marked project copied, replacing the destination's.
+void copiarTodos(const db::Database& origen, db::Database& destino) {
+    projects::copiar_proyectos_marcados(origen, destino, kCopiados, projects::kGeneracionCompleta,
+                                        [](const QString&) { return prompts::Button::Yes; });
+}
+
+// A project database holding the copies of `origen`.
+void baseDeProyectos(const QString& ruta, const db::Database& origen) {
+    projects::crear_base_exportacion(ruta);
+    copiarTodos(origen, *projects::abrir_base_proyectos(ruta, db::Database::Mode::Shared));
 }
 
 // The child's endless work on one file; the parent kills it.
@@ -67,6 +97,14 @@ int filasProyecto(const db::Database& base) {
     // A small page cache makes every save outgrow it, as a large board does with the default
     // one: pages then reach the file before the transaction ends.
     base->exec(QStringLiteral("PRAGMA cache_size=20"));
+    // The other files of the project copies, open for the whole work as the copy opens them.
+    std::unique_ptr<db::Database> otraPrincipal, exportados, proyectos[2];
+    if (obra == Obra::ExportarProyectos) {
+        otraPrincipal = db::Database::open(junto(ruta, kOtraPrincipal), database::layout(), modo);
+        exportados = projects::abrir_base_proyectos(junto(ruta, kExportados), db::Database::Mode::Shared);
+    }
+    if (obra == Obra::ImportarProyectos)
+        for (int i = 0; i < 2; ++i) proyectos[i] = projects::abrir_base_proyectos(junto(ruta, kProyectos[i]));
     std::printf("listo\n");
     std::fflush(stdout);
     for (int vuelta = 1;; ++vuelta) {
@@ -78,8 +116,12 @@ int filasProyecto(const db::Database& base) {
             break;
         case Obra::Importar: database::importarCatalogo(*base, origen); break;
         case Obra::Distribuir:
-            database::crear_base(*base, QFileInfo(ruta).dir().filePath(QStringLiteral("vane_dist.mdb")), kEtiqueta);
+            // As the distribution dialog does: the file of the last build goes, a new one is built.
+            QFile::remove(junto(ruta, kConstruido));
+            database::crear_base(*base, junto(ruta, kConstruido), kEtiqueta);
             break;
+        case Obra::ExportarProyectos: copiarTodos(vuelta % 2 ? *otraPrincipal : *base, *exportados); break;
+        case Obra::ImportarProyectos: copiarTodos(*proyectos[vuelta % 2], *base); break;
         }
     }
 }
@@ -112,8 +154,12 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
         {"borrar, exclusiva", Obra::Borrar, M::Exclusive, 2},
         {"importar, compartida", Obra::Importar, M::Shared, 1},
         {"importar, exclusiva", Obra::Importar, M::Exclusive, 2},
-        {"distribuir, compartida", Obra::Distribuir, M::Shared, 1},
-        {"distribuir, exclusiva", Obra::Distribuir, M::Exclusive, 1},
+        {"distribuir, compartida", Obra::Distribuir, M::Shared, 3},
+        {"distribuir, exclusiva", Obra::Distribuir, M::Exclusive, 3},
+        {"exportar proyectos, compartida", Obra::ExportarProyectos, M::Shared, 3},
+        {"exportar proyectos, exclusiva", Obra::ExportarProyectos, M::Exclusive, 3},
+        {"importar proyectos, compartida", Obra::ImportarProyectos, M::Shared, 3},
+        {"importar proyectos, exclusiva", Obra::ImportarProyectos, M::Exclusive, 3},
     };
     prompts::ScriptedPrompts avisos;
     QRandomGenerator azar(20261214);
@@ -125,12 +171,25 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
         testing_support::makeSampleDatabase(ruta);
         testing_support::makeSampleDatabase(origen);
         int filasA = 0, filasB = 0, formulas = 0, formulasOrigen = 0, componentes = 0;
+        QMap<QString, int> filasConstruido;   // rows per table of a whole distribution database
         {
             auto base = db::Database::open(ruta, database::layout());
             grabar(*base, 1);
             filasB = filasProyecto(*base);
             grabar(*base, 0);
             filasA = filasProyecto(*base);
+            if (c.obra == Obra::ExportarProyectos || c.obra == Obra::ImportarProyectos) {
+                // The copies as "Vane.mdb" holds them (A) and as the other side holds them (B).
+                testing_support::makeSampleDatabase(junto(ruta, kOtraPrincipal));
+                auto otra = db::Database::open(junto(ruta, kOtraPrincipal), database::layout());
+                for (const QString& n : kCopiados) {
+                    grabar(*base, 0, n);
+                    grabar(*otra, 1, n);
+                }
+                baseDeProyectos(junto(ruta, kExportados), *base);
+                baseDeProyectos(junto(ruta, kProyectos[0]), *base);
+                baseDeProyectos(junto(ruta, kProyectos[1]), *otra);
+            }
             for (const db::Record& r : base->rows(database::tables::Companyias_Electricas))
                 base->insert(database::tables::Instalar_SELVANE,
                              db::Record({"Usuario", "Codigo", "Descripcion", "Activa"},
@@ -138,6 +197,12 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
             formulas = base->rowCount(database::tables::Formulas);
             componentes = base->rowCount(database::tables::Componentes);
             formulasOrigen = db::Database::open(origen, database::layout())->rowCount(database::tables::Formulas);
+            if (c.obra == Obra::Distribuir) {
+                const QString referencia = carpeta.file("referencia.mdb");
+                ASSERT_TRUE(database::crear_base(*base, referencia, kEtiqueta));
+                auto hecha = db::Database::open(referencia, database::layout());
+                for (const auto& t : database::layout().tables()) filasConstruido[t.name] = hecha->rowCount(t.name);
+            }
         }
         ASSERT_GT(filasA, 2000);
         ASSERT_NE(filasA, filasB);
@@ -177,10 +242,38 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
                 EXPECT_EQ((base->rowCount(database::tables::Formulas) - formulas) % formulasOrigen, 0);
                 EXPECT_EQ(base->rowCount(database::tables::usuario), 1);
                 break;
-            case Obra::Distribuir:
+            case Obra::Distribuir: {
                 EXPECT_EQ(base->rowCount(database::tables::Componentes), componentes);
                 EXPECT_EQ(filasProyecto(*base), filasA);
+                // Gone (the dialog deletes the last build first) or whole, never half-built.
+                const QString construido = junto(ruta, kConstruido);
+                if (!QFileInfo::exists(construido)) break;
+                try {
+                    auto hecha = db::Database::open(construido, database::layout(), M::ReadOnly);
+                    EXPECT_EQ(hecha->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+                    for (auto it = filasConstruido.cbegin(); it != filasConstruido.cend(); ++it)
+                        EXPECT_EQ(hecha->rowCount(it.key()), it.value()) << it.key().toStdString();
+                } catch (const db::Error& e) {
+                    ADD_FAILURE() << "a half-built distribution database: " << e.text().toStdString();
+                }
                 break;
+            }
+            case Obra::ExportarProyectos:
+            case Obra::ImportarProyectos: {
+                // Every copied project of the same copy: all as A or all as B.
+                std::unique_ptr<db::Database> exportados;
+                if (c.obra == Obra::ExportarProyectos) exportados = projects::abrir_base_proyectos(junto(ruta, kExportados));
+                const db::Database& destino = exportados ? *exportados : *base;
+                QList<int> filas;
+                QString texto;
+                for (const QString& n : kCopiados) {
+                    filas << filasProyecto(destino, n);
+                    texto += QStringLiteral(" %1").arg(filas.last());
+                }
+                EXPECT_TRUE(filas == QList<int>(kCopiados.size(), filasA) || filas == QList<int>(kCopiados.size(), filasB))
+                    << "rows of each project:" << texto.toStdString();
+                break;
+            }
             }
         }
     }

@@ -25,6 +25,7 @@
 #include "common/colocacion.h"
 #include "common/eventos.h"
 #include "common/fixture.h"
+#include "common/pagina_rota.h"
 #include "common/rotulos.h"
 #include "common/pdf.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -601,3 +602,36 @@ TEST_F(ImprimirTest, ClosingOnlyHidesAndTheUnloadDeletesTheTagsRows) {
     EXPECT_EQ(muestra.db().rowCount("Imprimir_Empresas"), 1);  // the other run's row
     EXPECT_EQ(prompts::textoEstado(), "Listo ");
 }
+
+// A listing whose rows cannot be read whole (a damaged page met after the first ones) prints
+// none of them and says why; the company box of the per-company listing says why it is empty.
+TEST_F(ImprimirTest, AFileDamagedPartWayGivesNoShorterListing) {
+    {
+        // Components and companies enough to take several pages.
+        db::Transaction t(muestra.db());
+        for (int i = 0; i < 1200; ++i) {
+            const QString n = testing_support::codigoRelleno(i);
+            muestra.db().insert("Componentes", db::Record({"Codigo", "Descripcion"}, {"R" + n, QString(35, 'c')}));
+            muestra.db().insert("Companyias_Electricas", db::Record({"Codigo", "Descripcion"}, {n, "Compañía " + n}));
+        }
+        t.commit();
+    }
+    const QString danyado = QStringLiteral("Error : El archivo de base de datos está dañado o no es una base de datos.");
+    {
+        const testing_support::PaginaRota rota(muestra.path(), "Componentes");
+        ASSERT_TRUE(rota.rota());
+        dlg->escribirLblprint("1");
+        dlg->escribirLblprint("-1");
+        EXPECT_EQ(prompts.messages(), QStringList({danyado}));
+        EXPECT_TRUE(vistas().isEmpty());
+    }
+    {
+        const testing_support::PaginaRota rota(muestra.path(), "Companyias_Electricas.PrimaryKey");
+        ASSERT_TRUE(rota.rota());
+        prompts.clear();
+        dlg->Text1_DblClick();
+        EXPECT_EQ(prompts.messages(), QStringList({danyado}));
+        EXPECT_EQ(dlg->Combo1()->count(), 0);
+    }
+}
+

@@ -442,14 +442,21 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
         {Hostil::Texto, FinCarga::Error, QStringLiteral("no es una base de datos")},
         {Hostil::OtraBase, FinCarga::Error, QStringLiteral("no es una base de datos de VORTELIN: no tiene la tabla")},
         {Hostil::SoloLectura, FinCarga::Seguir, kAvisoSoloLectura},
+        // The start empties the listing rows: a trigger of the file would then take the
+        // projects and the catalogue with them.
+        {Hostil::ConDesencadenadores, FinCarga::Error, QStringLiteral("no es una base de datos de VORTELIN: contiene desencadenadores o vistas")},
+        {Hostil::ConVista, FinCarga::Error, QStringLiteral("no es una base de datos de VORTELIN: contiene desencadenadores o vistas")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.clase));
         prompts_.clear();
         estado.ruta_app = app.path();
         QFile::remove(base());
-        const testing_support::ArchivoEnPrueba archivo(
-            c.clase, base(), [](const QString& r) { baseDeMuestra(r, QStringLiteral("Tester")); });
+        const testing_support::ArchivoEnPrueba archivo(c.clase, base(), [](const QString& r) {
+            baseDeMuestra(r, QStringLiteral("Tester"));
+            db::Database::open(r, database::layout())
+                ->insert(database::tables::Imprimir_Empresas, db::Record({"Usuario", "Codigo"}, {"Us_1", "ABC"}));
+        });
         if (!archivo.valido()) GTEST_SKIP() << "no read-only file can be made here";
 
         EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();

@@ -87,7 +87,8 @@ Error constraintError(const QString& t) {
     return Error(ErrorCode::Other, "No se cumple una de las reglas de la tabla: no se realizaron los cambios.");
 }
 
-// A refusal raised by a trigger of the file carries its author's own words, not SQLite's.
+// A refusal raised by a temporary trigger of the connection (a file's own never run) carries
+// its author's own words, not SQLite's.
 bool isTriggerText(const QString& databaseText) {
     return !databaseText.trimmed().isEmpty() && !databaseText.contains("constraint failed");
 }
@@ -100,7 +101,9 @@ Error translateError(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt(&known) & 0xff;
     if (known && code == kSqliteConstraint && isTriggerText(error.databaseText()))
         return Error(ErrorCode::Other, error.databaseText().trimmed());
-    if (t.contains("constraint failed") || (known && code == kSqliteConstraint)) return constraintError(t);
+    // The field is named from SQLite's own words: the driver's may follow in any language.
+    if (t.contains("constraint failed") || (known && code == kSqliteConstraint))
+        return constraintError(error.databaseText().isEmpty() ? t : error.databaseText());
     if ((known && (code == kSqliteBusy || code == kSqliteLocked)) || t.contains("database is locked") ||
         t.contains("database table is locked"))
         return Error(ErrorCode::Locked, kTextoBloqueado);
@@ -255,6 +258,12 @@ std::unique_ptr<Database> Database::open(const QString& path, const Schema& sche
                         QString("El archivo '%1' no es una base de datos de VORTELIN: no tiene la tabla '%2'.")
                             .arg(path, t.name));
     }
+    // Nor has it triggers or views: a file that holds any is not one of ours, whatever its
+    // tables (and the connection would not run them anyway).
+    if (d->run("SELECT 1 FROM sqlite_master WHERE type IN ('trigger', 'view') LIMIT 1", {}).next())
+        throw Error(ErrorCode::WrongFile,
+                    QString("El archivo '%1' no es una base de datos de VORTELIN: contiene desencadenadores o vistas.")
+                        .arg(path));
     QString why;
     if (!d->quickCheck(&why)) throw Error(ErrorCode::Damaged, "El archivo de base de datos está dañado.");
     // Exclusive use takes the write lock now and keeps it for the life of the connection.
@@ -434,7 +443,11 @@ QVector<Record> Database::selectRows(const QString& tmpl, const QVariantList& pa
         for (int i = 0; i < names.size(); ++i) vals << q.value(i);
         out.push_back(Record(names, vals));
     }
+    // next() answers false on a failing step as at the end of the rows: a damaged page or a
+    // lock met part-way is an error, never a shorter list.
+    const QSqlError fallo = q.lastError();
     q.finish();
+    if (fallo.isValid()) throw translateError(fallo);
     return out;
 }
 
@@ -447,7 +460,9 @@ std::optional<Record> Database::selectOne(const QString& tmpl, const QVariantLis
 QVariant Database::scalar(const QString& tmpl, const QVariantList& params) const {
     const auto q = runCached(sql(tmpl), params);
     const QVariant v = q->next() ? q->value(0) : QVariant();
+    const QSqlError fallo = q->lastError();
     q->finish();
+    if (fallo.isValid()) throw translateError(fallo);
     return v;
 }
 

@@ -13,7 +13,10 @@
 //    rows out and stores the rest;
 //  - "stored order" is insertion order;
 //  - opening never creates a file and never writes to it: a file that is not a database of
-//    the layout asked for is refused as it is, and a file only read is opened read-only;
+//    the layout asked for (a table missing, or any trigger or view, which the layout has
+//    none of) is refused as it is, and a file only read is opened read-only;
+//  - every connection runs with triggers and views switched off, SQLite's defensive mode on
+//    and trusted_schema off (collation.h), so nothing a file brings besides its rows runs;
 //  - every write goes through a rollback journal on disk, so a kill at any moment leaves
 //    the file as it was before the transaction or as it is after it;
 //  - what SQLite reports comes out as a db::Error with a Spanish text, never SQLite's own
@@ -47,7 +50,7 @@ public:
     enum class Mode { Shared, Exclusive, ReadOnly };
 
     // Opens an existing file holding every table of the layout. Throws Error: FileNotFound;
-    // WrongFile (empty, or without one of the layout's tables); Damaged (not a database or
+    // WrongFile (empty, without one of the layout's tables, or with a trigger or view); Damaged (not a database or
     // failing its quick check); Locked (busy, or, shared, the file or its folder cannot be
     // written). The file is left as it was whatever the answer.
     static std::unique_ptr<Database> open(const QString& path, const Schema& schema, Mode mode = Mode::Shared);

@@ -34,11 +34,12 @@ QString Recordset::orderBy() const {
 void Recordset::refresh() const {
     const qint64 now = db_.changeCount();
     if (now == seenChanges_) return;
-    seenChanges_ = now;
-    order_.clear();
+    // A read that fails leaves the order to be read again at the next move, never empty.
     auto rows = db_.select(QString("SELECT rowid FROM %1 ORDER BY %2").arg(quoteName(table_.name), orderBy()));
+    order_.clear();
     order_.reserve(rows.size());
     for (const auto& r : rows) order_.push_back(r.value(0).toLongLong());
+    seenChanges_ = now;
 }
 
 int Recordset::recordCount() const {

@@ -81,4 +81,12 @@ bool enlazarOCopiar(const QString& origen, const QString& destino) {
     return false;
 }
 
+bool ponerEnSuSitio(const QString& provisional, const QString& destino) {
+    if (!sincronizar(provisional)) return false;
+    // Qt's rename never replaces a file that is there.
+    if (!QFile::rename(provisional, destino)) return false;
+    sincronizar(QFileInfo(destino).absolutePath());
+    return true;
+}
+
 }  // namespace files

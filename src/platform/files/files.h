@@ -45,4 +45,10 @@ bool reemplazar(const QString& origen, const QString& destino);
 // neither can be made; nothing is left behind then.
 bool enlazarOCopiar(const QString& origen, const QString& destino);
 
+// Gives the whole file `provisional` the name `destino` with one rename, so that `destino` is
+// never seen half written: the file reaches the disk before the rename, the folder's new entry
+// after it. Both names lie in one folder. False, with nothing renamed, when `destino` already
+// exists or the rename fails.
+bool ponerEnSuSitio(const QString& provisional, const QString& destino);
+
 }  // namespace files
