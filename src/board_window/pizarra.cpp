@@ -880,7 +880,7 @@ void Pizarra::sincronizarAnotaciones() {
         pal.setColor(QPalette::Base, colorDe(a.color_fondo, palette()));
         pal.setColor(QPalette::Text, colorDe(a.color_texto, palette()));
         editor->setPalette(pal);
-        if (editor->toPlainText() != a.texto) editor->setPlainText(a.texto);
+        editor->ponerTexto(a.texto);
         editor->show();
     }
 }
