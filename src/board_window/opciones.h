@@ -15,7 +15,9 @@
 
 #include "board/aplicacion.h"
 
+class QAbstractButton;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -126,6 +128,9 @@ private:
     void ponerDestinoVisible(bool visible);
     void mostrarImagen(const QString& ruta);
     void copiarOrigenAPizarra();
+    // The palette's button whose accelerator (Alt and the letter its caption marks) the key
+    // is; nullptr for any other key.
+    QAbstractButton* botonDeAtajo(const QKeyEvent* k) const;
 
     board::Aplicacion& app_;
     const ServiciosPizarra& servicios_;
