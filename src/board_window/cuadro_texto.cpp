@@ -90,8 +90,9 @@ void CuadroTexto::redimensionar(const QPoint& global) {
     board::BoardModel& m = pizarra_.modelo();
     if (!m.existe_texto(indice_)) return;
     board::Anotacion& a = m.texto(indice_);
-    a.left = r.x() / pizarra_.pxPorMmX();
-    a.top = r.y() / pizarra_.pxPorMmY();
+    const QPointF esquina = pizarra_.enMilimetros(r.topLeft());
+    a.left = esquina.x();
+    a.top = esquina.y();
     a.width = r.width() / pizarra_.pxPorMmX();
     a.height = r.height() / pizarra_.pxPorMmY();
     m.guardado = false;

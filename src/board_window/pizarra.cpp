@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -164,13 +166,11 @@ QPixmap LienzoPizarra::imagen(const QString& ruta) {
 
 int LienzoPizarra::cajaEn(const QPoint& punto) const {
     const board::BoardModel& m = pizarra_.modelo_;
-    const double fx = pizarra_.pxPorMmX();
-    const double fy = pizarra_.pxPorMmY();
     const auto indices = m.indices_imagen();
     for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
         const board::Caja& c = m.imagen(*it);
         if (!c.visible) continue;
-        const QRectF r(c.left * fx, c.top * fy, c.width * fx, c.height * fy);
+        const QRectF r = pizarra_.enPixeles(c.left, c.top, c.width, c.height);
         if (r.contains(QPointF(punto) + QPointF(0.5, 0.5))) return *it;
     }
     return 0;
@@ -216,7 +216,7 @@ void LienzoPizarra::pintar(QPainter& p) {
     for (int i : m.indices_imagen()) {
         const board::Caja& c = m.imagen(i);
         if (!c.visible) continue;
-        const QRectF r(c.left * fx, c.top * fy, c.width * fx, c.height * fy);
+        const QRectF r = pizarra_.enPixeles(c.left, c.top, c.width, c.height);
         if (c.tiene_imagen()) {
             const QPixmap pm = imagen(c.imagen);
             if (!pm.isNull()) {
@@ -243,7 +243,7 @@ void LienzoPizarra::pintar(QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_Difference);
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(m.marco_x * fx, m.marco_y * fy, m.ancho_sel * fx, m.alto_sel * fy));
+        p.drawRect(pizarra_.enPixeles(m.marco_x, m.marco_y, m.ancho_sel, m.alto_sel));
         p.restore();
     }
     if (pizarra_.arrastre_) {
@@ -286,13 +286,15 @@ void LienzoPizarra::mousePressEvent(QMouseEvent* e) {
     Herramientas& h = pizarra_.herramientas();
     if (indice > 0) {
         const board::Caja& c = pizarra_.modelo_.imagen(indice);
-        const double x_px = punto.x() - c.left * pizarra_.pxPorMmX();
-        const double y_px = punto.y() - c.top * pizarra_.pxPorMmY();
+        const QPointF esquina = pizarra_.enPixeles(c.left, c.top);
+        const double x_px = punto.x() - esquina.x();
+        const double y_px = punto.y() - esquina.y();
         const double x = x_px * sheet::twipsPorPixel(this);
         const double y = y_px * sheet::twipsPorPixel(this, true);
         h.Imagen_MouseDown(pizarra_, indice, boton, shift, x, y);
     } else {
-        h.Form_MouseDown(pizarra_, boton, shift, punto.x() / pizarra_.pxPorMmX(), punto.y() / pizarra_.pxPorMmY());
+        const QPointF mm = pizarra_.enMilimetros(punto);
+        h.Form_MouseDown(pizarra_, boton, shift, mm.x(), mm.y());
     }
     pizarra_.refrescar();
 }
@@ -342,11 +344,12 @@ void LienzoPizarra::mouseMoveEvent(QMouseEvent* e) {
     const int indice = cajaEn(punto);
     const int botones = botonesDe(e->buttons());
     const int shift = mascaraShift(e->modifiers());
-    if (indice > 0)
+    if (indice > 0) {
         pizarra_.herramientas().Imagen_MouseMove(pizarra_, indice, botones, shift);
-    else
-        pizarra_.herramientas().Form_MouseMove(pizarra_, botones, shift, punto.x() / pizarra_.pxPorMmX(),
-                                                 punto.y() / pizarra_.pxPorMmY());
+    } else {
+        const QPointF mm = pizarra_.enMilimetros(punto);
+        pizarra_.herramientas().Form_MouseMove(pizarra_, botones, shift, mm.x(), mm.y());
+    }
     pizarra_.refrescar();
 }
 
@@ -406,6 +409,18 @@ bool Pizarra::estaActiva() const { return !cerrada_ && app_.principal().pizarraA
 
 double Pizarra::pxPorMmX() const { return std::max(1, logicalDpiX()) / 25.4; }
 double Pizarra::pxPorMmY() const { return std::max(1, logicalDpiY()) / 25.4; }
+
+QPointF Pizarra::enPixeles(double x, double y) const {
+    return QPointF(origen_.x() + x * pxPorMmX(), origen_.y() + y * pxPorMmY());
+}
+
+QRectF Pizarra::enPixeles(double left, double top, double width, double height) const {
+    return QRectF(enPixeles(left, top), QSizeF(width * pxPorMmX(), height * pxPorMmY()));
+}
+
+QPointF Pizarra::enMilimetros(const QPointF& punto) const {
+    return QPointF((punto.x() - origen_.x()) / pxPorMmX(), (punto.y() - origen_.y()) / pxPorMmY());
+}
 
 QMdiSubWindow* Pizarra::subventana() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
@@ -859,8 +874,6 @@ void Pizarra::sincronizarAnotaciones() {
             ++it;
         }
     }
-    const double fx = pxPorMmX();
-    const double fy = pxPorMmY();
     for (int i : indices) {
         board::Anotacion& a = modelo_.texto(i);
         if (!a.visible) continue;
@@ -870,7 +883,7 @@ void Pizarra::sincronizarAnotaciones() {
             editor->installEventFilter(this);
         }
         editor->ponerMarcoTamanyo(a.marco_tamanyo);
-        editor->setGeometry(QRectF(a.left * fx, a.top * fy, a.width * fx, a.height * fy).toRect());
+        editor->setGeometry(enPixeles(a.left, a.top, a.width, a.height).toRect());
         QFont f(a.fuente);
         f.setPointSizeF(a.tamanyo > 0 ? a.tamanyo : 10);
         f.setBold(a.negrita);
@@ -885,6 +898,37 @@ void Pizarra::sincronizarAnotaciones() {
     }
 }
 
+// The part of the board its shown boxes and annotations take, millimetres, with the board's
+// origin in it.
+QRectF Pizarra::extension() const {
+    double izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+    auto incluir = [&](double left, double top, double width, double height) {
+        izquierda = std::min(izquierda, left);
+        arriba = std::min(arriba, top);
+        derecha = std::max(derecha, left + width);
+        abajo = std::max(abajo, top + height);
+    };
+    for (int i : modelo_.indices_imagen()) {
+        const board::Caja& c = modelo_.imagen(i);
+        if (c.visible) incluir(c.left, c.top, c.width, c.height);
+    }
+    for (int i : modelo_.indices_texto()) {
+        const board::Anotacion& a = modelo_.texto(i);
+        if (a.visible) incluir(a.left, a.top, a.width, a.height);
+    }
+    return QRectF(QPointF(izquierda, arriba), QPointF(derecha, abajo));
+}
+
+void Pizarra::colocarOrigen() {
+    const QRectF e = extension();
+    const QPoint nuevo(int(std::ceil(-e.left() * pxPorMmX())), int(std::ceil(-e.top() * pxPorMmY())));
+    if (nuevo == origen_) return;
+    const QPoint d = nuevo - origen_;
+    origen_ = nuevo;
+    marcos_->desplazar(d);
+    desplazar_vista_ += d;
+}
+
 void Pizarra::refrescar() {
     if (cerrada_) return;
     // A refresh asked for while one runs (an annotation's focus moving as its editor goes)
@@ -896,27 +940,34 @@ void Pizarra::refrescar() {
     refrescando_ = true;
     do {
         otra_vez_ = false;
+        colocarOrigen();
         sincronizarAnotaciones();
     } while (otra_vez_ && !cerrada_);
     refrescando_ = false;
-    const double fx = pxPorMmX();
-    const double fy = pxPorMmY();
-    double ancho = 0, alto = 0;
-    for (int i : modelo_.indices_imagen()) {
-        const board::Caja& c = modelo_.imagen(i);
-        if (!c.visible) continue;
-        ancho = std::max(ancho, (c.left + c.width) * fx);
-        alto = std::max(alto, (c.top + c.height) * fy);
-    }
-    for (int i : modelo_.indices_texto()) {
-        const board::Anotacion& a = modelo_.texto(i);
-        if (!a.visible) continue;
-        ancho = std::max(ancho, (a.left + a.width) * fx);
-        alto = std::max(alto, (a.top + a.height) * fy);
-    }
+    // The surface holds every element, and the board from its origin over the whole window
+    // (what the scroll bars leave of it): a bar needed one way brings no bar the other way by
+    // itself, and the view can stay on the part of the board it showed.
+    const QRectF e = extension();
+    const QPointF abajo_derecha = enPixeles(e.right(), e.bottom());
+    const QSize contenido(int(std::ceil(abajo_derecha.x())) + 1, int(std::ceil(abajo_derecha.y())) + 1);
     const QSize v = size();
-    const QSize tamanyo(std::max(v.width(), int(std::ceil(ancho)) + 1), std::max(v.height(), int(std::ceil(alto)) + 1));
+    const int barra = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    bool vertical = contenido.height() > v.height() || origen_.y() > 0;
+    const bool horizontal = contenido.width() > v.width() - (vertical ? barra : 0) || origen_.x() > 0;
+    if (horizontal) vertical = vertical || contenido.height() > v.height() - barra;
+    const QSize tamanyo(std::max(contenido.width(), origen_.x() + v.width() - (vertical ? barra : 0)),
+                        std::max(contenido.height(), origen_.y() + v.height() - (horizontal ? barra : 0)));
     if (lienzo_->size() != tamanyo) lienzo_->resize(tamanyo);
+    if (!desplazar_vista_.isNull()) {
+        // The origin moved on the surface: the view follows it, so that the part of the board
+        // shown stays where it was and what was added above or left of it lies beyond the
+        // scroll bars.
+        QScrollBar* h = scroll_->horizontalScrollBar();
+        QScrollBar* w = scroll_->verticalScrollBar();
+        h->setValue(h->value() + desplazar_vista_.x());
+        w->setValue(w->value() + desplazar_vista_.y());
+        desplazar_vista_ = QPoint();
+    }
     lienzo_->update();
 }
 
@@ -962,7 +1013,8 @@ void Pizarra::terminarArrastre(const QPoint& global) {
     if (QWidget* frame = marcos_->frameEn(punto)) {
         if (frame != marcos_->frame3()) return;
         QPointer<Pizarra> viva(this);
-        herramientas_.Frame3_DragDrop(*this, origen, punto.x() / pxPorMmX(), punto.y() / pxPorMmY());
+        const QPointF mm = enMilimetros(punto);
+        herramientas_.Frame3_DragDrop(*this, origen, mm.x(), mm.y());
         if (viva) refrescar();
         return;
     }
@@ -970,7 +1022,8 @@ void Pizarra::terminarArrastre(const QPoint& global) {
     for (const auto& [i, editor] : cuadros_)
         if (!editor->isHidden() && editor->geometry().contains(punto)) return;
     QPointer<Pizarra> viva(this);
-    herramientas_.Form_DragDrop(*this, origen, punto.x() / pxPorMmX(), punto.y() / pxPorMmY());
+    const QPointF mm = enMilimetros(punto);
+    herramientas_.Form_DragDrop(*this, origen, mm.x(), mm.y());
     if (viva) refrescar();
 }
 
@@ -988,7 +1041,7 @@ QString Pizarra::lecturaXy() const { return poner_xy_->text(); }
 // ---- the printing frames ----
 
 void Pizarra::mostrar_marcos(const printing::MarcosDatos& marcos) {
-    marcos_->mostrar(marcos, pxPorMmX(), pxPorMmY(), sitio_frame3_);
+    marcos_->mostrar(marcos, pxPorMmX(), pxPorMmY(), origen_, sitio_frame3_);
     ponerImprimiendo(marcos.imprimiendo());
 }
 
@@ -1008,7 +1061,7 @@ QWidget* Pizarra::marcoDatos() const { return marcos_->frame3(); }
 
 void Pizarra::moverMarcoDatos(double left, double top) {
     sitio_frame3_ = QPointF(left, top);
-    marcos_->frame3()->move(QPointF(left * pxPorMmX(), top * pxPorMmY()).toPoint());
+    marcos_->frame3()->move(enPixeles(left, top).toPoint());
 }
 
 // A press on the data frame begins its drag; the moves and the release that follow come to

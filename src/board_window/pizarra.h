@@ -209,6 +209,15 @@ public:
     // Millimetres of the board to pixels of the screen and back.
     double pxPorMmX() const;
     double pxPorMmY() const;
+    // A point or a rectangle of the board (millimetres) on the drawing surface (pixels), and a
+    // point of the surface on the board. The surface reaches every box and annotation: when one
+    // lies left of or above the board's origin (a layout anchored at the window's foot puts
+    // tall columns above it), the origin moves into the surface by as much (origenLienzo).
+    QPointF enPixeles(double x, double y) const;
+    QRectF enPixeles(double left, double top, double width, double height) const;
+    QPointF enMilimetros(const QPointF& punto) const;
+    // The pixel of the surface where the board's origin stands.
+    QPoint origenLienzo() const { return origen_; }
     // The annotation editor of annotation `indice`, nullptr when it is not shown.
     QPlainTextEdit* cuadroTexto(int indice) const;
     // Where the mouse button went down last, on the screen.
@@ -251,6 +260,10 @@ private:
     void orden_zoom();
 
     void actualizarMedidas();
+    // Where the board's origin must stand on the surface for every element to lie on it; the
+    // view keeps showing the same part of the board when it moves.
+    void colocarOrigen();
+    QRectF extension() const;
     bool eventoMarcoDatos(QEvent* evento);
     void mostrarBotonesAlinear(bool visibles);
     void sincronizarAnotaciones();
@@ -272,6 +285,8 @@ private:
     std::optional<QPointF> sitio_frame3_;   // where the user left the data frame, board mm
     std::optional<Arrastrado> arrastre_;
     QPoint punto_arrastre_;    // the pointer during a drag, on the drawing surface
+    QPoint origen_;            // the board's origin on the drawing surface, pixels
+    QPoint desplazar_vista_;   // how far the view must follow the origin at the next refresh
     bool refrescando_ = false;
     bool otra_vez_ = false;
     QPointer<QMdiArea> area_;

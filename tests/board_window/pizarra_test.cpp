@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
@@ -439,6 +441,70 @@ TEST_F(PizarraPrueba, UnaPizarraMayorQueLaVentanaSeDesplaza) {
     p->refrescar();
     EXPECT_GE(p->lienzo()->width(), int((c.left + c.width) * p->pxPorMmX()));
     EXPECT_GE(p->lienzo()->height(), int((c.top + c.height) * p->pxPorMmY()));
+}
+
+// Every box and annotation of a board can be scrolled into view, at every zoom and in a small
+// window as in a large one: the tall columns of a large zoom, laid up from the window's foot,
+// stand above the board's top edge, and so may an annotation. Scrolling to each brings it
+// into the window; the view keeps showing the board's foot when the zoom grows.
+TEST_F(PizarraPrueba, CadaCajaYAnotacionSeAlcanzaDesplazando) {
+    const QSize ventanas[] = {QSize(1000, 700), QSize(300, 200)};
+    for (const QSize& tamanyo : ventanas) {
+        for (const int zoom : {100, 400, 999}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 zoom %3").arg(tamanyo.width()).arg(tamanyo.height()).arg(zoom).toStdString());
+            Pizarra* p = disenyada();
+            p->resize(tamanyo);
+            p->show();
+            p->Form_Resize();
+            board::Anotacion& a = p->modelo().crear_texto(1);
+            a.left = -15;
+            a.top = -25;
+            a.width = 48;
+            a.height = 10;
+            a.visible = true;
+            p->modelo().cuadros_usados(1) = 1;
+            p->refrescar();
+            app.principal_.zoom = QString::number(zoom);
+            app.principal_.lstZoom_Click();
+            ASSERT_EQ(p->modelo().v_zoom, QString::number(zoom));
+            QApplication::processEvents();
+
+            QScrollArea* area = p->desplazamiento();
+            const QRect superficie(QPoint(0, 0), p->lienzo()->size());
+            std::vector<std::pair<QString, QRectF>> elementos;
+            for (int i : p->modelo().indices_imagen()) {
+                const board::Caja& c = p->modelo().imagen(i);
+                elementos.push_back({QStringLiteral("caja %1").arg(i), p->enPixeles(c.left, c.top, c.width, c.height)});
+            }
+            elementos.push_back({QStringLiteral("anotación"), p->cuadroTexto(1)->geometry()});
+            for (const auto& [nombre, r] : elementos) {
+                EXPECT_TRUE(superficie.contains(r.toAlignedRect())) << nombre.toStdString();
+                // Scrolled to, it shows in the window.
+                area->ensureVisible(int(r.center().x()), int(r.center().y()), 1, 1);
+                const QPoint en_vista = p->lienzo()->mapTo(area->viewport(), r.center().toPoint());
+                EXPECT_TRUE(area->viewport()->rect().contains(en_vista)) << nombre.toStdString();
+            }
+            p->modelo().guardado = true;
+            p->cerrar();
+        }
+    }
+
+    // The foot of the board stays in view as the zoom pushes the columns above its top.
+    Pizarra* p = disenyada();
+    p->resize(1000, 700);
+    p->show();
+    p->Form_Resize();
+    QApplication::processEvents();
+    QScrollArea* area = p->desplazamiento();
+    const QPoint pie_antes = p->lienzo()->mapTo(area->viewport(), p->enPixeles(0, p->modelo().alto_interior).toPoint());
+    app.principal_.zoom = QStringLiteral("999");
+    app.principal_.lstZoom_Click();
+    QApplication::processEvents();
+    ASSERT_GT(p->origenLienzo().y(), 0) << "the columns stand above the board's top";
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(p->lienzo()->mapTo(area->viewport(), p->enPixeles(0, p->modelo().alto_interior).toPoint()), pie_antes);
+    p->modelo().guardado = true;
+    p->cerrar();
 }
 
 }  // namespace
