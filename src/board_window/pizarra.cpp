@@ -1,5 +1,6 @@
 #include "board_window/pizarra.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QImageReader>
@@ -293,6 +294,11 @@ void LienzoPizarra::mousePressEvent(QMouseEvent* e) {
         const double y = y_px * sheet::twipsPorPixel(this, true);
         h.Imagen_MouseDown(pizarra_, indice, boton, shift, x, y);
     } else {
+        // The window system tells every move of the mouse before a press where it moved to;
+        // here a press may come without one (the first after a pop-up menu closed, which took
+        // the moves meanwhile). The board takes the point from the move: a new annotation
+        // goes where the board was clicked.
+        if (ultimo_movimiento_ != punto) moverA(punto, 0, shift);
         const QPointF mm = pizarra_.enMilimetros(punto);
         h.Form_MouseDown(pizarra_, boton, shift, mm.x(), mm.y());
     }
@@ -340,17 +346,19 @@ void LienzoPizarra::mouseMoveEvent(QMouseEvent* e) {
         pizarra_.moverArrastre(e->globalPosition().toPoint());
         return;
     }
-    const QPoint punto = e->position().toPoint();
+    moverA(e->position().toPoint(), botonesDe(e->buttons()), mascaraShift(e->modifiers()));
+    pizarra_.refrescar();
+}
+
+void LienzoPizarra::moverA(const QPoint& punto, int botones, int shift) {
+    ultimo_movimiento_ = punto;
     const int indice = cajaEn(punto);
-    const int botones = botonesDe(e->buttons());
-    const int shift = mascaraShift(e->modifiers());
     if (indice > 0) {
         pizarra_.herramientas().Imagen_MouseMove(pizarra_, indice, botones, shift);
     } else {
         const QPointF mm = pizarra_.enMilimetros(punto);
         pizarra_.herramientas().Form_MouseMove(pizarra_, botones, shift, mm.x(), mm.y());
     }
-    pizarra_.refrescar();
 }
 
 // ---- Pizarra ----
@@ -388,6 +396,51 @@ Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herr
     // The printing frames, on the drawing surface; the data frame is dragged by the board.
     marcos_ = std::make_unique<MarcosPizarra>(lienzo_);
     marcos_->frame3()->installEventFilter(this);
+
+    // The keys of a document window: Ctrl+F4 closes the board, Ctrl+F6 and Ctrl+Shift+F6 go
+    // to the next and the previous board; the menu key and Shift+F10 open the board's pop-up
+    // menu, as a right click does.
+    auto tecla = [this](std::initializer_list<QKeySequence> teclas, std::function<void()> manejador) {
+        auto* a = new QAction(this);
+        a->setShortcuts(QList<QKeySequence>(teclas));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, [this, manejador = std::move(manejador)] {
+            if (!cerrada_) manejador();
+        });
+        addAction(a);
+    };
+    tecla({QKeySequence(Qt::CTRL | Qt::Key_F4)}, [this] { cerrar(); });
+    tecla({QKeySequence(Qt::CTRL | Qt::Key_F6)}, [this] { activarOtra(1); });
+    tecla({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}, [this] { activarOtra(-1); });
+    tecla({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}, [this] { menuDesdeTeclado(); });
+}
+
+void Pizarra::activarOtra(int paso) {
+    const QList<board::VentanaPizarra*> lista = principal().pizarras();
+    const qsizetype aqui = lista.indexOf(this);
+    if (aqui < 0 || lista.size() < 2) return;
+    principal().activarPizarra(lista[(aqui + paso + lista.size()) % lista.size()]);
+}
+
+void Pizarra::menuDesdeTeclado() {
+    // The part of the surface in view.
+    const QRect vista(QPoint(scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()),
+                      scroll_->viewport()->size());
+    const QRect dentro = vista.adjusted(4, 4, -4, -4);
+    QPoint punto = dentro.topLeft();
+    if (modelo_.elemento_sel > 0 && modelo_.existe_imagen(modelo_.elemento_sel)) {
+        // At the selected box, or as near it as the view goes.
+        const board::Caja& c = modelo_.imagen(modelo_.elemento_sel);
+        const QPoint centro = enPixeles(c.left, c.top, c.width, c.height).center().toPoint();
+        punto = QPoint(std::clamp(centro.x(), dentro.left(), std::max(dentro.left(), dentro.right())),
+                       std::clamp(centro.y(), dentro.top(), std::max(dentro.top(), dentro.bottom())));
+    }
+    // The menu opens at a point of the board as a right click there opens it: the point is the
+    // board's mouse point, where a new annotation goes.
+    lienzo_->moverA(punto, 0, 0);
+    ponerUltimoPuntoGlobal(lienzo_->mapToGlobal(punto));
+    refrescar();
+    principal().mostrarContext1(lienzo_->mapToGlobal(punto));
 }
 
 Pizarra::~Pizarra() {
@@ -503,6 +556,8 @@ void Pizarra::seguirActivacion() {
     QMdiArea* area = sub->mdiArea();
     if (!area || area == area_) return;
     area_ = area;
+    // The board's keys also while the focus is on its child window's frame.
+    sub->addActions(actions());
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         // Losing the whole main window (another top-level window active) is no change of the
         // active board.
