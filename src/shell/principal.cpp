@@ -178,6 +178,10 @@ Principal::Principal(board::Aplicacion& app, Ventanas& ventanas, QWidget* parent
     capas->setSpacing(0);
     mdi_ = new QMdiArea(centro);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
+    // Boards left partly or wholly outside the area (tiled in a larger main window, then the
+    // main window made smaller) stay within reach of its scroll bars.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     capas->addWidget(mdi_, 1);
     setCentralWidget(centro);
 

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -807,6 +808,42 @@ TEST_F(PrincipalTest, CentreSwitchActsThroughThePaletteOnlyWithABoardOpen) {
 
 // ---------------------------------------------------------------------------------------
 // Window arrangement
+
+// Three boards tiled in a large main window, then the main window made smaller (restored from
+// maximised): the board area shows scroll bars, and every board can be scrolled into view.
+TEST_F(PrincipalTest, BoardsOutsideTheAreaAreReachedByItsScrollBars) {
+    p().resize(1200, 1000);
+    mostrarPrincipal();
+    nuevaPizarra("proyecto A");
+    nuevaPizarra("proyecto B");
+    nuevaPizarra("proyecto C");
+    p().Mn_Mosaico_Click();
+    QApplication::processEvents();
+    QMdiArea* area = p().mdi();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "everything fits";
+
+    p().resize(700, 450);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    // Scrolled as far as they go, the bars bring each corner of the boards into view.
+    auto extremos = [&] {
+        QRect todo;
+        for (QMdiSubWindow* t : area->subWindowList()) todo |= t->geometry();
+        return todo;
+    };
+    const QRect vista = area->viewport()->rect();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_LE(extremos().bottom(), vista.bottom());
+    EXPECT_LE(extremos().right(), vista.right());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    QApplication::processEvents();
+    EXPECT_GE(extremos().top(), vista.top());
+    EXPECT_GE(extremos().left(), vista.left());
+}
 
 TEST_F(PrincipalTest, MosaicStacksTheBoardsAndTheWindowMenuListsThem) {
     p().resize(800, 600);
