@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -584,11 +585,16 @@ void Opciones::cargar_componentes() {
         // Without the tables the list stays cut to its header.
     }
     // A column narrower than its heading or its longest text widens to show it whole.
+    int ancho = 2 * grid_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
     for (int c = 0; c < 3; ++c) {
         const int disenyo = grid_->columnWidth(c);
         grid_->resizeColumnToContents(c);
         grid_->setColumnWidth(c, std::max(disenyo, grid_->columnWidth(c)));
+        ancho += grid_->columnWidth(c);
     }
+    // The list shows its columns whole, beside its scroll bar: the palette widens to hold it.
+    grid_->setMinimumWidth(ancho);
+    ajustarTamanyo();
 }
 
 void Opciones::Grid1_DblClick(int fila) {
@@ -801,7 +807,10 @@ bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
 // is more.
 void Opciones::ajustarTamanyo() {
     const QSize disenyo(sheet::aPixeles(5670, this), sheet::aPixeles(5745, this, true));
-    if (layout()) layout()->invalidate();
+    // Measured afresh also before the window is first shown, when its controls do not yet
+    // pass a change of their size on to the layouts that hold them.
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
     setFixedSize(disenyo.expandedTo(layout() ? layout()->totalSizeHint() : sizeHint()));
 }
 

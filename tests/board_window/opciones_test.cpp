@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -389,6 +390,25 @@ TEST_F(Paleta, LasColumnasDeLaListaMuestranSusTextosEnteros) {
                     << item->text().toStdString();
             }
         }
+    }
+}
+
+// The component list shows each of its columns whole in the palette, the description
+// included, with no need to scroll sideways.
+TEST_F(Paleta, LaListaDeComponentesCabeEnteraEnLaPaleta) {
+    const QTableWidget* g = paleta().rejilla();
+    for (const char* cia : {"ENX", "OLV", "IBX"}) {
+        SCOPED_TRACE(cia);
+        paleta().ponerCia(QString::fromLatin1(cia));
+        paleta().show();
+        QApplication::processEvents();
+        int columnas = 0;
+        for (int c = 0; c < g->columnCount(); ++c) columnas += g->columnWidth(c);
+        EXPECT_LE(columnas, g->viewport()->width());
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+        const QRect rejilla(g->mapTo(&paleta(), QPoint(0, 0)), g->size());
+        EXPECT_TRUE(paleta().rect().contains(rejilla));
+        paleta().hide();
     }
 }
 
