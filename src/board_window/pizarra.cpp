@@ -402,6 +402,7 @@ Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herr
     // menu, as a right click does.
     auto tecla = [this](std::initializer_list<QKeySequence> teclas, std::function<void()> manejador) {
         auto* a = new QAction(this);
+        if (teclas.size() == 1 && *teclas.begin() == QKeySequence(Qt::CTRL | Qt::Key_F4)) cerrar_con_tecla_ = a;
         a->setShortcuts(QList<QKeySequence>(teclas));
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(a, &QAction::triggered, this, [this, manejador = std::move(manejador)] {
@@ -556,6 +557,15 @@ void Pizarra::seguirActivacion() {
     QMdiArea* area = sub->mdiArea();
     if (!area || area == area_) return;
     area_ = area;
+    // The child window closes itself on Ctrl+F4 while the focus is in it; the board's own key
+    // would take the same key at the same time, which then closes nothing.
+    for (QAction* a : sub->actions()) {
+        if (a != cerrar_con_tecla_ && a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4))) {
+            delete cerrar_con_tecla_;
+            cerrar_con_tecla_ = nullptr;
+            break;
+        }
+    }
     // The board's keys also while the focus is on its child window's frame.
     sub->addActions(actions());
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {

@@ -39,6 +39,7 @@
 #include "board_window/herramientas.h"
 #include "printing/imprimir_esquema.h"
 
+class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -301,6 +302,7 @@ private:
     std::optional<QPointF> sitio_frame3_;   // where the user left the data frame, board mm
     std::optional<Arrastrado> arrastre_;
     QPoint punto_arrastre_;    // the pointer during a drag, on the drawing surface
+    QAction* cerrar_con_tecla_ = nullptr;   // the board's own Ctrl+F4, outside a child window
     QPoint origen_;            // the board's origin on the drawing surface, pixels
     QPoint desplazar_vista_;   // how far the view must follow the origin at the next refresh
     bool refrescando_ = false;
