@@ -375,6 +375,9 @@ Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herr
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Window);
+    // The focus that comes to the board goes to its drawing surface, which takes the board's
+    // keys, not to the scroll area around it.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     lienzo_ = new LienzoPizarra(*this);
     scroll_->setWidget(lienzo_);
     auto* capa = new QVBoxLayout(this);
@@ -428,7 +431,8 @@ void Pizarra::menuDesdeTeclado() {
     const QRect vista(QPoint(scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()),
                       scroll_->viewport()->size());
     const QRect dentro = vista.adjusted(4, 4, -4, -4);
-    QPoint punto = dentro.topLeft();
+    // Clear of the column and row read-out in the corner.
+    QPoint punto = dentro.topLeft() + QPoint(0, poner_xy_->sizeHint().height() + 4);
     if (modelo_.elemento_sel > 0 && modelo_.existe_imagen(modelo_.elemento_sel)) {
         // At the selected box, or as near it as the view goes.
         const board::Caja& c = modelo_.imagen(modelo_.elemento_sel);

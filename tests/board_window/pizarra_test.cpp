@@ -429,7 +429,8 @@ TEST_F(PizarraPrueba, LasTeclasDeLaVentanaDeDocumento) {
     teclear(Qt::Key_Menu);
     ASSERT_EQ(app.principal_.menus.size(), 2);
     const QPoint esquina = a->desplazamiento()->viewport()->mapToGlobal(QPoint(0, 0));
-    EXPECT_LE((app.principal_.menus[1] - esquina).manhattanLength(), 10);
+    const QPoint desde_esquina = app.principal_.menus[1] - esquina;
+    EXPECT_TRUE(QRect(0, 0, 12, 40).contains(desde_esquina)) << desde_esquina.x() << "," << desde_esquina.y();
     board_window::pulsarEnPizarraActiva(app, 2);   // "Añadir cuadro de texto"
     const int nota = a->modelo().indices_texto().back();
     const QPoint donde = a->lienzo()->mapToGlobal(a->enPixeles(a->modelo().texto(nota).left, a->modelo().texto(nota).top).toPoint());

@@ -98,6 +98,7 @@ TEST_F(PizarrasTeclado, LasTeclasDeLasPizarrasEnLaVentanaPrincipal) {
     Pizarra* b = nueva(QStringLiteral("Dos"));
     Pizarra* c = nueva(QStringLiteral("Tres"));
     ASSERT_EQ(principal().pizarraActiva(), c);
+    EXPECT_EQ(QApplication::focusWidget(), c->lienzo()) << "a board opened takes the keys";
     auto enfocar = [&] {
         auto* p = dynamic_cast<Pizarra*>(principal().pizarraActiva());
         ASSERT_NE(p, nullptr);
