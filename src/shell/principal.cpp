@@ -271,7 +271,10 @@ void Principal::crearToolbar() {
             // keystroke meant for a dialog or a menu), or the focus leaving it, must not make a
             // board with a box in it.
             new EleccionDeLista(lstComponentes_, [this] { protegido([this] { lstComponentes_Click(); }); });
-            lstComponentes_->lineEdit()->installEventFilter(new SinIntro(lstComponentes_));
+            // The keys come to the list, which hands them to its box.
+            auto* sinIntro = new SinIntro(lstComponentes_);
+            lstComponentes_->installEventFilter(sinIntro);
+            lstComponentes_->lineEdit()->installEventFilter(sinIntro);
             toolbar1_->addWidget(lstComponentes_);
 
             btnCentrar_ = new QToolButton(toolbar1_);
@@ -299,8 +302,9 @@ void Principal::crearToolbar() {
             // A pick from the list applies its zoom, and so does Enter on a zoom typed there;
             // leaving the box applies nothing.
             new EleccionDeLista(lstZoom_, [this] { protegido([this] { lstZoom_Click(); }); });
-            lstZoom_->lineEdit()->installEventFilter(
-                new SinIntro(lstZoom_, [this] { protegido([this] { board_window::lstZoom_Intro(app_); }); }));
+            auto* intro = new SinIntro(lstZoom_, [this] { protegido([this] { board_window::lstZoom_Intro(app_); }); });
+            lstZoom_->installEventFilter(intro);
+            lstZoom_->lineEdit()->installEventFilter(intro);
             toolbar1_->addWidget(lstZoom_);
             toolbar1_->addSeparator();
         }

@@ -102,13 +102,14 @@ protected:
         QApplication::processEvents();
     }
 
-    // Text typed into a list's box, one key at a time.
+    // Text typed into a list's box, one key at a time, as the keys come: to the widget that has
+    // the focus (the list, which hands them to its box).
     static void escribir(QComboBox* lista, const QString& texto) {
-        QLineEdit* caja = lista->lineEdit();
-        caja->setFocus(Qt::MouseFocusReason);
-        caja->selectAll();
+        lista->lineEdit()->setFocus(Qt::MouseFocusReason);
+        lista->lineEdit()->selectAll();
         for (QChar c : texto)
-            pulsar(caja, c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            pulsar(QApplication::focusWidget(), c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(),
+                   Qt::NoModifier, QString(c));
     }
 
     void tecla(int tecla, Qt::KeyboardModifiers mod) {
@@ -653,10 +654,14 @@ TEST_F(PrincipalTest, EnterInTheComponentListChoosesNothing) {
     QComboBox* lista = p().lstComponentes();
     lista->setFocus(Qt::OtherFocusReason);
     p().ponerTextoComponente(QStringLiteral("SL270/1K"));
-    for (int tecla : {Qt::Key_Return, Qt::Key_Enter}) {
-        for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent e(tipo, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QStringLiteral("\r"));
-            QApplication::sendEvent(lista->lineEdit(), &e);
+    // The keys come to the list, which hands them to its box, or to the box itself.
+    for (QWidget* destino : {static_cast<QWidget*>(lista), static_cast<QWidget*>(lista->lineEdit())}) {
+        for (int tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+            for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(tipo, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                            QStringLiteral("\r"));
+                QApplication::sendEvent(destino, &e);
+            }
         }
     }
     QApplication::processEvents();
@@ -756,7 +761,8 @@ TEST_F(PrincipalTest, EnterAppliesAZoomTypedInTheZoomBox) {
     tablero->setFocusPolicy(Qt::StrongFocus);
 
     escribir(lista, QStringLiteral("75"));
-    pulsar(lista->lineEdit(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("75"));
+    pulsar(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(pz->modelo().v_zoom_old, QStringLiteral("100"));
     EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("75"));
     EXPECT_EQ(app.estado().escalar, QStringLiteral("75"));
@@ -770,7 +776,7 @@ TEST_F(PrincipalTest, EnterAppliesAZoomTypedInTheZoomBox) {
         pz->actuar.clear();
         prompts_.clear();
         escribir(lista, QString::fromUtf8(t));
-        pulsar(lista->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+        pulsar(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
         EXPECT_EQ(prompts_.messages(), QStringList{QStringLiteral("El zoom tiene que ser mayor que 10.")});
         EXPECT_TRUE(pz->actuar.isEmpty());
         EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("75"));
