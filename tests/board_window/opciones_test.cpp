@@ -788,6 +788,16 @@ TEST_F(Paleta, SeUsaConElTecladoSolo) {
     paleta().escalar()->setFocus(Qt::TabFocusReason);
     testing_support::atajo(paleta().escalar(), Qt::Key_C);
     EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta) << "the board was told";
+
+    // Escape in the list hides the palette as well.
+    p->pulsarCommand(1);   // "Configuración pizarra ..."
+    ASSERT_TRUE(paleta().isVisible());
+    QApplication::setActiveWindow(&paleta());
+    g->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta);
 }
 
 }  // namespace
