@@ -59,10 +59,10 @@ protected:
         return p;
     }
 
-    // A key pressed and released where the focus is, as the window system delivers it (the
-    // shortcuts first).
-    static void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = {}) {
-        QWidget* w = QApplication::focusWidget();
+    // A key pressed and released where the focus is (or on `w`), as the window system delivers
+    // it (the shortcuts first).
+    static void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = {},
+                      QWidget* w = QApplication::focusWidget()) {
         ASSERT_NE(w, nullptr);
         for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent e(tipo, k, m, texto);
@@ -153,9 +153,9 @@ TEST_F(PizarrasTeclado, UnaAnotacionDeVariasLineasPasaPorSuProyecto) {
     e->setFocus(Qt::MouseFocusReason);
     for (QChar ch : QStringLiteral("Hola\rMundo")) {
         if (ch == QLatin1Char('\r'))
-            tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), e);
         else
-            tecla(ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+            tecla(ch.toUpper().unicode(), Qt::NoModifier, QString(ch), e);
     }
     ASSERT_EQ(p->modelo().texto(i).texto, QStringLiteral("Hola\r\nMundo"));
 
