@@ -10,6 +10,7 @@
 #include "board_window/herramientas.h"
 #include "board_window/pizarra.h"
 #include "platform/sheet/sheet.h"
+#include "platform/text/lineas.h"
 
 namespace board_window {
 
@@ -33,13 +34,23 @@ CuadroTexto::CuadroTexto(int indice, Pizarra& pizarra, QWidget* padre)
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         board::BoardModel& m = pizarra_.modelo();
         if (!m.existe_texto(indice_)) return;
+        // The editor holds its lines apart by LF; the annotation keeps them apart by CR LF.
+        // A text the editor shows as the annotation holds it is no change, whatever breaks
+        // the stored text uses.
         const QString texto = toPlainText();
-        if (m.texto(indice_).texto == texto) return;
+        if (textoParaEditor(m.texto(indice_).texto) == texto) return;
         // Typed by the user: the board has changed.
-        m.texto(indice_).texto = texto;
+        m.texto(indice_).texto = text::conSaltosCrLf(texto);
         m.guardado = false;
         m.marcar_cambio();
     });
+}
+
+QString CuadroTexto::textoParaEditor(const QString& texto) { return text::conSaltosLf(texto); }
+
+void CuadroTexto::ponerTexto(const QString& texto) {
+    const QString mostrado = textoParaEditor(texto);
+    if (toPlainText() != mostrado) setPlainText(mostrado);
 }
 
 void CuadroTexto::ponerMarcoTamanyo(bool marco) {
@@ -79,8 +90,9 @@ void CuadroTexto::redimensionar(const QPoint& global) {
     board::BoardModel& m = pizarra_.modelo();
     if (!m.existe_texto(indice_)) return;
     board::Anotacion& a = m.texto(indice_);
-    a.left = r.x() / pizarra_.pxPorMmX();
-    a.top = r.y() / pizarra_.pxPorMmY();
+    const QPointF esquina = pizarra_.enMilimetros(r.topLeft());
+    a.left = esquina.x();
+    a.top = esquina.y();
     a.width = r.width() / pizarra_.pxPorMmX();
     a.height = r.height() / pizarra_.pxPorMmY();
     m.guardado = false;

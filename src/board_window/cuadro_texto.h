@@ -21,6 +21,12 @@ public:
     CuadroTexto(int indice, Pizarra& pizarra, QWidget* padre);
 
     int indice() const { return indice_; }
+    // Shows the annotation's text (its lines apart by CR LF, or as older texts hold them);
+    // a text already shown is left as it is, cursor and all. What the user types goes into
+    // the annotation with its lines apart by CR LF and marks the board changed.
+    void ponerTexto(const QString& texto);
+    // The annotation's text as the editor holds it: each break a line feed alone.
+    static QString textoParaEditor(const QString& texto);
     // Shows or takes away the sizing border.
     void ponerMarcoTamanyo(bool marco);
     bool marcoTamanyo() const { return marco_; }

@@ -111,21 +111,26 @@ void MarcosPizarra::colocar(QLabel* etiqueta, const printing::ControlMarco& c) {
     etiqueta->setVisible(c.visible);
 }
 
-void MarcosPizarra::colocar(QWidget* frame, const printing::Marco& m, double fx, double fy) {
-    frame->setGeometry(QRectF(m.left * fx, m.top * fy, m.ancho * fx, m.alto * fy).toRect());
+void MarcosPizarra::colocar(QWidget* frame, const printing::Marco& m, double fx, double fy, const QPointF& origen) {
+    frame->setGeometry(QRectF(origen.x() + m.left * fx, origen.y() + m.top * fy, m.ancho * fx, m.alto * fy).toRect());
 }
 
-void MarcosPizarra::mostrar(const printing::MarcosDatos& marcos, double pxPorMmX, double pxPorMmY,
+void MarcosPizarra::desplazar(const QPoint& d) {
+    for (QWidget* frame : {static_cast<QWidget*>(frame2_), static_cast<QWidget*>(frame3_), static_cast<QWidget*>(frame5_)})
+        frame->move(frame->pos() + d);
+}
+
+void MarcosPizarra::mostrar(const printing::MarcosDatos& marcos, double pxPorMmX, double pxPorMmY, const QPointF& origen,
                             const std::optional<QPointF>& sitioFrame3) {
     // The frames on the board, in board millimetres.
-    colocar(frame2_, marcos.frame2, pxPorMmX, pxPorMmY);
+    colocar(frame2_, marcos.frame2, pxPorMmX, pxPorMmY, origen);
     printing::Marco datos = marcos.frame3;
     if (sitioFrame3) {
         datos.left = sitioFrame3->x();
         datos.top = sitioFrame3->y();
     }
-    colocar(frame3_, datos, pxPorMmX, pxPorMmY);
-    colocar(frame5_, marcos.frame5, pxPorMmX, pxPorMmY);
+    colocar(frame3_, datos, pxPorMmX, pxPorMmY, origen);
+    colocar(frame5_, marcos.frame5, pxPorMmX, pxPorMmY, origen);
     frame3_->setTitle(marcos.frame3.caption);
     frame5_->setTitle(marcos.frame5.caption);
     ponerTamanyo(frame3_, marcos.frame3.tamanyo, frame3_->font().bold());

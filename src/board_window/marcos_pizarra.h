@@ -35,10 +35,13 @@ public:
     explicit MarcosPizarra(QWidget* superficie);
 
     // Shows the frames as `marcos` holds them, at the board's scale (pixels per board
-    // millimetre). `sitioFrame3`, when set, is where the user has left `Frame3` on the board
-    // (millimetres); it stands instead of the frame's place in `marcos`.
-    void mostrar(const printing::MarcosDatos& marcos, double pxPorMmX, double pxPorMmY,
+    // millimetre), the board's origin at the pixel `origen` of the surface. `sitioFrame3`,
+    // when set, is where the user has left `Frame3` on the board (millimetres); it stands
+    // instead of the frame's place in `marcos`.
+    void mostrar(const printing::MarcosDatos& marcos, double pxPorMmX, double pxPorMmY, const QPointF& origen,
                  const std::optional<QPointF>& sitioFrame3);
+    // The board's origin moved on the surface by `d` pixels: the frames on the board follow.
+    void desplazar(const QPoint& d);
 
     QWidget* frame3() const;
     // The shown frame under a point of the drawing surface, nullptr when there is none.
@@ -47,7 +50,7 @@ public:
 private:
     QLabel* control(QWidget* padre, const QString& nombre);
     void colocar(QLabel* etiqueta, const printing::ControlMarco& c);
-    void colocar(QWidget* frame, const printing::Marco& m, double fx, double fy);
+    void colocar(QWidget* frame, const printing::Marco& m, double fx, double fy, const QPointF& origen);
 
     QFrame* frame2_;
     QGroupBox* frame3_;

@@ -1,5 +1,6 @@
 #include "board_window/opciones.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,12 +11,14 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -179,6 +182,8 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     grid_->setColumnCount(3);
+    // Tab leaves the list for the next control; the arrow keys choose its rows (eventFilter).
+    grid_->setTabKeyNavigation(false);
     gz->addWidget(grid_);
     principal->addWidget(zoom);
 
@@ -214,6 +219,11 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     auto* cerrar = new QPushButton(QStringLiteral("&Cerrar"), this);
     cerrar->setObjectName(QStringLiteral("Command1"));
     principal->addWidget(cerrar, 0, Qt::AlignRight);
+
+    // Tab follows the controls as they stand on the screen, left to right and top to bottom.
+    QWidget* orden[] = {archivar, imprimir, salir, auto_, copiar, borrar, insertar, centrar_, origen1_, origen2_,
+                        boton_zoom, escalar_, spin_arriba_, spin_abajo_, grid_, cerrar};
+    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
 
     ajustarTamanyo();
 
@@ -574,11 +584,16 @@ void Opciones::cargar_componentes() {
         for (int c = 0; c < 3; ++c) grid_->setItem(filas.size(), c, new QTableWidgetItem(QString()));
     });
     // A column narrower than its heading or its longest text widens to show it whole.
+    int ancho = 2 * grid_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
     for (int c = 0; c < 3; ++c) {
         const int disenyo = grid_->columnWidth(c);
         grid_->resizeColumnToContents(c);
         grid_->setColumnWidth(c, std::max(disenyo, grid_->columnWidth(c)));
+        ancho += grid_->columnWidth(c);
     }
+    // The list shows its columns whole, beside its scroll bar: the palette widens to hold it.
+    grid_->setMinimumWidth(ancho);
+    ajustarTamanyo();
 }
 
 void Opciones::Grid1_DblClick(int fila) {
@@ -686,11 +701,60 @@ void Opciones::refrescarControles() {
 
 // ---- events ----
 
+namespace {
+
+bool esIntro(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+// The keys that move through the rows of the component list.
+bool mueveFila(const QKeyEvent* k) {
+    switch (k->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+QAbstractButton* Opciones::botonDeAtajo(const QKeyEvent* k) const {
+    if (k->modifiers() != Qt::AltModifier) return nullptr;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(this) || !b->isEnabled()) continue;
+        if (QKeySequence::mnemonic(b->text()).matches(QKeySequence(k->keyCombination())) == QKeySequence::ExactMatch)
+            return b;
+    }
+    return nullptr;
+}
+
 bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
+    case QEvent::ShortcutOverride: {
+        // The palette's own accelerators ("&Cerrar") come before the main window's menus while
+        // the palette has the focus: the key is kept as a key press for the palette.
+        auto* k = static_cast<QKeyEvent*>(evento);
+        if (botonDeAtajo(k)) {
+            k->accept();
+            return true;
+        }
+        break;
+    }
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(evento);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (QAbstractButton* b = botonDeAtajo(k)) {
+            b->setFocus(Qt::ShortcutFocusReason);
+            b->animateClick();
+            return true;
+        }
+        if (objeto == grid_ && esIntro(k)) {
+            // Enter in the component list inserts the component chosen there.
+            Insertar_Click();
+            return true;
+        }
+        if (esIntro(k)) {
             focusNextChild();
             return true;
         }
@@ -698,11 +762,20 @@ bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
             perderActivacion();
             return true;
         }
+        if (objeto == grid_ && mueveFila(k) && k->modifiers() == Qt::NoModifier) {
+            // The list moves to its row, which is then chosen as a double click chooses it.
+            const int antes = grid_->currentRow();
+            static_cast<QObject*>(grid_)->event(k);
+            if (grid_->currentRow() >= 0 && grid_->currentRow() != antes) Grid1_DblClick(grid_->currentRow());
+            return true;
+        }
         if (objeto == escalar_) {
+            // Only digits are written into the zoom box; the keys that write nothing (Tab,
+            // the arrows, Backspace) do what they do.
             const QString t = k->text();
+            const bool escribe = !t.isEmpty() && t.at(0).isPrint();
             const bool digito = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
-            const bool retroceso = k->key() == Qt::Key_Backspace;
-            if (!t.isEmpty() && !digito && !retroceso) return true;
+            if (escribe && !digito) return true;
         }
         break;
     }
@@ -733,7 +806,10 @@ bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
 // is more.
 void Opciones::ajustarTamanyo() {
     const QSize disenyo(sheet::aPixeles(5670, this), sheet::aPixeles(5745, this, true));
-    if (layout()) layout()->invalidate();
+    // Measured afresh also before the window is first shown, when its controls do not yet
+    // pass a change of their size on to the layouts that hold them.
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
     setFixedSize(disenyo.expandedTo(layout() ? layout()->totalSizeHint() : sizeHint()));
 }
 
@@ -742,12 +818,9 @@ bool Opciones::event(QEvent* e) {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) ajustarTamanyo();
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     if (e->type() == QEvent::WindowDeactivate && !descargando_) perderActivacion();
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) {
-            perderActivacion();
-            return true;
-        }
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+        // Keys that reach the window itself: as its controls take them.
+        if (eventFilter(this, e)) return true;
     }
     return QWidget::event(e);
 }

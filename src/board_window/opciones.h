@@ -6,6 +6,11 @@
 // components of the current company with the information of the one chosen, and opens the
 // save dialog and the listings dialog.
 //
+// From the keyboard: Tab goes through its controls as they stand on the screen (and leaves the
+// component list, whose rows the arrow keys choose), Enter moves on as Tab does but in the
+// component list, where it inserts the component chosen, Escape hides the palette, and the
+// palette's own accelerator ("&Cerrar") comes before the main window's menus.
+//
 // Its values (company, project names, zoom pair, origin, switches, outline switch) live in
 // the program's state (board::EstadoPrograma); the palette shows them and runs the handlers
 // that the writes of some of them run (board::Paleta).
@@ -15,7 +20,9 @@
 
 #include "board/aplicacion.h"
 
+class QAbstractButton;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -126,6 +133,9 @@ private:
     void ponerDestinoVisible(bool visible);
     void mostrarImagen(const QString& ruta);
     void copiarOrigenAPizarra();
+    // The palette's button whose accelerator (Alt and the letter its caption marks) the key
+    // is; nullptr for any other key.
+    QAbstractButton* botonDeAtajo(const QKeyEvent* k) const;
 
     board::Aplicacion& app_;
     const ServiciosPizarra& servicios_;

@@ -1,5 +1,6 @@
 #include "board_window/pizarra.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QImageReader>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -164,13 +167,11 @@ QPixmap LienzoPizarra::imagen(const QString& ruta) {
 
 int LienzoPizarra::cajaEn(const QPoint& punto) const {
     const board::BoardModel& m = pizarra_.modelo_;
-    const double fx = pizarra_.pxPorMmX();
-    const double fy = pizarra_.pxPorMmY();
     const auto indices = m.indices_imagen();
     for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
         const board::Caja& c = m.imagen(*it);
         if (!c.visible) continue;
-        const QRectF r(c.left * fx, c.top * fy, c.width * fx, c.height * fy);
+        const QRectF r = pizarra_.enPixeles(c.left, c.top, c.width, c.height);
         if (r.contains(QPointF(punto) + QPointF(0.5, 0.5))) return *it;
     }
     return 0;
@@ -216,7 +217,7 @@ void LienzoPizarra::pintar(QPainter& p) {
     for (int i : m.indices_imagen()) {
         const board::Caja& c = m.imagen(i);
         if (!c.visible) continue;
-        const QRectF r(c.left * fx, c.top * fy, c.width * fx, c.height * fy);
+        const QRectF r = pizarra_.enPixeles(c.left, c.top, c.width, c.height);
         if (c.tiene_imagen()) {
             const QPixmap pm = imagen(c.imagen);
             if (!pm.isNull()) {
@@ -243,7 +244,7 @@ void LienzoPizarra::pintar(QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_Difference);
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(m.marco_x * fx, m.marco_y * fy, m.ancho_sel * fx, m.alto_sel * fy));
+        p.drawRect(pizarra_.enPixeles(m.marco_x, m.marco_y, m.ancho_sel, m.alto_sel));
         p.restore();
     }
     if (pizarra_.arrastre_) {
@@ -286,13 +287,20 @@ void LienzoPizarra::mousePressEvent(QMouseEvent* e) {
     Herramientas& h = pizarra_.herramientas();
     if (indice > 0) {
         const board::Caja& c = pizarra_.modelo_.imagen(indice);
-        const double x_px = punto.x() - c.left * pizarra_.pxPorMmX();
-        const double y_px = punto.y() - c.top * pizarra_.pxPorMmY();
+        const QPointF esquina = pizarra_.enPixeles(c.left, c.top);
+        const double x_px = punto.x() - esquina.x();
+        const double y_px = punto.y() - esquina.y();
         const double x = x_px * sheet::twipsPorPixel(this);
         const double y = y_px * sheet::twipsPorPixel(this, true);
         h.Imagen_MouseDown(pizarra_, indice, boton, shift, x, y);
     } else {
-        h.Form_MouseDown(pizarra_, boton, shift, punto.x() / pizarra_.pxPorMmX(), punto.y() / pizarra_.pxPorMmY());
+        // The window system tells every move of the mouse before a press where it moved to;
+        // here a press may come without one (the first after a pop-up menu closed, which took
+        // the moves meanwhile). The board takes the point from the move: a new annotation
+        // goes where the board was clicked.
+        if (ultimo_movimiento_ != punto) moverA(punto, 0, shift);
+        const QPointF mm = pizarra_.enMilimetros(punto);
+        h.Form_MouseDown(pizarra_, boton, shift, mm.x(), mm.y());
     }
     pizarra_.refrescar();
 }
@@ -338,16 +346,19 @@ void LienzoPizarra::mouseMoveEvent(QMouseEvent* e) {
         pizarra_.moverArrastre(e->globalPosition().toPoint());
         return;
     }
-    const QPoint punto = e->position().toPoint();
-    const int indice = cajaEn(punto);
-    const int botones = botonesDe(e->buttons());
-    const int shift = mascaraShift(e->modifiers());
-    if (indice > 0)
-        pizarra_.herramientas().Imagen_MouseMove(pizarra_, indice, botones, shift);
-    else
-        pizarra_.herramientas().Form_MouseMove(pizarra_, botones, shift, punto.x() / pizarra_.pxPorMmX(),
-                                                 punto.y() / pizarra_.pxPorMmY());
+    moverA(e->position().toPoint(), botonesDe(e->buttons()), mascaraShift(e->modifiers()));
     pizarra_.refrescar();
+}
+
+void LienzoPizarra::moverA(const QPoint& punto, int botones, int shift) {
+    ultimo_movimiento_ = punto;
+    const int indice = cajaEn(punto);
+    if (indice > 0) {
+        pizarra_.herramientas().Imagen_MouseMove(pizarra_, indice, botones, shift);
+    } else {
+        const QPointF mm = pizarra_.enMilimetros(punto);
+        pizarra_.herramientas().Form_MouseMove(pizarra_, botones, shift, mm.x(), mm.y());
+    }
 }
 
 // ---- Pizarra ----
@@ -364,6 +375,9 @@ Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herr
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Window);
+    // The focus that comes to the board goes to its drawing surface, which takes the board's
+    // keys, not to the scroll area around it.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     lienzo_ = new LienzoPizarra(*this);
     scroll_->setWidget(lienzo_);
     auto* capa = new QVBoxLayout(this);
@@ -385,6 +399,53 @@ Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herr
     // The printing frames, on the drawing surface; the data frame is dragged by the board.
     marcos_ = std::make_unique<MarcosPizarra>(lienzo_);
     marcos_->frame3()->installEventFilter(this);
+
+    // The keys of a document window: Ctrl+F4 closes the board, Ctrl+F6 and Ctrl+Shift+F6 go
+    // to the next and the previous board; the menu key and Shift+F10 open the board's pop-up
+    // menu, as a right click does.
+    auto tecla = [this](std::initializer_list<QKeySequence> teclas, std::function<void()> manejador) {
+        auto* a = new QAction(this);
+        if (teclas.size() == 1 && *teclas.begin() == QKeySequence(Qt::CTRL | Qt::Key_F4)) cerrar_con_tecla_ = a;
+        a->setShortcuts(QList<QKeySequence>(teclas));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, [this, manejador = std::move(manejador)] {
+            if (!cerrada_) manejador();
+        });
+        addAction(a);
+    };
+    tecla({QKeySequence(Qt::CTRL | Qt::Key_F4)}, [this] { cerrar(); });
+    tecla({QKeySequence(Qt::CTRL | Qt::Key_F6)}, [this] { activarOtra(1); });
+    tecla({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}, [this] { activarOtra(-1); });
+    tecla({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}, [this] { menuDesdeTeclado(); });
+}
+
+void Pizarra::activarOtra(int paso) {
+    const QList<board::VentanaPizarra*> lista = principal().pizarras();
+    const qsizetype aqui = lista.indexOf(this);
+    if (aqui < 0 || lista.size() < 2) return;
+    principal().activarPizarra(lista[(aqui + paso + lista.size()) % lista.size()]);
+}
+
+void Pizarra::menuDesdeTeclado() {
+    // The part of the surface in view.
+    const QRect vista(QPoint(scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()),
+                      scroll_->viewport()->size());
+    const QRect dentro = vista.adjusted(4, 4, -4, -4);
+    // Clear of the column and row read-out in the corner.
+    QPoint punto = dentro.topLeft() + QPoint(0, poner_xy_->sizeHint().height() + 4);
+    if (modelo_.elemento_sel > 0 && modelo_.existe_imagen(modelo_.elemento_sel)) {
+        // At the selected box, or as near it as the view goes.
+        const board::Caja& c = modelo_.imagen(modelo_.elemento_sel);
+        const QPoint centro = enPixeles(c.left, c.top, c.width, c.height).center().toPoint();
+        punto = QPoint(std::clamp(centro.x(), dentro.left(), std::max(dentro.left(), dentro.right())),
+                       std::clamp(centro.y(), dentro.top(), std::max(dentro.top(), dentro.bottom())));
+    }
+    // The menu opens at a point of the board as a right click there opens it: the point is the
+    // board's mouse point, where a new annotation goes.
+    lienzo_->moverA(punto, 0, 0);
+    ponerUltimoPuntoGlobal(lienzo_->mapToGlobal(punto));
+    refrescar();
+    principal().mostrarContext1(lienzo_->mapToGlobal(punto));
 }
 
 Pizarra::~Pizarra() {
@@ -406,6 +467,18 @@ bool Pizarra::estaActiva() const { return !cerrada_ && app_.principal().pizarraA
 
 double Pizarra::pxPorMmX() const { return std::max(1, logicalDpiX()) / 25.4; }
 double Pizarra::pxPorMmY() const { return std::max(1, logicalDpiY()) / 25.4; }
+
+QPointF Pizarra::enPixeles(double x, double y) const {
+    return QPointF(origen_.x() + x * pxPorMmX(), origen_.y() + y * pxPorMmY());
+}
+
+QRectF Pizarra::enPixeles(double left, double top, double width, double height) const {
+    return QRectF(enPixeles(left, top), QSizeF(width * pxPorMmX(), height * pxPorMmY()));
+}
+
+QPointF Pizarra::enMilimetros(const QPointF& punto) const {
+    return QPointF((punto.x() - origen_.x()) / pxPorMmX(), (punto.y() - origen_.y()) / pxPorMmY());
+}
 
 QMdiSubWindow* Pizarra::subventana() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
@@ -487,6 +560,17 @@ void Pizarra::seguirActivacion() {
     QMdiArea* area = sub->mdiArea();
     if (!area || area == area_) return;
     area_ = area;
+    // The child window closes itself on Ctrl+F4 while the focus is in it; the board's own key
+    // would take the same key at the same time, which then closes nothing.
+    for (QAction* a : sub->actions()) {
+        if (a != cerrar_con_tecla_ && a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4))) {
+            delete cerrar_con_tecla_;
+            cerrar_con_tecla_ = nullptr;
+            break;
+        }
+    }
+    // The board's keys also while the focus is on its child window's frame.
+    sub->addActions(actions());
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         // Losing the whole main window (another top-level window active) is no change of the
         // active board.
@@ -858,8 +942,6 @@ void Pizarra::sincronizarAnotaciones() {
             ++it;
         }
     }
-    const double fx = pxPorMmX();
-    const double fy = pxPorMmY();
     for (int i : indices) {
         board::Anotacion& a = modelo_.texto(i);
         if (!a.visible) continue;
@@ -869,7 +951,7 @@ void Pizarra::sincronizarAnotaciones() {
             editor->installEventFilter(this);
         }
         editor->ponerMarcoTamanyo(a.marco_tamanyo);
-        editor->setGeometry(QRectF(a.left * fx, a.top * fy, a.width * fx, a.height * fy).toRect());
+        editor->setGeometry(enPixeles(a.left, a.top, a.width, a.height).toRect());
         QFont f(a.fuente);
         f.setPointSizeF(a.tamanyo > 0 ? a.tamanyo : 10);
         f.setBold(a.negrita);
@@ -879,9 +961,40 @@ void Pizarra::sincronizarAnotaciones() {
         pal.setColor(QPalette::Base, colorDe(a.color_fondo, palette()));
         pal.setColor(QPalette::Text, colorDe(a.color_texto, palette()));
         editor->setPalette(pal);
-        if (editor->toPlainText() != a.texto) editor->setPlainText(a.texto);
+        editor->ponerTexto(a.texto);
         editor->show();
     }
+}
+
+// The part of the board its shown boxes and annotations take, millimetres, with the board's
+// origin in it.
+QRectF Pizarra::extension() const {
+    double izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+    auto incluir = [&](double left, double top, double width, double height) {
+        izquierda = std::min(izquierda, left);
+        arriba = std::min(arriba, top);
+        derecha = std::max(derecha, left + width);
+        abajo = std::max(abajo, top + height);
+    };
+    for (int i : modelo_.indices_imagen()) {
+        const board::Caja& c = modelo_.imagen(i);
+        if (c.visible) incluir(c.left, c.top, c.width, c.height);
+    }
+    for (int i : modelo_.indices_texto()) {
+        const board::Anotacion& a = modelo_.texto(i);
+        if (a.visible) incluir(a.left, a.top, a.width, a.height);
+    }
+    return QRectF(QPointF(izquierda, arriba), QPointF(derecha, abajo));
+}
+
+void Pizarra::colocarOrigen() {
+    const QRectF e = extension();
+    const QPoint nuevo(int(std::ceil(-e.left() * pxPorMmX())), int(std::ceil(-e.top() * pxPorMmY())));
+    if (nuevo == origen_) return;
+    const QPoint d = nuevo - origen_;
+    origen_ = nuevo;
+    marcos_->desplazar(d);
+    desplazar_vista_ += d;
 }
 
 void Pizarra::refrescar() {
@@ -895,27 +1008,34 @@ void Pizarra::refrescar() {
     refrescando_ = true;
     do {
         otra_vez_ = false;
+        colocarOrigen();
         sincronizarAnotaciones();
     } while (otra_vez_ && !cerrada_);
     refrescando_ = false;
-    const double fx = pxPorMmX();
-    const double fy = pxPorMmY();
-    double ancho = 0, alto = 0;
-    for (int i : modelo_.indices_imagen()) {
-        const board::Caja& c = modelo_.imagen(i);
-        if (!c.visible) continue;
-        ancho = std::max(ancho, (c.left + c.width) * fx);
-        alto = std::max(alto, (c.top + c.height) * fy);
-    }
-    for (int i : modelo_.indices_texto()) {
-        const board::Anotacion& a = modelo_.texto(i);
-        if (!a.visible) continue;
-        ancho = std::max(ancho, (a.left + a.width) * fx);
-        alto = std::max(alto, (a.top + a.height) * fy);
-    }
+    // The surface holds every element, and the board from its origin over the whole window
+    // (what the scroll bars leave of it): a bar needed one way brings no bar the other way by
+    // itself, and the view can stay on the part of the board it showed.
+    const QRectF e = extension();
+    const QPointF abajo_derecha = enPixeles(e.right(), e.bottom());
+    const QSize contenido(int(std::ceil(abajo_derecha.x())) + 1, int(std::ceil(abajo_derecha.y())) + 1);
     const QSize v = size();
-    const QSize tamanyo(std::max(v.width(), int(std::ceil(ancho)) + 1), std::max(v.height(), int(std::ceil(alto)) + 1));
+    const int barra = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    bool vertical = contenido.height() > v.height() || origen_.y() > 0;
+    const bool horizontal = contenido.width() > v.width() - (vertical ? barra : 0) || origen_.x() > 0;
+    if (horizontal) vertical = vertical || contenido.height() > v.height() - barra;
+    const QSize tamanyo(std::max(contenido.width(), origen_.x() + v.width() - (vertical ? barra : 0)),
+                        std::max(contenido.height(), origen_.y() + v.height() - (horizontal ? barra : 0)));
     if (lienzo_->size() != tamanyo) lienzo_->resize(tamanyo);
+    if (!desplazar_vista_.isNull()) {
+        // The origin moved on the surface: the view follows it, so that the part of the board
+        // shown stays where it was and what was added above or left of it lies beyond the
+        // scroll bars.
+        QScrollBar* h = scroll_->horizontalScrollBar();
+        QScrollBar* w = scroll_->verticalScrollBar();
+        h->setValue(h->value() + desplazar_vista_.x());
+        w->setValue(w->value() + desplazar_vista_.y());
+        desplazar_vista_ = QPoint();
+    }
     lienzo_->update();
 }
 
@@ -961,7 +1081,8 @@ void Pizarra::terminarArrastre(const QPoint& global) {
     if (QWidget* frame = marcos_->frameEn(punto)) {
         if (frame != marcos_->frame3()) return;
         QPointer<Pizarra> viva(this);
-        herramientas_.Frame3_DragDrop(*this, origen, punto.x() / pxPorMmX(), punto.y() / pxPorMmY());
+        const QPointF mm = enMilimetros(punto);
+        herramientas_.Frame3_DragDrop(*this, origen, mm.x(), mm.y());
         if (viva) refrescar();
         return;
     }
@@ -969,7 +1090,8 @@ void Pizarra::terminarArrastre(const QPoint& global) {
     for (const auto& [i, editor] : cuadros_)
         if (!editor->isHidden() && editor->geometry().contains(punto)) return;
     QPointer<Pizarra> viva(this);
-    herramientas_.Form_DragDrop(*this, origen, punto.x() / pxPorMmX(), punto.y() / pxPorMmY());
+    const QPointF mm = enMilimetros(punto);
+    herramientas_.Form_DragDrop(*this, origen, mm.x(), mm.y());
     if (viva) refrescar();
 }
 
@@ -987,7 +1109,7 @@ QString Pizarra::lecturaXy() const { return poner_xy_->text(); }
 // ---- the printing frames ----
 
 void Pizarra::mostrar_marcos(const printing::MarcosDatos& marcos) {
-    marcos_->mostrar(marcos, pxPorMmX(), pxPorMmY(), sitio_frame3_);
+    marcos_->mostrar(marcos, pxPorMmX(), pxPorMmY(), origen_, sitio_frame3_);
     ponerImprimiendo(marcos.imprimiendo());
 }
 
@@ -1007,7 +1129,7 @@ QWidget* Pizarra::marcoDatos() const { return marcos_->frame3(); }
 
 void Pizarra::moverMarcoDatos(double left, double top) {
     sitio_frame3_ = QPointF(left, top);
-    marcos_->frame3()->move(QPointF(left * pxPorMmX(), top * pxPorMmY()).toPoint());
+    marcos_->frame3()->move(enPixeles(left, top).toPoint());
 }
 
 // A press on the data frame begins its drag; the moves and the release that follow come to

@@ -4,6 +4,10 @@
 // millimetres, scrolled where the board is larger than the window), keeps the board's own
 // state, and obeys the board commands written into its hidden command box `Actuar`.
 //
+// Keys of a document window: Ctrl+F4 closes the board (through its close question), Ctrl+F6
+// and Ctrl+Shift+F6 go to the next and previous board, the menu key and Shift+F10 open the
+// board's pop-up menu at the selected box or the corner of the part in view.
+//
 // Other windows drive a board only through its channels: the command box (a write runs the
 // command inside the write when the text changes), the hidden buttons Command1 to Command13,
 // and the hidden boxes of its model (BoardModel), which they write directly.
@@ -35,6 +39,7 @@
 #include "board_window/herramientas.h"
 #include "printing/imprimir_esquema.h"
 
+class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -93,6 +98,9 @@ public:
     // The picture of a box's bitmap file (kept once loaded); a null pixmap when the file
     // holds no picture.
     QPixmap imagen(const QString& ruta);
+    // The mouse moved to a point of the surface (pixels), the buttons and keys held as the
+    // board's handlers take them.
+    void moverA(const QPoint& punto, int botones, int shift);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -113,6 +121,8 @@ private:
     // Element that the first press of a double click went to; the double click is its own,
     // even when the click in between has moved a box under the mouse.
     int primera_pulsada_ = -1;
+    // Where the last move of the mouse over the surface went.
+    std::optional<QPoint> ultimo_movimiento_;
 };
 
 class Pizarra : public QWidget, public board::VentanaPizarra, public printing::VistaMarcos {
@@ -149,6 +159,13 @@ public:
     // changes. The board must already be one of the area's child windows.
     void seguirActivacion();
 
+    // The next board (paso 1) or the previous one (-1) of the main window becomes the active
+    // one (Ctrl+F6, Ctrl+Shift+F6).
+    void activarOtra(int paso);
+    // The board's pop-up menu opened from the keyboard: at the selected box, else at the
+    // upper-left corner of the part of the board in view; that point becomes the board's
+    // mouse point.
+    void menuDesdeTeclado();
     // `mostrar_opciones`: opens the palette for this board (hidden button Command1).
     void mostrar_opciones();
     // `form_dblclick`: the technical data (double click on the empty board, command 99).
@@ -209,6 +226,15 @@ public:
     // Millimetres of the board to pixels of the screen and back.
     double pxPorMmX() const;
     double pxPorMmY() const;
+    // A point or a rectangle of the board (millimetres) on the drawing surface (pixels), and a
+    // point of the surface on the board. The surface reaches every box and annotation: when one
+    // lies left of or above the board's origin (a layout anchored at the window's foot puts
+    // tall columns above it), the origin moves into the surface by as much (origenLienzo).
+    QPointF enPixeles(double x, double y) const;
+    QRectF enPixeles(double left, double top, double width, double height) const;
+    QPointF enMilimetros(const QPointF& punto) const;
+    // The pixel of the surface where the board's origin stands.
+    QPoint origenLienzo() const { return origen_; }
     // The annotation editor of annotation `indice`, nullptr when it is not shown.
     QPlainTextEdit* cuadroTexto(int indice) const;
     // Where the mouse button went down last, on the screen.
@@ -251,6 +277,10 @@ private:
     void orden_zoom();
 
     void actualizarMedidas();
+    // Where the board's origin must stand on the surface for every element to lie on it; the
+    // view keeps showing the same part of the board when it moves.
+    void colocarOrigen();
+    QRectF extension() const;
     bool eventoMarcoDatos(QEvent* evento);
     void mostrarBotonesAlinear(bool visibles);
     void sincronizarAnotaciones();
@@ -272,6 +302,9 @@ private:
     std::optional<QPointF> sitio_frame3_;   // where the user left the data frame, board mm
     std::optional<Arrastrado> arrastre_;
     QPoint punto_arrastre_;    // the pointer during a drag, on the drawing surface
+    QAction* cerrar_con_tecla_ = nullptr;   // the board's own Ctrl+F4, outside a child window
+    QPoint origen_;            // the board's origin on the drawing surface, pixels
+    QPoint desplazar_vista_;   // how far the view must follow the origin at the next refresh
     bool refrescando_ = false;
     bool otra_vez_ = false;
     QPointer<QMdiArea> area_;

@@ -98,13 +98,14 @@ void lstZoom_Click(board::Aplicacion& app) {
     if (!p) return;
     try {
         const QString texto = pr.textoZoom();
-        if (!texto.isEmpty()) {
-            const double zoom = text::val(texto);
-            // A zoom of 10 or less would draw every box with no size (or a negative one).
-            if (zoom <= 10) {
+        if (!texto.trimmed().isEmpty()) {
+            // A zoom of 10 or less would draw every box with no size (or a negative one); a
+            // text that is not a whole number of at most three digits is no zoom either.
+            if (!board::zoom_valido(texto)) {
                 prompts::aviso(kZoomDemasiadoPequenyo);
                 return;
             }
+            const double zoom = text::val(texto);
             p->modelo().v_zoom_old = p->modelo().v_zoom;
             p->modelo().v_zoom = board::texto_de(zoom);
             e.escalar = board::texto_de(zoom);
@@ -114,6 +115,17 @@ void lstZoom_Click(board::Aplicacion& app) {
         e.escalar_old = e.escalar;
     } catch (const std::exception&) {
     }
+}
+
+void lstZoom_Intro(board::Aplicacion& app) {
+    auto& pr = app.principal();
+    if (!pr.pizarraActiva()) return;
+    // Enter asks for the zoom typed: an empty box holds none.
+    if (pr.textoZoom().trimmed().isEmpty()) {
+        prompts::aviso(kZoomDemasiadoPequenyo);
+        return;
+    }
+    lstZoom_Click(app);
 }
 
 void btnCentrar_Click(board::Aplicacion& app, bool valor) {

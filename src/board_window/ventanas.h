@@ -76,8 +76,12 @@ private:
 
 // Zoom list `lstZoom` (also called by the design dialog): the list's zoom into the active
 // board and the palette, then command 10. Nothing without an active board; a zoom of 10 or
-// less is refused with a message.
+// less, above 999 or not a number is refused with a message.
 void lstZoom_Click(board::Aplicacion& app);
+// Enter in the zoom list's box: the zoom typed there is applied as a pick applies it; an empty
+// box, or a text that is no zoom, is refused with the zoom message. Nothing without an active
+// board.
+void lstZoom_Intro(board::Aplicacion& app);
 // Centre switch `btnCentrar` after its value changed: with a board open, the palette's
 // Centrar switch takes the value.
 void btnCentrar_Click(board::Aplicacion& app, bool valor);

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/sheet/sheet.h"
+#include "platform/text/lineas.h"
 #include "platform/text/numeros.h"
 #include "printing/datos_tecnicos.h"
 #include "printing/sitio_en_hoja.h"
@@ -486,20 +487,12 @@ void formatotexto2(sheet::Sheet& objeto, const QString& texto, double numx, doub
 void formatotexto(sheet::Sheet& objeto, const QString& texto, double numx, double numy, double limit) {
     Q_UNUSED(numy);
     Q_UNUSED(limit);
-    if (texto.isEmpty()) return;
-    QString copia = texto;
-    if (!copia.endsWith(QLatin1Char('\n'))) copia += QStringLiteral("\r\r");
-    qsizetype p = 0, s = 0;
-    while (p < copia.size()) {
-        if (copia.at(p) == QLatin1Char('\r')) {
-            const QString pieza = copia.mid(s, p - s);
-            p += 2;
-            s = p;
-            objeto.setCurrentX(simple(numx));
-            objeto.print(pieza);
-        } else {
-            ++p;
-        }
+    // Each line at the left edge given: the printer leaves its x at the page's edge after a
+    // line. A text typed into an annotation breaks its lines with CR LF; one stored with LF
+    // or CR alone prints its lines all the same.
+    for (const QString& linea : text::lineas(texto)) {
+        objeto.setCurrentX(simple(numx));
+        objeto.print(linea);
     }
 }
 

@@ -70,9 +70,8 @@ QString unapalabra(QString& texto);
 // starting at x = `numx`; the first line at the current y. `numy` is not used.
 void formatotexto2(sheet::Sheet& objeto, const QString& texto, double numx, double numy, double limit);
 // Prints `texto` line by line, each line starting at x = `numx` and the first at the current
-// y. Lines end at a carriage return; the character after it (the line feed of the pair) is
-// skipped whatever it is. A text that does not end in a line feed prints its last line too;
-// one that does gives no empty line at the end. `numy` and `limit` are not used.
+// y. A line ends at CR LF, at LF alone or at CR alone (text::lineas); a break at the end of
+// the text gives no empty line after the last. `numy` and `limit` are not used.
 void formatotexto(sheet::Sheet& objeto, const QString& texto, double numx, double numy, double limit);
 
 }  // namespace printing

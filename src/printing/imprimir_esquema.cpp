@@ -87,24 +87,33 @@ void pausa() {
     for (int i = 0; i < kPasesPausa; ++i) QCoreApplication::processEvents();
 }
 
-// The sheet on the program's printer. Every failure is reported; a PDF file is named.
-void imprimir_en_impresora(const HojaPizarra& hoja, const QString& nombre) {
+// The sheet on the program's printer. Answers what the user is told of it: the failure, or
+// the PDF file written; nothing for a sheet sent to a printer.
+QString imprimir_en_impresora(const HojaPizarra& hoja, const QString& nombre) {
     sheet::ponerOrientacion(hoja.orientacion_vertical == 1 ? 1 : 2);
     QPrinter printer(QPrinter::HighResolution);
     QString ruta, error;
-    if (!sheet::prepararImpresora(printer, nombre, &ruta, &error)) {
-        prompts::aviso(QStringLiteral("Error : ") +
-                       (error.isEmpty() ? QStringLiteral("No se ha podido preparar la impresora.") : error));
-        return;
-    }
+    if (!sheet::prepararImpresora(printer, nombre, &ruta, &error))
+        return QStringLiteral("Error : ") +
+               (error.isEmpty() ? QStringLiteral("No se ha podido preparar la impresora.") : error);
     sheet::PrinterSheet pagina(printer);
     imprimir_hoja(pagina, hoja);
-    if (pagina.failed()) {
-        prompts::aviso(QStringLiteral("Error : ") + pagina.error());
-        return;
-    }
-    if (!ruta.isEmpty()) prompts::aviso(texto_pdf_guardado(ruta));
+    if (pagina.failed()) return QStringLiteral("Error : ") + pagina.error();
+    return ruta.isEmpty() ? QString() : texto_pdf_guardado(ruta);
 }
+
+// What the run has to tell of the sheet, told when the run ends: by then the board window
+// stands as it was again, not in the normal state the sheet was printed in.
+class AvisoAlFinal {
+public:
+    AvisoAlFinal() = default;
+    ~AvisoAlFinal() {
+        if (!texto.isEmpty()) prompts::aviso(texto);
+    }
+    AvisoAlFinal(const AvisoAlFinal&) = delete;
+    AvisoAlFinal& operator=(const AvisoAlFinal&) = delete;
+    QString texto;
+};
 
 // Each step that fails is passed over and the run goes on.
 using pasos::saltando;
@@ -122,6 +131,7 @@ bool imprimir_esquema(board::VentanaPizarra& ventana, board::EstadoPrograma& est
     BoardModel& p = ventana.modelo();
     // A second command "4" sent while this board prints (from a pause) does nothing.
     if (imprimiendo(p)) return false;
+    AvisoAlFinal aviso;   // told after the board stops printing
     const Impresion impresion(&p);
 
     // The board may close whenever events run (question, file dialog, pauses): from then on
@@ -167,7 +177,7 @@ bool imprimir_esquema(board::VentanaPizarra& ventana, board::EstadoPrograma& est
         QString nombre = estado.nom_archivo().trimmed();
         if (nombre.isEmpty()) nombre = p.caption.trimmed();
         if (nombre.isEmpty()) nombre = QStringLiteral("Pizarra");
-        saltando([&] { imprimir_en_impresora(hoja, nombre); });
+        saltando([&] { aviso.texto = imprimir_en_impresora(hoja, nombre); });
         if (!abierta()) return false;
 
         // 5. First pause.

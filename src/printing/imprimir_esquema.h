@@ -12,7 +12,8 @@
 //     on the program's current printer (sheet/printers.h) in the orientation of
 //     `orientacion_vertical`; a printer that cannot be started or a sheet that cannot be
 //     finished is reported in an OK box ("Error : " and the reason); a sheet written to a
-//     PDF file is reported with the file's path;
+//     PDF file is reported with the file's path; both once the run has ended, the board
+//     window put back as it was;
 //  5. a pause lets pending events run, then the status line reads "Imprimiendo la me" with
 //     the wait suffix;
 //  6. the board window is put back: the frames' places and font sizes as laid out, its boxes

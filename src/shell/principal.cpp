@@ -1,5 +1,6 @@
 #include "shell/principal.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,8 +13,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,19 +38,74 @@ namespace shell {
 
 namespace {
 
-// Swallows Enter and Return in the box it watches.
+// Swallows Enter and Return in the box it watches; `alIntro`, when given, is what they do there.
 class SinIntro : public QObject {
 public:
-    using QObject::QObject;
+    explicit SinIntro(QObject* padre, std::function<void()> alIntro = {})
+        : QObject(padre), alIntro_(std::move(alIntro)) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent*>(e)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return true;
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                if (alIntro_) alIntro_();
+                return true;
+            }
         }
         return QObject::eventFilter(o, e);
     }
+
+private:
+    std::function<void()> alIntro_;
+};
+
+// Runs a list's command only when the user picks an entry from its open drop-down: a click on
+// an entry, or Enter on the entry reached with the arrow keys. QComboBox says `activated` on
+// other occasions too: when its box loses the focus holding the text of an entry (a click on
+// the board, a menu opened), and when an arrow key or the wheel steps through the closed list.
+// None of those is a pick, and none runs the command.
+class EleccionDeLista : public QObject {
+public:
+    EleccionDeLista(QComboBox* lista, std::function<void()> alElegir)
+        : QObject(lista), lista_(lista), alElegir_(std::move(alElegir)) {
+        // The drop-down installs its own filters on its list when it is made (by view());
+        // installed after them, these see each event first.
+        lista->view()->installEventFilter(this);
+        lista->view()->viewport()->installEventFilter(this);
+        connect(lista, &QComboBox::activated, this, [this] {
+            if (!eleccion_) return;
+            eleccion_ = false;
+            alElegir_();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        QAbstractItemView* vista = lista_->view();
+        if (!vista->isVisible()) return false;
+        bool elige = false;
+        if (e->type() == QEvent::MouseButtonRelease && o == vista->viewport()) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            elige = m->button() == Qt::LeftButton && vista->indexAt(m->position().toPoint()).isValid();
+        } else if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) && o == vista) {
+            // The drop-down takes Enter as it comes in, as a shortcut override.
+            const int tecla = static_cast<QKeyEvent*>(e)->key();
+            elige = (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && vista->currentIndex().isValid();
+        }
+        if (elige) {
+            // The drop-down answers this event with `activated` before it returns; whatever it
+            // makes of it, the mark lasts no longer.
+            eleccion_ = true;
+            QTimer::singleShot(0, this, [this] { eleccion_ = false; });
+        }
+        return false;
+    }
+
+private:
+    QComboBox* lista_;
+    std::function<void()> alElegir_;
+    bool eleccion_ = false;
 };
 
 struct Boton {
@@ -121,6 +179,10 @@ Principal::Principal(board::Aplicacion& app, Ventanas& ventanas, QWidget* parent
     capas->setSpacing(0);
     mdi_ = new QMdiArea(centro);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
+    // Boards left partly or wholly outside the area (tiled in a larger main window, then the
+    // main window made smaller) stay within reach of its scroll bars.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     capas->addWidget(mdi_, 1);
     setCentralWidget(centro);
 
@@ -205,11 +267,15 @@ void Principal::crearToolbar() {
             lstComponentes_->setEditable(true);
             lstComponentes_->setInsertPolicy(QComboBox::NoInsert);
             lstComponentes_->setFixedWidth(sheet::aPixeles(2040, this));
-            connect(lstComponentes_, &QComboBox::activated, this, [this] { protegido([this] { lstComponentes_Click(); }); });
-            // Only a choice from the list inserts its component: the list holds the main
+            // Only a pick from the list inserts its component: the list holds the main
             // window's focus while no board is open, and an Enter landing there (the end of a
-            // keystroke meant for a dialog or a menu) must not make a board with a box in it.
-            lstComponentes_->lineEdit()->installEventFilter(new SinIntro(lstComponentes_));
+            // keystroke meant for a dialog or a menu), or the focus leaving it, must not make a
+            // board with a box in it.
+            new EleccionDeLista(lstComponentes_, [this] { protegido([this] { lstComponentes_Click(); }); });
+            // The keys come to the list, which hands them to its box.
+            auto* sinIntro = new SinIntro(lstComponentes_);
+            lstComponentes_->installEventFilter(sinIntro);
+            lstComponentes_->lineEdit()->installEventFilter(sinIntro);
             toolbar1_->addWidget(lstComponentes_);
 
             btnCentrar_ = new QToolButton(toolbar1_);
@@ -234,7 +300,12 @@ void Principal::crearToolbar() {
             lstZoom_->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,3}")), lstZoom_));
             lstZoom_->setFixedWidth(sheet::aPixeles(795, this));
-            connect(lstZoom_, &QComboBox::activated, this, [this] { protegido([this] { lstZoom_Click(); }); });
+            // A pick from the list applies its zoom, and so does Enter on a zoom typed there;
+            // leaving the box applies nothing.
+            new EleccionDeLista(lstZoom_, [this] { protegido([this] { lstZoom_Click(); }); });
+            auto* intro = new SinIntro(lstZoom_, [this] { protegido([this] { board_window::lstZoom_Intro(app_); }); });
+            lstZoom_->installEventFilter(intro);
+            lstZoom_->lineEdit()->installEventFilter(intro);
             toolbar1_->addWidget(lstZoom_);
             toolbar1_->addSeparator();
         }

@@ -2,9 +2,19 @@
 // deletion, the in-use marks of each board, and what pressing an annotation, its focus, its
 // sizing border and its keys do.
 
+#include <QFontDatabase>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "board_window/cuadro_texto.h"
+#include "common/pdf.h"
+#include "platform/prompts/dialogo_fuente.h"
+#include "platform/prompts/qt_prompts.h"
+#include "platform/sheet/system_printers.h"
+#include "printing/imprimir_esquema.h"
+#include "printing/marcos_datos.h"
 #include "prueba_herramientas.h"
 
 namespace bw_test {
@@ -151,6 +161,52 @@ TEST_F(Anotaciones, LaFuente) {
 
 // The font dialog is given the annotation's text colour and gives back the colour chosen with the
 // font; the annotation shows it.
+// The font dialog opens on the annotation's own font: a new annotation is Arial 10 bold, and
+// the dialog shows its face (Liberation Sans, Arial's metric twin, where Arial is not
+// installed) in bold. A change of size keeps the bold and the stored name "Arial".
+TEST_F(Anotaciones, ElDialogoDeFuenteAbreEnSuFuenteYConservaNegritaYNombre) {
+    nueva(p, 10, 10);
+    h().Text1_MouseDown(*p, 1, 1, 0, 0, 0);
+    p->modelo().guardado = true;
+    prompts::QtPrompts qt;
+    prompts::setCurrent(&qt);
+    QString cara, estilo, tamanyo;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<prompts::DialogoFuente*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QList<QLineEdit*> solo_lectura;
+        QLineEdit* caja_tamanyo = nullptr;
+        for (QLineEdit* e : d->findChildren<QLineEdit*>()) {
+            if (e->isReadOnly()) solo_lectura << e;
+            else if (e->validator() && !caja_tamanyo) caja_tamanyo = e;
+        }
+        if (solo_lectura.size() >= 2 && caja_tamanyo) {
+            cara = solo_lectura[0]->text();
+            estilo = solo_lectura[1]->text();
+            tamanyo = caja_tamanyo->text();
+            // The user types another size and accepts.
+            caja_tamanyo->setFocus();
+            caja_tamanyo->selectAll();
+            tecla(caja_tamanyo, Qt::Key_1, Qt::NoModifier, "1");
+            tecla(caja_tamanyo, Qt::Key_4, Qt::NoModifier, "4");
+        }
+        d->aceptar()->click();
+    });
+    p->pulsarCommand(3);
+    prompts::setCurrent(&prompts);
+
+    EXPECT_EQ(cara, QFontDatabase::hasFamily(QStringLiteral("Arial")) ? QStringLiteral("Arial")
+                                                                        : QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(estilo, QStringLiteral("Bold"));
+    EXPECT_EQ(tamanyo, QStringLiteral("10"));
+    const board::Anotacion& a = p->modelo().texto(1);
+    EXPECT_TRUE(a.negrita);
+    EXPECT_FALSE(a.cursiva);
+    EXPECT_EQ(a.fuente, QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(a.tamanyo, 14);
+    EXPECT_TRUE(editor(p, 1)->font().bold());
+}
+
 TEST_F(Anotaciones, LaFuenteEligeTambienElColorDelTexto) {
     nueva(p, 10, 10);
     h().Text1_MouseDown(*p, 1, 1, 0, 0, 0);
@@ -390,7 +446,7 @@ TEST_F(Anotaciones, IntroLaHaceMasAlta) {
     tecla(e, Qt::Key_Return, Qt::NoModifier, "\r");
     tecla(e, Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_DOUBLE_EQ(p->modelo().texto(1).height, 22);
-    EXPECT_EQ(p->modelo().texto(1).texto, QStringLiteral("a\n\n"));
+    EXPECT_EQ(p->modelo().texto(1).texto, QStringLiteral("a\r\n\r\n"));
     tecla(e, Qt::Key_B, Qt::NoModifier, "b");
     EXPECT_DOUBLE_EQ(p->modelo().texto(1).height, 22);
 }
@@ -405,6 +461,119 @@ TEST_F(Anotaciones, EscribirCambiaLaPizarra) {
     EXPECT_TRUE(p->modelo().guardado);
     tecla(editor(p, 1), Qt::Key_X, Qt::NoModifier, "x");
     EXPECT_FALSE(p->modelo().guardado);
+}
+
+// Lines typed into an annotation are kept apart by CR LF, as the project stores them, and the
+// printout prints each line, also the last of a text that ends with Enter.
+TEST_F(Anotaciones, LasLineasEscritasSeGuardanConCrLfYSeImprimenUnaAUna) {
+    if (!testing_support::hayPdftotext()) GTEST_SKIP() << "pdftotext no está instalado";
+    sheet::sustituirListaSistema(sheet::ListaImpresoras{{}, {}});
+    testing_support::TempFolder salida;
+    const struct {
+        const char* escrito;   // "\r" is Enter
+        const char* guardado;
+        QStringList impresas;
+    } casos[] = {
+        {"Hola\rMundo", "Hola\r\nMundo", {"Hola", "Mundo"}},
+        {"Hola\r", "Hola\r\n", {"Hola"}},
+        {"Uno\r\rTres", "Uno\r\n\r\nTres", {"Uno", "Tres"}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardado);
+        Pizarra* q = pizarra();
+        const int i = nueva(q, 20, 40);
+        q->refrescar();
+        CuadroTexto* e = editor(q, i);
+        ASSERT_NE(e, nullptr);
+        e->setFocus(Qt::MouseFocusReason);
+        for (QChar ch : QString::fromUtf8(c.escrito)) {
+            if (ch == QLatin1Char('\r'))
+                tecla(e, Qt::Key_Return, Qt::NoModifier, "\r");
+            else
+                tecla(e, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+        }
+        EXPECT_EQ(q->modelo().texto(i).texto, QString::fromUtf8(c.guardado));
+
+        const QString fichero = salida.file(QStringLiteral("nota%1.pdf").arg(++n));
+        prompts.clear();
+        prompts.answer(prompts::Button::Yes);
+        prompts.answerFile(fichero);
+        printing::MarcosDatos marcos;
+        printing::imprimir_esquema(*q, app, marcos, q);
+        const auto palabras = testing_support::palabrasPdf(fichero);
+        std::optional<testing_support::PalabraPdf> anterior;
+        for (const QString& linea : c.impresas) {
+            const auto w = testing_support::palabraPdf(palabras, linea);
+            ASSERT_TRUE(w) << linea.toStdString() << " | " << testing_support::textoPdf(fichero).toStdString();
+            if (anterior) {
+                EXPECT_NEAR(w->x, anterior->x, 0.5) << "every line starts at the same left edge";
+                EXPECT_GT(w->y, anterior->y) << "each line below the one before";
+            }
+            anterior = w;
+        }
+        EXPECT_FALSE(testing_support::palabraPdf(palabras, c.impresas.join(QString())) && c.impresas.size() > 1);
+        q->modelo().guardado = true;
+        q->cerrar();
+    }
+    sheet::sustituirListaSistema(std::nullopt);
+}
+
+// A text stored with CR LF, as a project holds it, or with LF or CR alone, as older ones may,
+// shows its lines and leaves the board unchanged: a board just loaded closes without the
+// question.
+TEST_F(Anotaciones, UnTextoGuardadoSeMuestraSinCambiarLaPizarra) {
+    const struct {
+        const char* guardado;
+        const char* mostrado;
+    } casos[] = {
+        {"Hola\r\nMundo", "Hola\nMundo"},
+        {"Hola\nMundo", "Hola\nMundo"},
+        {"Hola\rMundo", "Hola\nMundo"},
+        {"Hola\r\n", "Hola\n"},
+        {"Uno\r\n\r\nTres", "Uno\n\nTres"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardado);
+        Pizarra* q = pizarra();
+        // As the project load makes it.
+        board::BoardModel& m = q->modelo();
+        board::Anotacion& a = m.crear_texto(1);
+        a.left = 10;
+        a.top = 10;
+        a.width = 48;
+        a.height = 20;
+        a.fuente = QStringLiteral("Arial");
+        a.tamanyo = 10;
+        a.texto = QString::fromUtf8(c.guardado);
+        a.visible = true;
+        m.cuadros_usados(1) = 1;
+        m.guardado = true;
+        q->refrescar();
+        ASSERT_NE(editor(q, 1), nullptr);
+        EXPECT_EQ(editor(q, 1)->toPlainText(), QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(m.texto(1).texto, QString::fromUtf8(c.guardado));
+        EXPECT_TRUE(m.guardado);
+        prompts.clear();
+        EXPECT_TRUE(q->cerrar());
+        EXPECT_TRUE(prompts.questions().isEmpty());
+    }
+
+    // Typed into afterwards, the whole text is kept with CR LF.
+    Pizarra* q = pizarra();
+    board::Anotacion& a = q->modelo().crear_texto(1);
+    a.width = 48;
+    a.height = 20;
+    a.texto = QStringLiteral("Hola\nMundo");
+    a.visible = true;
+    q->modelo().guardado = true;
+    q->refrescar();
+    CuadroTexto* e = editor(q, 1);
+    e->setFocus(Qt::MouseFocusReason);
+    e->moveCursor(QTextCursor::End);
+    tecla(e, Qt::Key_Exclam, Qt::NoModifier, "!");
+    EXPECT_EQ(q->modelo().texto(1).texto, QStringLiteral("Hola\r\nMundo!"));
+    EXPECT_FALSE(q->modelo().guardado);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "board_window/entrada.h"
 #include "board_window/textos.h"
 #include "common/colocacion.h"
+#include "common/eventos.h"
 #include "common/rotulos.h"
 #include "prueba_ventanas.h"
 
@@ -391,6 +393,25 @@ TEST_F(Paleta, LasColumnasDeLaListaMuestranSusTextosEnteros) {
     }
 }
 
+// The component list shows each of its columns whole in the palette, the description
+// included, with no need to scroll sideways.
+TEST_F(Paleta, LaListaDeComponentesCabeEnteraEnLaPaleta) {
+    const QTableWidget* g = paleta().rejilla();
+    for (const char* cia : {"ENX", "OLV", "IBX"}) {
+        SCOPED_TRACE(cia);
+        paleta().ponerCia(QString::fromLatin1(cia));
+        paleta().show();
+        QApplication::processEvents();
+        int columnas = 0;
+        for (int c = 0; c < g->columnCount(); ++c) columnas += g->columnWidth(c);
+        EXPECT_LE(columnas, g->viewport()->width());
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+        const QRect rejilla(g->mapTo(&paleta(), QPoint(0, 0)), g->size());
+        EXPECT_TRUE(paleta().rect().contains(rejilla));
+        paleta().hide();
+    }
+}
+
 // Without a settings row the palette opens over the main window, whole on the screen.
 TEST_F(Paleta, SeAbreSobreLaVentanaPrincipal) {
     testing_support::PrincipalPequenya principal;
@@ -693,6 +714,90 @@ TEST_F(Paleta, IntroPasaAlControlSiguiente) {
     EXPECT_NE(paleta().focusWidget(), origen);
     EXPECT_TRUE(paleta().isVisible());
     paleta().hide();
+}
+
+// The palette from the keyboard alone: Tab goes through every control in the order they stand
+// on the screen and on out of the zoom box and the component list, Shift+Tab comes back; in the
+// list the arrow keys choose the row and Enter inserts its component on the active board.
+TEST_F(Paleta, SeUsaConElTecladoSolo) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    paleta().mostrar();
+    QApplication::setActiveWindow(&paleta());
+    auto nombre = [&] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("(ninguno)");
+    };
+    auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = {}) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(tipo, k, m, texto);
+            QApplication::sendEvent(w, &e);
+        }
+    };
+    paleta().findChild<QWidget*>(QStringLiteral("Boton_Archivar"))->setFocus(Qt::TabFocusReason);
+    const QStringList orden = {"Boton_Archivar", "Imp_Pizarra", "Boton_Cancel", "Automatico0", "Copiar",
+                               "Borrar",         "Insertar",    "Automatico1",  "Origen_Text1", "Origen_Text2",
+                               "Boton_Zoom",     "Escalar",     "Spin1Arriba",  "Spin1Abajo",   "Grid1",
+                               "Command1"};
+    QStringList visto{nombre()};
+    for (int i = 1; i < orden.size(); ++i) {
+        tecla(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        visto << nombre();
+    }
+    EXPECT_EQ(visto, orden);
+    QStringList vuelta{nombre()};
+    for (int i = 1; i < orden.size(); ++i) {
+        tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+        vuelta << nombre();
+    }
+    QStringList al_reves = orden;
+    std::reverse(al_reves.begin(), al_reves.end());
+    EXPECT_EQ(vuelta, al_reves);
+
+    // In the list: Down chooses the next row, Enter inserts it.
+    QTableWidget* g = paleta().rejilla();
+    g->setFocus(Qt::TabFocusReason);
+    g->setCurrentCell(0, 1);
+    const int fila = filaDe(g, QStringLiteral("SL540/4K"));
+    ASSERT_GT(fila, 0);
+    g->setCurrentCell(fila - 1, 1);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(g->currentRow(), fila);
+    EXPECT_EQ(paleta().codElemento(), QStringLiteral("SL540/4K"));
+    EXPECT_TRUE(paleta().aceptacionVisible());
+    const auto antes = p->modelo().indices_imagen().size();
+    tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(p->modelo().indices_imagen().size(), antes + 1);
+    EXPECT_EQ(p->modelo().imagen(p->modelo().indices_imagen().back()).tag, QStringLiteral("SL540/4K"));
+    EXPECT_EQ(g, QApplication::focusWidget()) << "the list keeps the focus";
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // Digits only go into the zoom box, and Tab leaves it.
+    paleta().escalar()->setFocus(Qt::TabFocusReason);
+    paleta().escalar()->clear();
+    tecla(Qt::Key_8, Qt::NoModifier, "8");
+    tecla(Qt::Key_A, Qt::NoModifier, "a");
+    tecla(Qt::Key_5, Qt::NoModifier, "5");
+    EXPECT_EQ(paleta().escalar()->text(), QStringLiteral("85"));
+    tecla(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(nombre(), QStringLiteral("Spin1Arriba"));
+
+    // Alt+C is the palette's "&Cerrar".
+    paleta().escalar()->setFocus(Qt::TabFocusReason);
+    testing_support::atajo(paleta().escalar(), Qt::Key_C);
+    EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta) << "the board was told";
+
+    // Escape in the list hides the palette as well.
+    p->pulsarCommand(1);   // "Configuración pizarra ..."
+    ASSERT_TRUE(paleta().isVisible());
+    QApplication::setActiveWindow(&paleta());
+    g->setFocus(Qt::TabFocusReason);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(paleta().isVisible());
+    EXPECT_FALSE(p->modelo().paleta_abierta);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
@@ -345,6 +347,27 @@ TEST_F(PizarraPrueba, ElBotonDerechoAbreElMenuDeLaPizarra) {
     EXPECT_EQ(app.principal_.menus.size(), 1);
 }
 
+// A right click where the mouse came without a move over the board (the moves went to a
+// pop-up menu that closed meanwhile) still puts a new annotation where it clicked.
+TEST_F(PizarraPrueba, UnaAnotacionNuevaVaDondeSePulsoElBotonDerecho) {
+    Pizarra* p = app.nuevaPizarra();
+    p->resize(600, 500);
+    const double fx = p->pxPorMmX(), fy = p->pxPorMmY();
+    auto punto = [&](double x, double y) { return p->enPixeles(x, y).toPoint(); };
+    QMouseEvent mover(QEvent::MouseMove, QPointF(punto(30, 40)), p->lienzo()->mapToGlobal(QPointF(punto(30, 40))),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p->lienzo(), &mover);
+    pulsar(p->lienzo(), QEvent::MouseButtonPress, Qt::RightButton, punto(80, 90));
+    pulsar(p->lienzo(), QEvent::MouseButtonRelease, Qt::RightButton, punto(80, 90));
+    ASSERT_EQ(app.principal_.menus.size(), 1);
+    EXPECT_EQ(app.principal_.menus[0], p->lienzo()->mapToGlobal(punto(80, 90)));
+    app.herramientas().reenviar = true;
+    board_window::pulsarEnPizarraActiva(app, 2);   // "Añadir cuadro de texto"
+    ASSERT_TRUE(p->modelo().existe_texto(1));
+    EXPECT_NEAR(p->modelo().texto(1).left, 80, 1 / fx + 0.5);
+    EXPECT_NEAR(p->modelo().texto(1).top, 90, 1 / fy + 0.5);
+}
+
 TEST_F(PizarraPrueba, ElDobleClicEnLaPizarraVaciaDaLosDatosTecnicos) {
     Pizarra* p = app.nuevaPizarra();
     p->resize(500, 400);
@@ -361,6 +384,64 @@ TEST_F(PizarraPrueba, ElRatonSobreLaPizarraGuardaElPunto) {
     QApplication::sendEvent(p->lienzo(), &e);
     EXPECT_EQ(p->modelo().raton_x, int(std::lround(punto.x() / p->pxPorMmX())));
     EXPECT_EQ(p->modelo().raton_y, int(std::lround(punto.y() / p->pxPorMmY())));
+}
+
+// The keys of a document window, on three boards: Ctrl+F6 and Ctrl+Shift+F6 go round them,
+// the menu key and Shift+F10 open the pop-up menu at the selected box or at the corner of the
+// part in view (that point then takes a new annotation), and Ctrl+F4 closes the board
+// through its close question.
+TEST_F(PizarraPrueba, LasTeclasDeLaVentanaDeDocumento) {
+    app.herramientas().reenviar = true;
+    Pizarra* a = disenyada();
+    Pizarra* b = disenyada();
+    Pizarra* c = app.nuevaPizarra();
+    for (Pizarra* p : {a, b, c}) p->resize(700, 500);
+    auto teclear = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Pizarra* activa = app.principal_.activa;
+        activa->show();
+        QApplication::setActiveWindow(activa);
+        activa->lienzo()->setFocus(Qt::OtherFocusReason);
+        for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(tipo, k, m);
+            QApplication::sendEvent(activa->lienzo(), &e);
+        }
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(app.principal_.activa, c);
+    teclear(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(app.principal_.activa, a) << "after the last comes the first";
+    teclear(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(app.principal_.activa, b);
+    teclear(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.principal_.activa, a);
+
+    // The pop-up menu at the selected box, then at the corner of the view.
+    const int caja = a->modelo().indices_imagen().front();
+    app.herramientas().seleccionar_caja(*a, caja);
+    teclear(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(app.principal_.menus.size(), 1);
+    const board::Caja& ca = a->modelo().imagen(caja);
+    const QRect en_pantalla(a->lienzo()->mapToGlobal(a->enPixeles(ca.left, ca.top).toPoint()),
+                            a->enPixeles(ca.left, ca.top, ca.width, ca.height).size().toSize());
+    EXPECT_TRUE(en_pantalla.contains(app.principal_.menus[0]));
+    app.herramientas().soltar_seleccion(*a);
+    a->desplazamiento()->verticalScrollBar()->setValue(0);
+    teclear(Qt::Key_Menu);
+    ASSERT_EQ(app.principal_.menus.size(), 2);
+    const QPoint esquina = a->desplazamiento()->viewport()->mapToGlobal(QPoint(0, 0));
+    const QPoint desde_esquina = app.principal_.menus[1] - esquina;
+    EXPECT_TRUE(QRect(0, 0, 12, 40).contains(desde_esquina)) << desde_esquina.x() << "," << desde_esquina.y();
+    board_window::pulsarEnPizarraActiva(app, 2);   // "Añadir cuadro de texto"
+    const int nota = a->modelo().indices_texto().back();
+    const QPoint donde = a->lienzo()->mapToGlobal(a->enPixeles(a->modelo().texto(nota).left, a->modelo().texto(nota).top).toPoint());
+    EXPECT_LE((donde - app.principal_.menus[1]).manhattanLength(), 6) << "the annotation where the menu opened";
+
+    // Ctrl+F4: the close question of a changed board; No closes it.
+    prompts.answer(prompts::Button::No);
+    teclear(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(prompts.questions(), QStringList{board_window::kGuardarCambios});
+    EXPECT_EQ(app.principal_.lista.size(), 2);
+    EXPECT_FALSE(app.principal_.lista.contains(a));
 }
 
 // Keys on the board reach the board's key tools; keys typed into an annotation are the
@@ -439,6 +520,70 @@ TEST_F(PizarraPrueba, UnaPizarraMayorQueLaVentanaSeDesplaza) {
     p->refrescar();
     EXPECT_GE(p->lienzo()->width(), int((c.left + c.width) * p->pxPorMmX()));
     EXPECT_GE(p->lienzo()->height(), int((c.top + c.height) * p->pxPorMmY()));
+}
+
+// Every box and annotation of a board can be scrolled into view, at every zoom and in a small
+// window as in a large one: the tall columns of a large zoom, laid up from the window's foot,
+// stand above the board's top edge, and so may an annotation. Scrolling to each brings it
+// into the window; the view keeps showing the board's foot when the zoom grows.
+TEST_F(PizarraPrueba, CadaCajaYAnotacionSeAlcanzaDesplazando) {
+    const QSize ventanas[] = {QSize(1000, 700), QSize(300, 200)};
+    for (const QSize& tamanyo : ventanas) {
+        for (const int zoom : {100, 400, 999}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 zoom %3").arg(tamanyo.width()).arg(tamanyo.height()).arg(zoom).toStdString());
+            Pizarra* p = disenyada();
+            p->resize(tamanyo);
+            p->show();
+            p->Form_Resize();
+            board::Anotacion& a = p->modelo().crear_texto(1);
+            a.left = -15;
+            a.top = -25;
+            a.width = 48;
+            a.height = 10;
+            a.visible = true;
+            p->modelo().cuadros_usados(1) = 1;
+            p->refrescar();
+            app.principal_.zoom = QString::number(zoom);
+            app.principal_.lstZoom_Click();
+            ASSERT_EQ(p->modelo().v_zoom, QString::number(zoom));
+            QApplication::processEvents();
+
+            QScrollArea* area = p->desplazamiento();
+            const QRect superficie(QPoint(0, 0), p->lienzo()->size());
+            std::vector<std::pair<QString, QRectF>> elementos;
+            for (int i : p->modelo().indices_imagen()) {
+                const board::Caja& c = p->modelo().imagen(i);
+                elementos.push_back({QStringLiteral("caja %1").arg(i), p->enPixeles(c.left, c.top, c.width, c.height)});
+            }
+            elementos.push_back({QStringLiteral("anotación"), p->cuadroTexto(1)->geometry()});
+            for (const auto& [nombre, r] : elementos) {
+                EXPECT_TRUE(superficie.contains(r.toAlignedRect())) << nombre.toStdString();
+                // Scrolled to, it shows in the window.
+                area->ensureVisible(int(r.center().x()), int(r.center().y()), 1, 1);
+                const QPoint en_vista = p->lienzo()->mapTo(area->viewport(), r.center().toPoint());
+                EXPECT_TRUE(area->viewport()->rect().contains(en_vista)) << nombre.toStdString();
+            }
+            p->modelo().guardado = true;
+            p->cerrar();
+        }
+    }
+
+    // The foot of the board stays in view as the zoom pushes the columns above its top.
+    Pizarra* p = disenyada();
+    p->resize(1000, 700);
+    p->show();
+    p->Form_Resize();
+    QApplication::processEvents();
+    QScrollArea* area = p->desplazamiento();
+    const QPoint pie_antes = p->lienzo()->mapTo(area->viewport(), p->enPixeles(0, p->modelo().alto_interior).toPoint());
+    app.principal_.zoom = QStringLiteral("999");
+    app.principal_.lstZoom_Click();
+    QApplication::processEvents();
+    ASSERT_GT(p->origenLienzo().y(), 0) << "the columns stand above the board's top";
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(p->lienzo()->mapTo(area->viewport(), p->enPixeles(0, p->modelo().alto_interior).toPoint()), pie_antes);
+    p->modelo().guardado = true;
+    p->cerrar();
 }
 
 }  // namespace

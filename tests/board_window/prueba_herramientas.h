@@ -105,9 +105,7 @@ protected:
     }
 
     // A point of the board in millimetres as a pixel of its drawing surface.
-    static QPoint px(board_window::Pizarra* p, double x, double y) {
-        return QPointF(x * p->pxPorMmX(), y * p->pxPorMmY()).toPoint();
-    }
+    static QPoint px(board_window::Pizarra* p, double x, double y) { return p->enPixeles(x, y).toPoint(); }
 
     static void raton(QWidget* w, QEvent::Type tipo, const QPoint& punto, Qt::MouseButton boton = Qt::LeftButton,
                       Qt::KeyboardModifiers mods = Qt::NoModifier) {

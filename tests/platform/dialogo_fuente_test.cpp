@@ -2,6 +2,7 @@
 // and the Qt prompts answer both, or nothing on Cancel.
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,43 @@ TEST(DialogoFuente, EnEspanyolConElColorJuntoALaFuente) {
     ASSERT_NE(d.botonColor(), nullptr);
     EXPECT_EQ(d.color(), QColor(0, 128, 0));
     EXPECT_EQ(d.fuente().family(), QStringLiteral("Liberation Sans"));
+}
+
+// A name the machine lacks opens on the face the text is drawn in, with the font's styles; the
+// dialog answers the name it was given while that face stays chosen, and another face by its
+// own name.
+TEST(DialogoFuente, AbreEnLaCaraDeLaFuenteConSuEstiloYDevuelveSuNombre) {
+    if (QFontDatabase::hasFamily(QStringLiteral("Arial"))) GTEST_SKIP() << "Arial está instalada";
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(10);
+    arial.setBold(true);
+    DialogoFuente d(arial, QColor(Qt::black), {});
+    QList<QLineEdit*> solo_lectura;
+    for (QLineEdit* e : d.findChildren<QLineEdit*>())
+        if (e->isReadOnly()) solo_lectura << e;
+    ASSERT_GE(solo_lectura.size(), 2);
+    EXPECT_EQ(solo_lectura[0]->text(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(solo_lectura[1]->text(), QStringLiteral("Bold"));
+    QFont f = d.fuente();
+    EXPECT_EQ(f.family(), QStringLiteral("Arial"));
+    EXPECT_TRUE(f.bold());
+    EXPECT_FALSE(f.italic());
+    EXPECT_EQ(f.pointSize(), 10);
+
+    QFont cursiva(QStringLiteral("Arial"));
+    cursiva.setPointSize(12);
+    cursiva.setItalic(true);
+    d.ponerFuente(cursiva);
+    f = d.fuente();
+    EXPECT_EQ(f.family(), QStringLiteral("Arial"));
+    EXPECT_TRUE(f.italic());
+    EXPECT_FALSE(f.bold());
+    EXPECT_EQ(f.pointSize(), 12);
+
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSize(12);
+    d.ponerFuente(serif);
+    EXPECT_EQ(d.fuente().family(), QStringLiteral("DejaVu Serif"));
 }
 
 TEST(DialogoFuente, LosPromptsDeQtDevuelvenFuenteYColor) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/text/formato.h"
+#include "platform/text/lineas.h"
 #include "platform/text/numeros.h"
 
 using namespace text;
@@ -298,4 +299,35 @@ TEST(FechaHora, DayMonthYearAndTwentyFourHourTime) {
     EXPECT_EQ(u(hora(QDateTime(QDate(2000, 1, 1), QTime(0, 0)))), "00:00");
     EXPECT_EQ(u(fecha(QDateTime())), "");
     EXPECT_EQ(u(hora(QDateTime())), "");
+}
+
+// The lines of a multi-line text, whatever its breaks, and the text rewritten with CR LF (as
+// the program stores it) or with LF alone (as a Qt editor holds it).
+TEST(Lineas, EveryBreakEndsOneLineAndAFinalBreakAddsNone) {
+    const struct {
+        const char* texto;
+        QStringList lineas;
+        const char* crlf;
+        const char* lf;
+    } casos[] = {
+        {"", {}, "", ""},
+        {"uno", {"uno"}, "uno", "uno"},
+        {"a\r\nb", {"a", "b"}, "a\r\nb", "a\nb"},
+        {"a\nb", {"a", "b"}, "a\r\nb", "a\nb"},
+        {"a\rb", {"a", "b"}, "a\r\nb", "a\nb"},
+        {"a\r\n", {"a"}, "a\r\n", "a\n"},
+        {"a\n", {"a"}, "a\r\n", "a\n"},
+        {"\r\n", {""}, "\r\n", "\n"},
+        {"a\n\rb", {"a", "", "b"}, "a\r\n\r\nb", "a\n\nb"},   // LF then CR: two breaks
+        {"a\r\r\nb", {"a", "", "b"}, "a\r\n\r\nb", "a\n\nb"},
+        {"a\r\n\r\n", {"a", ""}, "a\r\n\r\n", "a\n\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(u(QString::fromUtf8(c.texto).toHtmlEscaped()));
+        const QString t = QString::fromUtf8(c.texto);
+        EXPECT_EQ(lineas(t), c.lineas);
+        EXPECT_EQ(u(conSaltosCrLf(t)), c.crlf);
+        EXPECT_EQ(u(conSaltosLf(t)), c.lf);
+        EXPECT_EQ(lineas(conSaltosCrLf(t)), c.lineas);
+    }
 }

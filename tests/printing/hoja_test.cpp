@@ -611,15 +611,20 @@ TEST(PosarReturn, AnswersAnEmptyTextAndLeavesItsArgument) {
     EXPECT_EQ(t, "a\r\nb");
 }
 
-TEST(Formatotexto, PrintsOneLinePerCarriageReturnAtTheLeftEdgeGiven) {
+// Each line once, whatever its break: CR LF as the annotations store it, LF or CR alone as
+// older texts hold it. A break at the end gives no empty line after the last.
+TEST(Formatotexto, PrintsEveryLineAtTheLeftEdgeGivenWhateverItsBreak) {
     const struct {
         const char* texto;
         QStringList lineas;
     } casos[] = {
         {"a\r\nb", {"a", "b"}},
         {"a\r\nb\r\n", {"a", "b"}},          // no empty line at the end
-        {"a\rXb", {"a", "b"}},               // the character after a lone CR is lost
-        {"a\r\nb\n", {"a"}},                 // a last line ending in LF alone is not printed
+        {"a\rXb", {"a", "Xb"}},              // a lone CR breaks the line and loses nothing
+        {"a\r\nb\n", {"a", "b"}},            // a last line ending in LF alone is printed
+        {"Hola\nMundo", {"Hola", "Mundo"}},
+        {"Hola\n", {"Hola"}},                // not an empty frame
+        {"a\n\nb", {"a", "", "b"}},
         {"", {}},
         {"solo", {"solo"}},
         {"\r\n", {""}},

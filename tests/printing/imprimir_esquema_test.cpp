@@ -346,6 +346,49 @@ TEST_F(ImprimirEsquema, TheWindowEndsInTheStateSizeAndPlaceItHadBefore) {
     }
 }
 
+// What the run tells of the sheet (the PDF file written, a printer that failed) comes once the
+// board window stands as it was again: a maximised board is not seen in the normal state
+// behind the message, and the frames are gone.
+TEST_F(ImprimirEsquema, TheMessageAfterTheSheetComesWithTheWindowPutBack) {
+    const struct {
+        std::optional<sheet::ListaImpresoras> impresoras;
+        bool pdf;
+    } casos[] = {
+        {sheet::ListaImpresoras{{}, {}}, true},
+        {sheet::ListaImpresoras{{"Laser X"}, "Laser X"}, false},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(n);
+        sheet::sustituirListaSistema(c.impresoras);
+        v.widget = std::make_unique<QWidget>();
+        v.widget->setGeometry(30, 40, 500, 300);
+        v.widget->show();
+        v.widget->setWindowState(Qt::WindowMaximized);
+        prompts.clear();
+        linea.textos.clear();
+        prompts.answer(prompts::Button::Yes);
+        if (c.pdf) prompts.answerFile(salida.file(QStringLiteral("aviso%1.pdf").arg(++n)));
+        Qt::WindowStates estado_al_avisar;
+        bool marcos_al_avisar = true, imprimiendo_al_avisar = true;
+        QStringList estado_linea;
+        prompts.al_avisar = [&] {
+            estado_al_avisar = v.widget->windowState();
+            marcos_al_avisar = marcos.imprimiendo();
+            imprimiendo_al_avisar = printing::imprimiendo(v.modelo_);
+            estado_linea = linea.textos;
+        };
+        imprimir();
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(estado_al_avisar, Qt::WindowMaximized);
+        EXPECT_FALSE(marcos_al_avisar);
+        EXPECT_FALSE(imprimiendo_al_avisar);
+        ASSERT_FALSE(estado_linea.isEmpty());
+        EXPECT_EQ(estado_linea.last(), kOpcion);
+        prompts.al_avisar = nullptr;
+    }
+}
+
 TEST_F(ImprimirEsquema, ABoardClosedWhileTheRunWaitsIsLeftAlone) {
     v.widget = std::make_unique<QWidget>();
     // Closed during the second pause's lead-in: nothing after the pause touches it.

@@ -2,6 +2,7 @@
 // menu, the window arrangement, and what its handlers write into the boards, the palette and
 // the listings dialog.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -13,7 +14,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -64,6 +67,49 @@ protected:
         p().show();
         p().activateWindow();
         QApplication::processEvents();
+    }
+
+    // The user opens the list's drop-down and clicks entry `fila`.
+    static void elegirConElRaton(QComboBox* lista, int fila) {
+        lista->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* vista = lista->view();
+        const QPoint punto = vista->visualRect(lista->model()->index(fila, 0)).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, QPointF(punto), vista->viewport()->mapToGlobal(QPointF(punto)), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(vista->viewport(), &e);
+        }
+        QApplication::processEvents();
+    }
+
+    // A key pressed and released on a widget.
+    static void pulsar(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {}) {
+        for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(tipo, tecla, mod, texto);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+
+    // The user opens the list's drop-down with Alt+Down, moves `pasos` entries down with the
+    // arrow key and ends with `fin` (Enter picks, Escape leaves).
+    static void elegirConTeclas(QComboBox* lista, int pasos, int fin = Qt::Key_Return) {
+        lista->setFocus(Qt::TabFocusReason);
+        pulsar(lista, Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        for (int i = 0; i < pasos; ++i) pulsar(lista->view(), Qt::Key_Down);
+        pulsar(lista->view(), fin);
+        QApplication::processEvents();
+    }
+
+    // Text typed into a list's box, one key at a time, as the keys come: to the widget that has
+    // the focus (the list, which hands them to its box).
+    static void escribir(QComboBox* lista, const QString& texto) {
+        lista->lineEdit()->setFocus(Qt::MouseFocusReason);
+        lista->lineEdit()->selectAll();
+        for (QChar c : texto)
+            pulsar(QApplication::focusWidget(), c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(),
+                   Qt::NoModifier, QString(c));
     }
 
     void tecla(int tecla, Qt::KeyboardModifiers mod) {
@@ -528,8 +574,7 @@ TEST_F(PrincipalTest, ZoomListRescalesTheActiveBoard) {
     mostrarPrincipal();
     PizarraFalsa* pz = nuevaPizarra("proyecto A");
     pz->modelo().v_zoom = QStringLiteral("100");
-    p().lstZoom()->setCurrentIndex(3);   // " 80"
-    p().lstZoom()->activated(3);
+    elegirConElRaton(p().lstZoom(), 3);   // " 80"
     EXPECT_EQ(pz->modelo().v_zoom_old, QStringLiteral("100"));
     EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("80"));
     EXPECT_EQ(app.estado().escalar, QStringLiteral("80"));
@@ -567,8 +612,7 @@ TEST_F(PrincipalTest, ComponentListInsertsIntoTheActiveBoard) {
     mostrarPrincipal();
     PizarraFalsa* pz = nuevaPizarra("proyecto A");
     p().llenarComponentes({"SL270/1K", "SL315/2K"});
-    p().lstComponentes()->setCurrentIndex(1);
-    p().lstComponentes()->activated(1);
+    elegirConElRaton(p().lstComponentes(), 1);
     EXPECT_EQ(pz->modelo().imagen(0).tag, QStringLiteral("SL315/2K"));
     EXPECT_EQ(pz->modelo().origen_text[1], QStringLiteral("0"));
     EXPECT_EQ(pz->modelo().origen_text[2], QStringLiteral("0"));
@@ -610,24 +654,148 @@ TEST_F(PrincipalTest, EnterInTheComponentListChoosesNothing) {
     QComboBox* lista = p().lstComponentes();
     lista->setFocus(Qt::OtherFocusReason);
     p().ponerTextoComponente(QStringLiteral("SL270/1K"));
-    for (int tecla : {Qt::Key_Return, Qt::Key_Enter}) {
-        for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent e(tipo, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QStringLiteral("\r"));
-            QApplication::sendEvent(lista->lineEdit(), &e);
+    // The keys come to the list, which hands them to its box, or to the box itself.
+    for (QWidget* destino : {static_cast<QWidget*>(lista), static_cast<QWidget*>(lista->lineEdit())}) {
+        for (int tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+            for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(tipo, tecla, tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                            QStringLiteral("\r"));
+                QApplication::sendEvent(destino, &e);
+            }
         }
     }
     QApplication::processEvents();
     EXPECT_EQ(hechas, 0);
     EXPECT_TRUE(p().pizarras().isEmpty());
 
-    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(tipo, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(lista, &e);
-    }
+    // Down in the closed list only steps its text.
+    pulsar(lista, Qt::Key_Down);
+    EXPECT_EQ(hechas, 0);
+    EXPECT_TRUE(p().pizarras().isEmpty());
+
+    // A pick from its drop-down makes a board and inserts the entry picked.
+    elegirConTeclas(lista, 1);
     EXPECT_EQ(hechas, 1);
     ASSERT_EQ(pizarrasFalsas.size(), 1u);
-    // The list had no entry chosen: Down chooses the first.
-    EXPECT_EQ(pizarrasFalsas.front()->modelo().imagen(0).tag, QStringLiteral("SL270/1K"));
+    EXPECT_EQ(pizarrasFalsas.front()->modelo().imagen(0).tag, lista->itemText(lista->currentIndex()));
+    EXPECT_EQ(pizarrasFalsas.front()->actuar, QStringList({"0", "9"}));
+}
+
+// The code of a box clicked on the board goes into the component list; the focus passing
+// through the list and leaving it again inserts nothing, however it leaves: for the board, for
+// a menu, by Tab, by Escape in its open drop-down. Only a pick from the drop-down, with the
+// mouse or with the arrow keys and Enter, inserts.
+TEST_F(PrincipalTest, TheComponentListInsertsOnlyWhatIsPickedFromItsDropDown) {
+    mostrarPrincipal();
+    QApplication::setActiveWindow(&p());
+    p().llenarComponentes({"SL270/1K", "SL315/2K", "SLB540"});
+    QComboBox* lista = p().lstComponentes();
+    PizarraFalsa* pz = nuevaPizarra("proyecto A");
+    QWidget* tablero = pz->ventana();
+    tablero->setFocusPolicy(Qt::StrongFocus);
+    QMenu* proyectos = p().findChild<QMenu*>(QStringLiteral("Mn_Disenyo"));
+    ASSERT_NE(proyectos, nullptr);
+
+    const std::function<void()> salidas[] = {
+        [&] { tablero->setFocus(Qt::MouseFocusReason); },   // a click back on the board
+        [&] { pulsar(lista->lineEdit(), Qt::Key_Tab); },
+        [&] {   // the "&Proyectos" menu opened and closed again
+            proyectos->popup(p().mapToGlobal(QPoint(10, 10)));
+            QApplication::processEvents();
+            proyectos->hide();
+            tablero->setFocus(Qt::MouseFocusReason);
+        },
+        [&] {   // the drop-down opened, stepped through and left with Escape
+            elegirConTeclas(lista, 2, Qt::Key_Escape);
+            tablero->setFocus(Qt::MouseFocusReason);
+        },
+    };
+    int n = 0;
+    for (const auto& salir : salidas) {
+        SCOPED_TRACE(n++);
+        p().ponerTextoComponente(QStringLiteral("SL315/2K"));   // as a click on a box leaves it
+        lista->lineEdit()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        salir();
+        QApplication::processEvents();
+        EXPECT_TRUE(pz->actuar.isEmpty()) << pz->actuar.join(',').toStdString();
+    }
+
+    elegirConElRaton(lista, 2);
+    EXPECT_EQ(pz->modelo().imagen(0).tag, QStringLiteral("SLB540"));
+    EXPECT_EQ(pz->actuar, QStringList({"0", "9"}));
+    pz->actuar.clear();
+    elegirConTeclas(lista, 1);
+    EXPECT_EQ(pz->actuar, QStringList({"0", "9"}));
+    EXPECT_EQ(pz->modelo().imagen(0).tag, lista->itemText(lista->currentIndex()));
+
+    // With no board open, the focus leaving the list for a menu makes no board.
+    int hechas = 0;
+    app.ventanas().entradaAceptar = [&]() -> board::VentanaPizarra* {
+        ++hechas;
+        return nullptr;
+    };
+    pizarrasFalsas.clear();
+    for (QMdiSubWindow* sub : p().mdi()->subWindowList()) delete sub;
+    ASSERT_TRUE(p().pizarras().isEmpty());
+    p().ponerTextoComponente(QStringLiteral("SL270/1K"));
+    lista->lineEdit()->setFocus(Qt::MouseFocusReason);
+    proyectos->popup(p().mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    proyectos->hide();
+    p().menuBar()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(hechas, 0);
+}
+
+// Enter in the zoom box applies a zoom typed there as a pick does; anything else is refused
+// with the zoom message, and leaving the box applies nothing.
+TEST_F(PrincipalTest, EnterAppliesAZoomTypedInTheZoomBox) {
+    mostrarPrincipal();
+    QApplication::setActiveWindow(&p());
+    p().llenarZoom(elementosZoom());
+    PizarraFalsa* pz = nuevaPizarra("proyecto A");
+    pz->modelo().v_zoom = QStringLiteral("100");
+    QComboBox* lista = p().lstZoom();
+    QWidget* tablero = pz->ventana();
+    tablero->setFocusPolicy(Qt::StrongFocus);
+
+    escribir(lista, QStringLiteral("75"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("75"));
+    pulsar(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(pz->modelo().v_zoom_old, QStringLiteral("100"));
+    EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("75"));
+    EXPECT_EQ(app.estado().escalar, QStringLiteral("75"));
+    EXPECT_EQ(app.estado().escalar_old, QStringLiteral("75"));
+    EXPECT_EQ(pz->actuar, QStringList({"0", "10"}));
+    EXPECT_TRUE(prompts_.messages().isEmpty());
+
+    const char* rechazados[] = {"5", "10", "", "0"};
+    for (const char* t : rechazados) {
+        SCOPED_TRACE(t);
+        pz->actuar.clear();
+        prompts_.clear();
+        escribir(lista, QString::fromUtf8(t));
+        pulsar(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+        EXPECT_EQ(prompts_.messages(), QStringList{QStringLiteral("El zoom tiene que ser mayor que 10.")});
+        EXPECT_TRUE(pz->actuar.isEmpty());
+        EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("75"));
+    }
+
+    // The text of an entry typed, then the box left: no zoom.
+    pz->actuar.clear();
+    prompts_.clear();
+    escribir(lista, QStringLiteral(" 80"));
+    tablero->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(pz->actuar.isEmpty());
+    EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("75"));
+    EXPECT_TRUE(prompts_.messages().isEmpty());
+
+    // A pick with the keys applies its zoom.
+    elegirConTeclas(lista, 1);
+    EXPECT_EQ(pz->actuar, QStringList({"0", "10"}));
+    EXPECT_EQ(pz->modelo().v_zoom, QString::number(lista->itemText(lista->currentIndex()).trimmed().toInt()));
 }
 
 TEST_F(PrincipalTest, CentreSwitchActsThroughThePaletteOnlyWithABoardOpen) {
@@ -646,6 +814,42 @@ TEST_F(PrincipalTest, CentreSwitchActsThroughThePaletteOnlyWithABoardOpen) {
 
 // ---------------------------------------------------------------------------------------
 // Window arrangement
+
+// Three boards tiled in a large main window, then the main window made smaller (restored from
+// maximised): the board area shows scroll bars, and every board can be scrolled into view.
+TEST_F(PrincipalTest, BoardsOutsideTheAreaAreReachedByItsScrollBars) {
+    p().resize(1200, 1000);
+    mostrarPrincipal();
+    nuevaPizarra("proyecto A");
+    nuevaPizarra("proyecto B");
+    nuevaPizarra("proyecto C");
+    p().Mn_Mosaico_Click();
+    QApplication::processEvents();
+    QMdiArea* area = p().mdi();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "everything fits";
+
+    p().resize(700, 450);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    // Scrolled as far as they go, the bars bring each corner of the boards into view.
+    auto extremos = [&] {
+        QRect todo;
+        for (QMdiSubWindow* t : area->subWindowList()) todo |= t->geometry();
+        return todo;
+    };
+    const QRect vista = area->viewport()->rect();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_LE(extremos().bottom(), vista.bottom());
+    EXPECT_LE(extremos().right(), vista.right());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    QApplication::processEvents();
+    EXPECT_GE(extremos().top(), vista.top());
+    EXPECT_GE(extremos().left(), vista.left());
+}
 
 TEST_F(PrincipalTest, MosaicStacksTheBoardsAndTheWindowMenuListsThem) {
     p().resize(800, 600);

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,15 +12,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/sheet/sheet.h"
+
 namespace prompts {
 
+namespace {
+
+// The face the dialog shows for a font name: the name itself when the machine has it, else
+// the installed face of the same metrics ("Arial" shows Liberation Sans), so that the
+// dialog opens on the font the text is drawn in, with its styles to choose from.
+QString caraMostrada(const QString& nombre) {
+    if (nombre.isEmpty() || QFontDatabase::hasFamily(nombre)) return nombre;
+    const QString real = sheet::familiaReal(nombre);
+    return QFontDatabase::hasFamily(real) ? real : nombre;
+}
+
+}  // namespace
+
 DialogoFuente::DialogoFuente(const QFont& fuente, const QColor& color, const QString& titulo, QWidget* parent)
-    : QDialog(parent), color_(color.isValid() ? color : QColor(Qt::black)) {
+    : QDialog(parent), color_(color.isValid() ? color : QColor(Qt::black)), nombre_(fuente.family()) {
     setWindowTitle(titulo.isEmpty() ? QStringLiteral("Fuente") : titulo);
     setObjectName(QStringLiteral("DialogoFuente"));
 
     // Qt's font choice, shown inside this dialog without buttons of its own.
-    fuentes_ = new QFontDialog(fuente, this);
+    QFont mostrada(fuente);
+    mostrada.setFamily(caraMostrada(nombre_));
+    cara_ = mostrada.family();
+    fuentes_ = new QFontDialog(mostrada, this);
     fuentes_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fuentes_->setWindowFlags(Qt::Widget);
     fuentes_->setSizeGripEnabled(false);
@@ -70,9 +89,20 @@ bool DialogoFuente::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-QFont DialogoFuente::fuente() const { return fuentes_->currentFont(); }
+QFont DialogoFuente::fuente() const {
+    QFont f = fuentes_->currentFont();
+    // The face shown for a name the machine lacks answers that name, as it was given.
+    if (!cara_.isEmpty() && cara_ != nombre_ && f.family() == cara_) f.setFamily(nombre_);
+    return f;
+}
 
-void DialogoFuente::ponerFuente(const QFont& fuente) { fuentes_->setCurrentFont(fuente); }
+void DialogoFuente::ponerFuente(const QFont& fuente) {
+    nombre_ = fuente.family();
+    QFont mostrada(fuente);
+    mostrada.setFamily(caraMostrada(nombre_));
+    cara_ = mostrada.family();
+    fuentes_->setCurrentFont(mostrada);
+}
 
 void DialogoFuente::ponerColor(const QColor& color) {
     if (!color.isValid()) return;

@@ -2,6 +2,10 @@
 // The font dialog of the prompts: Qt's font choice (family, style, size) with the text colour
 // beside it, since a text's colour is chosen together with its font. Its buttons speak
 // Spanish. QtPrompts shows it modally; tests build it to drive it with events.
+//
+// It opens on the font it is given, bold and italic included. A name the machine does not
+// have ("Arial" where only its metric twin Liberation Sans is installed) shows as the face
+// the text is drawn in, and comes back under the name given while that face stays chosen.
 
 #include <QColor>
 #include <QDialog>
@@ -38,6 +42,8 @@ private:
     QPushButton* aceptar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QColor color_;
+    QString nombre_;   // the font name given
+    QString cara_;     // the face shown for it
 };
 
 }  // namespace prompts
