@@ -71,6 +71,7 @@ board::VentanaPizarra* AplicacionVortelin::entrada_Aceptar_Click() {
 void AplicacionVortelin::descargar() {
     database::ColocacionQt colocacion(*principal_);
     descargarPrincipal(sesion_, estado_, ventanas_, &colocacion);
+    cerrarVentanasRestantes(principal_.get());
 }
 
 bool AplicacionVortelin::iniciar(const Opciones& o) {
