@@ -25,6 +25,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/text/numeros.h"
+#include "platform/pantalla/borde.h"
 
 namespace board_window {
 
@@ -43,6 +44,7 @@ Entrada::Entrada(board::Aplicacion& app, std::function<Pizarra*()> crearPizarra,
       app_(app),
       crear_pizarra_(std::move(crearPizarra)) {
     setWindowTitle(kCaptionEntrada);
+    pantalla::bordeFijo(*this);
     setObjectName(QStringLiteral("Entrada"));
     setModal(false);
 

@@ -23,6 +23,7 @@
 #include "projects/base_exportacion.h"
 #include "projects/copia_proyectos.h"
 #include "platform/pantalla/rotulos.h"
+#include "platform/pantalla/borde.h"
 
 namespace projects {
 
@@ -56,10 +57,10 @@ bool vacia(const board::BoardModel& m) {
 }  // namespace
 
 Project::Project(board::Aplicacion& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
+    : QDialog(parent), app_(app) {
     g_instancia = this;
     setWindowTitle(kCaption);
+    pantalla::bordeFijo(*this);
     QFont fuente(QStringLiteral("MS Sans Serif"));
     fuente.setPointSizeF(8.25);
     fuente.setBold(true);

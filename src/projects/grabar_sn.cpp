@@ -17,6 +17,7 @@
 #include "platform/sheet/sheet.h"
 #include "projects/almacen.h"
 #include "platform/pantalla/rotulos.h"
+#include "platform/pantalla/borde.h"
 
 namespace projects {
 
@@ -29,8 +30,9 @@ const QString kFalso = QStringLiteral("Falso");
 }  // namespace
 
 Grabar_SN::Grabar_SN(board::Aplicacion& app, board::VentanaPizarra* pizarra, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), pizarra_(pizarra) {
+    : QDialog(parent), app_(app), pizarra_(pizarra) {
     setWindowTitle(kCaption);
+    pantalla::bordeFijo(*this, pantalla::Cierre::Sin);
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(sheet::aPixeles(5145, this), sheet::aPixeles(1980, this, true));
 

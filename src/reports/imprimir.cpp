@@ -23,6 +23,7 @@
 #include "reports/listado_costes.h"
 #include "reports/printer_setup.h"
 #include "platform/pantalla/colocar.h"
+#include "platform/pantalla/borde.h"
 
 namespace reports {
 
@@ -79,6 +80,7 @@ Imprimir::Imprimir(board::Aplicacion& app, QWidget* parent) : QDialog(parent), a
     setWindowTitle(QStringLiteral("Listados"));
     setObjectName(QStringLiteral("Imprimir"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    pantalla::bordeFijo(*this);
     setModal(false);
 
     marco_ = new QGroupBox(QStringLiteral("Imprimir"), this);

@@ -331,11 +331,14 @@ TEST_F(GrabarSN, ColocacionGuardadaYRestaurada) {
     PizarraFalsa& p = pizarraDe(QStringLiteral("A"));
     Grabar_SN* d = Grabar_SN::mostrar(app, &p, false);
     ASSERT_TRUE(fila());
-    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    // The first opening adds the row; the dialog, of fixed border, opens at its own size
+    // instead of maximised, and is stored so.
+    EXPECT_FALSE(d->windowState() & Qt::WindowMaximized);
+    const QSize disenyo = d->size();
     d->Opcion_Click(3);
     ASSERT_TRUE(fila());
-    EXPECT_EQ(fila()->integer(QStringLiteral("Estado")), 2);
-    EXPECT_FALSE(fila()->isNull(QStringLiteral("Anchura")));
+    EXPECT_EQ(fila()->integer(QStringLiteral("Estado")), 0);
+    EXPECT_EQ(fila()->integer(QStringLiteral("Anchura")), sheet::aTwips(disenyo.width(), d));
     vaciarBorrados();
 
     // A row stored normal gives its bounds back.

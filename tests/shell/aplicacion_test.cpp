@@ -24,12 +24,14 @@
 #include "platform/db/database.h"
 #include "platform/files/files.h"
 #include "platform/ini/ini.h"
+#include "platform/prompts/qt_prompts.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/sheet.h"
 #include "sample.h"
 #include "shell/acerca_de.h"
 #include "shell/aplicacion_vortelin.h"
+#include "shell/dibujos.h"
 #include "shell/intro.h"
 #include "shell/panel_imagen.h"
 #include "shell/principal.h"
@@ -382,4 +384,21 @@ TEST_F(AcercaDeTest, OpensCentredAndClosesOnlyThroughItsButton) {
     EXPECT_TRUE(caja.isVisible());
     caja.Command3D1_Click();
     EXPECT_FALSE(caja.isVisible());
+}
+
+TEST_F(AplicacionTest, AMessageShownWhileNoWindowOfTheProgramIsActiveShowsTheProgramsIcon) {
+    ASSERT_TRUE(app.iniciar(opciones()));
+    QApplication::setActiveWindow(nullptr);
+    prompts::QtPrompts cajas;
+    QImage visto;
+    QTimer::singleShot(0, qApp, [&] {
+        if (QWidget* caja = QApplication::activeModalWidget()) {
+            visto = caja->windowIcon().pixmap(16, 16).toImage();
+            caja->close();
+        }
+    });
+    static_cast<prompts::Prompts&>(cajas).message(
+        QStringLiteral("No encuentro alguno de los elementos que necesito. Por favor Revise los datos"));
+    ASSERT_FALSE(visto.isNull());
+    EXPECT_EQ(visto, iconoPrograma().pixmap(16, 16).toImage());
 }

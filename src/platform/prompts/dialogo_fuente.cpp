@@ -1,5 +1,7 @@
 #include "platform/prompts/dialogo_fuente.h"
 
+#include "platform/pantalla/borde.h"
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -17,6 +19,7 @@ DialogoFuente::DialogoFuente(const QFont& fuente, const QColor& color, const QSt
     : QDialog(parent), color_(color.isValid() ? color : QColor(Qt::black)) {
     setWindowTitle(titulo.isEmpty() ? QStringLiteral("Fuente") : titulo);
     setObjectName(QStringLiteral("DialogoFuente"));
+    pantalla::bordeFijo(*this);
 
     // Qt's font choice, shown inside this dialog without buttons of its own.
     fuentes_ = new QFontDialog(fuente, this);

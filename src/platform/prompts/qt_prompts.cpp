@@ -1,5 +1,6 @@
 #include "platform/prompts/qt_prompts.h"
 
+#include "platform/pantalla/borde.h"
 #include "platform/prompts/dialogo_fuente.h"
 
 #include <QApplication>
@@ -72,12 +73,14 @@ QMessageBox::ButtonRole roleOf(Button b) {
 
 void QtPrompts::message(const QString& text, const QString& title, Icon icon) {
     QMessageBox box(qtIcon(icon), title.isEmpty() ? kProgramTitle : title, text, QMessageBox::NoButton, parentWindow());
+    pantalla::bordeFijo(box);
     box.addButton(buttonText(Button::Ok), QMessageBox::AcceptRole);
     box.exec();
 }
 
 Button QtPrompts::ask(const QString& text, const QString& title, Buttons buttons, Button defaultButton, Icon icon) {
     QMessageBox box(qtIcon(icon), title.isEmpty() ? kProgramTitle : title, text, QMessageBox::NoButton, parentWindow());
+    pantalla::bordeFijo(box);
     QList<QPair<QAbstractButton*, Button>> made;
     const QList<Button> list = buttonsOf(buttons);
     for (Button b : list) {
@@ -95,6 +98,7 @@ Button QtPrompts::ask(const QString& text, const QString& title, Buttons buttons
 
 QString QtPrompts::input(const QString& prompt, const QString& title, const QString& defaultText) {
     QInputDialog dlg(parentWindow());
+    pantalla::bordeFijo(dlg);
     dlg.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     dlg.setLabelText(prompt);
     dlg.setTextValue(defaultText);
