@@ -52,7 +52,8 @@ Grabar_SN::Grabar_SN(board::Aplicacion& app, board::VentanaPizarra* pizarra, QWi
     archivar_->setGeometry(sheet::aPixeles(QRect(360, 1080, 1335, 495), this));
     no_->setGeometry(sheet::aPixeles(QRect(1905, 1080, 1335, 495), this));
     cancelar_->setGeometry(sheet::aPixeles(QRect(3450, 1080, 1335, 495), this));
-    for (QPushButton* b : {archivar_, no_, cancelar_}) b->setAutoDefault(false);
+    // Enter presses the button that has the focus; from the name box, "&Archivar".
+    archivar_->setDefault(true);
     connect(archivar_, &QPushButton::clicked, this, [this] { Opcion_Click(1); });
     connect(no_, &QPushButton::clicked, this, [this] { Opcion_Click(2); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { Opcion_Click(3); });

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace testing_support {
@@ -34,6 +35,17 @@ void atajo(QWidget* foco, int tecla) {
     QDeadlineTimer limite(10000);
     QApplication::processEvents();
     while (pulsado() && !limite.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QWidget* pulsarTecla(QWidget* ventana, int tecla, Qt::KeyboardModifiers modificadores, const QString& texto) {
+    QWidget* foco = ventana->focusWidget() ? ventana->focusWidget() : ventana;
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, tecla, modificadores, texto);
+        QApplication::sendEvent(foco, &e);
+    }
+    QPointer<QWidget> sigue(ventana);
+    QApplication::processEvents();
+    return sigue ? sigue->focusWidget() : nullptr;
 }
 
 }  // namespace testing_support
