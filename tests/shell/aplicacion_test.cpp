@@ -171,7 +171,11 @@ TEST_F(AplicacionTest, TheProgramEndsWithItsMainWindowWhateverWindowsAreLeftOpen
         prompts_.answer(prompts::Button::Yes);
         principal().mn_Salir2_Click();
     });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+    // The limit goes with the test, so that it cannot end the event loops of the next ones.
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    limite.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(app.intro().isVisible());
     EXPECT_TRUE(suelta.isNull());
