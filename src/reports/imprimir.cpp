@@ -178,6 +178,11 @@ void Imprimir::lblprint_Change() {
         ejecutar(0);
     else if (codigo != -1)
         ejecutar(3);
+    // Run from the menus, the dialog stays hidden: the hint of the listing it chose ends with
+    // the run.
+    const bool pista = codigo >= 0 && codigo <= 6 &&
+                       prompts::textoEstado() == QString::fromUtf8(listados()[codigo].estado);
+    if (pista && !isVisible()) prompts::mensaje_estado(QString());
 }
 
 void Imprimir::mostrar() {

@@ -226,8 +226,8 @@ TEST_F(ColocacionQtTest, NoPlaceStoredOrRestoredPutsAWindowOffTheScreen) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // Empty when the window's corner lies on the screen, else where it lies.
     auto enPantalla = [&](const QRect& marco) {
-        return area.contains(marco.topLeft()) ? std::string()
-                                              : QStringLiteral("%1,%2").arg(marco.left()).arg(marco.top()).toStdString();
+        if (area.contains(marco.topLeft())) return std::string();
+        return QStringLiteral("%1,%2").arg(marco.left()).arg(marco.top()).toStdString();
     };
     // Rows left by earlier versions, above, left of and beyond the screen.
     const QPoint filas[] = {{0, -285}, {-3000, 1350}, {30000, 30000}};

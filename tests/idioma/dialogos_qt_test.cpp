@@ -129,8 +129,8 @@ TEST(DialogosQt, LaColumnaTamanyoMuestraCadaTamanyoEntero) {
                           if (!fila.isValid()) return false;   // the folder is read in the background
                           tamanyo = fila.data().toString();
                           ancho = vista->header()->sectionSize(1);
-                          necesario = vista->fontMetrics().horizontalAdvance(tamanyo) +
-                                      2 * (vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1);
+                          const int margen = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista);
+                          necesario = vista->fontMetrics().horizontalAdvance(tamanyo) + 2 * (margen + 1);
                           dialogo->reject();
                           return true;
                       });

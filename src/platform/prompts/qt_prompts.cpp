@@ -86,7 +86,8 @@ void widenSizeColumn(QFileDialog& dialog) {
         for (qint64 unit : {qint64(1), qint64(1) << 10, qint64(1) << 20, qint64(1) << 30, qint64(1) << 40})
             widest = std::max(widest, fm.horizontalAdvance(locale.formattedDataSize(1023 * unit + unit - 1)));
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-    view->header()->resizeSection(1, std::max(view->header()->sectionSize(1), widest + margins + fm.averageCharWidth()));
+    const int wanted = widest + margins + fm.averageCharWidth();
+    view->header()->resizeSection(1, std::max(view->header()->sectionSize(1), wanted));
 }
 
 QString fileDialog(QFileDialog::AcceptMode mode, const QString& title, const QString& path, const QString& filter,
