@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #endif
 
@@ -33,7 +34,7 @@ void escribirPistasMotif(QWidget& ventana, Cierre cierre) {
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(kNombre), kNombre), nullptr);
     if (!r) return;
     const xcb_atom_t atomo = r->atom;
-    free(r);
+    std::free(r);
     enum : uint32_t { Funciones = 1, Decoraciones = 2 };
     enum : uint32_t { Mover = 4, Cerrar = 32 };
     enum : uint32_t { Borde = 2, Titulo = 8, MenuDeVentana = 16 };
