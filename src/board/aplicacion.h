@@ -42,6 +42,10 @@ public:
     virtual void ponerCaption(const QString& caption) = 0;
     // Asks the board to close, through its close question. True when it closed.
     virtual bool cerrar() = 0;
+    // The close question alone: true when the board agrees to close, and then its next
+    // cerrar() closes it without asking again; false when the user kept it open. The main
+    // window asks every board before it closes any.
+    virtual bool preguntarCierre() { return true; }
     // The board's own window, for placing and picturing it.
     virtual QWidget* ventana() = 0;
 };

@@ -27,6 +27,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/text/numeros.h"
+#include "platform/pantalla/borde.h"
 
 namespace board_window {
 
@@ -46,6 +47,7 @@ Entrada::Entrada(board::Aplicacion& app, std::function<Pizarra*()> crearPizarra,
       app_(app),
       crear_pizarra_(std::move(crearPizarra)) {
     setWindowTitle(kCaptionEntrada);
+    pantalla::bordeFijo(*this);
     setObjectName(QStringLiteral("Entrada"));
     setModal(false);
 

@@ -40,6 +40,7 @@
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 #include "platform/pantalla/colocar.h"
+#include "platform/pantalla/borde.h"
 
 namespace board_window {
 
@@ -84,6 +85,7 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
       app_(app),
       servicios_(servicios) {
     setWindowTitle(kCaptionOpciones);
+    pantalla::bordeFijo(*this);
     setObjectName(QStringLiteral("Opciones"));
 
     auto* principal = new QVBoxLayout(this);

@@ -139,6 +139,7 @@ public:
     QString caption() const override { return modelo_.caption; }
     void ponerCaption(const QString& caption) override;
     bool cerrar() override;
+    bool preguntarCierre() override { return cerrada_ || Form_QueryUnload(); }
     QWidget* ventana() override { return this; }
 
     // ---- the board's events, in the board's own terms ----

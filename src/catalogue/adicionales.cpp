@@ -26,6 +26,7 @@
 #include "platform/sheet/sheet.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
+#include "platform/pantalla/borde.h"
 
 namespace catalogue {
 
@@ -87,6 +88,7 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
       app_(app) {
     g_instancia = this;
     setWindowTitle(textos::kCaptionAdicionales);
+    pantalla::bordeFijo(*this);
     setFixedSize(sheet::aPixeles(8025, this), sheet::aPixeles(3960, this, true));
 
     QLabel* banda = bandaTitulo(textos::kBannerAdicionales, this);

@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/sheet/sheet.h"
+#include "platform/pantalla/borde.h"
 
 namespace catalogue {
 
@@ -22,6 +23,7 @@ QPointer<listacompo> g_picker;
 listacompo::listacompo(board::Aplicacion& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app) {
     setWindowTitle(textos::kCaptionListacompo);
+    pantalla::bordeFijo(*this, pantalla::Cierre::Sin);
     setFixedSize(sheet::aPixeles(2295, this), sheet::aPixeles(4050, this, true));
     list1_ = new QListWidget(this);
     sitio(list1_, 60, 60, 2175, 3375);

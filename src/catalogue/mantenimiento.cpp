@@ -22,6 +22,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
 #include "platform/sheet/sheet.h"
+#include "platform/pantalla/borde.h"
 
 namespace catalogue {
 
@@ -29,6 +30,7 @@ Mantenimiento::Mantenimiento(board::Aplicacion& app, const Variante& variante, Q
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app),
       var_(variante) {
+    pantalla::bordeFijo(*this);
     framEditar_ = new QFrame(this);
     framEditar_->setObjectName(QStringLiteral("Fram_Editar"));
     anyadir_ = boton(QStringLiteral("&Añadir"), framEditar_);

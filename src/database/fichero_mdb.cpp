@@ -20,7 +20,9 @@ QString pedir_fichero_mdb(const QString& carpeta, int& modo) {
             // Shown as it is: no wait suffix.
             prompts::mensaje_estado(kImportandoBase, 0);
         }
-        if (modo == DestinoExportacion) return prompts::current().saveFile(titulo, inicial, kFiltroMdb);
+        // The export adds its projects to a file that exists: choosing one replaces nothing, so
+        // the dialog asks nothing about it.
+        if (modo == DestinoExportacion) return prompts::current().saveFile(titulo, inicial, kFiltroMdb, false);
         return prompts::current().openFile(titulo, inicial, kFiltroMdb);
     } catch (...) {
         return {};

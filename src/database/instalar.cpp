@@ -26,6 +26,7 @@
 #include "platform/sheet/sheet.h"
 #include "platform/pantalla/colocar.h"
 #include "platform/pantalla/rotulos.h"
+#include "platform/pantalla/borde.h"
 
 namespace database {
 
@@ -119,6 +120,7 @@ Instalar::Instalar(const EntornoInstalar& entorno) : QDialog(entorno.padre), ent
     setWindowTitle(kCaptionInstalar);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    pantalla::bordeFijo(*this);
     QFont letra(QStringLiteral("MS Sans Serif"));
     letra.setPointSizeF(8.25);
     letra.setBold(true);

@@ -22,6 +22,7 @@
 #include "projects/almacen.h"
 #include "platform/pantalla/colocar.h"
 #include "platform/pantalla/rotulos.h"
+#include "platform/pantalla/borde.h"
 
 namespace projects {
 
@@ -67,6 +68,7 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setWindowTitle(kCaption);
+    pantalla::bordeFijo(*this);
     setFixedSize(sheet::aPixeles(7305, this), sheet::aPixeles(4950, this, true));
     auto px = [this](int x, int y, int w, int h) { return sheet::aPixeles(QRect(x, y, w, h), this); };
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include "projects/base_exportacion.h"
 #include "projects/copia_proyectos.h"
 #include "platform/pantalla/rotulos.h"
+#include "platform/pantalla/borde.h"
 
 namespace projects {
 
@@ -57,10 +59,10 @@ bool vacia(const board::BoardModel& m) {
 }  // namespace
 
 Project::Project(board::Aplicacion& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
+    : QDialog(parent), app_(app) {
     g_instancia = this;
     setWindowTitle(kCaption);
+    pantalla::bordeFijo(*this);
     QFont fuente(QStringLiteral("MS Sans Serif"));
     fuente.setPointSizeF(8.25);
     fuente.setBold(true);
@@ -86,6 +88,9 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid1_->verticalHeader()->hide();
+    // Tab leaves the list for the buttons; the arrow keys move in it.
+    grid1_->setTabKeyNavigation(false);
+    grid1_->installEventFilter(this);
     connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
     connect(grid1_, &QTableWidget::currentCellChanged, this,
             [this](int, int columna, int, int) { Grid1_RowColChange(columna); });
@@ -102,10 +107,11 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         botones_[i] = new QPushButton(textos[i], frame0_);
         botones_[i]->setGeometry(sheet::aPixeles(sitios[i], this));
-        botones_[i]->setAutoDefault(false);
         connect(botones_[i], &QPushButton::clicked, this, [this, i] { Command3D1_Click(i); });
     }
     botones_[2]->hide();
+    // Enter presses the button that has the focus; from the name box or the list, "Abrir".
+    botones_[0]->setDefault(true);
 
     // The frame of the export and import faces, hidden on the open face.
     frame1_ = new QFrame(this);
@@ -120,7 +126,6 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     for (int i = 4; i <= 8; ++i) {
         botones_[i] = new QPushButton(textos1[i - 4], frame1_);
         botones_[i]->setGeometry(sheet::aPixeles(sitios1[i - 4], this));
-        botones_[i]->setAutoDefault(false);
         connect(botones_[i], &QPushButton::clicked, this, [this, i] { Command3D1_Click(i); });
     }
     // "Exportar" and the small "Importar" are never shown.
@@ -232,6 +237,16 @@ void Project::Grid1_RowColChange(int columna) {
 void Project::Text1_GotFocus() { prompts::mensaje_estado(QStringLiteral("Nombre del Proyecto a tratar. "), 0); }
 
 bool Project::eventFilter(QObject* o, QEvent* e) {
+    if (o == grid1_ && e->type() == QEvent::KeyPress) {
+        // From the keyboard: Enter takes the current name as a double click does (and goes on
+        // to the default button), Space marks the current project as a click in "Exp." does.
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) Grid1_DblClick();
+        if (tecla == Qt::Key_Space && grid1_->currentColumn() == 1) {
+            Grid1_Click();
+            return true;
+        }
+    }
     if (o == text1_ && e->type() == QEvent::FocusIn) Text1_GotFocus();
     if (o == text2_ && e->type() == QEvent::FocusIn)
         prompts::mensaje_estado(QStringLiteral("Introduzca un nombre de base de datos válido (*.MDB)"), 0);

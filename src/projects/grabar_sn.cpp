@@ -17,6 +17,7 @@
 #include "platform/sheet/sheet.h"
 #include "projects/almacen.h"
 #include "platform/pantalla/rotulos.h"
+#include "platform/pantalla/borde.h"
 
 namespace projects {
 
@@ -29,8 +30,9 @@ const QString kFalso = QStringLiteral("Falso");
 }  // namespace
 
 Grabar_SN::Grabar_SN(board::Aplicacion& app, board::VentanaPizarra* pizarra, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), pizarra_(pizarra) {
+    : QDialog(parent), app_(app), pizarra_(pizarra) {
     setWindowTitle(kCaption);
+    pantalla::bordeFijo(*this, pantalla::Cierre::Sin);
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(sheet::aPixeles(5145, this), sheet::aPixeles(1980, this, true));
 
@@ -50,7 +52,8 @@ Grabar_SN::Grabar_SN(board::Aplicacion& app, board::VentanaPizarra* pizarra, QWi
     archivar_->setGeometry(sheet::aPixeles(QRect(360, 1080, 1335, 495), this));
     no_->setGeometry(sheet::aPixeles(QRect(1905, 1080, 1335, 495), this));
     cancelar_->setGeometry(sheet::aPixeles(QRect(3450, 1080, 1335, 495), this));
-    for (QPushButton* b : {archivar_, no_, cancelar_}) b->setAutoDefault(false);
+    // Enter presses the button that has the focus; from the name box, "&Archivar".
+    archivar_->setDefault(true);
     connect(archivar_, &QPushButton::clicked, this, [this] { Opcion_Click(1); });
     connect(no_, &QPushButton::clicked, this, [this] { Opcion_Click(2); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { Opcion_Click(3); });

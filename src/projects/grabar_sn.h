@@ -63,8 +63,8 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // The dialog has no close box: Escape does not close it.
-    void reject() override {}
+    // Escape is "Cancelar".
+    void reject() override { Opcion_Click(3); }
 
 private:
     void archivar();

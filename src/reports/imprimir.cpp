@@ -26,6 +26,7 @@
 #include "reports/listado_costes.h"
 #include "reports/printer_setup.h"
 #include "platform/pantalla/colocar.h"
+#include "platform/pantalla/borde.h"
 
 namespace reports {
 
@@ -82,6 +83,7 @@ Imprimir::Imprimir(board::Aplicacion& app, QWidget* parent) : QDialog(parent), a
     setWindowTitle(QStringLiteral("Listados"));
     setObjectName(QStringLiteral("Imprimir"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    pantalla::bordeFijo(*this);
     setModal(false);
 
     marco_ = new QGroupBox(QStringLiteral("Imprimir"), this);
@@ -187,6 +189,11 @@ void Imprimir::lblprint_Change() {
         ejecutar(0);
     else if (codigo != -1)
         ejecutar(3);
+    // Run from the menus, the dialog stays hidden: the hint of the listing it chose ends with
+    // the run.
+    const bool pista = codigo >= 0 && codigo <= 6 &&
+                       prompts::textoEstado() == QString::fromUtf8(listados()[codigo].estado);
+    if (pista && !isVisible()) prompts::mensaje_estado(QString());
 }
 
 void Imprimir::mostrar() {

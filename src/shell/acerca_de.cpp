@@ -15,14 +15,16 @@
 #include "shell/dibujos.h"
 #include "shell/panel_imagen.h"
 #include "platform/pantalla/colocar.h"
+#include "platform/pantalla/borde.h"
 
 namespace shell {
 
 Acerca_De::Acerca_De(board::EstadoPrograma& estado, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent),
       estado_(estado) {
     setObjectName(QStringLiteral("Acerca_De"));
     setWindowTitle(kCaptionAcercaDe);
+    pantalla::bordeFijo(*this, pantalla::Cierre::Sin);
     setModal(true);
     setFixedSize(sheet::aPixeles(5100, this), sheet::aPixeles(3675, this, true));
 

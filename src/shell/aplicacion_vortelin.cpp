@@ -1,10 +1,12 @@
 #include "shell/aplicacion_vortelin.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "database/colocacion_qt.h"
 #include "platform/sheet/printers.h"
 #include "shell/cierre.h"
+#include "shell/dibujos.h"
 #include "shell/intro.h"
 #include "shell/principal.h"
 
@@ -40,7 +42,11 @@ AplicacionVortelin::AplicacionVortelin()
       listadosSuplente_(std::make_unique<ListadosSuplente>()),
       principal_(std::make_unique<Principal>(*this, ventanas_)),
       intro_(std::make_unique<Intro>()) {
+    // Every window of the program shows its icon, those made without an owner included (a
+    // message shown while no window of the program is active, the user-name box, a preview).
+    QApplication::setWindowIcon(iconoPrograma());
     principal_->ponerAlDescargar([this] { descargar(); });
+    database::ColocacionQt::seguir(*principal_);
 }
 
 AplicacionVortelin::~AplicacionVortelin() {
@@ -71,6 +77,7 @@ board::VentanaPizarra* AplicacionVortelin::entrada_Aceptar_Click() {
 void AplicacionVortelin::descargar() {
     database::ColocacionQt colocacion(*principal_);
     descargarPrincipal(sesion_, estado_, ventanas_, &colocacion);
+    cerrarVentanasRestantes(principal_.get());
 }
 
 bool AplicacionVortelin::iniciar(const Opciones& o) {

@@ -1,5 +1,8 @@
 #include "shell/cierre.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <functional>
 
@@ -39,6 +42,17 @@ void descargarPrincipal(Sesion& sesion, board::EstadoPrograma& estado, Ventanas&
     if (sesion.listacompoCargado) {
         sesion.listacompoCargado = false;
         saltando(ventanas.listacompo.descargar);
+    }
+}
+
+void cerrarVentanasRestantes(const QWidget* principal) {
+    QList<QPointer<QWidget>> abiertas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != principal && w->isVisible()) abiertas << w;
+    for (const QPointer<QWidget>& w : abiertas) {
+        // A window closed earlier in this pass may have taken this one with it.
+        if (w && w->isVisible()) w->close();
+        if (w && w->isVisible()) w->hide();
     }
 }
 

@@ -759,8 +759,13 @@ void Principal::mostrarContext1(const QPoint& global) { context1_->popup(global)
 
 void Principal::closeEvent(QCloseEvent* e) {
     if (!descargado_) {
-        // Every board is asked first; one that refuses keeps the program open.
+        // Every board is asked before any closes: one that is kept open keeps the program and
+        // every other board as they were.
         const QList<board::VentanaPizarra*> lista = pizarras();
+        if (!pizarrasDejanCerrar(lista)) {
+            e->ignore();
+            return;
+        }
         for (board::VentanaPizarra* p : lista) {
             if (!p->cerrar()) {
                 e->ignore();
@@ -770,6 +775,21 @@ void Principal::closeEvent(QCloseEvent* e) {
         MDIForm_Unload();
     }
     e->accept();
+}
+
+bool Principal::pizarrasDejanCerrar(const QList<board::VentanaPizarra*>& lista) {
+    QList<QPair<board::VentanaPizarra*, QString>> conformes;
+    for (board::VentanaPizarra* p : lista) {
+        const QString salirAntes = p->modelo().salir;
+        if (!p->preguntarCierre()) {
+            // The boards that had agreed take back their closing flag, so that a later close
+            // asks them again.
+            for (const auto& [conforme, salir] : conformes) conforme->modelo().salir = salir;
+            return false;
+        }
+        conformes.append({p, salirAntes});
+    }
+    return true;
 }
 
 void Principal::MDIForm_Unload() {

@@ -153,6 +153,9 @@ private:
     // A check-mark entry: turns the mark over, then shows or closes the window.
     void alternarVentana(Marca marca, Ventana& ventana, const std::function<void()>& antesDeMostrar = {});
     QMdiSubWindow* subventanaDe(board::VentanaPizarra* pizarra) const;
+    // The close question of every board in `lista`, in order: false as soon as one keeps
+    // itself open, the others then left as they were.
+    bool pizarrasDejanCerrar(const QList<board::VentanaPizarra*>& lista);
 
     board::Aplicacion& app_;
     Ventanas& ventanas_;

@@ -50,4 +50,15 @@ void atajo(QWidget* foco, int tecla) {
     while (pulsado() && !limite.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+QWidget* pulsarTecla(QWidget* ventana, int tecla, Qt::KeyboardModifiers modificadores, const QString& texto) {
+    QWidget* foco = ventana->focusWidget() ? ventana->focusWidget() : ventana;
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, tecla, modificadores, texto);
+        QApplication::sendEvent(foco, &e);
+    }
+    QPointer<QWidget> sigue(ventana);
+    QApplication::processEvents();
+    return sigue ? sigue->focusWidget() : nullptr;
+}
+
 }  // namespace testing_support

@@ -3,6 +3,8 @@
 
 #include <Qt>
 #include <QPoint>
+#include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -18,5 +20,11 @@ QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores
 // Alt and a letter pressed while `foco` holds the focus, as the button whose caption marks that
 // letter takes it; returns once the button's animated press is over.
 void atajo(QWidget* foco, int tecla);
+// A key pressed and released where the keyboard's focus stands in `ventana` (its focus widget,
+// the window itself when none), as the window system delivers it: a key the focus widget
+// leaves goes on to its parents, Tab moves the focus. Returns the widget that holds the focus
+// afterwards (nullptr once the window has gone).
+QWidget* pulsarTecla(QWidget* ventana, int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
+                     const QString& texto = {});
 
 }  // namespace testing_support

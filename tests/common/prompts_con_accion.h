@@ -22,8 +22,9 @@ public:
         if (al_preguntar) al_preguntar();
         return r;
     }
-    QString saveFile(const QString& titulo, const QString& propuesta, const QString& filtro) override {
-        const QString r = ScriptedPrompts::saveFile(titulo, propuesta, filtro);
+    QString saveFile(const QString& titulo, const QString& propuesta, const QString& filtro,
+                     bool reemplaza) override {
+        const QString r = ScriptedPrompts::saveFile(titulo, propuesta, filtro, reemplaza);
         if (al_pedir_fichero) al_pedir_fichero();
         return r;
     }

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -16,6 +18,7 @@
 #include "database/placement.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/pantalla/borde.h"
 #include "platform/sheet/sheet.h"
 
 using database::ColocacionQt;
@@ -172,4 +175,90 @@ TEST_F(ColocacionQtTest, TheMainWindowHidesBeforeItsPlacementIsStored) {
     EXPECT_EQ(r->integer("Estado"), 2);
     EXPECT_EQ(r->integer("Izquierda"), sheet::aTwips(kEsquina.x(), w));
     EXPECT_EQ(r->integer("Anchura"), sheet::aTwips(kTamanyo.width(), w));
+}
+
+// Each opening makes a new window, places it from the row, shows it and stores it again on
+// closing, as the save dialog does: any number of openings leave the row as it was.
+TEST_F(ColocacionQtTest, OpeningAndClosingAWindowWithoutMovingItLeavesItsRowUnchanged) {
+    const struct {
+        const char* nombre;
+        int estado;
+        bool bordeFijo;
+    } casos[] = {
+        {"restored normal", 0, false},
+        {"restored maximised before it is first shown", 2, false},
+        {"fixed border, a row that says maximised", 2, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        base->exec("UPDATE {Configuracion_Forms} SET {Configuracion_Forms:Izquierda} = 1800, "
+                   "{Configuracion_Forms:Arriba} = 1350, {Configuracion_Forms:Anchura} = 4500, "
+                   "{Configuracion_Forms:Altura} = 3000, {Configuracion_Forms:Estado} = ?",
+                   {c.estado});
+        // A fixed-border window takes no maximised state: it is stored as normal.
+        const int estadoGuardado = c.bordeFijo ? 0 : c.estado;
+        for (int vez = 1; vez <= 3; ++vez) {
+            SCOPED_TRACE(vez);
+            QDialog ventana;
+            if (c.bordeFijo) pantalla::bordeFijo(ventana);
+            {
+                ColocacionQt colocacion(ventana);
+                database::restaurarPosicion(*rs, kCaption, colocacion);
+            }
+            ventana.show();
+            QApplication::processEvents();
+            EXPECT_EQ(ventana.isMaximized(), estadoGuardado == 2);
+            {
+                ColocacionQt colocacion(ventana);
+                database::guardarPosicion(*rs, kCaption, colocacion);
+            }
+            const auto r = fila();
+            EXPECT_EQ(r->integer("Izquierda"), 1800);
+            EXPECT_EQ(r->integer("Arriba"), 1350);
+            EXPECT_EQ(r->integer("Anchura"), 4500);
+            EXPECT_EQ(r->integer("Altura"), 3000);
+            EXPECT_EQ(r->integer("Estado"), estadoGuardado);
+        }
+    }
+}
+
+TEST_F(ColocacionQtTest, NoPlaceStoredOrRestoredPutsAWindowOffTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Empty when the window's corner lies on the screen, else where it lies.
+    auto enPantalla = [&](const QRect& marco) {
+        if (area.contains(marco.topLeft())) return std::string();
+        return QStringLiteral("%1,%2").arg(marco.left()).arg(marco.top()).toStdString();
+    };
+    // Rows left by earlier versions, above, left of and beyond the screen.
+    const QPoint filas[] = {{0, -285}, {-3000, 1350}, {30000, 30000}};
+    for (const QPoint& f : filas) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(f.x()).arg(f.y()).toStdString());
+        base->exec("UPDATE {Configuracion_Forms} SET {Configuracion_Forms:Izquierda} = ?, "
+                   "{Configuracion_Forms:Arriba} = ?, {Configuracion_Forms:Anchura} = 4500, "
+                   "{Configuracion_Forms:Altura} = 3000, {Configuracion_Forms:Estado} = 0",
+                   {f.x(), f.y()});
+        QDialog ventana;
+        {
+            ColocacionQt colocacion(ventana);
+            database::restaurarPosicion(*rs, kCaption, colocacion);
+        }
+        ventana.show();
+        QApplication::processEvents();
+        EXPECT_EQ(enPantalla(ventana.frameGeometry()), "");
+    }
+
+    // A main window shown maximised from the start, its place followed from its making.
+    QMainWindow principal;
+    ColocacionQt::seguir(principal);
+    principal.showMaximized();
+    QApplication::processEvents();
+    {
+        ColocacionQt colocacion(principal);
+        ASSERT_TRUE(database::guardarPosicion(*rs, kCaption, colocacion, true));
+    }
+    const auto r = fila();
+    EXPECT_EQ(r->integer("Estado"), 2);
+    EXPECT_EQ(enPantalla(QRect(sheet::aPixeles(r->integer("Izquierda"), &principal),
+                               sheet::aPixeles(r->integer("Arriba"), &principal, true), 1, 1)),
+              "");
 }

@@ -19,9 +19,10 @@ public:
         filtros << filter;
         return ScriptedPrompts::openFile(title, folder, filter);
     }
-    QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) override {
+    QString saveFile(const QString& title, const QString& proposedPath, const QString& filter,
+                     bool replaces) override {
         filtros << filter;
-        return ScriptedPrompts::saveFile(title, proposedPath, filter);
+        return ScriptedPrompts::saveFile(title, proposedPath, filter, replaces);
     }
     QStringList filtros;
 };
@@ -50,6 +51,8 @@ TEST(FicheroMdb, EachModeHasItsDialogAndTitle) {
         ASSERT_EQ(r.calls().size(), 1);
         EXPECT_EQ(r.calls()[0].kind, c.dialogo);
         EXPECT_EQ(r.calls()[0].title, QString::fromUtf8(c.titulo));
+        // The export adds to a file that exists: its save dialog asks nothing about one.
+        EXPECT_FALSE(r.calls()[0].replaces);
         EXPECT_EQ(r.filtros, QStringList({"MDB (*.mdb *.MDB);;Todos (*.*)"}));
         // Mode 3 writes the status text as it is, with no wait suffix.
         EXPECT_EQ(prompts::textoEstado(),

@@ -10,12 +10,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QKeyEvent>
+#include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
+#include <functional>
+
+#include "platform/prompts/qt_prompts.h"
 
 namespace {
 
@@ -84,3 +91,138 @@ TEST(DialogosQt, EstilosDeLetraEnEspanyol) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs `paso` on each box the program shows modally while `mostrar` runs, until `paso`
+// answers true.
+void mientrasSeMuestra(const std::function<void()>& mostrar, const std::function<bool(QWidget*)>& paso) {
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget* caja = QApplication::activeModalWidget())
+            if (paso(caja)) vigia.stop();
+    });
+    vigia.start();
+    mostrar();
+}
+
+}  // namespace
+
+TEST(DialogosQt, LaColumnaTamanyoMuestraCadaTamanyoEntero) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath(QStringLiteral("exp.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(123000, 'x'));
+    f.close();
+
+    prompts::QtPrompts cajas;
+    QString tamanyo;
+    int ancho = 0, necesario = 0;
+    mientrasSeMuestra([&] { cajas.openFile(QStringLiteral("Abrir"), dir.path(), QStringLiteral("MDB (*.mdb)")); },
+                      [&](QWidget* caja) {
+                          auto* dialogo = qobject_cast<QFileDialog*>(caja);
+                          auto* vista = dialogo ? dialogo->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+                          if (!vista) return false;
+                          const QModelIndex fila = vista->model()->index(0, 1, vista->rootIndex());
+                          if (!fila.isValid()) return false;   // the folder is read in the background
+                          tamanyo = fila.data().toString();
+                          ancho = vista->header()->sectionSize(1);
+                          const int margen = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista);
+                          necesario = vista->fontMetrics().horizontalAdvance(tamanyo) + 2 * (margen + 1);
+                          dialogo->reject();
+                          return true;
+                      });
+    ASSERT_FALSE(tamanyo.isEmpty());
+    EXPECT_GE(ancho, necesario) << tamanyo.toStdString();
+}
+
+// The save dialog asks before an existing file is chosen only where the file is replaced.
+TEST(DialogosQt, ElegirUnFicheroQueExisteSoloPreguntaSiSeReemplaza) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString existente = dir.filePath(QStringLiteral("exp.mdb"));
+    QFile f(existente);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    for (const bool reemplaza : {true, false}) {
+        SCOPED_TRACE(reemplaza);
+        prompts::QtPrompts cajas;
+        QStringList preguntas;
+        bool elegido = false;
+        QString respuesta;
+        mientrasSeMuestra(
+            [&] {
+                respuesta = static_cast<prompts::Prompts&>(cajas).saveFile(
+                    QStringLiteral("Introduzca el Destino de la Base de Datos (*.MDB)"), dir.path(),
+                    QStringLiteral("MDB (*.mdb)"), reemplaza);
+            },
+            [&](QWidget* caja) {
+                if (auto* pregunta = qobject_cast<QMessageBox*>(caja)) {
+                    preguntas << pregunta->text();
+                    pregunta->button(QMessageBox::Yes) ? pregunta->button(QMessageBox::Yes)->click()
+                                                        : pregunta->accept();
+                    return true;
+                }
+                auto* dialogo = qobject_cast<QFileDialog*>(caja);
+                if (dialogo && !elegido) {
+                    elegido = true;
+                    dialogo->selectFile(existente);
+                    QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+                }
+                return false;
+            });
+        EXPECT_EQ(respuesta, existente);
+        EXPECT_EQ(preguntas.size(), reemplaza ? 1 : 0) << preguntas.join("|").toStdString();
+    }
+}
+
+// The program's questions are answered by the underlined letter of a button, with or without
+// Alt, as well as by Enter (the default button) and Escape.
+TEST(DialogosQt, LaLetraSubrayadaContestaLaPregunta) {
+    using prompts::Button;
+    using prompts::Buttons;
+    const struct {
+        const char* caso;
+        Buttons botones;
+        Button porDefecto;
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        Button respuesta;
+    } casos[] = {
+        {"S", Buttons::YesNo, Button::No, Qt::Key_S, Qt::NoModifier, Button::Yes},
+        {"N", Buttons::YesNo, Button::Yes, Qt::Key_N, Qt::NoModifier, Button::No},
+        {"Alt+S", Buttons::YesNo, Button::No, Qt::Key_S, Qt::AltModifier, Button::Yes},
+        {"N con Cancelar", Buttons::YesNoCancel, Button::Yes, Qt::Key_N, Qt::NoModifier, Button::No},
+        {"Intro", Buttons::YesNo, Button::No, Qt::Key_Return, Qt::NoModifier, Button::No},
+        {"Escape", Buttons::YesNoCancel, Button::Yes, Qt::Key_Escape, Qt::NoModifier, Button::Cancel},
+        {"R", Buttons::RetryCancel, Button::Cancel, Qt::Key_R, Qt::NoModifier, Button::Retry},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prompts::QtPrompts cajas;
+        Button respuesta = Button::Ok;
+        bool pulsada = false;
+        mientrasSeMuestra(
+            [&] {
+                respuesta = static_cast<prompts::Prompts&>(cajas).ask(QStringLiteral("¿Seguro?"),
+                                                                      QStringLiteral("VORTELIN"), c.botones,
+                                                                      c.porDefecto);
+            },
+            [&](QWidget* caja) {
+                if (pulsada) return false;
+                pulsada = true;
+                QWidget* foco = caja->focusWidget() ? caja->focusWidget() : caja;
+                for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent e(tipo, c.tecla, c.modificadores);
+                    QApplication::sendEvent(foco, &e);
+                }
+                // A box the key did not answer closes with Escape, which the checks then tell.
+                QTimer::singleShot(2000, caja, [caja] { caja->close(); });
+                return true;
+            });
+        EXPECT_EQ(int(respuesta), int(c.respuesta));
+    }
+}

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFrame>
@@ -13,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 
+#include "common/eventos.h"
 #include "fakes.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -327,4 +331,77 @@ TEST_F(Gestor, LaRejillaYLasPistas) {
     QFocusEvent foco(QEvent::FocusIn);
     QCoreApplication::sendEvent(g->Text1(), &foco);
     EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Nombre del Proyecto a tratar. "));
+}
+
+// The manager from the keyboard alone: Tab reaches every shown control in the order on the
+// screen and leaves the list, Enter presses the focused button ("Abrir" from the name box and
+// the list), Space presses the focused button, Escape closes.
+TEST_F(Gestor, SeManejaConElTecladoSolo) {
+    using testing_support::pulsarTecla;
+    auto abiertoConFoco = [&] {
+        Project* g = abrirGestor();
+        g->show();
+        QApplication::setActiveWindow(g);
+        g->Text1()->setFocus(Qt::OtherFocusReason);
+        return g;
+    };
+    Project* g = abiertoConFoco();
+    const QList<QWidget*> orden = {g->Grid1(), g->Command3D1(0), g->Command3D1(1), g->Command3D1(3), g->Text1()};
+    for (QWidget* w : orden) EXPECT_EQ(pulsarTecla(g, Qt::Key_Tab), w) << w->metaObject()->className();
+    for (int i = orden.size() - 2; i >= 0; --i) EXPECT_EQ(pulsarTecla(g, Qt::Key_Backtab, Qt::ShiftModifier), orden[i]);
+
+    struct Caso {
+        const char* nombre;
+        std::function<QWidget*(Project*)> foco;   // where the key is pressed
+        int tecla;
+        QString nombreEscrito;
+        // What follows: the project opened, the delete question asked, the window closed.
+        bool abre, pregunta, cierra;
+    };
+    const Caso casos[] = {
+        {"Intro en el nombre", [](Project* p) { return p->Text1(); }, Qt::Key_Return, "Beta", true, false, true},
+        {"Intro en la lista", [](Project* p) { p->Grid1()->setCurrentCell(1, 0); return p->Grid1(); }, Qt::Key_Return,
+         "", true, false, true},
+        {"Intro en Borrar", [](Project* p) { return p->Command3D1(1); }, Qt::Key_Return, "Beta", false, true, false},
+        {"Espacio en Borrar", [](Project* p) { return p->Command3D1(1); }, Qt::Key_Space, "Beta", false, true, false},
+        {"Intro en Cancelar", [](Project* p) { return p->Command3D1(3); }, Qt::Key_Return, "Beta", false, false, true},
+        {"Espacio en Cancelar", [](Project* p) { return p->Command3D1(3); }, Qt::Key_Space, "Beta", false, false,
+         true},
+        {"Escape", [](Project* p) { return p->Text1(); }, Qt::Key_Escape, "Beta", false, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prompts.clear();
+        app.aceptaciones = 0;
+        Project* p = abiertoConFoco();
+        p->Text1()->setText(c.nombreEscrito);
+        c.foco(p)->setFocus(Qt::TabFocusReason);
+        prompts.answer(prompts::Button::No);
+        pulsarTecla(p, c.tecla, Qt::NoModifier, c.tecla == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        EXPECT_EQ(app.aceptaciones, c.abre ? 1 : 0) << prompts.messages().join("|").toStdString();
+        EXPECT_EQ(prompts.questions().size(), c.pregunta ? 1 : 0);
+        EXPECT_EQ(Project::instancia() == nullptr, c.cierra);
+        projects::cerrar_gestor();
+    }
+}
+
+TEST_F(Gestor, LaCaraDeExportarSeManejaConElTecladoSolo) {
+    using testing_support::pulsarTecla;
+    projects::pulsar_export(app);
+    Project* g = Project::instancia();
+    ASSERT_NE(g, nullptr);
+    QApplication::setActiveWindow(g);
+    g->Grid1()->setFocus(Qt::OtherFocusReason);
+    const QList<QWidget*> orden = {g->Command3D1(6), g->Command3D1(7), g->Grid1()};
+    for (QWidget* w : orden) EXPECT_EQ(pulsarTecla(g, Qt::Key_Tab), w);
+
+    // The arrows reach the column "Exp." of a project, and Space marks it.
+    ASSERT_EQ(g->Grid1()->item(0, 0)->text(), QStringLiteral("Alfa"));
+    g->Grid1()->setCurrentCell(0, 0);
+    pulsarTecla(g, Qt::Key_Right);
+    EXPECT_EQ(g->Grid1()->currentColumn(), 1);
+    pulsarTecla(g, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(g->Grid1()->item(0, 1)->text(), QStringLiteral("Sí"));
+    pulsarTecla(g, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(g->Grid1()->item(0, 1)->text(), QStringLiteral("No"));
 }

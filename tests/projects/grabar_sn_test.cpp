@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include "common/eventos.h"
 #include "fakes.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -331,11 +332,14 @@ TEST_F(GrabarSN, ColocacionGuardadaYRestaurada) {
     PizarraFalsa& p = pizarraDe(QStringLiteral("A"));
     Grabar_SN* d = Grabar_SN::mostrar(app, &p, false);
     ASSERT_TRUE(fila());
-    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    // The first opening adds the row; the dialog, of fixed border, opens at its own size
+    // instead of maximised, and is stored so.
+    EXPECT_FALSE(d->windowState() & Qt::WindowMaximized);
+    const QSize disenyo = d->size();
     d->Opcion_Click(3);
     ASSERT_TRUE(fila());
-    EXPECT_EQ(fila()->integer(QStringLiteral("Estado")), 2);
-    EXPECT_FALSE(fila()->isNull(QStringLiteral("Anchura")));
+    EXPECT_EQ(fila()->integer(QStringLiteral("Estado")), 0);
+    EXPECT_EQ(fila()->integer(QStringLiteral("Anchura")), sheet::aTwips(disenyo.width(), d));
     vaciarBorrados();
 
     // A row stored normal gives its bounds back.
@@ -382,4 +386,52 @@ TEST_F(GrabarSN, BotonGuardarProyectoDeLaBarra) {
     projects::guardar_proyecto(app);
     EXPECT_TRUE(visto);
     EXPECT_EQ(codigos(QStringLiteral("A")), QStringList({"SLT540/2K", "ALINEAR"}));
+}
+
+// The dialog from the keyboard alone: Tab goes from the name box through the three buttons,
+// Enter presses the focused button ("&Archivar" from the name box), Space presses the focused
+// button, Escape is "Cancelar".
+TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
+    using testing_support::pulsarTecla;
+    auto abierto = [&](PizarraFalsa& p) {
+        Grabar_SN* d = Grabar_SN::mostrar(app, &p, false);
+        QApplication::setActiveWindow(d);
+        d->Text1()->setFocus(Qt::OtherFocusReason);
+        return d;
+    };
+    {
+        QPointer<Grabar_SN> d = abierto(pizarraDe(QStringLiteral("A")));
+        const QList<QWidget*> orden = {d->Opcion(1), d->Opcion(2), d->Opcion(3), d->Text1()};
+        for (QWidget* w : orden) EXPECT_EQ(pulsarTecla(d, Qt::Key_Tab), w);
+        d->Opcion_Click(3);
+        vaciarBorrados();
+    }
+
+    struct Caso {
+        const char* nombre;
+        int boton;   // the button that has the focus; 0 the name box
+        int tecla;
+        bool guarda, cierraLaPizarra;
+    };
+    const Caso casos[] = {
+        {"Intro en el nombre", 0, Qt::Key_Return, true, true},
+        {"Intro en Archivar", 1, Qt::Key_Return, true, true},
+        {"Espacio en No", 2, Qt::Key_Space, false, true},
+        {"Intro en Cancelar", 3, Qt::Key_Return, false, false},
+        {"Escape", 0, Qt::Key_Escape, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A board that asked to close and handed the decision to the dialog.
+        PizarraFalsa& p = pizarraDe(QStringLiteral("A"));
+        p.modelo().salir = QStringLiteral("Verdadero");
+        QPointer<Grabar_SN> d = abierto(p);
+        if (c.boton) d->Opcion(c.boton)->setFocus(Qt::TabFocusReason);
+        pulsarTecla(d, c.tecla, Qt::NoModifier, c.tecla == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        EXPECT_EQ(p.comandos.contains(QStringLiteral("3")), c.guarda);
+        EXPECT_EQ(p.cerrada, c.cierraLaPizarra);
+        if (!c.cierraLaPizarra) EXPECT_EQ(p.modelo().salir, QStringLiteral("Falso"));
+        EXPECT_TRUE(d.isNull() || !d->isVisible());
+        vaciarBorrados();
+    }
 }

@@ -282,6 +282,23 @@ TEST_F(ImprimirTest, TheChannelRunsAChangedCodeToThePreviewWindow) {
     EXPECT_TRUE(prompts.calls().isEmpty());
 }
 
+// A listing run from the menus runs with the dialog hidden: the hint of the listing it chose
+// shows while the listing runs and goes with it.
+TEST_F(ImprimirTest, AListingRunFromTheMenusLeavesNoHintOfTheHiddenDialog) {
+    pizarra();
+    for (const char* codigo : {"6", "1", "5"}) {
+        SCOPED_TRACE(codigo);
+        prompts::mensaje_estado(QStringLiteral("Opción Insertar / Mover Objetos SELVANE"));
+        dlg->escribirLblprint(codigo);
+        dlg->escribirLblprint("-1");
+        EXPECT_EQ(prompts::textoEstado(), "Listo");
+    }
+    // Shown, the dialog keeps the hint of its choice.
+    dlg->mostrar();
+    dlg->Int_imprimir(6)->click();
+    EXPECT_EQ(prompts::textoEstado(), "Imprimir listado de Componentes adicionales.");
+}
+
 TEST_F(ImprimirTest, BoardListingsNeedALoadedBoard) {
     // An export set up for a cost listing that cannot run is dropped with it.
     app->estado().exportar_fichero = 1;

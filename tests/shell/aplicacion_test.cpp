@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -25,12 +26,14 @@
 #include "platform/db/database.h"
 #include "platform/files/files.h"
 #include "platform/ini/ini.h"
+#include "platform/prompts/qt_prompts.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/sheet.h"
 #include "sample.h"
 #include "shell/acerca_de.h"
 #include "shell/aplicacion_vortelin.h"
+#include "shell/dibujos.h"
 #include "shell/intro.h"
 #include "shell/panel_imagen.h"
 #include "shell/principal.h"
@@ -231,8 +234,8 @@ TEST_F(AplicacionTest, LeavingAskedAndAnsweredYesStoresThePlacementAndClosesTheO
     EXPECT_FALSE(principal().isVisible());
     EXPECT_EQ(registro, QStringList({"Opciones.descargar", "Imprimir.descargar", "listacompo.descargar"}));
     EXPECT_EQ(app.estado().rs_configuracion, nullptr);
-    // The splash, never dismissed, stays.
-    EXPECT_TRUE(app.intro().isVisible());
+    // The splash, never dismissed, goes with the program.
+    EXPECT_FALSE(app.intro().isVisible());
 
     app.sesion().base.reset();
     const auto fila = filaPrincipal();
@@ -242,29 +245,40 @@ TEST_F(AplicacionTest, LeavingAskedAndAnsweredYesStoresThePlacementAndClosesTheO
     EXPECT_GT(fila->integer("Altura"), 0);
 }
 
-TEST_F(AplicacionTest, SplashKeepsTheProgramRunningAfterTheMainWindowCloses) {
+TEST_F(AplicacionTest, TheProgramEndsWithItsMainWindowWhateverWindowsAreLeftOpen) {
     ASSERT_TRUE(app.iniciar(opciones()));
+    // A window of the program made without an owner, as a listing's preview is.
+    QPointer<QWidget> suelta = new QWidget;
+    suelta->setAttribute(Qt::WA_DeleteOnClose);
+    suelta->show();
     // The event loop ends by itself when the last window closes; a timer ends it otherwise.
-    bool seguiaTrasPrincipal = false;
     QTimer::singleShot(0, qApp, [&] {
-        principal().close();
-        QTimer::singleShot(100, qApp, [&] {
-            seguiaTrasPrincipal = true;
-            app.intro().Command1()->click();
-        });
+        prompts_.answer(prompts::Button::Yes);
+        principal().mn_Salir2_Click();
     });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+    // The limit goes with the test, so that it cannot end the event loops of the next ones.
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    limite.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(seguiaTrasPrincipal);
     EXPECT_FALSE(app.intro().isVisible());
+    EXPECT_TRUE(suelta.isNull());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
 }
 
-TEST_F(AplicacionTest, BoardsAreAskedFirstAndOneRefusalKeepsEverythingOpen) {
+TEST_F(AplicacionTest, BoardsAreAllAskedBeforeAnyClosesAndOneRefusalClosesNone) {
     ASSERT_TRUE(app.iniciar(opciones()));
     registro.clear();
     PizarraFalsa a(QStringLiteral("proyecto A")), b(QStringLiteral("proyecto B"));
+    a.alPreguntar = [&] {
+        registro << "A.preguntar";
+        a.modelo().salir = QStringLiteral("Verdadero");
+    };
+    b.alPreguntar = [&] { registro << "B.preguntar"; };
     a.alCerrar = [&] { registro << "A.cerrar"; };
     b.alCerrar = [&] { registro << "B.cerrar"; };
+    a.modelo().salir = QStringLiteral("Falso");
     b.aceptaCerrar = false;
     principal().anyadirPizarra(&a);
     principal().anyadirPizarra(&b);
@@ -272,16 +286,18 @@ TEST_F(AplicacionTest, BoardsAreAskedFirstAndOneRefusalKeepsEverythingOpen) {
     EXPECT_FALSE(principal().close());
     EXPECT_TRUE(principal().isVisible());
     EXPECT_FALSE(principal().descargado());
-    EXPECT_EQ(registro, QStringList({"A.cerrar", "B.cerrar"}));
+    EXPECT_EQ(registro, QStringList({"A.preguntar", "B.preguntar"}));
+    // The board that had agreed asks again at the next close.
+    EXPECT_EQ(a.modelo().salir, QStringLiteral("Falso"));
     EXPECT_NE(app.estado().rs_configuracion, nullptr);
 
-    // The window system's close asks no question.
+    // The window system's close asks no question of its own.
     registro.clear();
     b.aceptaCerrar = true;
     EXPECT_TRUE(principal().close());
     EXPECT_TRUE(prompts_.questions().isEmpty());
-    EXPECT_EQ(registro, QStringList({"A.cerrar", "B.cerrar", "Opciones.descargar", "Imprimir.descargar",
-                                     "listacompo.descargar"}));
+    EXPECT_EQ(registro, QStringList({"A.preguntar", "B.preguntar", "A.cerrar", "B.cerrar", "Opciones.descargar",
+                                     "Imprimir.descargar", "listacompo.descargar"}));
 }
 
 TEST_F(AplicacionTest, SecondInstanceEndsAfterItsMessageStoringNothing) {
@@ -457,4 +473,21 @@ TEST_F(AcercaDeTest, OpensCentredAndClosesOnlyThroughItsButton) {
     EXPECT_TRUE(caja.isVisible());
     caja.Command3D1_Click();
     EXPECT_FALSE(caja.isVisible());
+}
+
+TEST_F(AplicacionTest, AMessageShownWhileNoWindowOfTheProgramIsActiveShowsTheProgramsIcon) {
+    ASSERT_TRUE(app.iniciar(opciones()));
+    QApplication::setActiveWindow(nullptr);
+    prompts::QtPrompts cajas;
+    QImage visto;
+    QTimer::singleShot(0, qApp, [&] {
+        if (QWidget* caja = QApplication::activeModalWidget()) {
+            visto = caja->windowIcon().pixmap(16, 16).toImage();
+            caja->close();
+        }
+    });
+    static_cast<prompts::Prompts&>(cajas).message(
+        QStringLiteral("No encuentro alguno de los elementos que necesito. Por favor Revise los datos"));
+    ASSERT_FALSE(visto.isNull());
+    EXPECT_EQ(visto, iconoPrograma().pixmap(16, 16).toImage());
 }

@@ -161,4 +161,9 @@ bool PizarraFalsa::cerrar() {
     return aceptaCerrar;
 }
 
+bool PizarraFalsa::preguntarCierre() {
+    if (alPreguntar) alPreguntar();
+    return aceptaCerrar;
+}
+
 }  // namespace shell_test

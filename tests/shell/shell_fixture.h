@@ -111,13 +111,15 @@ public:
     QString caption() const override { return caption_; }
     void ponerCaption(const QString& c) override { caption_ = c; }
     bool cerrar() override;
+    // The close question: answers aceptaCerrar.
+    bool preguntarCierre() override;
     QWidget* ventana() override { return ventana_; }
 
     QStringList actuar;
     QList<int> comandos;
     bool aceptaCerrar = true;
     int cierres = 0;
-    std::function<void()> alCerrar;
+    std::function<void()> alCerrar, alPreguntar;
 
 private:
     board::BoardModel modelo_;

@@ -2,6 +2,8 @@
 // Where a window of the program opens: over the main window, where the user looks, and never
 // partly off the screen.
 
+#include <QRect>
+
 class QWidget;
 
 namespace pantalla {
@@ -14,5 +16,12 @@ QWidget* ventanaPrincipal(const QWidget* salvo = nullptr);
 // when no main window is shown), then back inside the screen's free area where it would
 // stand out of it; a window larger than that area is made smaller when its size may change.
 void centrarSobrePrincipal(QWidget& ventana);
+
+// The outer place `marco` of top-level window `ventana` moved, as little as it takes, into the
+// free area of the screen it lies on most (the window's screen when none), so that the window
+// opens whole on the screen; a place larger than that area keeps its top-left corner there.
+// `marco` is the frame's place; its size is the frame's (the window's own size and its frame's
+// borders as far as they are known).
+QRect dentroDeLaPantalla(const QRect& marco, const QWidget& ventana);
 
 }  // namespace pantalla

@@ -1,5 +1,7 @@
 #include "platform/prompts/dialogo_fuente.h"
 
+#include "platform/pantalla/borde.h"
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -33,6 +35,7 @@ DialogoFuente::DialogoFuente(const QFont& fuente, const QColor& color, const QSt
     : QDialog(parent), color_(color.isValid() ? color : QColor(Qt::black)), nombre_(fuente.family()) {
     setWindowTitle(titulo.isEmpty() ? QStringLiteral("Fuente") : titulo);
     setObjectName(QStringLiteral("DialogoFuente"));
+    pantalla::bordeFijo(*this);
 
     // Qt's font choice, shown inside this dialog without buttons of its own.
     QFont mostrada(fuente);

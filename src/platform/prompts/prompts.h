@@ -37,8 +37,11 @@ public:
     // An input box; an empty text on Cancel.
     virtual QString input(const QString& prompt, const QString& title, const QString& defaultText = {}) = 0;
     // File dialogs; `filter` in Qt's form ("MDB (*.mdb *.MDB);;Todos (*.*)"). Empty on cancel.
+    // The save dialog asks before an existing file is chosen when it is to be replaced
+    // (`replaces`); a caller that adds to an existing file asks nothing.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter) = 0;
-    virtual QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) = 0;
+    virtual QString saveFile(const QString& title, const QString& proposedPath, const QString& filter,
+                             bool replaces = true) = 0;
     // Font dialog, which also chooses the text colour, and colour dialog; nothing on cancel.
     virtual std::optional<FontChoice> chooseFont(const QFont& initial, const QColor& initialColor,
                                                  const QString& title = {}) = 0;

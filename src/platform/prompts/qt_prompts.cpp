@@ -1,5 +1,6 @@
 #include "platform/prompts/qt_prompts.h"
 
+#include "platform/pantalla/borde.h"
 #include "platform/prompts/dialogo_fuente.h"
 
 #include <QApplication>
@@ -7,7 +8,12 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 
 namespace prompts {
 
@@ -38,11 +44,12 @@ QMessageBox::Icon qtIcon(Icon i) {
 
 QString buttonText(Button b) {
     switch (b) {
+    // The underlined letter answers the box, with or without Alt.
     case Button::Ok: return QStringLiteral("Aceptar");
-    case Button::Yes: return QStringLiteral("Sí");
-    case Button::No: return QStringLiteral("No");
+    case Button::Yes: return QStringLiteral("&Sí");
+    case Button::No: return QStringLiteral("&No");
     case Button::Cancel: return QStringLiteral("Cancelar");
-    case Button::Retry: return QStringLiteral("Reintentar");
+    case Button::Retry: return QStringLiteral("&Reintentar");
     }
     return {};
 }
@@ -68,16 +75,44 @@ QMessageBox::ButtonRole roleOf(Button b) {
     }
 }
 
+// The file column "Tamaño" as wide as the longest size it shows ("1023,9 KiB" and the like),
+// so that no size is cut.
+void widenSizeColumn(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view || !view->header() || view->header()->count() < 2) return;
+    const QFontMetrics fm(view->font());
+    int widest = 0;
+    for (const QLocale& locale : {QLocale(), QLocale::system()})
+        for (qint64 unit : {qint64(1), qint64(1) << 10, qint64(1) << 20, qint64(1) << 30, qint64(1) << 40})
+            widest = std::max(widest, fm.horizontalAdvance(locale.formattedDataSize(1023 * unit + unit - 1)));
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int wanted = widest + margins + fm.averageCharWidth();
+    view->header()->resizeSection(1, std::max(view->header()->sectionSize(1), wanted));
+}
+
+QString fileDialog(QFileDialog::AcceptMode mode, const QString& title, const QString& path, const QString& filter,
+                   bool confirmOverwrite) {
+    QFileDialog dialog(parentWindow(), title, path, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    widenSizeColumn(dialog);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
 }  // namespace
 
 void QtPrompts::message(const QString& text, const QString& title, Icon icon) {
     QMessageBox box(qtIcon(icon), title.isEmpty() ? kProgramTitle : title, text, QMessageBox::NoButton, parentWindow());
+    pantalla::bordeFijo(box);
     box.addButton(buttonText(Button::Ok), QMessageBox::AcceptRole);
     box.exec();
 }
 
 Button QtPrompts::ask(const QString& text, const QString& title, Buttons buttons, Button defaultButton, Icon icon) {
     QMessageBox box(qtIcon(icon), title.isEmpty() ? kProgramTitle : title, text, QMessageBox::NoButton, parentWindow());
+    pantalla::bordeFijo(box);
     QList<QPair<QAbstractButton*, Button>> made;
     const QList<Button> list = buttonsOf(buttons);
     for (Button b : list) {
@@ -95,6 +130,7 @@ Button QtPrompts::ask(const QString& text, const QString& title, Buttons buttons
 
 QString QtPrompts::input(const QString& prompt, const QString& title, const QString& defaultText) {
     QInputDialog dlg(parentWindow());
+    pantalla::bordeFijo(dlg);
     dlg.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     dlg.setLabelText(prompt);
     dlg.setTextValue(defaultText);
@@ -105,11 +141,12 @@ QString QtPrompts::input(const QString& prompt, const QString& title, const QStr
 }
 
 QString QtPrompts::openFile(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(parentWindow(), title, folder, filter);
+    return fileDialog(QFileDialog::AcceptOpen, title, folder, filter, false);
 }
 
-QString QtPrompts::saveFile(const QString& title, const QString& proposedPath, const QString& filter) {
-    return QFileDialog::getSaveFileName(parentWindow(), title, proposedPath, filter);
+QString QtPrompts::saveFile(const QString& title, const QString& proposedPath, const QString& filter,
+                            bool replaces) {
+    return fileDialog(QFileDialog::AcceptSave, title, proposedPath, filter, replaces);
 }
 
 std::optional<FontChoice> QtPrompts::chooseFont(const QFont& initial, const QColor& initialColor,

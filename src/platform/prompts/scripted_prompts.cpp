@@ -78,8 +78,11 @@ QString ScriptedPrompts::openFile(const QString& title, const QString& folder, c
     return answerFrom(calls_, dialogCall(PromptCall::Kind::OpenFile, folder, title), files_, QString());
 }
 
-QString ScriptedPrompts::saveFile(const QString& title, const QString& proposedPath, const QString& filter) {
-    return answerFrom(calls_, dialogCall(PromptCall::Kind::SaveFile, proposedPath, title), files_, QString());
+QString ScriptedPrompts::saveFile(const QString& title, const QString& proposedPath, const QString& filter,
+                                  bool replaces) {
+    PromptCall call = dialogCall(PromptCall::Kind::SaveFile, proposedPath, title);
+    call.replaces = replaces;
+    return answerFrom(calls_, call, files_, QString());
 }
 
 std::optional<FontChoice> ScriptedPrompts::chooseFont(const QFont& initial, const QColor& initialColor,

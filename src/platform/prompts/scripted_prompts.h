@@ -19,6 +19,7 @@ struct PromptCall {
     Button defaultButton = Button::Ok;
     Icon icon = Icon::None;
     bool answered = false;
+    bool replaces = false;   // a save dialog that asks before an existing file is chosen
 };
 
 class ScriptedPrompts : public Prompts {
@@ -49,7 +50,8 @@ public:
     Button ask(const QString& text, const QString& title, Buttons buttons, Button defaultButton, Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
-    QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& proposedPath, const QString& filter,
+                     bool replaces) override;
     std::optional<FontChoice> chooseFont(const QFont& initial, const QColor& initialColor,
                                          const QString& title) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
