@@ -89,7 +89,9 @@ void borrarFichero(const QString& carpeta, const QString& nombre) {
 }
 
 // Copies a file into the folder under `nombre`, replacing a file of that name in any letter
-// case. The copy is made beside it first, so that a failed copy leaves the old file whole.
+// case. The copy is made and written to the disk beside it first, and then put over the file
+// of that very name in one step, so that a failed or killed copy leaves the old file whole and
+// the folder holds the old file or the new one at every instant.
 void copiarFichero(const QString& origen, const QString& carpeta, const QString& nombre) {
     comprobarDestino(carpeta);
     const QDir dir(carpeta);
@@ -101,14 +103,18 @@ void copiarFichero(const QString& origen, const QString& carpeta, const QString&
                              .arg(QDir::toNativeSeparators(origen), QDir::toNativeSeparators(final)));
     };
     QFile::remove(provisional);
-    if (!QFile::copy(origen, provisional)) throw fallo();
+    if (!QFile::copy(origen, provisional) || !files::sincronizar(provisional)) throw fallo();
     try {
-        borrarFichero(carpeta, nombre);
+        // Other spellings of the name go first; the file of this very name is replaced below.
+        for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden))
+            if (e != nombre && QString::compare(e, nombre, Qt::CaseInsensitive) == 0 && !QFile::remove(dir.filePath(e)))
+                throw FalloPaso(
+                    QStringLiteral("No se puede borrar el fichero %1.").arg(QDir::toNativeSeparators(dir.filePath(e))));
     } catch (...) {
         QFile::remove(provisional);
         throw;
     }
-    if (!QFile::rename(provisional, final)) throw fallo();
+    if (!files::reemplazar(provisional, final)) throw fallo();
 }
 
 }  // namespace
