@@ -1,6 +1,7 @@
 #pragma once
 // The options palette (`Opciones`, caption "Opciones Pizarra"): one tool window for the whole
-// run. A board shows it; it hides itself again as soon as another window becomes active. While
+// run. A board shows it; it hides itself again as soon as another window becomes active (its
+// own messages and questions aside). While
 // shown it drives the active board through the board's hidden boxes and its command box
 // (switches Auto and Centrar, delete, copy and insert columns and boxes, the zoom), lists the
 // components of the current company with the information of the one chosen, and opens the
@@ -133,6 +134,8 @@ private:
     void ponerDestinoVisible(bool visible);
     void mostrarImagen(const QString& ruta);
     void copiarOrigenAPizarra();
+    // The active window is one of the palette's own message boxes or questions.
+    bool ventanaPropiaActiva() const;
     // The palette's button whose accelerator (Alt and the letter its caption marks) the key
     // is; nullptr for any other key.
     QAbstractButton* botonDeAtajo(const QKeyEvent* k) const;

@@ -591,18 +591,21 @@ TEST_F(PrincipalTest, ZoomListRescalesTheActiveBoard) {
     EXPECT_EQ(app.estado().escalar_old, QStringLiteral("120"));
 }
 
-// The zoom box takes digits only, typed or pasted: a zoom is a whole percent.
+// The zoom box takes digits only, typed or pasted: a zoom is a whole percent of at most three
+// figures. Anything else typed is refused at once with the zoom's message, as the palette's
+// zoom box refuses it.
 TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
     mostrarPrincipal();
     QLineEdit* caja = p().lstZoom()->lineEdit();
     ASSERT_NE(caja, nullptr);
     caja->setFocus();
     caja->clear();
-    for (const QString t : {"a", "8", "x", "-", "0", ",", "5", "1"}) {
+    for (const QString t : {"a", "8", "x", "-", "0", ",", "5", "1", "e"}) {
         QKeyEvent e(QEvent::KeyPress, t.at(0).isDigit() ? Qt::Key_0 + t.toInt() : Qt::Key_A, Qt::NoModifier, t);
         QApplication::sendEvent(caja, &e);
     }
     EXPECT_EQ(caja->text(), QStringLiteral("805"));
+    EXPECT_EQ(prompts_.messages(), QStringList(6, QStringLiteral("El zoom tiene que ser mayor que 10.")));
     caja->clear();
     caja->insert(QStringLiteral("9a"));
     EXPECT_EQ(caja->text(), QString());
