@@ -686,13 +686,24 @@ void Opciones::Boton_Cancel_Click() {
     perderActivacion();
 }
 
+void Opciones::abrirTrasDejarla(const std::function<void()>& abrir) {
+    // The window opened takes the activation from the palette, whose leaving tells the board
+    // (command 100, which writes the board's mode on the status line). The palette leaves
+    // first, so that the texts the window opened writes as it loads and comes to the front
+    // are the ones left on the status line, whatever order the window system tells of the
+    // change in.
+    perderActivacion();
+    abrir();
+}
+
 void Opciones::Boton_Archivar_Click() {
-    if (servicios_.archivar) servicios_.archivar();
+    abrirTrasDejarla([this] {
+        if (servicios_.archivar) servicios_.archivar();
+    });
 }
 
 void Opciones::Imp_Pizarra_Click() {
-    board::Listados& listados = app_.imprimir();
-    listados.mostrar();
+    abrirTrasDejarla([this] { app_.imprimir().mostrar(); });
 }
 
 void Opciones::Form_Activate() {

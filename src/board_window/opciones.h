@@ -1,7 +1,7 @@
 #pragma once
 // The options palette (`Opciones`, caption "Opciones Pizarra"): one tool window for the whole
 // run. A board shows it; it hides itself again as soon as another window becomes active (its
-// own messages and questions aside). While
+// own messages and questions aside), and leaves before it opens another window. While
 // shown it drives the active board through the board's hidden boxes and its command box
 // (switches Auto and Centrar, delete, copy and insert columns and boxes, the zoom), lists the
 // components of the current company with the information of the one chosen, and opens the
@@ -18,6 +18,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "board/aplicacion.h"
 
@@ -134,6 +135,9 @@ private:
     void ponerDestinoVisible(bool visible);
     void mostrarImagen(const QString& ruta);
     void copiarOrigenAPizarra();
+    // Opens another window of the program (the save dialog, the listings dialog) once the
+    // palette has left as it does when another window takes the activation.
+    void abrirTrasDejarla(const std::function<void()>& abrir);
     // The active window is one of the palette's own message boxes or questions.
     bool ventanaPropiaActiva() const;
     // The palette's button whose accelerator (Alt and the letter its caption marks) the key
