@@ -30,6 +30,7 @@
 #include "board/program_state.h"
 #include "board_window/servicios.h"
 #include "board_window/textos.h"
+#include "database/colocacion_qt.h"
 #include "platform/cajas/cajas.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -337,8 +338,12 @@ void Opciones::Form_Unload() {
         if (encontrada) {
             const auto& e = estado();
             saltando([&] { rs->edit(); });
-            saltando([&] { rs->set(QStringLiteral("Izquierda"), sheet::aTwips(pos().x(), this)); });
-            saltando([&] { rs->set(QStringLiteral("Arriba"), sheet::aTwips(pos().y(), this, true)); });
+            if (mostrada_) {
+                // Where it stood, on the screen, as every window's place is stored.
+                const QPoint lugar = database::ColocacionQt(*this).boundsTwips().topLeft();
+                saltando([&] { rs->set(QStringLiteral("Izquierda"), lugar.x()); });
+                saltando([&] { rs->set(QStringLiteral("Arriba"), lugar.y()); });
+            }
             saltando([&] { rs->set(QStringLiteral("Altura"), e.automatico[0] ? -1 : 0); });
             saltando([&] { rs->set(QStringLiteral("Centrar"), e.automatico[1] ? -1 : 0); });
             saltando([&] {
@@ -840,6 +845,7 @@ bool Opciones::event(QEvent* e) {
     // Other letters need another size.
     if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) ajustarTamanyo();
     if (e->type() == QEvent::Show) {
+        mostrada_ = true;
         // To the window manager a dialog of the main window rather than a tool window, which
         // some managers pass over when a message shown over it closes: the activation then
         // goes back to the palette, as it does to every other window, and not to the main

@@ -74,7 +74,9 @@ public:
     // Centrar; the settings row "Opciones Pizarra" is restored, or added, when the window
     // placement table is open (at start-up it is not, and nothing is read or added).
     void Form_Load();
-    // At shut-down: the settings row is written when it exists, then the palette goes.
+    // At shut-down: the settings row is written when it exists, then the palette goes. The
+    // palette's place is stored only when it was shown in the run: one never shown stands
+    // nowhere, and leaves the place stored as it was.
     void Form_Unload();
 
     // ---- handlers ----
@@ -166,6 +168,7 @@ private:
     QString cia_cargada_;
     bool descargando_ = false;
     bool posicionada_ = false;
+    bool mostrada_ = false;   // shown at least once in the run
     bool tiene_imagen_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "common/prompts_con_accion.h"
 #include "common/rotulos.h"
 #include "common/teclear.h"
+#include "platform/sheet/sheet.h"
 #include "prueba_ventanas.h"
 
 namespace bw_test {
@@ -777,9 +779,14 @@ TEST_F(Paleta, SinFilaDeAjustesLaAnyadeYPoneCien) {
     EXPECT_TRUE(fila->isNull(QStringLiteral("Anchura")));
 }
 
+// The unload stores the switches, the zoom and the outline switch, and the place where the
+// palette stood, kept on the screen.
 TEST_F(Paleta, AlDescargarseGuardaSusAjustes) {
     app.abrirConfiguracion();
-    paleta().move(144, 288);
+    paleta().show();
+    const QRect libre = paleta().screen()->availableGeometry();
+    paleta().move(libre.topLeft() + QPoint(144, 48));
+    paleta().hide();
     app.estado_.automatico = {false, true};
     app.estado_.escalar = QStringLiteral("90");
     app.estado_.mos_ocu = true;
@@ -792,8 +799,39 @@ TEST_F(Paleta, AlDescargarseGuardaSusAjustes) {
     EXPECT_EQ(fila->integer(QStringLiteral("Centrar")), -1);
     EXPECT_EQ(fila->integer(QStringLiteral("Anchura")), 90);
     EXPECT_NE(fila->integer(QStringLiteral("Estado")), 0);
-    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), 144 * 1440 / paleta().logicalDpiX());
-    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), 288 * 1440 / paleta().logicalDpiY());
+    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), (libre.left() + 144) * 1440 / paleta().logicalDpiX());
+    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), (libre.top() + 48) * 1440 / paleta().logicalDpiY());
+}
+
+// A palette left partly off the screen is stored where it opens whole on the screen.
+TEST_F(Paleta, AlDescargarseFueraDeLaPantallaGuardaUnSitioEnElla) {
+    app.abrirConfiguracion();
+    paleta().show();
+    const QRect libre = paleta().screen()->availableGeometry();
+    paleta().move(libre.bottomRight() - QPoint(20, 20));
+    paleta().hide();
+    paleta().Form_Unload();
+    const auto fila = app.filaConfiguracion(board_window::kCaptionOpciones);
+    ASSERT_TRUE(fila.has_value());
+    const QPoint guardado(sheet::aPixeles(fila->integer(QStringLiteral("Izquierda")), &paleta()),
+                          sheet::aPixeles(fila->integer(QStringLiteral("Arriba")), &paleta(), true));
+    EXPECT_TRUE(libre.contains(QRect(guardado, paleta().frameGeometry().size()))) << guardado.x() << "," << guardado.y();
+}
+
+// A palette never shown in the run stands nowhere: its unload writes its settings and leaves
+// the place stored as it was.
+TEST_F(Paleta, SinMostrarseNoCambiaElSitioGuardado) {
+    app.abrirConfiguracion();
+    app.estado_.automatico = {false, false};
+    app.estado_.escalar = QStringLiteral("130");
+    paleta().Form_Unload();
+    const auto fila = app.filaConfiguracion(board_window::kCaptionOpciones);
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), 9000);   // the sample's row
+    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), 1200);
+    EXPECT_EQ(fila->integer(QStringLiteral("Altura")), 0);
+    EXPECT_EQ(fila->integer(QStringLiteral("Centrar")), 0);
+    EXPECT_EQ(fila->integer(QStringLiteral("Anchura")), 130);
 }
 
 // An empty zoom box leaves the stored zoom; a missing row stores nothing.

@@ -1,4 +1,5 @@
-// The palette in the whole program: the status line as the windows it opens come and go.
+// The palette in the whole program: the status line as the windows it opens come and go, and
+// its settings row over several runs of the program.
 
 #include <QApplication>
 #include <QPushButton>
@@ -156,4 +157,43 @@ TEST_F(PaletaPrograma, CadaVentanaQueAbreLaPaletaDejaSuTextoEnLaLineaDeEstado) {
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 
     e.salir(prompts);
+}
+
+// The palette's row: a run that never shows the palette writes its settings and leaves its
+// place as stored; a run that shows it and closes it without moving it stores where it stood,
+// and the next such run leaves the row as it was.
+TEST_F(PaletaPrograma, SuFilaGuardaLosAjustesYSoloElSitioDondeEstuvo) {
+    {
+        Ejecucion& e = arrancar();
+        e.app.opciones().ponerAutomatico(0, false);   // a setting changed in the run
+        e.salir(prompts);
+    }
+    auto fila = filaPaleta();
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), 9000) << "the sample's place";
+    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), 1200);
+    EXPECT_EQ(fila->integer(QStringLiteral("Altura")), 0) << "Auto off, stored";
+    EXPECT_EQ(fila->integer(QStringLiteral("Centrar")), -1);
+
+    QList<QVariantList> filas;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ejecucion.reset();
+        Ejecucion& e = arrancar();
+        e.pizarra();
+        e.abrirPaleta();
+        ASSERT_TRUE(e.paleta().isVisible());
+        const QPoint esquina = e.paleta().frameGeometry().topLeft();
+        const QPoint enTwips(sheet::aTwips(esquina.x(), &e.paleta()), sheet::aTwips(esquina.y(), &e.paleta(), true));
+        testing_support::clic(e.paleta().findChild<QPushButton*>(QStringLiteral("Command1")));   // "&Cerrar"
+        ASSERT_FALSE(e.paleta().isVisible());
+        e.salir(prompts);
+        fila = filaPaleta();
+        ASSERT_TRUE(fila.has_value());
+        EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), enTwips.x());
+        EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), enTwips.y());
+        filas << fila->values();
+    }
+    EXPECT_EQ(filas[0], filas[1]) << "shown and closed again without moving it: the row unchanged";
+    ejecucion.reset();
 }
