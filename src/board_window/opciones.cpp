@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLayout>
 #include <QGroupBox>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -30,6 +30,8 @@
 #include "board/program_state.h"
 #include "board_window/servicios.h"
 #include "board_window/textos.h"
+#include "database/colocacion_qt.h"
+#include "platform/cajas/cajas.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -129,9 +131,14 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     origen1_->setObjectName(QStringLiteral("Origen_Text1"));
     origen2_->setObjectName(QStringLiteral("Origen_Text2"));
     origen_label2_->setObjectName(QStringLiteral("Origen_Label2"));
-    for (QLineEdit* e : {origen1_, origen2_}) {
-        e->setMaxLength(2);
-        e->setFixedWidth(40);
+    // A column is a whole number of at most two figures: anything else typed there is refused
+    // at once with the box's own text.
+    const QString rechazosColumna[] = {kAyudaOrigen, kAyudaDestino};
+    QLineEdit* cajasColumna[] = {origen1_, origen2_};
+    for (int i = 0; i < 2; ++i) {
+        cajasColumna[i]->setMaxLength(2);
+        cajasColumna[i]->setFixedWidth(40);
+        new cajas::CajaEntera(cajasColumna[i], 2, rechazosColumna[i]);
     }
     gc->addWidget(origen_label1_);
     gc->addWidget(origen1_);
@@ -151,7 +158,9 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     escalar_->setMaxLength(3);
     escalar_->setAlignment(Qt::AlignRight);
     escalar_->setFixedWidth(50);
-    escalar_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), escalar_));
+    // A zoom is a whole percent of at most three figures: anything else typed is refused at
+    // once with the zoom's message, as in the toolbar's zoom box.
+    new cajas::CajaEntera(escalar_, 3, kZoomDemasiadoPequenyo);
     auto* spin = new QVBoxLayout;
     spin->setSpacing(0);
     spin_arriba_ = new QToolButton(zoom);
@@ -329,8 +338,12 @@ void Opciones::Form_Unload() {
         if (encontrada) {
             const auto& e = estado();
             saltando([&] { rs->edit(); });
-            saltando([&] { rs->set(QStringLiteral("Izquierda"), sheet::aTwips(pos().x(), this)); });
-            saltando([&] { rs->set(QStringLiteral("Arriba"), sheet::aTwips(pos().y(), this, true)); });
+            if (mostrada_) {
+                // Where it stood, on the screen, as every window's place is stored.
+                const QPoint lugar = database::ColocacionQt(*this).boundsTwips().topLeft();
+                saltando([&] { rs->set(QStringLiteral("Izquierda"), lugar.x()); });
+                saltando([&] { rs->set(QStringLiteral("Arriba"), lugar.y()); });
+            }
             saltando([&] { rs->set(QStringLiteral("Altura"), e.automatico[0] ? -1 : 0); });
             saltando([&] { rs->set(QStringLiteral("Centrar"), e.automatico[1] ? -1 : 0); });
             saltando([&] {
@@ -678,13 +691,24 @@ void Opciones::Boton_Cancel_Click() {
     perderActivacion();
 }
 
+void Opciones::abrirTrasDejarla(const std::function<void()>& abrir) {
+    // The window opened takes the activation from the palette, whose leaving tells the board
+    // (command 100, which writes the board's mode on the status line). The palette leaves
+    // first, so that the texts the window opened writes as it loads and comes to the front
+    // are the ones left on the status line, whatever order the window system tells of the
+    // change in.
+    perderActivacion();
+    abrir();
+}
+
 void Opciones::Boton_Archivar_Click() {
-    if (servicios_.archivar) servicios_.archivar();
+    abrirTrasDejarla([this] {
+        if (servicios_.archivar) servicios_.archivar();
+    });
 }
 
 void Opciones::Imp_Pizarra_Click() {
-    board::Listados& listados = app_.imprimir();
-    listados.mostrar();
+    abrirTrasDejarla([this] { app_.imprimir().mostrar(); });
 }
 
 void Opciones::Form_Activate() {
@@ -771,14 +795,6 @@ bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
             if (grid_->currentRow() >= 0 && grid_->currentRow() != antes) Grid1_DblClick(grid_->currentRow());
             return true;
         }
-        if (objeto == escalar_) {
-            // Only digits are written into the zoom box; the keys that write nothing (Tab,
-            // the arrows, Backspace) do what they do.
-            const QString t = k->text();
-            const bool escribe = !t.isEmpty() && t.at(0).isPrint();
-            const bool digito = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
-            if (escribe && !digito) return true;
-        }
         break;
     }
     case QEvent::FocusIn:
@@ -787,6 +803,8 @@ bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
         if (objeto == origen2_) prompts::mensaje_estado(kAyudaDestino);
         break;
     case QEvent::FocusOut:
+        // A message of the palette's own (a refused key) leaves the box being typed in.
+        if (cajas::focoDeSistema(static_cast<QFocusEvent*>(evento)) && ventanaPropiaActiva()) break;
         if (objeto == origen1_) Origen_Text_LostFocus(1);
         if (objeto == origen2_) Origen_Text_LostFocus(2);
         break;
@@ -815,11 +833,29 @@ void Opciones::ajustarTamanyo() {
     setFixedSize(disenyo.expandedTo(layout() ? layout()->totalSizeHint() : sizeHint()));
 }
 
+bool Opciones::ventanaPropiaActiva() const {
+    const QWidget* activa = QApplication::activeWindow();
+    if (!activa || activa == this) return false;
+    for (const QWidget* w = activa; w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
+}
+
 bool Opciones::event(QEvent* e) {
     // Other letters need another size.
     if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) ajustarTamanyo();
+    if (e->type() == QEvent::Show) {
+        mostrada_ = true;
+        // To the window manager a dialog of the main window rather than a tool window, which
+        // some managers pass over when a message shown over it closes: the activation then
+        // goes back to the palette, as it does to every other window, and not to the main
+        // window. Said once the window exists, before it is first mapped.
+        setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
+    }
     if (e->type() == QEvent::WindowActivate) Form_Activate();
-    if (e->type() == QEvent::WindowDeactivate && !descargando_) perderActivacion();
+    // The palette's own messages and questions (parented to it) come and go over it: only
+    // another window of the program taking the activation makes the palette leave.
+    if (e->type() == QEvent::WindowDeactivate && !descargando_ && !ventanaPropiaActiva()) perderActivacion();
     if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
         // Keys that reach the window itself: as its controls take them.
         if (eventFilter(this, e)) return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The options palette (`Opciones`, caption "Opciones Pizarra"): one tool window for the whole
-// run. A board shows it; it hides itself again as soon as another window becomes active. While
+// run. A board shows it; it hides itself again as soon as another window becomes active (its
+// own messages and questions aside), and leaves before it opens another window. While
 // shown it drives the active board through the board's hidden boxes and its command box
 // (switches Auto and Centrar, delete, copy and insert columns and boxes, the zoom), lists the
 // components of the current company with the information of the one chosen, and opens the
@@ -17,6 +18,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "board/aplicacion.h"
 
@@ -72,7 +74,9 @@ public:
     // Centrar; the settings row "Opciones Pizarra" is restored, or added, when the window
     // placement table is open (at start-up it is not, and nothing is read or added).
     void Form_Load();
-    // At shut-down: the settings row is written when it exists, then the palette goes.
+    // At shut-down: the settings row is written when it exists, then the palette goes. The
+    // palette's place is stored only when it was shown in the run: one never shown stands
+    // nowhere, and leaves the place stored as it was.
     void Form_Unload();
 
     // ---- handlers ----
@@ -133,6 +137,11 @@ private:
     void ponerDestinoVisible(bool visible);
     void mostrarImagen(const QString& ruta);
     void copiarOrigenAPizarra();
+    // Opens another window of the program (the save dialog, the listings dialog) once the
+    // palette has left as it does when another window takes the activation.
+    void abrirTrasDejarla(const std::function<void()>& abrir);
+    // The active window is one of the palette's own message boxes or questions.
+    bool ventanaPropiaActiva() const;
     // The palette's button whose accelerator (Alt and the letter its caption marks) the key
     // is; nullptr for any other key.
     QAbstractButton* botonDeAtajo(const QKeyEvent* k) const;
@@ -159,6 +168,7 @@ private:
     QString cia_cargada_;
     bool descargando_ = false;
     bool posicionada_ = false;
+    bool mostrada_ = false;   // shown at least once in the run
     bool tiene_imagen_ = false;
 };
 

@@ -269,9 +269,10 @@ void Imprimir::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // Closed by the user: it only hides, and keeps its rows until the shut-down.
+    // Closed by the user: it only hides, as when another window becomes active, and keeps its
+    // rows until the shut-down.
     event->ignore();
-    hide();
+    Form_Deactivate();
 }
 
 void Imprimir::changeEvent(QEvent* event) {
@@ -374,7 +375,8 @@ void Imprimir::ejecutar(int index) {
     board::EstadoPrograma& estado = app_.estado();
 
     if (index == 2) {
-        hide();
+        // The window the dialog leaves for becomes active: the dialog's text goes with it.
+        Form_Deactivate();
         return;
     }
     if (index == 0) {

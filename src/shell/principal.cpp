@@ -25,7 +25,9 @@
 #include "board/board_model.h"
 #include "board/numero_texto.h"
 #include "board/program_state.h"
+#include "board_window/textos.h"
 #include "board_window/ventanas.h"
+#include "platform/cajas/cajas.h"
 #include "platform/prompts/prompts.h"
 #include "platform/sheet/sheet.h"
 #include "platform/text/numeros.h"
@@ -296,7 +298,10 @@ void Principal::crearToolbar() {
             lstZoom_->setObjectName(QStringLiteral("lstZoom"));
             lstZoom_->setEditable(true);
             lstZoom_->setInsertPolicy(QComboBox::NoInsert);
-            // A zoom is a whole percent: the box takes digits only (its list writes a blank first).
+            // A zoom is a whole percent of at most three figures: anything else typed is refused
+            // at once with the zoom's message, as in the palette's zoom box. What is pasted keeps
+            // to figures too, after the blank the list's entries begin with.
+            (new cajas::CajaEntera(lstZoom_->lineEdit(), 3, board_window::kZoomDemasiadoPequenyo))->atenderTambien(lstZoom_);
             lstZoom_->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,3}")), lstZoom_));
             lstZoom_->setFixedWidth(sheet::aPixeles(795, this));

@@ -8,16 +8,21 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
+#include "board/numero_texto.h"
 #include "board_window/entrada.h"
 #include "board_window/textos.h"
 #include "common/colocacion.h"
 #include "common/eventos.h"
+#include "common/prompts_con_accion.h"
 #include "common/rotulos.h"
+#include "common/teclear.h"
+#include "platform/sheet/sheet.h"
 #include "prueba_ventanas.h"
 
 namespace bw_test {
@@ -130,6 +135,114 @@ TEST_F(Paleta, LasCajasDeColumnaSeQuedanConSuNumero) {
             EXPECT_EQ(paleta().origenText(i)->text(), c.queda);
         }
     }
+}
+
+// The column and zoom boxes hold whole numbers: each is entered with what it shows selected,
+// by Tab, by a click or with Ctrl+A; a decimal mark, an exponent, a sign, a letter or a figure
+// beyond the box's last place is refused as it is typed, with the box's own text (the zoom's
+// message in the zoom box); what the box shows once left is what the palette holds. A zoom box
+// left with a zoom no box can be drawn with keeps the palette's zoom.
+TEST_F(Paleta, LasCajasDeColumnaYDeZoomGuardanLoQueMuestranORechazan) {
+    using testing_support::Entrada;
+    const QString& origen = board_window::kAyudaOrigen;
+    const QString& destino = board_window::kAyudaDestino;
+    const QString& zoom = board_window::kZoomDemasiadoPequenyo;
+    const testing_support::CasoEntero casos[] = {
+        {"origen por Tab", 1, Entrada::Tab, "7", {}, "7"},
+        {"origen por un clic", 1, Entrada::Clic, "12", {}, "12"},
+        {"origen con Ctrl+A", 1, Entrada::CtrlA, "3", {}, "3"},
+        {"origen con punto", 1, Entrada::Tab, "1.", origen, "1"},
+        {"origen con decimales", 1, Entrada::Clic, "1.5", origen, "1"},
+        {"origen con coma", 1, Entrada::Tab, "2,5", origen, "2"},
+        {"origen con exponente", 1, Entrada::Tab, "1e2", origen, "1"},
+        {"origen de tres cifras", 1, Entrada::Tab, "123", origen, "12"},
+        {"destino por Tab", 2, Entrada::Tab, "6", {}, "6"},
+        {"destino con punto", 2, Entrada::CtrlA, "2.", destino, "2"},
+        {"destino con signo", 2, Entrada::Clic, "-3", destino, "4"},
+        {"zoom por Tab", 3, Entrada::Tab, "80", {}, "80"},
+        {"zoom con Ctrl+A", 3, Entrada::CtrlA, "150", {}, "150"},
+        {"zoom con decimales", 3, Entrada::Tab, "12.5", zoom, "12"},
+        {"zoom con exponente", 3, Entrada::Clic, "1e3", zoom, "1"},
+        {"zoom con letra", 3, Entrada::Tab, "x", zoom, "100"},
+        {"zoom de cuatro cifras", 3, Entrada::Tab, "1000", zoom, "100"},
+    };
+    app.arrancar();
+    Pizarra* p = disenyada();
+    QLineEdit* cajas[] = {nullptr, paleta().origenText(1), paleta().origenText(2), paleta().escalar()};
+    QWidget* anteriores[] = {nullptr, paleta().findChild<QWidget*>(QStringLiteral("Automatico1")),
+                             paleta().origenText(1), paleta().findChild<QWidget*>(QStringLiteral("Boton_Zoom"))};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        app.estado_.origen_text[1] = app.estado_.origen_text[2] = QStringLiteral("4");
+        app.estado_.escalar = app.estado_.escalar_old = QStringLiteral("100");
+        p->pulsarCommand(1);   // "Configuración pizarra ..."
+        QApplication::setActiveWindow(&paleta());
+        QApplication::processEvents();
+        prompts.clear();
+        testing_support::teclearEnCaja(cajas[c.caja], anteriores[c.caja], c.entrada, c.tecleado, c.aviso, c.mostrado,
+                                       prompts);
+        if (c.caja == 3)
+            EXPECT_EQ(app.estado_.escalar, board::zoom_valido(c.mostrado) ? c.mostrado : QStringLiteral("100"));
+        else
+            EXPECT_EQ(app.estado_.origen_text[c.caja], c.mostrado);
+        paleta().hide();
+    }
+
+    // The spin buttons still step a zoom typed there.
+    p->pulsarCommand(1);
+    QApplication::setActiveWindow(&paleta());
+    testing_support::teclearEnCaja(paleta().escalar(), anteriores[3], Entrada::Tab, "12.5", zoom, "12", prompts);
+    testing_support::clic(paleta().findChild<QWidget*>(QStringLiteral("Spin1Arriba")));
+    EXPECT_EQ(paleta().escalar()->text(), QStringLiteral("13"));
+    EXPECT_EQ(app.estado_.escalar, QStringLiteral("13"));
+    paleta().hide();
+}
+
+// The palette's own messages (a refused key, an insertion with no component chosen, a zoom too
+// small) come over the palette as windows of its own: the palette stays, the board hears of no
+// closing, and the box being typed in keeps what it held.
+TEST_F(Paleta, UnAvisoDeLaPaletaLaDejaAbierta) {
+    testing_support::PromptsConAccion avisos;
+    QStringList activasAlAvisar;
+    avisos.al_avisar = [&] {
+        // A message box as the prompts show one: over the active window, active while it is up.
+        QWidget* activa = QApplication::activeWindow();
+        activasAlAvisar << (activa ? activa->objectName() : QStringLiteral("(ninguna)"));
+        QWidget caja(activa, Qt::Dialog);
+        caja.show();
+        QApplication::setActiveWindow(&caja);
+        QApplication::processEvents();
+        caja.hide();
+        QApplication::setActiveWindow(activa);
+        QApplication::processEvents();
+    };
+    app.arrancar();
+    Pizarra* p = disenyada();
+    app.estado_.origen_text[1] = QStringLiteral("4");
+    p->pulsarCommand(1);   // "Configuración pizarra ..."
+    QApplication::setActiveWindow(&paleta());
+    QApplication::processEvents();
+    ASSERT_TRUE(p->modelo().paleta_abierta);
+
+    QLineEdit* origen = paleta().origenText(1);
+    testing_support::entrarEnCaja(origen, paleta().findChild<QWidget*>(QStringLiteral("Automatico1")),
+                                  testing_support::Entrada::Tab);
+    testing_support::teclear(Qt::Key_Period, QStringLiteral("."));
+    testing_support::clic(paleta().findChild<QWidget*>(QStringLiteral("Insertar")));
+    paleta().escalar()->setText(QStringLiteral("5"));
+    testing_support::clic(paleta().findChild<QWidget*>(QStringLiteral("Boton_Zoom")));
+    QApplication::processEvents();
+
+    EXPECT_EQ(avisos.messages(), QStringList({board_window::kAyudaOrigen, board_window::kEspecifiqueCaja,
+                                              board_window::kZoomDemasiadoPequenyo}));
+    EXPECT_EQ(activasAlAvisar, QStringList({"Opciones", "Opciones", "Opciones"}));
+    EXPECT_TRUE(paleta().isVisible());
+    EXPECT_TRUE(p->modelo().paleta_abierta) << "the board was told of a closing";
+    EXPECT_EQ(origen->text(), QStringLiteral("4"));
+    // The window manager is asked for a dialog: a tool window's activation is handed to the
+    // main window by some managers when a message shown over it closes.
+    EXPECT_TRUE(paleta().testAttribute(Qt::WA_X11NetWmWindowTypeDialog));
+    paleta().hide();
 }
 
 // What the delete, copy and insert buttons send to the board: the column numbers put in
@@ -666,9 +779,14 @@ TEST_F(Paleta, SinFilaDeAjustesLaAnyadeYPoneCien) {
     EXPECT_TRUE(fila->isNull(QStringLiteral("Anchura")));
 }
 
+// The unload stores the switches, the zoom and the outline switch, and the place where the
+// palette stood, kept on the screen.
 TEST_F(Paleta, AlDescargarseGuardaSusAjustes) {
     app.abrirConfiguracion();
-    paleta().move(144, 288);
+    paleta().show();
+    const QRect libre = paleta().screen()->availableGeometry();
+    paleta().move(libre.topLeft() + QPoint(144, 48));
+    paleta().hide();
     app.estado_.automatico = {false, true};
     app.estado_.escalar = QStringLiteral("90");
     app.estado_.mos_ocu = true;
@@ -681,8 +799,39 @@ TEST_F(Paleta, AlDescargarseGuardaSusAjustes) {
     EXPECT_EQ(fila->integer(QStringLiteral("Centrar")), -1);
     EXPECT_EQ(fila->integer(QStringLiteral("Anchura")), 90);
     EXPECT_NE(fila->integer(QStringLiteral("Estado")), 0);
-    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), 144 * 1440 / paleta().logicalDpiX());
-    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), 288 * 1440 / paleta().logicalDpiY());
+    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), (libre.left() + 144) * 1440 / paleta().logicalDpiX());
+    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), (libre.top() + 48) * 1440 / paleta().logicalDpiY());
+}
+
+// A palette left partly off the screen is stored where it opens whole on the screen.
+TEST_F(Paleta, AlDescargarseFueraDeLaPantallaGuardaUnSitioEnElla) {
+    app.abrirConfiguracion();
+    paleta().show();
+    const QRect libre = paleta().screen()->availableGeometry();
+    paleta().move(libre.bottomRight() - QPoint(20, 20));
+    paleta().hide();
+    paleta().Form_Unload();
+    const auto fila = app.filaConfiguracion(board_window::kCaptionOpciones);
+    ASSERT_TRUE(fila.has_value());
+    const QPoint guardado(sheet::aPixeles(fila->integer(QStringLiteral("Izquierda")), &paleta()),
+                          sheet::aPixeles(fila->integer(QStringLiteral("Arriba")), &paleta(), true));
+    EXPECT_TRUE(libre.contains(QRect(guardado, paleta().frameGeometry().size()))) << guardado.x() << "," << guardado.y();
+}
+
+// A palette never shown in the run stands nowhere: its unload writes its settings and leaves
+// the place stored as it was.
+TEST_F(Paleta, SinMostrarseNoCambiaElSitioGuardado) {
+    app.abrirConfiguracion();
+    app.estado_.automatico = {false, false};
+    app.estado_.escalar = QStringLiteral("130");
+    paleta().Form_Unload();
+    const auto fila = app.filaConfiguracion(board_window::kCaptionOpciones);
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->integer(QStringLiteral("Izquierda")), 9000);   // the sample's row
+    EXPECT_EQ(fila->integer(QStringLiteral("Arriba")), 1200);
+    EXPECT_EQ(fila->integer(QStringLiteral("Altura")), 0);
+    EXPECT_EQ(fila->integer(QStringLiteral("Centrar")), 0);
+    EXPECT_EQ(fila->integer(QStringLiteral("Anchura")), 130);
 }
 
 // An empty zoom box leaves the stored zoom; a missing row stores nothing.

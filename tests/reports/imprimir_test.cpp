@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <functional>
 
 #include "common/colocacion.h"
 #include "common/eventos.h"
@@ -592,6 +593,31 @@ TEST_F(ImprimirTest, KeyboardFollowsTheScreenAndEnterPressesTheFocusedButton) {
     ASSERT_EQ(tecla(dlg.get(), Qt::Key_Backtab, Qt::ShiftModifier), dlg->Opciones(2));
     tecla(dlg.get(), Qt::Key_Return);
     EXPECT_FALSE(dlg->isVisible());
+}
+
+// The dialog's text lasts while the dialog is up: leaving it by "Salir" or its title bar's
+// close box takes the text away with it, as another window's activation does.
+TEST_F(ImprimirTest, LeavingTheDialogTakesItsTextAway) {
+    const std::pair<const char*, std::function<void()>> salidas[] = {
+        {"Salir", [&] { testing_support::clic(dlg->Opciones(2)); }},
+        {"Intro en Salir", [&] {
+             dlg->Opciones(2)->setFocus(Qt::TabFocusReason);
+             testing_support::tecla(dlg.get(), Qt::Key_Return);
+         }},
+        {"cierre", [&] { dlg->close(); }},
+    };
+    for (const auto& [nombre, salir] : salidas) {
+        SCOPED_TRACE(nombre);
+        prompts::mensaje_estado(QStringLiteral("Opción Insertar / Mover Objetos SELVANE"));
+        dlg->mostrar();
+        QApplication::setActiveWindow(dlg.get());
+        QApplication::processEvents();
+        ASSERT_EQ(prompts::textoEstado(), "Introduzca Opción");
+        salir();
+        QApplication::processEvents();
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(prompts::textoEstado(), "Listo");
+    }
 }
 
 TEST_F(ImprimirTest, ClosingOnlyHidesAndTheUnloadDeletesTheTagsRows) {

@@ -591,18 +591,32 @@ TEST_F(PrincipalTest, ZoomListRescalesTheActiveBoard) {
     EXPECT_EQ(app.estado().escalar_old, QStringLiteral("120"));
 }
 
-// The zoom box takes digits only, typed or pasted: a zoom is a whole percent.
+// The zoom box takes digits only, typed or pasted: a zoom is a whole percent of at most three
+// figures. Anything else typed is refused at once with the zoom's message, as the palette's
+// zoom box refuses it.
 TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
     mostrarPrincipal();
     QLineEdit* caja = p().lstZoom()->lineEdit();
     ASSERT_NE(caja, nullptr);
-    caja->setFocus();
-    caja->clear();
-    for (const QString t : {"a", "8", "x", "-", "0", ",", "5", "1"}) {
-        QKeyEvent e(QEvent::KeyPress, t.at(0).isDigit() ? Qt::Key_0 + t.toInt() : Qt::Key_A, Qt::NoModifier, t);
-        QApplication::sendEvent(caja, &e);
+    // The keys come to the list, which hands them to its box, or to the box itself.
+    for (QWidget* destino : {static_cast<QWidget*>(p().lstZoom()), static_cast<QWidget*>(caja)}) {
+        SCOPED_TRACE(destino->metaObject()->className());
+        prompts_.clear();
+        caja->setFocus();
+        caja->clear();
+        for (const QString t : {"a", "8", "x", "-", "0", ",", "5", "1", "e"}) {
+            QKeyEvent e(QEvent::KeyPress, t.at(0).isDigit() ? Qt::Key_0 + t.toInt() : Qt::Key_A, Qt::NoModifier, t);
+            QApplication::sendEvent(destino, &e);
+        }
+        EXPECT_EQ(caja->text(), QStringLiteral("805"));
+        EXPECT_EQ(prompts_.messages(), QStringList(6, QStringLiteral("El zoom tiene que ser mayor que 10.")));
     }
-    EXPECT_EQ(caja->text(), QStringLiteral("805"));
+    // Entering the box selects what it shows, so that what is typed replaces it.
+    p().ponerTextoZoom(QStringLiteral(" 80"));
+    p().menuBar()->setFocus(Qt::OtherFocusReason);
+    p().lstZoom()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(caja->selectedText(), QStringLiteral(" 80"));
     caja->clear();
     caja->insert(QStringLiteral("9a"));
     EXPECT_EQ(caja->text(), QString());
@@ -782,10 +796,14 @@ TEST_F(PrincipalTest, EnterAppliesAZoomTypedInTheZoomBox) {
         EXPECT_EQ(pz->modelo().v_zoom, QStringLiteral("75"));
     }
 
-    // The text of an entry typed, then the box left: no zoom.
+    // The text of an entry in the box (a blank is not typed there: it is no figure), then the
+    // box left: no zoom.
     pz->actuar.clear();
     prompts_.clear();
-    escribir(lista, QStringLiteral(" 80"));
+    escribir(lista, QStringLiteral(" "));
+    EXPECT_EQ(prompts_.messages(), QStringList{QStringLiteral("El zoom tiene que ser mayor que 10.")});
+    prompts_.clear();
+    lista->setEditText(QStringLiteral(" 80"));
     tablero->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     EXPECT_TRUE(pz->actuar.isEmpty());

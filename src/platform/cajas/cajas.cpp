@@ -41,8 +41,13 @@ CajaNumero::CajaNumero(QLineEdit* caja, const QString& rechazo) : caja_(caja), r
     caja_->installEventFilter(this);
 }
 
+void CajaNumero::atenderTambien(QWidget* frente) {
+    frente_ = frente;
+    frente_->installEventFilter(this);
+}
+
 bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
-    if (o != caja_) return false;
+    if (o != caja_ && (!frente_ || o != frente_)) return false;
     if (e->type() == QEvent::FocusIn && !focoDeSistema(static_cast<QFocusEvent*>(e))) alEntrar();
     if (e->type() != QEvent::KeyPress || caja_->isReadOnly() || !caja_->isEnabled()) return false;
     const auto* tecla = static_cast<QKeyEvent*>(e);

@@ -23,6 +23,7 @@
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
+class QWidget;
 
 namespace cajas {
 
@@ -40,6 +41,9 @@ class CajaNumero : public QObject {
 public:
     QLineEdit* caja() const { return caja_; }
     const QString& rechazo() const { return rechazo_; }
+    // The box's keys and focus come by way of `frente` as well: an editable list, which holds
+    // the focus and hands them to its box without going through the box's event filters.
+    void atenderTambien(QWidget* frente);
 
 protected:
     // Takes charge of `caja` (no context menu: what is pasted does not pass the key filter);
@@ -55,6 +59,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QLineEdit* caja_;
+    QWidget* frente_ = nullptr;
 
 private:
     QString rechazo_;
