@@ -3,6 +3,7 @@
 // reports comes out in Spanish, and text compares by the Spanish collation.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlDriver>
@@ -134,6 +135,54 @@ TEST(AperturaSinEscritura, EnUnaCarpetaSinEscrituraSoloSeLeeYNoSeDejaNingunArchi
     }
     EXPECT_EQ(testing_support::archivosDe(carpeta.path()), QStringList({"Vane.mdb"}));
     EXPECT_EQ(testing_support::contenido(ruta), antes);
+}
+
+TEST(AperturaSinEscritura, UnArchivoQueQuedoAMedioEscribirSeLeeComoSeGuardoPorUltimaVez) {
+    // The image a kill leaves in the middle of a write: the file with pages of the unfinished
+    // transaction in it, and beside it the journal that holds what they were.
+    TempFolder carpeta, cortada;
+    baseBuena(carpeta.file("Vane.mdb"));
+    {
+        auto d = Database::open(carpeta.file("Vane.mdb"), capas(), M::Shared);
+        d->exec("PRAGMA cache_size=2");
+        Transaction t(*d);
+        for (int i = 0; i < 400; ++i)
+            d->insert("Componentes", Record({"Codigo", "Descripcion"}, {QString("N%1").arg(i), QString(30, 'x')}));
+        ASSERT_GT(QFileInfo(carpeta.file("Vane.mdb-journal")).size(), 0);
+        for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
+            ASSERT_TRUE(QFile::copy(carpeta.file(f), cortada.file(f)));
+    }
+    // Read as an import source is read, and as the program reads its own file.
+    for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
+        SCOPED_TRACE(int(modo));
+        TempFolder copia;
+        for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
+            ASSERT_TRUE(QFile::copy(cortada.file(f), copia.file(f)));
+        try {
+            auto d = Database::open(copia.file("Vane.mdb"), capas(), modo);
+            EXPECT_EQ(d->rowCount("Componentes"), 1);
+            EXPECT_EQ(d->scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        } catch (const Error& e) {
+            ADD_FAILURE() << e.text().toStdString();
+        }
+    }
+    // Where nothing can be written the file cannot be put back as it was: it is refused with
+    // a word on what to do, and left as it is.
+    TempFolder sinEscritura;
+    for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
+        ASSERT_TRUE(QFile::copy(cortada.file(f), sinEscritura.file(f)));
+    const QByteArray antes = testing_support::contenido(sinEscritura.file("Vane.mdb"));
+    testing_support::SinEscritura cerrada(sinEscritura.path());
+    if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+    try {
+        Database::open(sinEscritura.file("Vane.mdb"), capas(), M::ReadOnly);
+        ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::Locked);
+        EXPECT_TRUE(e.text().contains("no se terminó de guardar")) << e.text().toStdString();
+        esTextoDelPrograma(e.text());
+    }
+    EXPECT_EQ(testing_support::contenido(sinEscritura.file("Vane.mdb")), antes);
 }
 
 TEST(AperturaSinEscritura, CadaModoQueEscribeLlevaSuDiarioEnElDisco) {
