@@ -332,23 +332,35 @@ std::array<QVariant, kCamposFila> valores_fila(const FilaProyecto& f) {
             v(f.tipo),    v(f.cantidad), v(f.coste)};
 }
 
+void poner_valor(FilaProyecto& f, int campo, const QVariant& v) {
+    switch (campo) {
+    case kCampoNombre: f.nombre = vacio(v) ? QString() : v.toString(); break;
+    case kCampoLinea: f.linea = enteroDe(v).value_or(0); break;
+    case kCampoEmpresa: f.empresa = textoDe(v); break;
+    case kCampoCodigo: f.codigo = textoDe(v); break;
+    case kCampoPosX: f.pos_x = enteroDe(v); break;
+    case kCampoPosY: f.pos_y = enteroDe(v); break;
+    case kCampoFecha:
+        if (const QDateTime fecha = db::dateFromStored(v); fecha.isValid())
+            f.fecha = fecha;
+        else
+            f.fecha.reset();
+        break;
+    case kCampoFila: f.fila = enteroDe(v); break;
+    case kCampoColumna: f.columna = enteroDe(v); break;
+    case kCampoEscalar: f.escalar = enteroDe(v); break;
+    case kCampoEscalar1: f.escalar1 = numeroDe(v); break;
+    case kCampoDescripcion: f.descripcion = textoDe(v); break;
+    case kCampoTipo: f.tipo = textoDe(v); break;
+    case kCampoCantidad: f.cantidad = numeroDe(v); break;
+    case kCampoCoste: f.coste = numeroDe(v); break;
+    default: break;
+    }
+}
+
 FilaProyecto de_valores(std::span<const QVariant, kCamposFila> v) {
     FilaProyecto f;
-    f.nombre = vacio(v[kCampoNombre]) ? QString() : v[kCampoNombre].toString();
-    f.linea = enteroDe(v[kCampoLinea]).value_or(0);
-    f.empresa = textoDe(v[kCampoEmpresa]);
-    f.codigo = textoDe(v[kCampoCodigo]);
-    f.pos_x = enteroDe(v[kCampoPosX]);
-    f.pos_y = enteroDe(v[kCampoPosY]);
-    if (const QDateTime fecha = db::dateFromStored(v[kCampoFecha]); fecha.isValid()) f.fecha = fecha;
-    f.fila = enteroDe(v[kCampoFila]);
-    f.columna = enteroDe(v[kCampoColumna]);
-    f.escalar = enteroDe(v[kCampoEscalar]);
-    f.escalar1 = numeroDe(v[kCampoEscalar1]);
-    f.descripcion = textoDe(v[kCampoDescripcion]);
-    f.tipo = textoDe(v[kCampoTipo]);
-    f.cantidad = numeroDe(v[kCampoCantidad]);
-    f.coste = numeroDe(v[kCampoCoste]);
+    for (int i = 0; i < kCamposFila; ++i) poner_valor(f, i, v[i]);
     return f;
 }
 

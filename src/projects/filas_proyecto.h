@@ -128,6 +128,9 @@ enum CampoFila : int { kCampoNombre, kCampoLinea, kCampoEmpresa, kCampoCodigo, k
 // from the values read in that order (an empty or Null value is an empty field).
 std::array<QVariant, kCamposFila> valores_fila(const FilaProyecto& fila);
 FilaProyecto de_valores(std::span<const QVariant, kCamposFila> valores);
+// One field of a row (its place in campos_fila()) set from the value read for it, as
+// de_valores sets it; an empty or Null value leaves the field as a new row has it.
+void poner_valor(FilaProyecto& fila, int campo, const QVariant& valor);
 
 // A row as the table's record (its fifteen fields in order) and back.
 db::Record a_registro(const FilaProyecto& fila);

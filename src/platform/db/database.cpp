@@ -626,10 +626,28 @@ sqlite3_stmt* prepareStatement(const QSqlDatabase& db, const QString& sqlText) {
     return stmt;
 }
 
+// The text as the bytes of its UTF-8 in `ascii`, when every character of it is plain ASCII
+// (where UTF-8 and UTF-16 say the same); false, and `ascii` to be ignored, when one is not.
+bool comoAscii(QStringView s, QByteArray& ascii) {
+    const qsizetype n = s.size();
+    ascii.resize(n);
+    char* out = ascii.data();
+    const char16_t* in = s.utf16();
+    for (qsizetype k = 0; k < n; ++k) {
+        if (in[k] >= 0x80) return false;
+        out[k] = char(in[k]);
+    }
+    return true;
+}
+
 // Binds one value in place i (from 0) as the Qt driver binds it: an empty value or a null
 // text as NULL, whole numbers and numbers as themselves, anything else as its text. SQLite
-// keeps its own copy of a text or blob, so the value need not outlive the call.
-int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
+// keeps its own copy of a text or blob, so the value need not outlive the call; but given
+// `ascii`, a text of plain ASCII is bound as the UTF-8 it is from that buffer, without SQLite
+// converting it or copying it, and the buffer must then stay as it is until the statement
+// has run. Any other text goes as UTF-16 and SQLite stores its own UTF-8 of it: the stored
+// bytes are the same either way.
+int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray* ascii = nullptr) {
     const bool isNull = !v.isValid() || v.isNull() ||
                         (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull()) ||
                         (v.typeId() == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->isNull());
@@ -646,6 +664,8 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
     case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
     case QMetaType::QString: {
         const auto* s = static_cast<const QString*>(v.constData());
+        if (ascii && comoAscii(*s, *ascii))
+            return sqlite3_bind_text(stmt, i + 1, ascii->constData(), int(ascii->size()), SQLITE_STATIC);
         return sqlite3_bind_text16(stmt, i + 1, s->unicode(), int(s->size() * sizeof(QChar)), SQLITE_TRANSIENT);
     }
     default: {
@@ -655,12 +675,13 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
-void bindAll(sqlite3_stmt* stmt, std::span<const QVariant> values) {
+// Binds every value by place; `ascii`, when given, holds one buffer per value (bindValue).
+void bindAll(sqlite3_stmt* stmt, std::span<const QVariant> values, QByteArray* ascii = nullptr) {
     sqlite3* h = sqlite3_db_handle(stmt);
     if (sqlite3_bind_parameter_count(stmt) != int(values.size()))
         throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
     for (int i = 0; i < int(values.size()); ++i) {
-        const int rc = bindValue(stmt, i, values[i]);
+        const int rc = bindValue(stmt, i, values[i], ascii ? ascii + i : nullptr);
         if (rc != SQLITE_OK) throw sqliteError(h, "Unable to bind parameters", rc);
     }
 }
@@ -693,6 +714,7 @@ Insercion::Insercion(Database& db, const QString& tableName, const QStringList& 
         marks << "?";
     }
     stored_.resize(fields_.size());
+    ascii_.resize(fields_.size());
     stmt_ = prepareStatement(db_.db_, QString("INSERT INTO %1 (%2) VALUES (%3)")
                                            .arg(quoteName(t.name), cols.join(", "), marks.join(", ")));
 }
@@ -704,7 +726,7 @@ void Insercion::add(std::span<const QVariant> values) {
         throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
     for (int i = 0; i < fields_.size(); ++i) stored_[i] = bindable(Database::toStored(*fields_[i], values[i]));
     db_.olvidar();
-    bindAll(stmt_, stored_);
+    bindAll(stmt_, stored_, ascii_.data());
     step(stmt_);
     sqlite3_reset(stmt_);
 }
@@ -743,11 +765,37 @@ QVariant Consulta::value(int i) const {
     case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, i));
     case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
     case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    default: {
-        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
-        return QString(text, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
+    default: return texto(i);
     }
-    }
+}
+
+bool Consulta::isNull(int i) const {
+    return i < 0 || i >= names_.size() || sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+}
+
+bool Consulta::sameText(int i, const QString& text) const {
+    if (i < 0 || i >= names_.size() || sqlite3_column_type(stmt_, i) != SQLITE_TEXT || text.isNull()) return false;
+    // Compared byte for character while both are plain ASCII; a text with anything else is
+    // taken as different (and read again), which is never wrong.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(stmt_, i));
+    const int n = sqlite3_column_bytes(stmt_, i);
+    if (n != text.size()) return false;
+    const QChar* chars = text.constData();
+    for (int k = 0; k < n; ++k)
+        if (bytes[k] >= 0x80 || chars[k].unicode() != bytes[k]) return false;
+    return true;
+}
+
+QString Consulta::texto(int i) const {
+    // A text of plain ASCII is taken from the file's own UTF-8 as it is; any other is read
+    // as SQLite turns it into UTF-16, so that every text reads as it always has.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    const int n = sqlite3_column_bytes(stmt_, i);
+    bool ascii = true;
+    for (int k = 0; k < n && ascii; ++k) ascii = static_cast<unsigned char>(bytes[k]) < 0x80;
+    if (ascii) return QString::fromLatin1(bytes, n);
+    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
+    return QString(text, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
 }
 
 }  // namespace db

@@ -196,6 +196,7 @@ private:
     Database& db_;
     QVector<const FieldDef*> fields_;
     QVector<QVariant> stored_;
+    QVector<QByteArray> ascii_;  // each value's text while the row is written, when plain ASCII
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -216,8 +217,18 @@ public:
     bool next();
     // The current row's value in that place; a null text for a place the row lacks.
     QVariant value(int i) const;
+    // True when the current row holds nothing (Null) in that place: value() then gives a null
+    // text.
+    bool isNull(int i) const;
+    // True when the current row holds in that place a text that is `text`, character for
+    // character: a reader of many rows may then keep the text it already has, which value()
+    // would give again.
+    bool sameText(int i, const QString& text) const;
 
 private:
+    // The text of a value that is neither a number, a blob nor null.
+    QString texto(int i) const;
+
     const Database& db_;
     QStringList names_;
     sqlite3_stmt* stmt_ = nullptr;
