@@ -97,7 +97,7 @@ void GrabarPizarraMayor(benchmark::State& s) {
                           }}});
     s.counters["filas"] = double(a.filas.size());
 }
-BENCHMARK(GrabarPizarraMayor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(GrabarPizarraMayor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
 
 void CargarPizarraMayor(benchmark::State& s) {
     Almacen a;

@@ -9,9 +9,10 @@ namespace bench {
 
 namespace {
 
-std::map<std::string, double>& medianas() {
-    static std::map<std::string, double> m;
-    return m;
+// The times of every action run in turns, round by round, in milliseconds.
+std::map<std::string, std::vector<double>>& tiempos() {
+    static std::map<std::string, std::vector<double>> t;
+    return t;
 }
 
 double mediana(std::vector<double> v) {
@@ -31,7 +32,7 @@ double ms_de(const std::function<void()>& accion) {
 
 void en_turnos(benchmark::State& s, const std::vector<Turno>& turnos) {
     const size_t n = turnos.size();
-    std::vector<std::vector<double>> tiempos(n);
+    std::vector<std::vector<double>> medidos(n);
     size_t ronda = 0;
     for (auto _ : s) {
         double delSujeto = 0;
@@ -39,7 +40,7 @@ void en_turnos(benchmark::State& s, const std::vector<Turno>& turnos) {
             const size_t i = (ronda + k) % n;
             if (turnos[i].preparar) turnos[i].preparar();
             const double ms = ms_de(turnos[i].accion);
-            tiempos[i].push_back(ms);
+            medidos[i].push_back(ms);
             if (i == 0) delSujeto = ms;
         }
         s.SetIterationTime(delSujeto / 1e3);
@@ -47,20 +48,29 @@ void en_turnos(benchmark::State& s, const std::vector<Turno>& turnos) {
     }
     if (s.error_occurred()) return;
     for (size_t i = 0; i < n; ++i) {
-        const double m = mediana(tiempos[i]);
-        medianas()[turnos[i].nombre] = m;
-        s.counters[i == 0 ? std::string("mediana") : turnos[i].nombre] = m;
+        tiempos()[turnos[i].nombre] = medidos[i];
+        s.counters[i == 0 ? std::string("mediana") : turnos[i].nombre] = mediana(medidos[i]);
     }
 }
 
 double mediana_en_turnos(const std::string& nombre) {
-    const auto it = medianas().find(nombre);
-    return it == medianas().end() ? -1 : it->second;
+    const auto it = tiempos().find(nombre);
+    return it == tiempos().end() ? -1 : mediana(it->second);
 }
 
-void linea_razon(const char* que, double a_ms, double b_ms, double meta) {
-    std::printf("  %-52s %9.2f ms / %9.2f ms = %6.2f", que, a_ms, b_ms, a_ms / b_ms);
-    if (meta > 0) std::printf("  (meta %.2f: %s)", meta, a_ms / b_ms <= meta ? "cumple" : "NO CUMPLE");
+double razon_de_turnos(const std::string& a, const std::string& b) {
+    const auto x = tiempos().find(a), y = tiempos().find(b);
+    if (x == tiempos().end() || y == tiempos().end() || x->second.size() != y->second.size()) return -1;
+    std::vector<double> r;
+    for (size_t k = 0; k < x->second.size(); ++k)
+        if (y->second[k] > 0) r.push_back(x->second[k] / y->second[k]);
+    return mediana(r);
+}
+
+void linea_razon(const char* que, double a_ms, double b_ms, double meta, double razon) {
+    if (razon < 0) razon = a_ms / b_ms;
+    std::printf("  %-54s %9.2f ms / %9.2f ms = %6.2f", que, a_ms, b_ms, razon);
+    if (meta > 0) std::printf("  (meta %.2f: %s)", meta, razon <= meta ? "cumple" : "NO CUMPLE");
     std::printf("\n");
 }
 
@@ -83,7 +93,10 @@ void razones_de_turnos() {
         const double x = mediana_en_turnos(r.a);
         const double y = r.b.empty() ? r.limite_ms : mediana_en_turnos(r.b);
         if (x < 0 || y <= 0) continue;
-        linea_razon(r.que, x, y, r.b.empty() ? 1.0 : r.meta);
+        if (r.b.empty())
+            linea_razon(r.que, x, y, 1.0);
+        else
+            linea_razon(r.que, x, y, r.meta, razon_de_turnos(r.a, r.b));
     }
 }
 

@@ -34,8 +34,13 @@ void en_turnos(benchmark::State& s, const std::vector<Turno>& turnos);
 // when it has not run (filtered out, or failed).
 double mediana_en_turnos(const std::string& nombre);
 
-// A closing line: the median of `a` over that of `b`, both timed in the same turns, or over
-// `limite_ms` when `b` is empty; with a goal, whether the ratio meets it (at most `meta`).
+// The median over the rounds of the time of `a` over that of `b` in the same round (two
+// actions of the same turns); a negative number when they have not run together.
+double razon_de_turnos(const std::string& a, const std::string& b);
+
+// A closing line: the medians of `a` and `b`, both timed in the same turns, and the ratio
+// of the two, the median of their ratios round by round; or the median of `a` over
+// `limite_ms` when `b` is empty. With a goal, whether the ratio meets it (at most `meta`).
 struct RazonEnTurnos {
     RazonEnTurnos(const char* q, std::string x, std::string y, double m = 0, double l = 0)
         : que(q), a(std::move(x)), b(std::move(y)), meta(m), limite_ms(l) {}
@@ -53,7 +58,9 @@ bool anotar_razones(const std::vector<RazonEnTurnos>& razones);
 // Prints every line added, leaving out those whose actions have not run.
 void razones_de_turnos();
 
-// The format of every closing line, also for the figures of the benchmarks not run in turns.
-void linea_razon(const char* que, double a_ms, double b_ms, double meta);
+// The format of every closing line, also for the figures of the benchmarks not run in turns:
+// a, b and their ratio (a / b when `razon` is negative), and with a goal (`meta` above 0)
+// whether the ratio meets it.
+void linea_razon(const char* que, double a_ms, double b_ms, double meta, double razon = -1);
 
 }  // namespace bench

@@ -145,7 +145,6 @@ bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const
         return false;
     }
     try {
-        const std::vector<FilaProyecto> filas = pizarra_a_filas(pizarra, datos);
         db::Transaction t(base);
         if (traspasar_desde && !mismo_nombre(*traspasar_desde, datos.nombre)) {
             // The variable components go with the project to its new name; the old project keeps
@@ -160,9 +159,10 @@ bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const
             }
         }
         base.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {datos.nombre});
-        // Every row through one INSERT prepared once, its values bound by position.
+        // Every row through one INSERT prepared once, its values bound by position, each row
+        // written as soon as it is made.
         db::Insercion poner(base, kTabla, campos_fila());
-        for (const FilaProyecto& f : filas) poner.add(valores_fila(f));
+        pizarra_a_filas(pizarra, datos, [&poner](FilaProyecto&& f) { poner.add(valores_fila(f)); });
         t.commit();
         return true;
     } catch (const db::Error& e) {

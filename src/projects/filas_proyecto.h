@@ -77,6 +77,10 @@ struct DatosGrabacion {
 // empty text) is left empty, as the table would leave it. A cell naming a box that does not
 // exist, and a mark naming an annotation that does not exist, give no row.
 std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos);
+// The same rows handed over one at a time, in order, each made when the one before has been
+// dealt with.
+void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
+                     const std::function<void(FilaProyecto&&)>& cada);
 
 // The chunks an annotation's text is stored in: the first (possibly empty) and then one per
 // further run of 50 characters. A chunk never ends between the two halves of a character

@@ -675,13 +675,12 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray* ascii = 
     }
 }
 
-// Binds every value by place; `ascii`, when given, holds one buffer per value (bindValue).
-void bindAll(sqlite3_stmt* stmt, std::span<const QVariant> values, QByteArray* ascii = nullptr) {
+void bindAll(sqlite3_stmt* stmt, std::span<const QVariant> values) {
     sqlite3* h = sqlite3_db_handle(stmt);
     if (sqlite3_bind_parameter_count(stmt) != int(values.size()))
         throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
     for (int i = 0; i < int(values.size()); ++i) {
-        const int rc = bindValue(stmt, i, values[i], ascii ? ascii + i : nullptr);
+        const int rc = bindValue(stmt, i, values[i]);
         if (rc != SQLITE_OK) throw sqliteError(h, "Unable to bind parameters", rc);
     }
 }
@@ -713,20 +712,48 @@ Insercion::Insercion(Database& db, const QString& tableName, const QStringList& 
         cols << quoteName(f->name);
         marks << "?";
     }
-    stored_.resize(fields_.size());
-    ascii_.resize(fields_.size());
+    stored_.resize(size_t(fields_.size()));
+    asItIs_.resize(size_t(fields_.size()));
+    ascii_.resize(size_t(fields_.size()));
     stmt_ = prepareStatement(db_.db_, QString("INSERT INTO %1 (%2) VALUES (%3)")
                                            .arg(quoteName(t.name), cols.join(", "), marks.join(", ")));
 }
 
 Insercion::~Insercion() { sqlite3_finalize(stmt_); }
 
+namespace {
+
+// True when a value binds for a field of this kind as it is, because what toStored and
+// bindable make of it binds the same: nothing, a text for a text field, a number for a
+// number field, a 32-bit whole number for a whole-number field.
+bool asItIs(const FieldDef& f, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return f.kind == Kind::Text;
+    case QMetaType::Double: return f.kind == Kind::Double;
+    case QMetaType::Int: return f.kind == Kind::Integer || f.kind == Kind::Byte;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void Insercion::add(std::span<const QVariant> values) {
     if (int(values.size()) != fields_.size())
         throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
-    for (int i = 0; i < fields_.size(); ++i) stored_[i] = bindable(Database::toStored(*fields_[i], values[i]));
+    // Every value is converted before any is bound, so that a refused one fails the row whole.
+    const size_t n = values.size();
+    for (size_t i = 0; i < n; ++i) {
+        const FieldDef& f = *std::as_const(fields_)[qsizetype(i)];
+        asItIs_[i] = asItIs(f, values[i]);
+        if (!asItIs_[i]) stored_[i] = bindable(Database::toStored(f, values[i]));
+    }
     db_.olvidar();
-    bindAll(stmt_, stored_, ascii_.data());
+    sqlite3* h = sqlite3_db_handle(stmt_);
+    for (size_t i = 0; i < n; ++i) {
+        const int rc = bindValue(stmt_, int(i), asItIs_[i] ? values[i] : stored_[i], &ascii_[i]);
+        if (rc != SQLITE_OK) throw sqliteError(h, "Unable to bind parameters", rc);
+    }
     step(stmt_);
     sqlite3_reset(stmt_);
 }

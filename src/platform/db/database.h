@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/db/error.h"
 #include "platform/db/record.h"
@@ -195,8 +196,9 @@ public:
 private:
     Database& db_;
     QVector<const FieldDef*> fields_;
-    QVector<QVariant> stored_;
-    QVector<QByteArray> ascii_;  // each value's text while the row is written, when plain ASCII
+    std::vector<QVariant> stored_;   // each value converted to its field's kind, when it needs it
+    std::vector<char> asItIs_;       // each value bound as given, needing no conversion
+    std::vector<QByteArray> ascii_;  // each value's text while the row is written, when plain ASCII
     sqlite3_stmt* stmt_ = nullptr;
 };
 
