@@ -738,7 +738,7 @@ bool asItIs(const FieldDef& f, const QVariant& v) {
 
 }  // namespace
 
-void Insercion::add(std::span<const QVariant> values) {
+qint64 Insercion::add(std::span<const QVariant> values) {
     if (int(values.size()) != fields_.size())
         throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
     // Every value is converted before any is bound, so that a refused one fails the row whole.
@@ -756,6 +756,7 @@ void Insercion::add(std::span<const QVariant> values) {
     }
     step(stmt_);
     sqlite3_reset(stmt_);
+    return sqlite3_last_insert_rowid(h);
 }
 
 Consulta::Consulta(const Database& db, const QString& tmpl, const QVariantList& params) : db_(db) {

@@ -190,8 +190,9 @@ public:
     Insercion(const Insercion&) = delete;
     Insercion& operator=(const Insercion&) = delete;
 
-    // Adds one row: one value per field, in the order the fields were given.
-    void add(std::span<const QVariant> values);
+    // Adds one row: one value per field, in the order the fields were given. Answers the new
+    // row's place in stored order (its rowid).
+    qint64 add(std::span<const QVariant> values);
 
 private:
     Database& db_;
