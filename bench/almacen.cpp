@@ -97,7 +97,7 @@ void GrabarPizarraMayor(benchmark::State& s) {
                           }}});
     s.counters["filas"] = double(a.filas.size());
 }
-BENCHMARK(GrabarPizarraMayor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
+BENCHMARK(GrabarPizarraMayor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 void CargarPizarraMayor(benchmark::State& s) {
     Almacen a;
