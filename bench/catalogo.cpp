@@ -80,6 +80,9 @@ void ListadoComponentesPdf(benchmark::State& s) {
 BENCHMARK(ListadoComponentesPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // ---- the components window ----
+// On the sample, on the catalogue 100 times as large (each component with the lines of its
+// original: the move must cost the same), and on the sample with 100 times the companies,
+// each rating every component (the list beside the record shows 100 times the rows).
 
 // The program around a catalogue window: the database and the state, with stand-ins for the
 // main window, the palette and the listings dialog.
@@ -138,7 +141,8 @@ BENCHMARK(CompoSiguiente)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
     {"importar catálogo 100 veces / 10 veces (lineal: 10)", "ImportarCatalogo100", "ImportarCatalogo10", 12},
     {"listado de componentes 100 veces a PDF / meta 200 ms", "ListadoComponentesPdf100", "", 0, 200},
     {"listado de componentes 100 veces / 1 vez (lineal: 100)", "ListadoComponentesPdf100", "ListadoComponentesPdf1"},
-    {"componentes: siguiente, 100 veces / 1 vez (meta 1,2)", "CompoSiguiente100", "CompoSiguiente1", 1.2},
+    {"componentes: siguiente, catálogo 100 veces / 1 vez", "CompoSiguiente100", "CompoSiguiente1", 1.2},
+    {"componentes: siguiente, 100 veces las compañías / 1 vez", "CompoSiguienteCias100", "CompoSiguiente1"},
 });
 
 }  // namespace
