@@ -432,6 +432,13 @@ std::vector<Escritor> escritores_de_la_conexion() {
              q.exec("UPDATE Companyias_Electricas SET Descripcion = 'cinco'");
          }, "cinco"},
         {"a delete of every row", [](Database& b) { b.exec("DELETE FROM {Companyias_Electricas}"); }, QVariant()},
+        {"a prepared insert, with a read between its rows", [](Database& b) {
+             b.exec("DELETE FROM {Companyias_Electricas}");
+             Insercion poner(b, "Companyias_Electricas", {"Codigo", "Descripcion"});
+             poner.add(QVariantList{"B", "x"});
+             EXPECT_TRUE(b.select(kLeerDescripcion, {"A"}).isEmpty());
+             poner.add(QVariantList{"A", "ocho"});
+         }, "ocho"},
         {"an inner transaction rolled back", [](Database& b) {
              Transaction t(b);
              b.exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'seis'");

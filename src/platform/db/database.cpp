@@ -748,7 +748,10 @@ qint64 Insercion::add(std::span<const QVariant> values) {
         asItIs_[i] = asItIs(f, values[i]);
         if (!asItIs_[i]) stored_[i] = bindable(Database::toStored(f, values[i]));
     }
-    db_.olvidar();
+    // What the current reading holds is let go at the first row; each row after it changes the
+    // connection's count of changes, which a reading checks before it answers from memory.
+    if (!written_) db_.olvidar();
+    written_ = true;
     sqlite3* h = sqlite3_db_handle(stmt_);
     for (size_t i = 0; i < n; ++i) {
         const int rc = bindValue(stmt_, int(i), asItIs_[i] ? values[i] : stored_[i], &ascii_[i]);

@@ -200,6 +200,7 @@ private:
     std::vector<QVariant> stored_;   // each value converted to its field's kind, when it needs it
     std::vector<char> asItIs_;       // each value bound as given, needing no conversion
     std::vector<QByteArray> ascii_;  // each value's text while the row is written, when plain ASCII
+    bool written_ = false;           // a row has been added
     sqlite3_stmt* stmt_ = nullptr;
 };
 
