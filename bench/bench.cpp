@@ -273,7 +273,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Registro registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
-    std::printf("\nRazones (las de dos figuras en turnos, medianas de turnos intercalados en este proceso):\n");
+    std::printf("\nRazones (entre dos figuras: de turnos intercalados en este proceso, la mediana ronda a ronda):\n");
     meta(registro, "diseño mayor / meta 2 ms", "DisenyoMayor", 2.0);
     bench::razones_de_turnos();
     razon(registro, "arranque / ventana vacía (meta 1,5)", "Arranque/iterations:20/manual_time",
