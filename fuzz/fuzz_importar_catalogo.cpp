@@ -25,8 +25,8 @@ const char* const kTablas[] = {database::tables::Companyias_Electricas, database
 QString ruta(const char* nombre) { return fuzz::carpeta().filePath(QString::fromLatin1(nombre)); }
 
 // Every row of every table of the program's database, in stored order, each value as SQLite
-// quotes it (which tells a text, a number, a blob and nothing apart), joined in SQLite itself
-// by statements prepared once.
+// quotes it (which tells a text, a number, a blob and nothing apart): one text a table, joined
+// in SQLite itself by statements prepared once.
 QStringList volcado(db::Database& base) {
     static std::vector<std::pair<QString, QSqlQuery>> lecturas = [&] {
         std::vector<std::pair<QString, QSqlQuery>> l;
@@ -35,7 +35,8 @@ QStringList volcado(db::Database& base) {
             for (const db::FieldDef& f : t.fields) valores << QStringLiteral("quote(%1)").arg(db::quoteName(f.name));
             QSqlQuery q(base.connection());
             q.setForwardOnly(true);
-            if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+            if (!q.prepare(QStringLiteral("SELECT group_concat(fila, char(10)) FROM (SELECT %1 AS fila FROM %2 "
+                                          "ORDER BY rowid)")
                                .arg(valores.join(QStringLiteral(" || '|' || ")), db::quoteName(t.name))))
                 fuzz::roto("volcado", q.lastError().text());
             l.emplace_back(t.name, q);
@@ -165,13 +166,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     hacerOrigen(d, ruta("origen.mdb"));
     db::Transaction intento(*destino);
+    const qint64 cambios = destino->changeCount();
     try {
         database::importarCatalogo(*destino, ruta("origen.mdb"));
     } catch (const db::Error& e) {
         FUZZ_CHECK(!e.text().isEmpty(), QString());
         FUZZ_CHECK(destino->transactionDepth() == 1, e.text());
-        const QStringList despues = volcado(*destino);
-        FUZZ_CHECK(despues == antes, e.text());
+        // An import that failed before it wrote any row has left every row as it was; one that
+        // had written some must have undone them all.
+        if (destino->changeCount() != cambios) FUZZ_CHECK(volcado(*destino) == antes, e.text());
     }
     intento.rollback();
     return 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "database/codes.h"
 #include "database/fichero_mdb.h"
@@ -185,6 +186,8 @@ void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
                         QStringLiteral("La tabla '%1' de la base de datos del programa no tiene todos sus campos.")
                             .arg(tabla.name));
 
+    if (origen.filas.empty()) return;
+
     // The keys there are, with their rows in stored order.
     QStringList columnasClave;
     for (int k : regla.clave) columnasClave << db::quoteName(campos[k - 1]->name);
@@ -203,7 +206,7 @@ void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
 
     QStringList nombresNueva;
     for (const auto& p : regla.nueva) nombresNueva << campos[p.second - 1]->name;
-    db::Insercion poner(destino, tabla.name, nombresNueva);
+    std::optional<db::Insercion> poner;  // prepared at the first new row
 
     QVector<QVariant> valores;
     for (const QVector<QVariant>& fila : origen.filas) {
@@ -227,7 +230,8 @@ void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
         if (!guardadas || toca >= guardadas->filas.size()) {
             valores.clear();
             for (const auto& p : regla.nueva) valores << fila.value(p.first - 1);
-            const qint64 rowid = poner.add(valores);
+            if (!poner) poner.emplace(destino, tabla.name, nombresNueva);
+            const qint64 rowid = poner->add(valores);
             if (guardadas) guardadas->filas << rowid;
         } else if (!regla.encontrada.isEmpty()) {
             QVariantList cambios;
