@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
@@ -20,10 +19,10 @@
 
 #include "avisos_plataforma.h"
 #include "escenarios.h"
+#include "turnos.h"
 #include "board/aplicacion.h"
 #include "board/catalogo.h"
 #include "board/layout_ops.h"
-#include "database/importar_catalogo.h"
 #include "database/layout.h"
 #include "design/norma.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -33,7 +32,6 @@
 #include "printing/datos_tecnicos.h"
 #include "printing/hoja_pizarra.h"
 #include "printing/marcos_datos.h"
-#include "projects/almacen.h"
 #include "reports/layouts/listados.h"
 #include "reports/listado_costes.h"
 #include "sample.h"
@@ -75,106 +73,6 @@ void DisenyoTipico(benchmark::State& s) {
     }
 }
 BENCHMARK(DisenyoTipico)->Unit(benchmark::kMillisecond);
-
-// ---- the project store and its floor ----
-
-projects::DatosGrabacion datos_grabacion() {
-    return {kProyecto, CatalogoMayor::kCompania, QStringLiteral("100"), QStringLiteral("100"),
-            QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
-}
-
-void GrabarPizarraMayor(benchmark::State& s) {
-    CatalogoMayor cat;
-    board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
-    const board::BoardModel p = bench::pizarra_mayor(e, cat.base());
-    for (auto _ : s)
-        if (!projects::grabar_proyecto(cat.base(), p, datos_grabacion())) s.SkipWithError("save failed");
-    s.counters["filas"] = cat.base().rowCount(database::tables::Project);
-}
-BENCHMARK(GrabarPizarraMayor)->Unit(benchmark::kMillisecond);
-
-void CargarPizarraMayor(benchmark::State& s) {
-    CatalogoMayor cat;
-    board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
-    projects::grabar_proyecto(cat.base(), bench::pizarra_mayor(e, cat.base()), datos_grabacion());
-    for (auto _ : s) {
-        board::BoardModel p;
-        p.preparar_apertura();
-        if (!projects::cargar_filas(cat.base(), p, e, kProyecto)) s.SkipWithError("load failed");
-        benchmark::DoNotOptimize(p.texto_maximo());
-    }
-}
-BENCHMARK(CargarPizarraMayor)->Unit(benchmark::kMillisecond);
-
-// The floor of the store: the same rows written with one prepared statement in one
-// transaction (the old rows deleted first, as a save does), and read back with one.
-struct FilasSueltas {
-    FilasSueltas() {
-        board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
-        for (const projects::FilaProyecto& f : projects::pizarra_a_filas(bench::pizarra_mayor(e, cat.base()), datos_grabacion())) {
-            const db::Record r = projects::a_registro(f);
-            QVariantList v;
-            for (int i = 0; i < r.count(); ++i) {
-                const QVariant x = r.value(i);
-                v << (x.typeId() == QMetaType::QDateTime ? QVariant(x.toDateTime().toString(Qt::ISODate)) : x);
-            }
-            filas << v;
-        }
-    }
-    CatalogoMayor cat;
-    QList<QVariantList> filas;
-};
-
-void SuelosGrabar(benchmark::State& s) {
-    FilasSueltas f;
-    QSqlDatabase c = f.cat.base().connection();
-    const QString tabla = f.cat.base().sql(QStringLiteral("{Project}"));
-    QSqlQuery borrar(c), poner(c);
-    borrar.prepare(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?").arg(tabla));
-    poner.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(tabla));
-    for (auto _ : s) {
-        c.transaction();
-        borrar.bindValue(0, kProyecto);
-        borrar.exec();
-        for (const QVariantList& v : f.filas) {
-            for (int i = 0; i < v.size(); ++i) poner.bindValue(i, v[i]);
-            if (!poner.exec()) s.SkipWithError("insert failed");
-        }
-        c.commit();
-    }
-}
-BENCHMARK(SuelosGrabar)->Unit(benchmark::kMillisecond);
-
-void SuelosCargar(benchmark::State& s) {
-    FilasSueltas f;
-    QSqlDatabase c = f.cat.base().connection();
-    const QString tabla = f.cat.base().sql(QStringLiteral("{Project}"));
-    {
-        QSqlQuery poner(c);
-        poner.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(tabla));
-        c.transaction();
-        for (const QVariantList& v : f.filas) {
-            for (int i = 0; i < v.size(); ++i) poner.bindValue(i, v[i]);
-            poner.exec();
-        }
-        c.commit();
-    }
-    QSqlQuery leer(c);
-    leer.setForwardOnly(true);
-    leer.prepare(QStringLiteral("SELECT * FROM %1 WHERE Nombre = ? ORDER BY Linea").arg(tabla));
-    for (auto _ : s) {
-        leer.bindValue(0, kProyecto);
-        leer.exec();
-        QList<QVariantList> leidas;
-        while (leer.next()) {
-            QVariantList v;
-            for (int i = 0; i < 15; ++i) v << leer.value(i);
-            leidas << v;
-        }
-        if (leidas.size() != f.filas.size()) s.SkipWithError("rows missing");
-    }
-}
-BENCHMARK(SuelosCargar)->Unit(benchmark::kMillisecond);
 
 // ---- technical data, norm check, listings and printouts of a full board ----
 
@@ -285,26 +183,6 @@ void PizarraPdf(benchmark::State& s) {
 }
 BENCHMARK(PizarraPdf)->Unit(benchmark::kMillisecond);
 
-// ---- the catalogue import ----
-
-void ImportarCatalogo(benchmark::State& s) {
-    Muestra origen;
-    bench::ampliar_catalogo(origen.base(), 5000);
-    Muestra destino;
-    const QString limpio = destino.fichero(QStringLiteral("Limpio.mdb"));
-    QFile::copy(destino.base().path(), limpio);
-    for (auto _ : s) {
-        s.PauseTiming();
-        auto base = std::make_unique<Muestra>();
-        s.ResumeTiming();
-        database::importarCatalogo(base->base(), origen.base().path());
-        s.PauseTiming();
-        base.reset();
-        s.ResumeTiming();
-    }
-}
-BENCHMARK(ImportarCatalogo)->Unit(benchmark::kMillisecond);
-
 // ---- start-up, as a whole process, and its floor ----
 
 // Runs a program under the offscreen platform until its main window has been shown (the
@@ -371,13 +249,13 @@ public:
 void razon(const Registro& r, const char* que, const char* a, const char* b) {
     const auto x = r.ms.find(a), y = r.ms.find(b);
     if (x == r.ms.end() || y == r.ms.end()) return;
-    std::printf("  %-44s %9.2f ms / %9.2f ms = %5.2f\n", que, x->second, y->second, x->second / y->second);
+    bench::linea_razon(que, x->second, y->second, 0);
 }
 
 void meta(const Registro& r, const char* que, const char* a, double limite) {
     const auto x = r.ms.find(a);
     if (x == r.ms.end()) return;
-    std::printf("  %-44s %9.2f ms / %9.2f ms = %5.2f\n", que, x->second, limite, x->second / limite);
+    bench::linea_razon(que, x->second, limite, 1.0);
 }
 
 }  // namespace
@@ -395,10 +273,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Registro registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
-    std::printf("\nRazones (1 o menos cumple la meta):\n");
+    std::printf("\nRazones (entre dos figuras: de turnos intercalados en este proceso, la mediana ronda a ronda):\n");
     meta(registro, "diseño mayor / meta 2 ms", "DisenyoMayor", 2.0);
-    razon(registro, "grabar pizarra mayor / suelo SQLite (meta 1,5)", "GrabarPizarraMayor", "SuelosGrabar");
-    razon(registro, "cargar pizarra mayor / suelo SQLite (meta 1,5)", "CargarPizarraMayor", "SuelosCargar");
+    bench::razones_de_turnos();
     razon(registro, "arranque / ventana vacía (meta 1,5)", "Arranque/iterations:20/manual_time",
           "SueloArranque/iterations:20/manual_time");
     meta(registro, "pizarra a PDF / meta 100 ms", "PizarraPdf", 100.0);

@@ -1,7 +1,9 @@
 #include "escenarios.h"
 
 #include <QDir>
+#include <QHash>
 #include <QImage>
+#include <functional>
 #include <stdexcept>
 
 #include "board/conmutadores_modelo.h"
@@ -100,20 +102,95 @@ board::BoardModel pizarra_mayor(board::EstadoPrograma& estado, db::Database& bas
     return p;
 }
 
-void ampliar_catalogo(db::Database& base, int total) {
-    const auto modelo = base.selectOne(QStringLiteral("SELECT * FROM {Componentes}"));
-    const auto companias = base.select(QStringLiteral("SELECT {Companyias_Electricas.Codigo} FROM {Companyias_Electricas}"));
+namespace {
+
+// A new key of three characters for copy n (from 0) of a company or a component type: "0"
+// and two letters or figures, which no code of the sample has.
+QString codigoCorto(int n) { return QStringLiteral("0") + QString::number(n, 36).toUpper().rightJustified(2, QLatin1Char('0')); }
+
+}  // namespace
+
+void multiplicar_catalogo(db::Database& base, int veces) {
+    const auto filas = [&](const char* tabla) { return base.rows(QString::fromLatin1(tabla)); };
+    const auto companias = filas(tablas::Companyias_Electricas);
+    const auto tipos = filas(tablas::Tipos_De_Componentes);
+    const auto componentes = filas(tablas::Componentes);
+    const auto lineas = filas(tablas::Componentes_Lineas);
+    const auto adicionales = filas(tablas::Componentes_Adicionales);
+    const auto formulas = filas(tablas::Formulas);
+    QHash<QString, int> lugarCompania;
+    for (int i = 0; i < companias.size(); ++i) lugarCompania.insert(companias[i].text(QStringLiteral("Codigo")), i);
+    // Copy k (from 1) of each key.
+    const auto compania = [&](const QString& codigo, int k) {
+        const auto it = lugarCompania.constFind(codigo);
+        return it == lugarCompania.constEnd() ? codigo : codigoCorto((k - 1) * int(companias.size()) + *it);
+    };
+    const auto componente = [](const QString& codigo, int k) {
+        return codigo + QString::number(k, 36).toUpper().rightJustified(2, QLatin1Char('0'));
+    };
+    const auto adicional = [](const QVariant& id, int k) { return id.toInt() + 100 * k; };
+
     db::Transaction t(base);
-    for (int n = base.rowCount(tablas::Componentes); n < total; ++n) {
-        db::Record fila = *modelo;
-        const QString codigo = QStringLiteral("GEN%1").arg(n, 5, 10, QLatin1Char('0'));
-        fila.set(QStringLiteral("Codigo"), codigo);
-        fila.set(QStringLiteral("Codigo_QZ"), QStringLiteral("QZ%1").arg(n));
-        base.insert(tablas::Componentes, fila);
-        for (const db::Record& c : companias)
-            base.insert(tablas::Componentes_Lineas, db::Record({"Codigo", "Companyia", "Opcion"}, {codigo, c.value(0), 1}));
+    const auto copiar = [&](const char* tabla, const QVector<db::Record>& origen,
+                            const std::function<void(db::Record&, int)>& cambiar) {
+        if (origen.isEmpty()) return;
+        db::Insercion poner(base, QString::fromLatin1(tabla), origen.first().names());
+        for (int k = 1; k < veces; ++k)
+            for (db::Record fila : origen) {
+                cambiar(fila, k);
+                poner.add(std::span<const QVariant>(fila.values().constData(), fila.values().size()));
+            }
+    };
+    copiar(tablas::Companyias_Electricas, companias, [&](db::Record& f, int k) {
+        f.set(QStringLiteral("Codigo"), compania(f.text(QStringLiteral("Codigo")), k));
+    });
+    int n = 0;
+    copiar(tablas::Tipos_De_Componentes, tipos, [&](db::Record& f, int) { f.set(QStringLiteral("Codigo"), codigoCorto(n++)); });
+    copiar(tablas::Componentes, componentes, [&](db::Record& f, int k) {
+        f.set(QStringLiteral("Codigo"), componente(f.text(QStringLiteral("Codigo")), k));
+    });
+    copiar(tablas::Componentes_Lineas, lineas, [&](db::Record& f, int k) {
+        f.set(QStringLiteral("Codigo"), componente(f.text(QStringLiteral("Codigo")), k));
+        f.set(QStringLiteral("Companyia"), compania(f.text(QStringLiteral("Companyia")), k));
+    });
+    copiar(tablas::Componentes_Adicionales, adicionales, [&](db::Record& f, int k) {
+        f.set(QStringLiteral("COMP_ID"), adicional(f.value(QStringLiteral("COMP_ID")), k));
+    });
+    copiar(tablas::Formulas, formulas, [&](db::Record& f, int k) {
+        f.set(QStringLiteral("COMP_ID"), adicional(f.value(QStringLiteral("COMP_ID")), k));
+        f.set(QStringLiteral("Ref_CiaEle"), compania(f.text(QStringLiteral("Ref_CiaEle")), k));
+    });
+    t.commit();
+}
+
+void multiplicar_companias(db::Database& base, int veces) {
+    const auto companias = base.rows(QString::fromLatin1(tablas::Companyias_Electricas));
+    const auto lineas = base.rows(QString::fromLatin1(tablas::Componentes_Lineas));
+    QHash<QString, int> lugar;
+    for (int i = 0; i < companias.size(); ++i) lugar.insert(companias[i].text(QStringLiteral("Codigo")), i);
+    db::Transaction t(base);
+    db::Insercion ponerCompania(base, QString::fromLatin1(tablas::Companyias_Electricas), companias.first().names());
+    db::Insercion ponerLinea(base, QString::fromLatin1(tablas::Componentes_Lineas), lineas.first().names());
+    for (int k = 1; k < veces; ++k) {
+        for (db::Record f : companias) {
+            f.set(QStringLiteral("Codigo"), codigoCorto((k - 1) * int(companias.size()) + lugar.value(f.text(QStringLiteral("Codigo")))));
+            ponerCompania.add(std::span<const QVariant>(f.values().constData(), f.values().size()));
+        }
+        for (db::Record f : lineas) {
+            const QString cia = f.text(QStringLiteral("Companyia"));
+            if (!lugar.contains(cia)) continue;
+            f.set(QStringLiteral("Companyia"), codigoCorto((k - 1) * int(companias.size()) + lugar.value(cia)));
+            ponerLinea.add(std::span<const QVariant>(f.values().constData(), f.values().size()));
+        }
     }
     t.commit();
+}
+
+MuestraPor::MuestraPor(int veces, bool soloCompanias) {
+    if (soloCompanias)
+        multiplicar_companias(base(), veces);
+    else
+        multiplicar_catalogo(base(), veces);
 }
 
 }  // namespace bench

@@ -57,8 +57,23 @@ void disenyar(board::BoardModel& pizarra, board::EstadoPrograma& estado, db::Dat
 // annotations of 2,000 characters each.
 board::BoardModel pizarra_mayor(board::EstadoPrograma& estado, db::Database& base);
 
-// Adds components to the catalogue of `base` until it holds `total`, each accepted by the
-// companies of the sample. Their pictures are those of the sample.
-void ampliar_catalogo(db::Database& base, int total);
+// The catalogue of `base` (the sample's) made `veces` times as large: every company, component
+// type, component, component line, additional component and formula row copied veces - 1
+// times under new keys. Copy k of a component has the lines of its original with copy k of
+// each company, and copy k of an additional component the formulas of its original for copy
+// k of each company; a copied component keeps its type, picture and formulas' component
+// codes, so the copies design, list and cost as the originals do.
+void multiplicar_catalogo(db::Database& base, int veces);
+
+// The companies of the catalogue of `base` made `veces` times as many, each copy rating
+// every component as its original does: every component then has `veces` times the lines.
+void multiplicar_companias(db::Database& base, int veces);
+
+// The sample catalogue made `veces` times as large (1: the sample itself); with `soloCompanias`
+// only its companies, each rating every component.
+class MuestraPor : public Muestra {
+public:
+    explicit MuestraPor(int veces, bool soloCompanias = false);
+};
 
 }  // namespace bench

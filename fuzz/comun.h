@@ -1,18 +1,23 @@
 #pragma once
 // What every fuzz target shares: the Qt application the readers need, a scratch folder that
-// lives as long as the process, scripted prompts that answer every box, and the check that
-// stops the run when a reader breaks one of its promises.
+// lives as long as the process, the sample database in memory, scripted prompts that answer
+// every box, and the check that stops the run when a reader breaks one of its promises.
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <memory>
 
+#include "database/layout.h"
+#include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/scripted_prompts.h"
+#include "sample.h"
 
 namespace fuzz {
 
@@ -42,10 +47,26 @@ inline void arrancarQt(bool grafica) {
     prompts::setCurrent(&respuestas);
 }
 
-// A folder for the files one target writes, removed when the process ends.
+// A folder for the files one target writes, removed when the process ends: in memory (the
+// system's shared-memory folder) where there is one, so that writing a database file costs no
+// disk and each target runs many inputs a second.
 inline const QTemporaryDir& carpeta() {
-    static QTemporaryDir dir;
-    return dir;
+    static const std::unique_ptr<QTemporaryDir> dir = [] {
+        const QFileInfo enMemoria(QStringLiteral("/dev/shm"));
+        if (enMemoria.isDir() && enMemoria.isWritable())
+            return std::make_unique<QTemporaryDir>(enMemoria.filePath() + QStringLiteral("/vortelin-fuzz-XXXXXX"));
+        return std::make_unique<QTemporaryDir>();
+    }();
+    return *dir;
+}
+
+// A database of the program's layout holding the sample catalogue, in memory.
+inline std::unique_ptr<db::Database> muestraEnMemoria() {
+    auto base = db::Database::create(QStringLiteral(":memory:"), database::layout());
+    db::Transaction t(*base);
+    for (const QString& s : sample::statements()) base->exec(s);
+    t.commit();
+    return base;
 }
 
 // A text of up to `maximo` UTF-16 code units taken from the input, any value included

@@ -33,11 +33,9 @@ struct Entorno {
 Entorno& entorno() {
     static Entorno e = [] {
         Entorno e;
-        const QString app = fuzz::carpeta().path();
-        const QString ruta = QDir(app).filePath(QStringLiteral("Vane.mdb"));
-        sample::buildDatabase(ruta);
-        sample::drawBitmaps(QDir(app).filePath(QStringLiteral("BMP")));
-        e.base = db::Database::open(ruta, database::layout());
+        // The catalogue in memory, its pictures in the target's folder.
+        sample::drawBitmaps(QDir(fuzz::carpeta().path()).filePath(QStringLiteral("BMP")));
+        e.base = fuzz::muestraEnMemoria();
         for (const auto& r : e.base->select(QStringLiteral("SELECT {Componentes.Codigo} FROM {Componentes}")))
             e.codigos << r.text(QStringLiteral("Codigo"));
         e.codigos = e.codigos.mid(0, 12);

@@ -284,20 +284,29 @@ void Compo::cargar_campos() {
     conAviso([&] { llenarRejilla(rs().text(QStringLiteral("Codigo"))); });
 }
 
-// How every company rates the component, in company-code order, then one empty row.
+// How every company rates the component, in company-code order, then one empty row: the
+// component's lines whose company exists, read with their companies in one statement, so
+// that a move costs the same however many lines and companies the catalogue holds.
 void Compo::llenarRejilla(const QString& componente) {
     if (!lineas_ || !companyias_) return;
+    // Each value as the tables give it to the window.
+    const db::FieldDef* campos[3] = {lineas_->table().field(QStringLiteral("Companyia")),
+                                     lineas_->table().field(QStringLiteral("Opcion")),
+                                     companyias_->table().field(QStringLiteral("Descripcion"))};
     llenarLineas(grid1_, [&](const AnyadirLinea& anyadirFila) {
-        db::Recordset& lineas = *lineas_;
-        lineas.seek(QStringLiteral(">="), {componente});
-        while (lineas.hasCurrent() &&
-               QString::compare(lineas.text(QStringLiteral("Codigo")), componente, Qt::CaseInsensitive) == 0) {
-            const QString compania = lineas.text(QStringLiteral("Companyia"));
-            if (companyias_->seek(QStringLiteral("="), {compania}))
-                anyadirFila(compania, lineas.text(QStringLiteral("Opcion")),
-                            companyias_->text(QStringLiteral("Descripcion")));
-            lineas.moveNext();
-        }
+        db::Consulta filas(
+            app_.base_datos(),
+            QStringLiteral("SELECT {Componentes_Lineas.Companyia}, {Componentes_Lineas.Opcion}, "
+                           "{Companyias_Electricas.Descripcion} FROM {Componentes_Lineas} INNER JOIN "
+                           "{Companyias_Electricas} ON {Companyias_Electricas.Codigo} = {Componentes_Lineas.Companyia} "
+                           "WHERE {Componentes_Lineas.Codigo} = ? ORDER BY {Componentes_Lineas.Codigo}, "
+                           "{Componentes_Lineas.Companyia}, {Componentes_Lineas}.rowid"),
+            {componente});
+        const auto texto = [&](int i) {
+            const QVariant leido = db::Database::fromStored(*campos[i], filas.value(i));
+            return leido.isNull() ? QString() : leido.toString();
+        };
+        while (filas.next()) anyadirFila(texto(0), texto(1), texto(2));
     });
 }
 

@@ -1,17 +1,19 @@
 #include "database/importar_catalogo.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QLabel>
 #include <QPair>
 #include <QProgressBar>
 #include <QVector>
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "database/codes.h"
 #include "database/fichero_mdb.h"
 #include "database/layout.h"
+#include "platform/db/collation.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
 #include "platform/prompts/prompts.h"
@@ -55,15 +57,19 @@ Pares mismas(int desde, int hasta, const QVector<int>& salvo = {}) {
 
 struct Regla {
     const char* tabla;
-    QVector<int> clave;    // positions of the key; empty: every row is appended
+    QVector<int> clave;    // positions of the key
     Pares nueva;           // what a new row receives
     Pares encontrada;      // what a found row receives; empty: it is left as it is
+    // The key may stand on several rows (the formulas): the source's rows of one key take the
+    // stored rows of that key one each, in stored order, and those left over are appended.
+    // Otherwise every source row of a key takes the first stored row of it.
+    bool repetida = false;
 };
 
 // A table of a file: its fields by position and its rows in stored order, values as stored.
 struct Contenido {
     QStringList campos;
-    QVector<db::Record> filas;
+    std::vector<QVector<QVariant>> filas;
 };
 
 QString nombreFichero(const QString& ruta) { return QFileInfo(ruta).fileName(); }
@@ -75,6 +81,18 @@ QStringList camposDe(const db::Database& base, const QString& tabla) {
     for (const auto& r : base.select(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla}))
         out << r.value(0).toString();
     return out;
+}
+
+// Every row of a statement, its values by place.
+std::vector<QVector<QVariant>> filasDe(const db::Database& base, const QString& sql, int campos) {
+    std::vector<QVector<QVariant>> filas;
+    db::Consulta consulta(base, sql);
+    while (consulta.next()) {
+        QVector<QVariant>& fila = filas.emplace_back();
+        fila.reserve(campos);
+        for (int i = 0; i < campos; ++i) fila << consulta.value(i);
+    }
+    return filas;
 }
 
 Contenido leerOrigen(const db::Database& origen, const QString& ruta, const QString& tabla, int camposMinimos) {
@@ -89,7 +107,7 @@ Contenido leerOrigen(const db::Database& origen, const QString& ruta, const QStr
                             .arg(tabla, nombreFichero(ruta))
                             .arg(c.campos.size())
                             .arg(camposMinimos));
-    c.filas = origen.select(QStringLiteral("SELECT * FROM {%1} ORDER BY rowid").arg(tabla));
+    c.filas = filasDe(origen, QStringLiteral("SELECT * FROM {%1} ORDER BY rowid").arg(tabla), int(c.campos.size()));
     return c;
 }
 
@@ -100,8 +118,58 @@ int posicionMaxima(const Regla& r) {
     return m;
 }
 
-// Merges one table. `destinoCampos` are the destination's fields in their order, each
-// resolved to the layout's spelling, so that only layout names ever reach a statement.
+bool esNulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// Values of a key compared as the file compares them with "=": texts by the files' collation
+// (letter case aside), numbers by their value; nothing (Null) sorts first.
+int compararValor(const QVariant& a, const QVariant& b) {
+    const auto clase = [](const QVariant& v) {
+        if (esNulo(v)) return 0;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong: return 1;
+        case QMetaType::Double: return 2;
+        case QMetaType::QString: return 3;
+        default: return 4;
+        }
+    };
+    const int ca = clase(a), cb = clase(b);
+    if ((ca == 1 || ca == 2) && (cb == 1 || cb == 2)) {
+        if (ca == 1 && cb == 1) {
+            const qlonglong x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (ca == 3) return db::compareText(*static_cast<const QString*>(a.constData()), *static_cast<const QString*>(b.constData()));
+    if (ca == 4) {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        return x < y ? -1 : y < x ? 1 : 0;
+    }
+    return 0;
+}
+
+struct MenorClave {
+    bool operator()(const QVector<QVariant>& a, const QVector<QVariant>& b) const {
+        for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+            if (const int c = compararValor(a[i], b[i])) return c < 0;
+        return a.size() < b.size();
+    }
+};
+
+// The stored rows of each key, in stored order, and how many of them this import has taken.
+struct Guardadas {
+    QVector<qint64> filas;
+    qsizetype tomadas = 0;
+};
+using Indice = std::map<QVector<QVariant>, Guardadas, MenorClave>;
+
+// Merges one table. The destination's fields are resolved to the layout's spelling, so that
+// only layout names ever reach a statement. The destination's keys are read once and kept
+// up to date with the rows added, so that each source row finds its row without a search of
+// the file: the merge takes time in step with the rows.
 void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
             const std::function<void()>& paso) {
     const db::TableDef& tabla = destino.table(QString::fromUtf8(regla.tabla));
@@ -118,59 +186,58 @@ void fundir(db::Database& destino, const Regla& regla, const Contenido& origen,
                         QStringLiteral("La tabla '%1' de la base de datos del programa no tiene todos sus campos.")
                             .arg(tabla.name));
 
-    QString buscar;
-    for (int k : regla.clave)
-        buscar += (buscar.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
-                  db::quoteName(campos[k - 1]->name) + QStringLiteral(" = ?");
-    const QString sqlBuscar = QStringLiteral("SELECT rowid FROM {%1}%2 LIMIT 1").arg(tabla.name, buscar);
+    if (origen.filas.empty()) return;
+
+    // The keys there are, with their rows in stored order.
+    QStringList columnasClave;
+    for (int k : regla.clave) columnasClave << db::quoteName(campos[k - 1]->name);
+    Indice indice;
+    for (QVector<QVariant>& fila :
+         filasDe(destino, QStringLiteral("SELECT rowid, %1 FROM {%2} ORDER BY rowid").arg(columnasClave.join(QStringLiteral(", ")), tabla.name),
+                 int(regla.clave.size()) + 1)) {
+        const qint64 rowid = fila.takeFirst().toLongLong();
+        indice[fila].filas << rowid;
+    }
 
     QStringList asignaciones;
     for (const auto& p : regla.encontrada) asignaciones << db::quoteName(campos[p.second - 1]->name) + QStringLiteral(" = ?");
     const QString sqlActualizar =
         QStringLiteral("UPDATE {%1} SET %2 WHERE rowid = ?").arg(tabla.name, asignaciones.join(QStringLiteral(", ")));
 
-    // A table without a key (the formulas) takes the source's rows that it lacks: a row that
-    // the source holds n times is there n times afterwards, never once more per import, so that
-    // importing a catalogue again adds no second copy of its formulas.
-    QStringList iguales;
-    for (const auto& p : regla.nueva) iguales << db::quoteName(campos[p.second - 1]->name) + QStringLiteral(" IS ?");
-    const QString sqlContarIguales =
-        QStringLiteral("SELECT count(*) FROM {%1} WHERE %2").arg(tabla.name, iguales.join(QStringLiteral(" AND ")));
-    QHash<QString, int> vistas;
+    QStringList nombresNueva;
+    for (const auto& p : regla.nueva) nombresNueva << campos[p.second - 1]->name;
+    std::optional<db::Insercion> poner;  // prepared at the first new row
 
-    for (const db::Record& fila : origen.filas) {
+    QVector<QVariant> valores;
+    for (const QVector<QVariant>& fila : origen.filas) {
         if (paso) paso();
         const auto valor = [&](int posicionOrigen, int posicionDestino) {
             return db::Database::toStored(*campos[posicionDestino - 1], fila.value(posicionOrigen - 1));
         };
 
-        std::optional<db::Record> encontrada;
-        if (!regla.clave.isEmpty()) {
-            QVariantList claves;
-            for (int k : regla.clave) claves << valor(k, k);
-            encontrada = destino.selectOne(sqlBuscar, claves);
+        QVector<QVariant> clave;
+        bool claveNula = false;
+        for (int k : regla.clave) {
+            clave << valor(k, k);
+            claveNula = claveNula || esNulo(clave.back());
         }
+        // A key with nothing in it finds no row, as "=" finds none; but the formulas' rows,
+        // which no key makes unique, are matched as they are, nothing with nothing.
+        Guardadas* guardadas = nullptr;
+        if (!claveNula || regla.repetida) guardadas = &indice[clave];
+        const qsizetype toca = guardadas ? (regla.repetida ? guardadas->tomadas++ : 0) : 0;
 
-        if (!encontrada) {
-            QStringList nombres;
-            QVariantList valores;
-            for (const auto& p : regla.nueva) {
-                nombres << campos[p.second - 1]->name;
-                valores << valor(p.first, p.second);
-            }
-            if (regla.clave.isEmpty()) {
-                QString huella;
-                for (const QVariant& v : valores)
-                    huella += (v.isNull() ? QStringLiteral("N") : QStringLiteral("V") + v.toString()) + QChar(0);
-                const int vez = ++vistas[huella];
-                if (destino.scalar(sqlContarIguales, valores).toInt() >= vez) continue;
-            }
-            destino.insert(tabla.name, db::Record(nombres, valores));
+        if (!guardadas || toca >= guardadas->filas.size()) {
+            valores.clear();
+            for (const auto& p : regla.nueva) valores << fila.value(p.first - 1);
+            if (!poner) poner.emplace(destino, tabla.name, nombresNueva);
+            const qint64 rowid = poner->add(valores);
+            if (guardadas) guardadas->filas << rowid;
         } else if (!regla.encontrada.isEmpty()) {
-            QVariantList valores;
-            for (const auto& p : regla.encontrada) valores << valor(p.first, p.second);
-            valores << encontrada->value(0);
-            destino.exec(sqlActualizar, valores);
+            QVariantList cambios;
+            for (const auto& p : regla.encontrada) cambios << valor(p.first, p.second);
+            cambios << guardadas->filas[toca];
+            destino.exec(sqlActualizar, cambios);
         }
     }
 }
@@ -199,7 +266,7 @@ void importarCatalogo(db::Database& destino, const QString& rutaOrigen, const st
         {tables::Componentes_Lineas, {1, 2}, mismas(1, 3), {{3, 3}}},
         {tables::Tipos_De_Componentes, {1}, mismas(1, 5), mismas(2, 5)},
         {tables::Configuracion_Forms, {1}, mismas(1, 8), {}},
-        {tables::Formulas, {}, mismas(1, 19), {}},
+        {tables::Formulas, {18, 19}, mismas(1, 19), mismas(1, 17), true},
     };
 
     // The whole source is read and checked before anything is written.

@@ -64,10 +64,13 @@ private:
 //   4 Componentes_Lineas by Codigo and Companyia: all 3, or Opcion;
 //   5 Tipos_De_Componentes by Codigo: 1-5 (Directorio stays empty), or 2-5;
 //   6 Configuracion_Forms by Formulario: a missing row whole, a found one untouched;
-//   7 Formulas: the source rows appended, all 19 fields, but for those the main database
-//     already holds (as many times as the source holds them), so a second import adds none;
+//   7 Formulas by COMP_ID (a number) and Ref_CiaEle: a found row takes fields 1-17 (the
+//     formulas), so that an imported formula is the one the cost listing takes; a new one all
+//     19. The source's rows of one component and company take the stored ones in turn, in
+//     stored order, and those left over are appended: a second import adds nothing;
 //   then usuario is left holding one row "KORVENTAL".
-// Key fields are never rewritten; text keys compare without regard to letter case.
+// Key fields are never rewritten; text keys compare as the file compares them (without regard
+// to letter case). The merge takes time in step with the rows of the two files.
 // `paso` runs before each source row of tables 1 to 7.
 //
 // The main database itself is refused as the source (db::Error, nothing changed).

@@ -1,5 +1,6 @@
 #include "projects/almacen.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -57,21 +58,32 @@ std::vector<FilaProyecto> filas_proyecto(const db::Database& base, const QString
     std::array<int, kCamposFila> lugar;
     for (int i = 0; i < kCamposFila; ++i) lugar[i] = consulta.column(campos_fila()[i]);
     std::vector<FilaProyecto> filas;
-    std::array<QVariant, kCamposFila> valores;
-    // The rows of one save share one moment: a stored date the same as the one before is not
-    // read again.
-    QVariant fechaGuardada, fechaLeida;
+    // Room for every row at once: the lines of a project run 1, 2, 3 ... so the last one
+    // tells how many there are (a line holds a 16-bit whole number).
+    const qlonglong ultima =
+        base.scalar(QStringLiteral("SELECT max({Project.Linea}) FROM {Project} WHERE {Project.Nombre} = ?"), {nombre})
+            .toLongLong();
+    filas.reserve(size_t(std::clamp<qlonglong>(ultima, 0, 32767)));
+    // A text or a date the same as the row before holds in that field is not read again: the
+    // rows of one project share their name, company and moment.
+    std::array<QVariant, kCamposFila> anteriores;
+    QVariant fechaLeida;
     while (consulta.next()) {
-        for (int i = 0; i < kCamposFila; ++i) valores[i] = consulta.value(lugar[i]);
-        QVariant& fecha = valores[kCampoFecha];
-        if (fecha.typeId() == QMetaType::QString && !fecha.isNull()) {
-            if (fecha != fechaGuardada) {
-                fechaGuardada = fecha;
-                fechaLeida = db::dateFromStored(fecha);
+        FilaProyecto& fila = filas.emplace_back();
+        for (int i = 0; i < kCamposFila; ++i) {
+            const int c = lugar[i];
+            if (consulta.isNull(c)) continue;  // a new row's fields are empty
+            QVariant& anterior = anteriores[i];
+            const bool igual = anterior.typeId() == QMetaType::QString &&
+                               consulta.sameText(c, *static_cast<const QString*>(anterior.constData()));
+            if (!igual) anterior = consulta.value(c);
+            if (i == kCampoFecha && anterior.typeId() == QMetaType::QString) {
+                if (!igual) fechaLeida = db::dateFromStored(anterior);
+                poner_valor(fila, i, fechaLeida);
+            } else {
+                poner_valor(fila, i, anterior);
             }
-            fecha = fechaLeida;
         }
-        filas.push_back(de_valores(valores));
     }
     return filas;
 }
@@ -133,7 +145,6 @@ bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const
         return false;
     }
     try {
-        const std::vector<FilaProyecto> filas = pizarra_a_filas(pizarra, datos);
         db::Transaction t(base);
         if (traspasar_desde && !mismo_nombre(*traspasar_desde, datos.nombre)) {
             // The variable components go with the project to its new name; the old project keeps
@@ -148,9 +159,10 @@ bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const
             }
         }
         base.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {datos.nombre});
-        // Every row through one INSERT prepared once, its values bound by position.
+        // Every row through one INSERT prepared once, its values bound by position, each row
+        // written as soon as it is made.
         db::Insercion poner(base, kTabla, campos_fila());
-        for (const FilaProyecto& f : filas) poner.add(valores_fila(f));
+        pizarra_a_filas(pizarra, datos, [&poner](FilaProyecto&& f) { poner.add(valores_fila(f)); });
         t.commit();
         return true;
     } catch (const db::Error& e) {

@@ -54,6 +54,17 @@ FilaProyecto filaBase(const DatosGrabacion& datos, int linea, const QString& cod
     return f;
 }
 
+// The code of continuation row k of an annotation, "TEXT" followed by k. The codes of the
+// rows a long text needs are made once and shared by every row that carries one.
+QString codigoContinuacion(size_t k) {
+    static const std::vector<QString> hechos = [] {
+        std::vector<QString> c;
+        for (int i = 0; i < 128; ++i) c.push_back(kCodigoTexto + QString::number(i));
+        return c;
+    }();
+    return k < hechos.size() ? hechos[k] : kCodigoTexto + QString::number(k);
+}
+
 std::optional<QDateTime> fechaGrabacion(const DatosGrabacion& datos) {
     if (!datos.fecha.isValid()) return std::nullopt;
     return datos.fecha;
@@ -73,8 +84,8 @@ std::vector<QString> trozos_texto(const QString& texto) {
     return trozos;
 }
 
-std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos) {
-    std::vector<FilaProyecto> filas;
+void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
+                     const std::function<void(FilaProyecto&&)>& cada) {
     int linea = 0;
     const auto fecha = fechaGrabacion(datos);
 
@@ -94,7 +105,7 @@ std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, cons
             f.pos_y = entero16(caja.top);
             f.fila = r;
             f.columna = c;
-            filas.push_back(f);
+            cada(std::move(f));
         }
     }
 
@@ -104,7 +115,7 @@ std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, cons
         f.pos_x = entero16(pizarra.cap_element);
         f.pos_y = entero16(datos.texto_zoom);
         f.fila = pizarra.label4 == QStringLiteral("Verdadero") ? 1 : 2;
-        filas.push_back(f);
+        cada(std::move(f));
     }
 
     // Annotations in use, each followed by the rows that carry the rest of its text.
@@ -122,13 +133,24 @@ std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, cons
         f.descripcion = campoTexto(trozos.front(), kTamDescripcion);
         f.tipo = campoTexto(a.fuente, kTamTipo);
         f.cantidad = static_cast<double>(a.color_texto);
-        filas.push_back(f);
+        cada(std::move(f));
         for (size_t k = 1; k < trozos.size(); ++k) {
-            FilaProyecto c = filaBase(datos, ++linea, kCodigoTexto + QString::number(k));
+            FilaProyecto c = filaBase(datos, ++linea, codigoContinuacion(k));
             c.descripcion = campoTexto(trozos[k], kTamDescripcion);
-            filas.push_back(c);
+            cada(std::move(c));
         }
     }
+}
+
+std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos) {
+    std::vector<FilaProyecto> filas;
+    // Room for every row at once: one a box, the settings row, and for each annotation one
+    // row for each 50 characters of its text or part of them (one at least).
+    size_t previstas = pizarra.indices_imagen().size() + 1;
+    for (int i : pizarra.indices_texto())
+        previstas += 1 + size_t(std::max<qsizetype>(0, pizarra.texto(i).texto.size() - 1)) / kTrozoTexto;
+    filas.reserve(previstas);
+    pizarra_a_filas(pizarra, datos, [&filas](FilaProyecto&& f) { filas.push_back(std::move(f)); });
     return filas;
 }
 
@@ -249,7 +271,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
             } else {
                 ++resultado.filas_pasadas;
             }
-            for (int k = 1; n + 1 < filas.size() && filas[n + 1].codigo == kCodigoTexto + QString::number(k); ++k) {
+            for (size_t k = 1; n + 1 < filas.size() && filas[n + 1].codigo == codigoContinuacion(k); ++k) {
                 ++n;
                 if (a)
                     a->texto += filas[n].descripcion.value_or(QString());
@@ -332,23 +354,35 @@ std::array<QVariant, kCamposFila> valores_fila(const FilaProyecto& f) {
             v(f.tipo),    v(f.cantidad), v(f.coste)};
 }
 
+void poner_valor(FilaProyecto& f, int campo, const QVariant& v) {
+    switch (campo) {
+    case kCampoNombre: f.nombre = vacio(v) ? QString() : v.toString(); break;
+    case kCampoLinea: f.linea = enteroDe(v).value_or(0); break;
+    case kCampoEmpresa: f.empresa = textoDe(v); break;
+    case kCampoCodigo: f.codigo = textoDe(v); break;
+    case kCampoPosX: f.pos_x = enteroDe(v); break;
+    case kCampoPosY: f.pos_y = enteroDe(v); break;
+    case kCampoFecha:
+        if (const QDateTime fecha = db::dateFromStored(v); fecha.isValid())
+            f.fecha = fecha;
+        else
+            f.fecha.reset();
+        break;
+    case kCampoFila: f.fila = enteroDe(v); break;
+    case kCampoColumna: f.columna = enteroDe(v); break;
+    case kCampoEscalar: f.escalar = enteroDe(v); break;
+    case kCampoEscalar1: f.escalar1 = numeroDe(v); break;
+    case kCampoDescripcion: f.descripcion = textoDe(v); break;
+    case kCampoTipo: f.tipo = textoDe(v); break;
+    case kCampoCantidad: f.cantidad = numeroDe(v); break;
+    case kCampoCoste: f.coste = numeroDe(v); break;
+    default: break;
+    }
+}
+
 FilaProyecto de_valores(std::span<const QVariant, kCamposFila> v) {
     FilaProyecto f;
-    f.nombre = vacio(v[kCampoNombre]) ? QString() : v[kCampoNombre].toString();
-    f.linea = enteroDe(v[kCampoLinea]).value_or(0);
-    f.empresa = textoDe(v[kCampoEmpresa]);
-    f.codigo = textoDe(v[kCampoCodigo]);
-    f.pos_x = enteroDe(v[kCampoPosX]);
-    f.pos_y = enteroDe(v[kCampoPosY]);
-    if (const QDateTime fecha = db::dateFromStored(v[kCampoFecha]); fecha.isValid()) f.fecha = fecha;
-    f.fila = enteroDe(v[kCampoFila]);
-    f.columna = enteroDe(v[kCampoColumna]);
-    f.escalar = enteroDe(v[kCampoEscalar]);
-    f.escalar1 = numeroDe(v[kCampoEscalar1]);
-    f.descripcion = textoDe(v[kCampoDescripcion]);
-    f.tipo = textoDe(v[kCampoTipo]);
-    f.cantidad = numeroDe(v[kCampoCantidad]);
-    f.coste = numeroDe(v[kCampoCoste]);
+    for (int i = 0; i < kCamposFila; ++i) poner_valor(f, i, v[i]);
     return f;
 }
 

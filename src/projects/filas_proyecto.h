@@ -77,6 +77,10 @@ struct DatosGrabacion {
 // empty text) is left empty, as the table would leave it. A cell naming a box that does not
 // exist, and a mark naming an annotation that does not exist, give no row.
 std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos);
+// The same rows handed over one at a time, in order, each made when the one before has been
+// dealt with.
+void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
+                     const std::function<void(FilaProyecto&&)>& cada);
 
 // The chunks an annotation's text is stored in: the first (possibly empty) and then one per
 // further run of 50 characters. A chunk never ends between the two halves of a character
@@ -128,6 +132,9 @@ enum CampoFila : int { kCampoNombre, kCampoLinea, kCampoEmpresa, kCampoCodigo, k
 // from the values read in that order (an empty or Null value is an empty field).
 std::array<QVariant, kCamposFila> valores_fila(const FilaProyecto& fila);
 FilaProyecto de_valores(std::span<const QVariant, kCamposFila> valores);
+// One field of a row (its place in campos_fila()) set from the value read for it, as
+// de_valores sets it; an empty or Null value leaves the field as a new row has it.
+void poner_valor(FilaProyecto& fila, int campo, const QVariant& valor);
 
 // A row as the table's record (its fifteen fields in order) and back.
 db::Record a_registro(const FilaProyecto& fila);

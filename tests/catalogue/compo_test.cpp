@@ -118,6 +118,26 @@ TEST_F(Componentes, LaCargaMuestraElPrimerComponenteYSusCompanias) {
     EXPECT_TRUE(prompts.calls().isEmpty());
 }
 
+// The grid lists the component's lines as the table keeps them: codes found as the file
+// compares them (letter case aside), in company-code order, a line whose company does not
+// exist left out, an empty rating shown empty, and nothing of a neighbouring code.
+TEST_F(Componentes, LaRejillaMuestraLasLineasComoLasGuardaLaTabla) {
+    base().exec(QStringLiteral("DELETE FROM {Componentes_Lineas} WHERE {Componentes_Lineas.Codigo} = 'SL270/1K'"));
+    const QVariantList lineas[] = {{"SL270/1K", "OLV", 1}, {"sl270/1k", "ibx", QVariant()}, {"SL270/1K", "ZZZ", 2},
+                                   {"SL270/1K", "ENX", 0}, {"SL270/1K0", "ENX", 2}, {"SL270/1", "VLT", 2}};
+    for (const QVariantList& l : lineas)
+        base().insert(QStringLiteral("Componentes_Lineas"), db::Record({"Codigo", "Companyia", "Opcion"}, l));
+    w->Direc_Click(2);
+    w->Direc_Click(1);
+    ASSERT_EQ(codigo(), "SL270/1K");
+    EXPECT_EQ(columna(0), QStringList({"ENX", "ibx", "OLV", ""}));
+    EXPECT_EQ(columna(1), QStringList({"0", "", "1", ""}));
+    EXPECT_EQ(columna(2), QStringList({QStringLiteral("Enexa Distribución Eléctrica"),
+                                       campo(base(), "Companyias_Electricas", "Codigo", "IBX", "Descripcion").toString(),
+                                       campo(base(), "Companyias_Electricas", "Codigo", "OLV", "Descripcion").toString(),
+                                       ""}));
+}
+
 TEST_F(Componentes, LosNumerosSeMuestranAgrupadosYSeLeenEnteros) {
     ponerCampo("SL315/2K", "Anchura", 1000);
     ponerCampo("SL315/2K", "Coste", QVariant());

@@ -1,5 +1,5 @@
 // The catalogue import: each table merged by its rule, fields copied by position, the two
-// company fields that may stand the other way round, formulas appended on every import, the
+// company fields that may stand the other way round, formulas replaced or appended, the
 // user row reset, the progress bar, cancelling, and files that cannot be imported changing
 // nothing.
 
@@ -201,9 +201,10 @@ TEST_F(ImportarTest, EachTableIsMergedByItsRule) {
     const auto instalar = unica("SELECT * FROM {Configuracion_Forms} WHERE {Configuracion_Forms.Formulario} = 'Instalar'");
     EXPECT_EQ(instalar.values(), QVariantList({"Instalar", 7, 2, 3, 4, "dir", 2, 1}));
 
-    // Formulas are appended after the ones there were.
-    EXPECT_EQ(columna(*destino, "Formulas", "Caja"), QStringList({"antigua", "nueva1", "nueva2"}));
-    EXPECT_EQ(columna(*destino, "Formulas", "Cant1"), QStringList({"2h", "2h", "2h"}));
+    // A formula of a component and company already there takes the source's; the others are
+    // appended after the ones there were.
+    EXPECT_EQ(columna(*destino, "Formulas", "Caja"), QStringList({"nueva1", "nueva2"}));
+    EXPECT_EQ(columna(*destino, "Formulas", "Cant1"), QStringList({"2h", "2h"}));
 
     // The user row goes back to the factory value, one row only, though the source has none.
     EXPECT_EQ(columna(*destino, "usuario", "usuario"), QStringList({"KORVENTAL"}));
@@ -218,10 +219,64 @@ TEST_F(ImportarTest, ImportingTwiceGivesTheSameDatabaseAsOnce) {
     }
     importarCatalogo(*destino, origen);
     const QStringList despuesDeUna = distribucion::volcado(*destino);
-    EXPECT_EQ(columna(*destino, "Formulas", "Caja"), QStringList({"antigua", "nueva1", "nueva2", "nueva1"}));
+    EXPECT_EQ(columna(*destino, "Formulas", "Caja"), QStringList({"nueva1", "nueva2", "nueva1"}));
 
     importarCatalogo(*destino, origen);
     EXPECT_EQ(distribucion::volcado(*destino), despuesDeUna);
+}
+
+// The formula of a component and company that the main database already holds is replaced
+// by the source's, so that the imported formula is the one the cost listing takes (the first
+// of that component and company); the company's code stays as it was. Further rows of the same
+// component and company take the stored ones after it in turn; the rest are appended.
+TEST_F(ImportarTest, AFormulaOfAComponentAndCompanyAlreadyThereIsReplaced) {
+    const QStringList campos = {"Monofasicos", "Caja", "Altura", "Comp1", "Cant1", "Cant5", "COMP_ID", "Ref_CiaEle"};
+    const auto poner = [&](db::Database& b, const QVariantList& valores) { b.insert("Formulas", db::Record(campos, valores)); };
+    destino->exec("DELETE FROM {Formulas}");
+    poner(*destino, {"1", "antigua", "100", "X", "2h", QVariant(), 1, "AAA"});
+    poner(*destino, {"2", "otra", "0", "Y", "1", "3", 2, "AAA"});
+    poner(*destino, {"3", "b-vieja", QVariant(), "Z", "1c", QVariant(), 1, "BBB"});
+    poner(*destino, {"4", "antigua-2", "5", "X", "2", "4", 1, "AAA"});
+    poner(*destino, {"5", "sin cia", "5", "X", "2", "4", 5, QVariant()});
+    {
+        auto o = nuevoOrigen("formulas.mdb");
+        poner(*o, {"9", "nueva", QVariant(), " ", "7h", "1", 1, "aaa"});
+        poner(*o, {"8", "tres", "1", "X", "1", QVariant(), 3, "AAA"});
+        poner(*o, {"7", "b-nueva", "200", "W", "0", "2", 1, "BBB"});
+        poner(*o, {"6", "nueva-2", "0", "X", "3", "3", 1, "AAA"});
+        poner(*o, {"0", "nueva-3", "0", "X", "3", "3", 1, "AAA"});
+        poner(*o, {"1", "cia nula", "0", "X", "3", "3", 5, QVariant()});
+    }
+    importarCatalogo(*destino, carpeta.file("formulas.mdb"));
+
+    QStringList filas;
+    for (const db::Record& r : destino->rows("Formulas")) {
+        QStringList f;
+        for (const QString& c : campos) f << (r.isNull(c) ? "null" : r.text(c));
+        filas << f.join("|");
+    }
+    EXPECT_EQ(filas.join("\n").toStdString(), QStringList({"9|nueva|null| |7h|1|1|AAA", "2|otra|0|Y|1|3|2|AAA",
+                                                           "7|b-nueva|200|W|0|2|1|BBB", "6|nueva-2|0|X|3|3|1|AAA",
+                                                           "1|cia nula|0|X|3|3|5|null", "8|tres|1|X|1|null|3|AAA",
+                                                           "0|nueva-3|0|X|3|3|1|AAA"})
+                                                   .join("\n")
+                                                   .toStdString());
+}
+
+// A source row finds the row whose key the file's collation takes for the same (letter case
+// aside), and no other: an accent or a "ñ" makes another key.
+TEST_F(ImportarTest, KeysAreFoundAsTheFileComparesThem) {
+    destino->exec("DELETE FROM {Componentes}");
+    for (const char* c : {"Caja", "Ñandú", "Cabo", "Año", "Ñu 1"}) componente(*destino, c, "Vieja", "QZ", 100);
+    {
+        auto o = nuevoOrigen("claves.mdb");
+        for (const char* c : {"CAJA", "ñANDÚ", "Cabó", "Ano", "ñu 1", "Ñu 1 "}) componente(*o, c, QString("N-") + c, "QZ", 200);
+    }
+    importarCatalogo(*destino, carpeta.file("claves.mdb"));
+    QStringList filas;
+    for (const db::Record& r : destino->rows("Componentes")) filas << r.text("Codigo") + "=" + r.text("Descripcion");
+    EXPECT_EQ(filas.join(", ").toStdString(), "Caja=N-CAJA, Ñandú=N-ñANDÚ, Cabo=Vieja, Año=Vieja, Ñu 1=N-ñu 1, "
+                                              "Cabó=N-Cabó, Ano=N-Ano, Ñu 1 =N-Ñu 1 ");
 }
 
 TEST_F(ImportarTest, FieldsAreCopiedByPositionNotByName) {

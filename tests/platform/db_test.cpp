@@ -172,14 +172,17 @@ TEST_F(DbTest, ValuesAreStoredAsTheirFieldsKind) {
     EXPECT_TRUE(rs->yes("Activa"));
 }
 
-// A row as the file holds it: each field's storage class and value, as SQLite writes them.
+// A row as the file holds it: each field's storage class and value, as SQLite writes them,
+// with the bytes of a text.
 QStringList storedRow(Database& d, const QString& code) {
     QStringList out;
     for (const FieldDef& f : d.table("Companyias_Electricas").fields) {
         if (f.name == "Codigo") continue;
         const QString col = quoteName(f.name);
         QSqlQuery q(d.connection());
-        q.prepare(QString("SELECT typeof(%1) || ':' || quote(%1) FROM \"Companyias_Electricas\" WHERE \"Codigo\" = ?").arg(col));
+        q.prepare(QString("SELECT typeof(%1) || ':' || quote(%1) || ':' || hex(%1) FROM \"Companyias_Electricas\" "
+                          "WHERE \"Codigo\" = ?")
+                      .arg(col));
         q.addBindValue(code);
         EXPECT_TRUE(q.exec() && q.next()) << code.toStdString();
         out << f.name + "=" + q.value(0).toString();
@@ -198,6 +201,11 @@ TEST_F(DbTest, APreparedInsertStoresWhatInsertStores) {
         {"R3", QString(), "12", 5, "200", "3.5", "2026-01-02 03:04:05"},
         {"R4", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
         {"R5", 42, qlonglong(32767), 0.0, qlonglong(0), -0.00005, "2026-01-02"},
+        // Texts of plain ASCII (control characters and a null character included) and texts
+        // with anything else: a lone half of a surrogate pair, a character beyond 0x7f.
+        {"R6", QString::fromUtf16(u"a\0b\tc\x7f", 6), "7", QVariant(), QVariant(), QVariant(), QVariant()},
+        {"R7", QString(QChar(0xd800)) + "x", QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {"R8", QString(QChar(0x80)), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
     };
     {
         Transaction t(*d);
@@ -214,7 +222,8 @@ TEST_F(DbTest, APreparedInsertStoresWhatInsertStores) {
     // Stored in the order given.
     QStringList codes;
     for (const auto& r : d->rows("Companyias_Electricas")) codes << r.text("Codigo");
-    EXPECT_EQ(codes, QStringList({"R1", "R2", "R3", "R4", "R5", "I1", "I2", "I3", "I4", "I5"}));
+    EXPECT_EQ(codes, QStringList({"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "I1", "I2", "I3", "I4", "I5", "I6",
+                                  "I7", "I8"}));
 }
 
 // Each refusal of a single insert is the prepared INSERT's too, with the same code and text;
@@ -255,10 +264,14 @@ TEST_F(DbTest, AReadByPlaceGivesWhatSelectGives) {
     QSqlQuery q(d->connection());
     ASSERT_TRUE(q.exec("INSERT INTO Companyias_Electricas (Codigo, Activa, Coste, Fecha) "
                        "VALUES ('c', 'doce', x'00ff', 3.75)"));
+    // Texts whose bytes are not all plain ASCII: not UTF-8 at all, a null character in ASCII.
+    ASSERT_TRUE(q.exec("INSERT INTO Companyias_Electricas (Codigo, Descripcion) VALUES ('d', CAST(x'41c0ff42' AS TEXT)), "
+                       "('e', CAST(x'410042' AS TEXT))"))
+        << q.lastError().text().toStdString();
     const QString tmpl = "SELECT * FROM {Companyias_Electricas} WHERE {Companyias_Electricas.Codigo} <> ? ORDER BY rowid";
     const auto esperadas = d->select(tmpl, {"zz"});
     Consulta consulta(*d, tmpl, {"zz"});
-    ASSERT_EQ(esperadas.size(), 3);
+    ASSERT_EQ(esperadas.size(), 5);
     int n = 0;
     while (consulta.next()) {
         ASSERT_LT(n, esperadas.size());
@@ -270,9 +283,18 @@ TEST_F(DbTest, AReadByPlaceGivesWhatSelectGives) {
             EXPECT_EQ(v.typeId(), r.value(i).typeId()) << n << " " << r.names()[i].toStdString();
             EXPECT_EQ(v.isNull(), r.value(i).isNull()) << n << " " << r.names()[i].toStdString();
             EXPECT_EQ(v, r.value(i)) << n << " " << r.names()[i].toStdString();
+            EXPECT_EQ(consulta.isNull(lugar), r.value(i).isNull()) << n << " " << r.names()[i].toStdString();
+            // A text said to be the same is the one read; a text of plain ASCII is told the
+            // same as itself, and never as the same in other letter case.
+            const QString texto = v.toString();
+            for (const QString& otro : {texto, texto.toUpper(), texto + "x", QString()})
+                EXPECT_TRUE(!consulta.sameText(lugar, otro) || QVariant(otro) == v) << n << " " << r.names()[i].toStdString();
+            bool ascii = v.typeId() == QMetaType::QString && !v.isNull();
+            for (QChar c : texto) ascii = ascii && c.unicode() < 0x80;
+            EXPECT_EQ(consulta.sameText(lugar, texto), ascii) << n << " " << r.names()[i].toStdString();
         }
     }
-    EXPECT_EQ(n, 3);
+    EXPECT_EQ(n, 5);
     EXPECT_EQ(consulta.column("NoHay"), -1);
     EXPECT_TRUE(consulta.value(-1).isNull());
 }
@@ -446,6 +468,13 @@ std::vector<Escritor> escritores_de_la_conexion() {
              q.exec("UPDATE Companyias_Electricas SET Descripcion = 'cinco'");
          }, "cinco"},
         {"a delete of every row", [](Database& b) { b.exec("DELETE FROM {Companyias_Electricas}"); }, QVariant()},
+        {"a prepared insert, with a read between its rows", [](Database& b) {
+             b.exec("DELETE FROM {Companyias_Electricas}");
+             Insercion poner(b, "Companyias_Electricas", {"Codigo", "Descripcion"});
+             poner.add(QVariantList{"B", "x"});
+             EXPECT_TRUE(b.select(kLeerDescripcion, {"A"}).isEmpty());
+             poner.add(QVariantList{"A", "ocho"});
+         }, "ocho"},
         {"an inner transaction rolled back", [](Database& b) {
              Transaction t(b);
              b.exec("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Descripcion} = 'seis'");

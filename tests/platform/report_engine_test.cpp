@@ -512,6 +512,36 @@ TEST_F(ReportEngineTest, ValueWiderThanItsColumnWidensItAndPrintsWhole) {
     EXPECT_LE(textWidthMm("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 9, false), headers.cells[0].width);
 }
 
+// Measured once and kept, a text's width is the one a new measure gives, in both weights and
+// at any size, asked in any order.
+TEST(TextWidthsTest, KeptWidthsAreTheMeasuredOnes) {
+    const QStringList texts = {"", " ", "Caja para 2 contadores", "CAJA", "Ñandú ÁÉÍÓÚ ü", "AV To Wa.", "fi fl ffi",
+                               "1.234,56", QString(200, 'W'), "\U0001F600 x", "x  y   z"};
+    TextWidths widths;
+    for (int round = 0; round < 2; ++round)
+        for (double points : {8.0, 9.0, 14.0})
+            for (bool bold : {false, true})
+                for (const QString& t : texts)
+                    EXPECT_EQ(widths.mm(t, points, bold), textWidthMm(t, points, bold))
+                        << t.toStdString() << " " << points << (bold ? " bold" : "");
+}
+
+// A field read through FieldOf is what the row gives under its name, for rows that share
+// their field names and for rows that do not, and a missing field fails as the row fails.
+TEST(FieldOfTest, ReadsWhatTheRowGivesUnderTheName) {
+    const QStringList names = {"Codigo", "Coste ", "Familia"};
+    const QVector<db::Record> rows = {db::Record(names, {"A", 1.5, "F"}), db::Record(names, {"B", QVariant(), "G"}),
+                                      db::Record({"familia", "codigo"}, {"H", "C"}), db::Record(names, {"D", 3, "J"})};
+    const FieldOf codigo("CODIGO"), coste("Coste"), familia("familia  ");
+    for (const db::Record& r : rows) {
+        EXPECT_EQ(codigo(r), r.value("CODIGO"));
+        EXPECT_EQ(familia(r), r.value("familia  "));
+    }
+    EXPECT_EQ(coste(rows[0]), QVariant(1.5));
+    EXPECT_THROW(coste(rows[2]), db::Error);
+    EXPECT_EQ(coste(rows[3]), QVariant(3));
+}
+
 TEST_F(ReportEngineTest, PreviewWindowPagesZoomsAndCloses) {
     {
         auto d = db::Database::open(path, schema);

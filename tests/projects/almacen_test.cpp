@@ -466,6 +466,11 @@ TEST_F(Almacen, LasFilasLeidasPorLugarSonLasDeLosRegistros) {
         "5, NULL, NULL, NULL, NULL, 'no es una fecha', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
         "6, NULL, 'SL270/1K', 1, 1, 20240229, 1, 1, NULL, NULL, x'41', NULL, NULL, NULL",
         "7, NULL, NULL, NULL, NULL, '2024-02-29', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+        // Texts and dates repeated from the row before, or nearly: letter case, accents.
+        "8, 'ÑXX', 'TEXT', NULL, NULL, '2024-02-29', NULL, NULL, NULL, NULL, 'fin', 'fin', NULL, NULL",
+        "9, 'ÑXX', 'TEXT', NULL, NULL, '2024-02-29 00:00:01', NULL, NULL, NULL, NULL, 'fin', 'Fin', NULL, NULL",
+        "10, 'ñXX', 'TEXT', NULL, NULL, '2024-02-29 00:00:01', NULL, NULL, NULL, NULL, 'Fin', 'Fin', NULL, NULL",
+        "11, 'ñXX', 42, NULL, NULL, 20240229, NULL, NULL, NULL, NULL, 'Fin', '42', NULL, NULL",
     };
     for (const QString& valores : raras)
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"Project\" (\"Nombre\", \"Linea\", \"Empresa\", \"Codigo\", "

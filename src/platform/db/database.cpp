@@ -655,10 +655,28 @@ sqlite3_stmt* prepareStatement(const QSqlDatabase& db, const QString& sqlText) {
     return stmt;
 }
 
+// The text as the bytes of its UTF-8 in `ascii`, when every character of it is plain ASCII
+// (where UTF-8 and UTF-16 say the same); false, and `ascii` to be ignored, when one is not.
+bool comoAscii(QStringView s, QByteArray& ascii) {
+    const qsizetype n = s.size();
+    ascii.resize(n);
+    char* out = ascii.data();
+    const char16_t* in = s.utf16();
+    for (qsizetype k = 0; k < n; ++k) {
+        if (in[k] >= 0x80) return false;
+        out[k] = char(in[k]);
+    }
+    return true;
+}
+
 // Binds one value in place i (from 0) as the Qt driver binds it: an empty value or a null
 // text as NULL, whole numbers and numbers as themselves, anything else as its text. SQLite
-// keeps its own copy of a text or blob, so the value need not outlive the call.
-int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
+// keeps its own copy of a text or blob, so the value need not outlive the call; but given
+// `ascii`, a text of plain ASCII is bound as the UTF-8 it is from that buffer, without SQLite
+// converting it or copying it, and the buffer must then stay as it is until the statement
+// has run. Any other text goes as UTF-16 and SQLite stores its own UTF-8 of it: the stored
+// bytes are the same either way.
+int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray* ascii = nullptr) {
     const bool isNull = !v.isValid() || v.isNull() ||
                         (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull()) ||
                         (v.typeId() == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->isNull());
@@ -675,6 +693,8 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
     case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
     case QMetaType::QString: {
         const auto* s = static_cast<const QString*>(v.constData());
+        if (ascii && comoAscii(*s, *ascii))
+            return sqlite3_bind_text(stmt, i + 1, ascii->constData(), int(ascii->size()), SQLITE_STATIC);
         return sqlite3_bind_text16(stmt, i + 1, s->unicode(), int(s->size() * sizeof(QChar)), SQLITE_TRANSIENT);
     }
     default: {
@@ -721,21 +741,54 @@ Insercion::Insercion(Database& db, const QString& tableName, const QStringList& 
         cols << quoteName(f->name);
         marks << "?";
     }
-    stored_.resize(fields_.size());
+    stored_.resize(size_t(fields_.size()));
+    asItIs_.resize(size_t(fields_.size()));
+    ascii_.resize(size_t(fields_.size()));
     stmt_ = prepareStatement(db_.db_, QString("INSERT INTO %1 (%2) VALUES (%3)")
                                            .arg(quoteName(t.name), cols.join(", "), marks.join(", ")));
 }
 
 Insercion::~Insercion() { sqlite3_finalize(stmt_); }
 
-void Insercion::add(std::span<const QVariant> values) {
+namespace {
+
+// True when a value binds for a field of this kind as it is, because what toStored and
+// bindable make of it binds the same: nothing, a text for a text field, a number for a
+// number field, a 32-bit whole number for a whole-number field.
+bool asItIs(const FieldDef& f, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return f.kind == Kind::Text;
+    case QMetaType::Double: return f.kind == Kind::Double;
+    case QMetaType::Int: return f.kind == Kind::Integer || f.kind == Kind::Byte;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+qint64 Insercion::add(std::span<const QVariant> values) {
     if (int(values.size()) != fields_.size())
         throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
-    for (int i = 0; i < fields_.size(); ++i) stored_[i] = bindable(Database::toStored(*fields_[i], values[i]));
-    db_.olvidar();
-    bindAll(stmt_, stored_);
+    // Every value is converted before any is bound, so that a refused one fails the row whole.
+    const size_t n = values.size();
+    for (size_t i = 0; i < n; ++i) {
+        const FieldDef& f = *std::as_const(fields_)[qsizetype(i)];
+        asItIs_[i] = asItIs(f, values[i]);
+        if (!asItIs_[i]) stored_[i] = bindable(Database::toStored(f, values[i]));
+    }
+    // What the current reading holds is let go at the first row; each row after it changes the
+    // connection's count of changes, which a reading checks before it answers from memory.
+    if (!written_) db_.olvidar();
+    written_ = true;
+    sqlite3* h = sqlite3_db_handle(stmt_);
+    for (size_t i = 0; i < n; ++i) {
+        const int rc = bindValue(stmt_, int(i), asItIs_[i] ? values[i] : stored_[i], &ascii_[i]);
+        if (rc != SQLITE_OK) throw sqliteError(h, "Unable to bind parameters", rc);
+    }
     step(stmt_);
     sqlite3_reset(stmt_);
+    return sqlite3_last_insert_rowid(h);
 }
 
 Consulta::Consulta(const Database& db, const QString& tmpl, const QVariantList& params) : db_(db) {
@@ -772,11 +825,37 @@ QVariant Consulta::value(int i) const {
     case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, i));
     case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
     case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    default: {
-        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
-        return QString(text, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
+    default: return texto(i);
     }
-    }
+}
+
+bool Consulta::isNull(int i) const {
+    return i < 0 || i >= names_.size() || sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+}
+
+bool Consulta::sameText(int i, const QString& text) const {
+    if (i < 0 || i >= names_.size() || sqlite3_column_type(stmt_, i) != SQLITE_TEXT || text.isNull()) return false;
+    // Compared byte for character while both are plain ASCII; a text with anything else is
+    // taken as different (and read again), which is never wrong.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(stmt_, i));
+    const int n = sqlite3_column_bytes(stmt_, i);
+    if (n != text.size()) return false;
+    const QChar* chars = text.constData();
+    for (int k = 0; k < n; ++k)
+        if (bytes[k] >= 0x80 || chars[k].unicode() != bytes[k]) return false;
+    return true;
+}
+
+QString Consulta::texto(int i) const {
+    // A text of plain ASCII is taken from the file's own UTF-8 as it is; any other is read
+    // as SQLite turns it into UTF-16, so that every text reads as it always has.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    const int n = sqlite3_column_bytes(stmt_, i);
+    bool ascii = true;
+    for (int k = 0; k < n && ascii; ++k) ascii = static_cast<unsigned char>(bytes[k]) < 0x80;
+    if (ascii) return QString::fromLatin1(bytes, n);
+    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
+    return QString(text, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
 }
 
 }  // namespace db

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/db/error.h"
 #include "platform/db/record.h"
@@ -192,13 +193,17 @@ public:
     Insercion(const Insercion&) = delete;
     Insercion& operator=(const Insercion&) = delete;
 
-    // Adds one row: one value per field, in the order the fields were given.
-    void add(std::span<const QVariant> values);
+    // Adds one row: one value per field, in the order the fields were given. Answers the new
+    // row's place in stored order (its rowid).
+    qint64 add(std::span<const QVariant> values);
 
 private:
     Database& db_;
     QVector<const FieldDef*> fields_;
-    QVector<QVariant> stored_;
+    std::vector<QVariant> stored_;   // each value converted to its field's kind, when it needs it
+    std::vector<char> asItIs_;       // each value bound as given, needing no conversion
+    std::vector<QByteArray> ascii_;  // each value's text while the row is written, when plain ASCII
+    bool written_ = false;           // a row has been added
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -219,8 +224,18 @@ public:
     bool next();
     // The current row's value in that place; a null text for a place the row lacks.
     QVariant value(int i) const;
+    // True when the current row holds nothing (Null) in that place: value() then gives a null
+    // text.
+    bool isNull(int i) const;
+    // True when the current row holds in that place a text that is `text`, character for
+    // character: a reader of many rows may then keep the text it already has, which value()
+    // would give again.
+    bool sameText(int i, const QString& text) const;
 
 private:
+    // The text of a value that is neither a number, a blob nor null.
+    QString texto(int i) const;
+
     const Database& db_;
     QStringList names_;
     sqlite3_stmt* stmt_ = nullptr;

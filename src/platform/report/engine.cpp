@@ -130,10 +130,12 @@ Report ReportEngine::prepare() const {
                 if (row.indexOf(k.field) < 0)
                     throw Error(QStringLiteral("El campo %1 no existe en el informe %2.")
                                     .arg(k.field, Registry::bareName(l.fileName)));
+        QVector<FieldOf> fields;
+        for (const SortKey& k : keys) fields << FieldOf(k.field);
         std::stable_sort(rows.begin(), rows.end(), [&](const db::Record& a, const db::Record& b) {
-            for (const SortKey& k : keys) {
-                const int c = compareValues(a.value(k.field), b.value(k.field));
-                if (c != 0) return k.ascending ? c < 0 : c > 0;
+            for (int i = 0; i < keys.size(); ++i) {
+                const int c = compareValues(fields[i](a), fields[i](b));
+                if (c != 0) return keys[i].ascending ? c < 0 : c > 0;
             }
             return false;
         });

@@ -118,4 +118,24 @@ Registry& generalRegistry();
 // True for a value that holds a number (stored numbers, booleans), as opposed to a text.
 bool esNumero(const QVariant& v);
 
+// One field of many rows: its place is found once for all the rows that share their list of
+// field names (the rows of one reading do), and found again only for a row that does not.
+class FieldOf {
+public:
+    explicit FieldOf(QString name) : name_(std::move(name)) {}
+    // What row.value(name) gives (and throws when the row has no such field).
+    QVariant operator()(const db::Record& row) const {
+        if (!row.names().isSharedWith(names_)) {
+            names_ = row.names();
+            place_ = row.indexOf(name_);
+        }
+        return place_ < 0 ? row.value(name_) : row.value(place_);
+    }
+
+private:
+    QString name_;
+    mutable QStringList names_;
+    mutable int place_ = -1;
+};
+
 }  // namespace report

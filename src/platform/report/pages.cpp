@@ -74,17 +74,20 @@ struct Table {
     int firstSummed = -1;
 };
 
-double cellWidth(const QString& text, bool bold) { return textWidthMm(text, kTablePoints, bold) + 2 * kCellPaddingMm; }
+double cellWidth(TextWidths& widths, const QString& text, bool bold) {
+    return widths.mm(text, kTablePoints, bold) + 2 * kCellPaddingMm;
+}
 
 // The widest word of a text: a wrapped column is never narrower than that, unless the word
 // alone is wider than the paper.
-double widestWord(const QString& text) {
+double widestWord(TextWidths& widths, const QString& text) {
     double w = 0;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) w = std::max(w, cellWidth(word, false));
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        w = std::max(w, cellWidth(widths, word, false));
     return w;
 }
 
-Table tableGeometry(const Layout& layout, const QVector<BodyLine>& body, double usable) {
+Table tableGeometry(TextWidths& widths, const Layout& layout, const QVector<BodyLine>& body, double usable) {
     const int n = layout.columns.size();
     QVector<double> least(n), natural(n);
     for (int c = 0; c < n; ++c) {
@@ -92,8 +95,8 @@ Table tableGeometry(const Layout& layout, const QVector<BodyLine>& body, double 
         // Room for as many characters as the field holds, each as wide as a digit for a code
         // and as a small letter for a text that wraps; wider values widen the column further.
         const QString sample(col.chars, col.wraps ? QLatin1Char('n') : QLatin1Char('0'));
-        const double field = col.chars > 0 ? cellWidth(sample, false) : 0;
-        const double header = cellWidth(col.header, true);
+        const double field = col.chars > 0 ? cellWidth(widths, sample, false) : 0;
+        const double header = cellWidth(widths, col.header, true);
         natural[c] = std::max({col.width, header, field});
         // A text that wraps needs only the room of its header and of its widest word.
         least[c] = col.wraps ? std::max(col.width, header) : natural[c];
@@ -102,9 +105,9 @@ Table tableGeometry(const Layout& layout, const QVector<BodyLine>& body, double 
         for (const BodyCell& cell : b.cells) {
             if (cell.column < 0) continue;
             const Column& col = layout.columns[cell.column];
-            const double w = cellWidth(cell.text, cell.bold);
+            const double w = cellWidth(widths, cell.text, cell.bold);
             natural[cell.column] = std::max(natural[cell.column], w);
-            least[cell.column] = std::max(least[cell.column], col.wraps ? widestWord(cell.text) : w);
+            least[cell.column] = std::max(least[cell.column], col.wraps ? widestWord(widths, cell.text) : w);
         }
     // A text that wraps takes two lines before its column grows any narrower.
     for (int c = 0; c < n; ++c)
@@ -158,10 +161,10 @@ Table tableGeometry(const Layout& layout, const QVector<BodyLine>& body, double 
 
 // A text broken over lines no wider than `width` (cell padding included): at blanks, and
 // within a word only when the word alone is wider.
-QStringList wrapText(const QString& text, double width) {
+QStringList wrapText(TextWidths& widths, const QString& text, double width) {
     QStringList out;
     QString line;
-    auto fits = [&](const QString& s) { return cellWidth(s, false) <= width; };
+    auto fits = [&](const QString& s) { return cellWidth(widths, s, false) <= width; };
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
         if (fits(candidate)) {
@@ -181,11 +184,23 @@ QStringList wrapText(const QString& text, double width) {
     return out;
 }
 
-QVector<double> sums(const Layout& layout, const QVector<db::Record>& rows, int from, int to) {
+// The fields of the layout's columns in the rows, each found once.
+QVector<FieldOf> columnFields(const Layout& layout) {
+    QVector<FieldOf> f;
+    for (const Column& c : layout.columns) f << FieldOf(c.field);
+    return f;
+}
+
+QVector<double> sums(const Layout& layout, const QVector<FieldOf>& fields, const QVector<db::Record>& rows, int from,
+                     int to) {
     QVector<double> r(layout.columns.size(), 0.0);
     for (int i = from; i < to; ++i)
         for (int c = 0; c < layout.columns.size(); ++c)
-            if (layout.columns[c].summed) r[c] += rows[i].number(layout.columns[c].field);
+            if (layout.columns[c].summed) {
+                // As Record::number reads it: nothing counts as 0.
+                const QVariant v = fields[c](rows[i]);
+                r[c] += v.isNull() ? 0.0 : v.toDouble();
+            }
     return r;
 }
 
@@ -218,28 +233,31 @@ QVector<BodyLine> bodyLines(const Report& r) {
     bool anySummed = false;
     for (const Column& c : l.columns) anySummed = anySummed || c.summed;
 
+    const QVector<FieldOf> fields = columnFields(l);
+    const FieldOf group(l.groupField);
     QVector<BodyLine> out;
+    out.reserve(rows.size());
     int groupStart = 0;
     for (int i = 0; i < rows.size(); ++i) {
-        if (grouped && (i == 0 || !sameGroup(rows[i].value(l.groupField), rows[i - 1].value(l.groupField)))) {
+        if (grouped && (i == 0 || !sameGroup(group(rows[i]), group(rows[i - 1])))) {
             groupStart = i;
-            out << BodyLine{LineKind::GroupHeader, {BodyCell{-1, groupHeaderText(l, rows[i].value(l.groupField)), true}}};
+            out << BodyLine{LineKind::GroupHeader, {BodyCell{-1, groupHeaderText(l, group(rows[i])), true}}};
         }
         BodyLine d{LineKind::Detail, {}, false};
+        d.cells.reserve(l.columns.size());
         for (int c = 0; c < l.columns.size(); ++c)
-            d.cells << BodyCell{c, cellText(l.columns[c], rows[i].value(l.columns[c].field)), false};
+            d.cells << BodyCell{c, cellText(l.columns[c], fields[c](rows[i])), false};
         out << d;
-        const bool groupEnds =
-            grouped && (i + 1 == rows.size() || !sameGroup(rows[i + 1].value(l.groupField), rows[i].value(l.groupField)));
+        const bool groupEnds = grouped && (i + 1 == rows.size() || !sameGroup(group(rows[i + 1]), group(rows[i])));
         if (groupEnds)
             out << BodyLine{LineKind::GroupFooter,
-                            totalCells(l, groupFooterText(l, rows[i].value(l.groupField)),
-                                       sums(l, rows, groupStart, i + 1), false),
+                            totalCells(l, groupFooterText(l, group(rows[i])), sums(l, fields, rows, groupStart, i + 1),
+                                       false),
                             anySummed};
     }
     if (l.grandTotal)
-        out << BodyLine{LineKind::GrandTotal, totalCells(l, l.grandTotalLabel, sums(l, rows, 0, rows.size()), true),
-                        true};
+        out << BodyLine{LineKind::GrandTotal,
+                        totalCells(l, l.grandTotalLabel, sums(l, fields, rows, 0, rows.size()), true), true};
     return out;
 }
 
@@ -255,7 +273,7 @@ double unitHeight(LineKind kind) {
 }
 
 // A body line laid out on the table: its cells placed, wrapped and put in their bands.
-Line placeLine(const Layout& l, const Table& t, const BodyLine& b) {
+Line placeLine(TextWidths& widths, const Layout& l, const Table& t, const BodyLine& b) {
     const double unit = unitHeight(b.kind);
     // Lines of text each band needs: the most among its cells.
     QVector<int> lines(t.bands, 0);
@@ -282,7 +300,7 @@ Line placeLine(const Layout& l, const Table& t, const BodyLine& b) {
             cell.align = col.align;
             band = t.band[bc.column];
             if (col.wraps && !bc.text.isEmpty()) {
-                const QStringList w = wrapText(bc.text, cell.width);
+                const QStringList w = wrapText(widths, bc.text, cell.width);
                 if (w.size() > 1) cell.lines = w;
             }
         }
@@ -343,13 +361,16 @@ Document paginate(const Report& r, const QSizeF& paper) {
 
     const double usable = paper.width() - 2 * kMargin;
     const QVector<BodyLine> body = bodyLines(r);
-    const Table t = tableGeometry(l, body, usable);
+    // Each text measured once per weight for the whole run: the same words and texts come
+    // back in many rows and in every candidate line of a wrapped text.
+    TextWidths widths;
+    const Table t = tableGeometry(widths, l, body, usable);
     const QStringList heading = l.heading ? l.heading(r.data) : QStringList();
     const double bodyBottom = paper.height() - kBottomMargin;
 
     BodyLine headers{LineKind::ColumnHeaders, {}, false};
     for (int c = 0; c < l.columns.size(); ++c) headers.cells << BodyCell{c, l.columns[c].header, true};
-    const Line headerLine = placeLine(l, t, headers);
+    const Line headerLine = placeLine(widths, l, t, headers);
 
     // The top of every page: title, heading lines, column headers and their rule.
     auto startPage = [&](Page& p) -> double {
@@ -372,7 +393,7 @@ Document paginate(const Report& r, const QSizeF& paper) {
     };
 
     QVector<Line> placed;
-    for (const BodyLine& b : body) placed << placeLine(l, t, b);
+    for (const BodyLine& b : body) placed << placeLine(widths, l, t, b);
 
     Page page;
     double y = startPage(page);
@@ -423,15 +444,38 @@ Document paginate(const Report& r, const QSizeF& paper) {
     return doc;
 }
 
-double textWidthMm(const QString& text, double points, bool bold) {
-    // Measured at a large pixel size, so that no hinting or rounding of the screen enters.
-    constexpr int kPixels = 1000;
+namespace {
+
+// Texts are measured at a large pixel size, so that no hinting or rounding of the screen
+// enters, and scaled to the size asked for.
+constexpr int kMeasurePixels = 1000;
+
+QFont measuringFont(bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(kPixels);
+    font.setPixelSize(kMeasurePixels);
     font.setBold(bold);
-    const QFontMetricsF fm(font);
-    return fm.horizontalAdvance(text) / kPixels * points * kMmPerPoint * kWidthSlack;
+    return font;
+}
+
+double advanceToMm(qreal advance, double points) { return advance / kMeasurePixels * points * kMmPerPoint * kWidthSlack; }
+
+}  // namespace
+
+double textWidthMm(const QString& text, double points, bool bold) {
+    const QFontMetricsF fm(measuringFont(bold));
+    return advanceToMm(fm.horizontalAdvance(text), points);
+}
+
+TextWidths::TextWidths() = default;
+TextWidths::~TextWidths() = default;
+
+double TextWidths::mm(const QString& text, double points, bool bold) {
+    Weight& w = weights_[bold ? 1 : 0];
+    if (!w.metrics) w.metrics = std::make_unique<QFontMetricsF>(measuringFont(bold));
+    auto it = w.advances.constFind(text);
+    if (it == w.advances.constEnd()) it = w.advances.insert(text, w.metrics->horizontalAdvance(text));
+    return advanceToMm(*it, points);
 }
 
 }  // namespace report

@@ -21,13 +21,17 @@
 // record's own value, and a thin rule parts each record from the one before. The font is
 // never made smaller.
 
+#include <QHash>
 #include <QLineF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 #include "platform/report/layout.h"
+
+class QFontMetricsF;
 
 namespace report {
 
@@ -85,6 +89,26 @@ Document paginate(const Report& report, const QSizeF& paperMm);
 
 // The width of a text in the tables' font face, in millimetres, at a size in points.
 double textWidthMm(const QString& text, double points, bool bold);
+
+// The same widths, each text measured once for each weight with one set of font metrics per
+// weight: a layout run measures the same words, values and lines many times over.
+class TextWidths {
+public:
+    TextWidths();
+    ~TextWidths();
+    TextWidths(const TextWidths&) = delete;
+    TextWidths& operator=(const TextWidths&) = delete;
+
+    // What textWidthMm(text, points, bold) gives.
+    double mm(const QString& text, double points, bool bold);
+
+private:
+    struct Weight {
+        std::unique_ptr<QFontMetricsF> metrics;
+        QHash<QString, qreal> advances;  // at the measuring size
+    };
+    Weight weights_[2];
+};
 
 // The text of one value in a column: the column's format, or the value's own text.
 QString cellText(const Column& column, const QVariant& value);
