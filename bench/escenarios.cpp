@@ -193,4 +193,20 @@ MuestraPor::MuestraPor(int veces, bool soloCompanias) {
         multiplicar_catalogo(base(), veces);
 }
 
+void ampliar_catalogo(db::Database& base, int total) {
+    const auto modelo = base.selectOne(QStringLiteral("SELECT * FROM {Componentes}"));
+    const auto companias = base.select(QStringLiteral("SELECT {Companyias_Electricas.Codigo} FROM {Companyias_Electricas}"));
+    db::Transaction t(base);
+    for (int n = base.rowCount(tablas::Componentes); n < total; ++n) {
+        db::Record fila = *modelo;
+        const QString codigo = QStringLiteral("GEN%1").arg(n, 5, 10, QLatin1Char('0'));
+        fila.set(QStringLiteral("Codigo"), codigo);
+        fila.set(QStringLiteral("Codigo_QZ"), QStringLiteral("QZ%1").arg(n));
+        base.insert(tablas::Componentes, fila);
+        for (const db::Record& c : companias)
+            base.insert(tablas::Componentes_Lineas, db::Record({"Codigo", "Companyia", "Opcion"}, {codigo, c.value(0), 1}));
+    }
+    t.commit();
+}
+
 }  // namespace bench

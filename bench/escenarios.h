@@ -76,4 +76,8 @@ public:
     explicit MuestraPor(int veces, bool soloCompanias = false);
 };
 
+// Adds components to the catalogue of `base` until it holds `total`, each accepted by the
+// companies of the sample. Their pictures are those of the sample.
+void ampliar_catalogo(db::Database& base, int total);
+
 }  // namespace bench
