@@ -1,0 +1,264 @@
+// The start-up of the whole program against its floor, a program that only makes a
+// QApplication and shows an empty QMainWindow: from the start of the process until its main
+// window is on the screen and painted, and the process's resident memory at that moment.
+// Measured on an X server (Xvfb, started here on a free display; the window mapped and
+// exposed) and under the offscreen platform, on the sample database and on a large one
+// (10,000 stored projects, a catalogue 100 times the sample's).
+//
+// Each figure is the median of rounds that run the program and its floor one after the
+// other, in turns, in this one process: a change of load on the shared machine reaches both
+// and not their ratio. Both are ended by libsalir_al_mostrar.so, preloaded, which writes the
+// moment and the memory; the program has no switch of its own for this.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "avisos_plataforma.h"
+#include "database/layout.h"
+#include "escenarios.h"
+#include "projects/filas_proyecto.h"
+
+namespace {
+
+namespace tablas = database::tables;
+
+constexpr int kRondasPorDefecto = 21;
+constexpr int kProyectosBaseGrande = 10000;
+constexpr int kVecesCatalogo = 100;
+constexpr double kMetaTiempo = 1.25;
+constexpr double kMetaMemoria = 1.5;
+
+long long ahoraNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// A folder with the program, its database and pictures, its user known (the first start
+// would ask for a name).
+class Programa : public bench::Muestra {
+public:
+    Programa() {
+        base().exec(QStringLiteral("UPDATE {usuario} SET {usuario:usuario} = ?"), {QStringLiteral("Banco")});
+        if (!QFile::copy(QStringLiteral(VORTELIN_PROGRAMA), ruta())) throw std::runtime_error("no copy of the program");
+    }
+    QString ruta() const { return fichero(QStringLiteral("vortelin")); }
+};
+
+// The same with a large database: the catalogue grown to 100 times the sample's components
+// (each accepted by every company) and 10,000 projects, each a typical board.
+class ProgramaGrande : public Programa {
+public:
+    ProgramaGrande() {
+        db::Database& b = base();
+        bench::ampliar_catalogo(b, kVecesCatalogo * b.rowCount(tablas::Componentes));
+        board::EstadoPrograma e = estado(QStringLiteral("ENX"));
+        board::BoardModel p = bench::pizarra_para(QStringLiteral("11"), QStringLiteral("4"), QStringLiteral("1"));
+        bench::disenyar(p, e, b);
+        const projects::DatosGrabacion datos{QStringLiteral("proyecto"), QStringLiteral("ENX"), QStringLiteral("100"),
+                                             QStringLiteral("100"), QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
+        const std::vector<projects::FilaProyecto> filas = projects::pizarra_a_filas(p, datos);
+        db::Transaction t(b);
+        db::Insercion poner(b, tablas::Project, projects::campos_fila());
+        for (int n = 1; n <= kProyectosBaseGrande; ++n) {
+            const QString nombre = QStringLiteral("Proyecto %1").arg(n, 5, 10, QLatin1Char('0'));
+            for (const projects::FilaProyecto& f : filas) {
+                auto v = projects::valores_fila(f);
+                v[projects::kCampoNombre] = nombre;
+                poner.add(v);
+            }
+        }
+        t.commit();
+    }
+};
+
+// An X server of the run's own, on the first free display (Xvfb chooses it), without a
+// window manager; it does not reset between clients.
+class ServidorX {
+public:
+    ServidorX() {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return;
+        xvfb_.setProgram(QStringLiteral("Xvfb"));
+        xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+        xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
+        xvfb_.setStandardErrorFile(QProcess::nullDevice());
+        xvfb_.start();
+        if (!xvfb_.waitForStarted(10000)) return;
+        QByteArray linea;
+        while (!linea.contains('\n') && xvfb_.waitForReadyRead(10000)) linea += xvfb_.readAllStandardOutput();
+        bool ok = false;
+        const int n = linea.trimmed().toInt(&ok);
+        if (ok) display_ = QStringLiteral(":%1").arg(n);
+    }
+    ~ServidorX() {
+        if (xvfb_.state() == QProcess::NotRunning) return;
+        xvfb_.terminate();
+        if (!xvfb_.waitForFinished(5000)) xvfb_.kill();
+        xvfb_.waitForFinished(5000);
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess xvfb_;
+    QString display_;
+};
+
+struct Medida {
+    double ms = 0;
+    double mib = 0;
+};
+
+// One start, until the preloaded module ends it; nothing when the program ended otherwise.
+std::optional<Medida> arrancar(const QString& programa, const QProcessEnvironment& entorno) {
+    QProcess proceso;
+    proceso.setProcessEnvironment(entorno);
+    proceso.setProcessChannelMode(QProcess::SeparateChannels);
+    proceso.setReadChannel(QProcess::StandardOutput);
+    proceso.setStandardErrorFile(QProcess::nullDevice());
+    const long long inicio = ahoraNs();
+    proceso.start(programa, {});
+    if (!proceso.waitForFinished(60000) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
+        return std::nullopt;
+    const QList<QByteArray> campos = proceso.readAllStandardOutput().trimmed().split(' ');
+    if (campos.size() != 2) return std::nullopt;
+    Medida m;
+    m.ms = (campos[0].toLongLong() - inicio) / 1e6;
+    m.mib = campos[1].toLongLong() / 1024.0;
+    return m;
+}
+
+// Where a start runs: the platform and the display, a configuration and runtime folder of
+// its own (the single-instance lock lies there, so another copy on the machine cannot count).
+QProcessEnvironment entornoDe(const QString& carpeta, const QString& display) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VORTELIN_SALIR_AL_MOSTRAR));
+    e.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta);
+    e.insert(QStringLiteral("XDG_RUNTIME_DIR"), carpeta);
+    e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (display.isEmpty()) {
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.remove(QStringLiteral("DISPLAY"));
+    } else {
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        e.insert(QStringLiteral("DISPLAY"), display);
+    }
+    return e;
+}
+
+struct Resultado {
+    QString escenario;
+    double ms = 0, msSuelo = 0, mib = 0, mibSuelo = 0;
+    int rondas = 0;
+};
+
+// Rounds of the program and its floor in turns (the one that goes first alternates), after
+// one start of each that is not counted (it fills the system's caches).
+std::optional<Resultado> medir(const QString& escenario, const QString& programa, const QString& display, int rondas) {
+    QTemporaryDir carpeta;
+    QFile::setPermissions(carpeta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QProcessEnvironment entorno = entornoDe(carpeta.path(), display);
+    const QString suelo = QStringLiteral(VORTELIN_VENTANA_VACIA);
+    if (!arrancar(programa, entorno) || !arrancar(suelo, entorno)) return std::nullopt;
+    std::vector<double> ms, msSuelo, mib, mibSuelo;
+    for (int r = 0; r < rondas; ++r) {
+        for (int vez = 0; vez < 2; ++vez) {
+            const bool delSuelo = (vez == 0) == (r % 2 == 0);
+            const std::optional<Medida> m = arrancar(delSuelo ? suelo : programa, entorno);
+            if (!m) return std::nullopt;
+            (delSuelo ? msSuelo : ms).push_back(m->ms);
+            (delSuelo ? mibSuelo : mib).push_back(m->mib);
+        }
+    }
+    return Resultado{escenario, mediana(ms), mediana(msSuelo), mediana(mib), mediana(mibSuelo), rondas};
+}
+
+void linea(const char* que, const Resultado& r, double x, double suelo, const char* unidad, double meta) {
+    std::printf("  %-24s %-8s %8.1f %-3s %8.1f %-3s %6.2f %6.2f\n", qPrintable(r.escenario), que, x, unidad, suelo, unidad,
+                x / suelo, meta);
+}
+
+// The machine's load average over 1, 5 and 15 minutes.
+QString cargaMedia() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+int rondasPedidas(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a.startsWith("--rondas=")) return std::max(1, a.mid(9).toInt());
+    }
+    return kRondasPorDefecto;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A runtime folder of the run's own, as Qt wants it (private to the user).
+    QTemporaryDir ejecucion;
+    QFile::setPermissions(ejecucion.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
+    bench::callarAvisosDePlataforma();
+    QApplication app(argc, argv);
+    const int rondas = rondasPedidas(argc, argv);
+
+    Programa muestra;
+    ProgramaGrande grande;
+    ServidorX x;
+    if (x.display().isEmpty()) std::printf("Xvfb no está disponible: sólo las cifras sin servidor X.\n");
+
+    struct Caso {
+        QString nombre;
+        const Programa* programa;
+        QString display;
+    };
+    std::vector<Caso> casos;
+    if (!x.display().isEmpty()) {
+        casos.push_back({QStringLiteral("Xvfb, muestra"), &muestra, x.display()});
+        casos.push_back({QStringLiteral("Xvfb, base grande"), &grande, x.display()});
+    }
+    casos.push_back({QStringLiteral("offscreen, muestra"), &muestra, QString()});
+    casos.push_back({QStringLiteral("offscreen, base grande"), &grande, QString()});
+
+    std::printf("\nArranque hasta la ventana principal en pantalla, frente a una ventana vacía de Qt\n"
+                "(mediana de %d rondas alternadas; la base grande: %d proyectos y el catálogo %d veces el "
+                "de muestra):\n",
+                rondas, kProyectosBaseGrande, kVecesCatalogo);
+    std::printf("(carga media de la máquina al empezar: %s)\n", qPrintable(cargaMedia()));
+    std::printf("  %-24s %-8s %12s %12s %6s %6s\n", "escenario", "", "programa", "vacía", "razón", "meta");
+    int fallos = 0;
+    for (const Caso& c : casos) {
+        const std::optional<Resultado> r = medir(c.nombre, c.programa->ruta(), c.display, rondas);
+        if (!r) {
+            std::printf("  %-24s el programa no llegó a mostrar su ventana principal\n", qPrintable(c.nombre));
+            ++fallos;
+            continue;
+        }
+        linea("tiempo", *r, r->ms, r->msSuelo, "ms", kMetaTiempo);
+        linea("memoria", *r, r->mib, r->mibSuelo, "MiB", kMetaMemoria);
+        std::fflush(stdout);
+    }
+    std::printf("(carga media de la máquina al acabar: %s)\n", qPrintable(cargaMedia()));
+    return fallos == 0 ? 0 : 1;
+}
