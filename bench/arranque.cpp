@@ -1,8 +1,8 @@
 // The start-up of the whole program against its floor, a program that only makes a
 // QApplication and shows an empty QMainWindow: from the start of the process until its main
 // window is on the screen and painted, and the process's resident memory at that moment.
-// Measured on an X server (Xvfb, started here on a free display; the window mapped and
-// exposed) and under the offscreen platform, on the sample database and on a large one
+// Measured on an X server (Xvfb with openbox, started here on a free display; the window
+// mapped, maximised and exposed) and under the offscreen platform, on the sample database and on a large one
 // (10,000 stored projects, a catalogue 100 times the sample's).
 //
 // Each figure is the median of rounds that run the program and its floor one after the
@@ -89,36 +89,58 @@ public:
     }
 };
 
-// An X server of the run's own, on the first free display (Xvfb chooses it), without a
-// window manager; it does not reset between clients.
+// An X server of the run's own, on the first free display (Xvfb chooses it), which does not
+// reset between clients, with a window manager (openbox) so that a main window is maximised
+// as on a desktop.
 class ServidorX {
 public:
     ServidorX() {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return;
-        xvfb_.setProgram(QStringLiteral("Xvfb"));
-        xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-        xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            return;
         xvfb_.setStandardErrorFile(QProcess::nullDevice());
-        xvfb_.start();
-        if (!xvfb_.waitForStarted(10000)) return;
-        QByteArray linea;
-        while (!linea.contains('\n') && xvfb_.waitForReadyRead(10000)) linea += xvfb_.readAllStandardOutput();
+        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                             QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1280x1024x24")});
         bool ok = false;
-        const int n = linea.trimmed().toInt(&ok);
-        if (ok) display_ = QStringLiteral(":%1").arg(n);
+        const int n = lineaQueEmpieza(xvfb_, QByteArray()).trimmed().toInt(&ok);
+        if (!ok) return;
+        const QString display = QStringLiteral(":%1").arg(n);
+        // Openbox runs its start-up command once it manages the screen: the sign to go on.
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("DISPLAY"), display);
+        gestor_.setProcessEnvironment(entorno);
+        gestor_.setStandardErrorFile(QProcess::nullDevice());
+        gestor_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                                  QStringLiteral("echo gestor-listo")});
+        if (lineaQueEmpieza(gestor_, "gestor-listo").isEmpty()) return;
+        display_ = display;
     }
     ~ServidorX() {
-        if (xvfb_.state() == QProcess::NotRunning) return;
-        xvfb_.terminate();
-        if (!xvfb_.waitForFinished(5000)) xvfb_.kill();
-        xvfb_.waitForFinished(5000);
+        for (QProcess* p : {&gestor_, &xvfb_}) {
+            if (p->state() == QProcess::NotRunning) continue;
+            p->terminate();
+            if (!p->waitForFinished(5000)) p->kill();
+            p->waitForFinished(5000);
+        }
     }
+    // Empty when there is no X server.
     QString display() const { return display_; }
 
 private:
-    QProcess xvfb_;
+    // The first line of the process's output that starts with `inicio`; empty when none
+    // comes within ten seconds.
+    static QByteArray lineaQueEmpieza(QProcess& p, const QByteArray& inicio) {
+        if (!p.waitForStarted(10000)) return {};
+        for (;;) {
+            while (!p.canReadLine())
+                if (!p.waitForReadyRead(10000)) return {};
+            const QByteArray linea = p.readLine();
+            if (linea.startsWith(inicio)) return linea;
+        }
+    }
+
+    QProcess xvfb_, gestor_;
     QString display_;
 };
 
@@ -226,7 +248,7 @@ int main(int argc, char** argv) {
     Programa muestra;
     ProgramaGrande grande;
     ServidorX x;
-    if (x.display().isEmpty()) std::printf("Xvfb no está disponible: sólo las cifras sin servidor X.\n");
+    if (x.display().isEmpty()) std::printf("Xvfb u openbox no están disponibles: sólo las cifras sin servidor X.\n");
 
     struct Caso {
         QString nombre;
