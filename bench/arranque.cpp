@@ -225,12 +225,14 @@ QString cargaMedia() {
     return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
-int rondasPedidas(int argc, char** argv) {
+// The value of the argument --nombre=valor; empty when it is not given.
+QByteArray argumento(int argc, char** argv, const QByteArray& nombre) {
+    const QByteArray prefijo = "--" + nombre + "=";
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a.startsWith("--rondas=")) return std::max(1, a.mid(9).toInt());
+        if (a.startsWith(prefijo)) return a.mid(prefijo.size());
     }
-    return kRondasPorDefecto;
+    return {};
 }
 
 }  // namespace
@@ -243,7 +245,10 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
     bench::callarAvisosDePlataforma();
     QApplication app(argc, argv);
-    const int rondas = rondasPedidas(argc, argv);
+    // --rondas=N: rounds of each figure; --solo=TEXTO: only the cases whose name holds it.
+    const QByteArray pedidas = argumento(argc, argv, "rondas");
+    const int rondas = pedidas.isEmpty() ? kRondasPorDefecto : std::max(1, pedidas.toInt());
+    const QString solo = QString::fromUtf8(argumento(argc, argv, "solo"));
 
     Programa muestra;
     ProgramaGrande grande;
@@ -271,6 +276,7 @@ int main(int argc, char** argv) {
     std::printf("  %-24s %-8s %12s %12s %6s %6s\n", "escenario", "", "programa", "vacía", "razón", "meta");
     int fallos = 0;
     for (const Caso& c : casos) {
+        if (!c.nombre.contains(solo)) continue;
         const std::optional<Resultado> r = medir(c.nombre, c.programa->ruta(), c.display, rondas);
         if (!r) {
             std::printf("  %-24s el programa no llegó a mostrar su ventana principal\n", qPrintable(c.nombre));
