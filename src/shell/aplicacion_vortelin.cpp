@@ -39,13 +39,19 @@ AplicacionVortelin::AplicacionVortelin()
     : paletaSuplente_(std::make_unique<PaletaSuplente>(estado_)),
       listadosSuplente_(std::make_unique<ListadosSuplente>()),
       principal_(std::make_unique<Principal>(*this, ventanas_)),
-      intro_(std::make_unique<Intro>()) {
+      trasPintar_(std::make_unique<TrasPintar>(*principal_)) {
     principal_->ponerAlDescargar([this] { descargar(); });
 }
 
 AplicacionVortelin::~AplicacionVortelin() {
     intro_.reset();
+    trasPintar_.reset();
     principal_.reset();
+}
+
+Intro& AplicacionVortelin::intro() {
+    if (!intro_) intro_ = std::make_unique<Intro>();
+    return *intro_;
 }
 
 db::Database& AplicacionVortelin::base_datos() {
@@ -83,6 +89,10 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
     opciones().ponerAutomatico(1, true);
     Arranque::leerContador(estado_, ini);
 
+    // The check of the whole file goes first: a repair it makes comes before any other
+    // window reads the database.
+    trasPintar_->agregar([this] { comprobarBase(); });
+    trasPintar_->agregar([this] { mostrarIntro(); });
     Arranque arranque(estado_, sesion_, *principal_);
     fin_ = arranque.cargar(carpeta, bloqueo);
     switch (fin_) {
@@ -93,16 +103,33 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
         principal_->MDIForm_Unload();
         return false;
     }
-    principal_->showMaximized();
-
-    intro_->centrar();
-    intro_->cargarLogo(estado_.ruta_app);
     sheet::ponerOrientacion(1);
     estado_.orientacion_vertical = 1;
-    intro_->show();
-    intro_->raise();
-    intro_->activateWindow();
+    principal_->showMaximized();
     return true;
+}
+
+void AplicacionVortelin::comprobarBase() {
+    if (principal_->descargado()) return;
+    Arranque arranque(estado_, sesion_, *principal_);
+    fin_ = arranque.comprobar();
+    switch (fin_) {
+    case FinCarga::Seguir: return;
+    case FinCarga::SinUsuario: break;   // ends at once: no window's unload runs
+    case FinCarga::OtraInstancia:
+    case FinCarga::Error: principal_->MDIForm_Unload(); break;
+    }
+    QCoreApplication::exit(codigoSalida());
+}
+
+void AplicacionVortelin::mostrarIntro() {
+    if (fin_ != FinCarga::Seguir) return;
+    Intro& i = intro();
+    i.centrar();
+    i.cargarLogo(estado_.ruta_app);
+    i.show();
+    i.raise();
+    i.activateWindow();
 }
 
 int AplicacionVortelin::codigoSalida() const {

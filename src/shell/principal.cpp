@@ -525,6 +525,19 @@ void Principal::llenarCompanyias(const QStringList& titulos) {
     }
 }
 
+void Principal::vaciarListas() {
+    lstComponentes_->clear();
+    lstZoom_->clear();
+    // The company submenu keeps only its design item.
+    while (mnListCia_.size() > 1) {
+        QAction* a = mnListCia_.takeLast();
+        acciones_.remove(a->objectName());
+        ordenAcciones_.removeAll(a->objectName());
+        delete a;
+    }
+    if (!mnListCia_.isEmpty()) mnListCia_.first()->setText(QStringLiteral("cia"));
+}
+
 void Principal::llenarZoom(const QStringList& elementos) {
     lstZoom_->addItems(elementos);
     lstZoom_->setCurrentIndex(-1);

@@ -78,6 +78,7 @@ public:
     void llenarComponentes(const QStringList& codigos) override;
     void llenarCompanyias(const QStringList& titulos) override;
     void llenarZoom(const QStringList& elementos) override;
+    void vaciarListas() override;
 
     // ---- handlers, one per menu entry, toolbar and list ----
     void Mn_Automatico_Click();

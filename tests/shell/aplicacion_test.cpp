@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGuiApplication>
@@ -93,7 +94,11 @@ TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
     EXPECT_EQ(registro, QStringList({"listacompo.cargar", "Imprimir.cargar"}));
     EXPECT_TRUE(principal().isVisible());
     EXPECT_TRUE(principal().isMaximized());
+    // The splash shows over the main window once that has been painted.
+    EXPECT_FALSE(app.trasPintar().pintada());
+    hastaTrasPintar(app);
     EXPECT_TRUE(app.intro().isVisible());
+    EXPECT_TRUE(principal().isVisible());
     EXPECT_FALSE(app.intro().Panel3D1()->encima().isNull());   // the logo file is there
     EXPECT_EQ(principal().cMsg()->text(), QStringLiteral("Listo"));
     EXPECT_TRUE(principal().btnCentrar());
@@ -113,6 +118,7 @@ TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
 
 TEST_F(AplicacionTest, SplashWithoutLogoShowsItsBuiltInPicture) {
     ASSERT_TRUE(app.iniciar(opciones()));
+    hastaTrasPintar(app);
     Intro& intro = app.intro();
     EXPECT_TRUE(intro.Panel3D1()->encima().isNull());
     EXPECT_TRUE(intro.Panel3D1()->fondoIncorporado());
@@ -126,6 +132,7 @@ TEST_F(AplicacionTest, SplashWithoutLogoShowsItsBuiltInPicture) {
 
 TEST_F(AplicacionTest, LeavingAskedAndAnsweredYesStoresThePlacementAndClosesTheOwnedWindows) {
     ASSERT_TRUE(app.iniciar(opciones()));
+    hastaTrasPintar(app);
     registro.clear();
 
     prompts_.answer(prompts::Button::No);
@@ -159,6 +166,7 @@ TEST_F(AplicacionTest, LeavingAskedAndAnsweredYesStoresThePlacementAndClosesTheO
 
 TEST_F(AplicacionTest, SplashKeepsTheProgramRunningAfterTheMainWindowCloses) {
     ASSERT_TRUE(app.iniciar(opciones()));
+    hastaTrasPintar(app);
     // The event loop ends by itself when the last window closes; a timer ends it otherwise.
     bool seguiaTrasPrincipal = false;
     QTimer::singleShot(0, qApp, [&] {
@@ -246,6 +254,48 @@ TEST_F(AplicacionTest, FailedStartRunsTheUnloadAfterTheGeneralMessage) {
     EXPECT_TRUE(principal().descargado());
     EXPECT_EQ(registro, QStringList{"Opciones.descargar"});
     EXPECT_THROW(app.base_datos(), db::Error);
+}
+
+TEST_F(AplicacionTest, DamageFoundOnceTheMainWindowIsPaintedIsRepairedAndTheStartGoesOn) {
+    // Damage the load does not read: the check of the whole file finds it after the paint.
+    danyarPagina(carpeta.file("Vane.mdb"), QStringLiteral("Componentes_Lineas.Segundo"));
+    ASSERT_TRUE(app.iniciar(opciones()));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+
+    hastaTrasPintar(app);
+
+    EXPECT_EQ(app.fin(), FinCarga::Seguir);
+    EXPECT_EQ(prompts_.texts(prompts::PromptCall::Kind::Beep).size(), 1);
+    EXPECT_TRUE(prompts_.messages().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+    EXPECT_TRUE(app.base_datos().quickCheck());
+    EXPECT_NE(app.estado().rs_configuracion, nullptr);
+    EXPECT_EQ(principal().cMsg()->text(), QStringLiteral("Listo"));
+    // The lists come from the repaired file, each once.
+    EXPECT_EQ(principal().lstComponentes()->count(), app.base_datos().rowCount(database::tables::Componentes));
+    EXPECT_EQ(principal().lstZoom()->count(), 11);
+    EXPECT_EQ(principal().mn_list_cia().size(), app.base_datos().rowCount(database::tables::Companyias_Electricas));
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_TRUE(app.intro().isVisible());
+}
+
+TEST_F(AplicacionTest, DamageFoundOnceTheMainWindowIsPaintedThatCannotBeRepairedEndsTheProgram) {
+    danyarPagina(carpeta.file("Vane.mdb"), QStringLiteral("Componentes_Lineas.Segundo"));
+    // A folder where the repair puts its copy keeps the repair from being made.
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath(QStringLiteral("VaneNew.mdb/dentro")));
+    ASSERT_TRUE(app.iniciar(opciones()));
+    registro.clear();
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+
+    EXPECT_EQ(QApplication::exec(), 1);
+
+    EXPECT_EQ(app.fin(), FinCarga::Error);
+    ASSERT_EQ(prompts_.messages().size(), 1);
+    EXPECT_TRUE(prompts_.messages()[0].startsWith(QStringLiteral("Ha habido un Error : ")));
+    EXPECT_TRUE(principal().descargado());
+    EXPECT_EQ(registro, QStringList({"Opciones.descargar", "Imprimir.descargar", "listacompo.descargar"}));
+    EXPECT_FALSE(app.intro().isVisible());
+    EXPECT_FALSE(QFileInfo::exists(carpeta.file("Vane.BAK")));
 }
 
 TEST_F(AplicacionTest, WithoutPluggedWindowsThePalettesStateStillFollowsTheStart) {

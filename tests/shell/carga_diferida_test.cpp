@@ -1,7 +1,7 @@
-// The listings dialog and the component picker are loaded once the main window has shown. What
-// the user sees and what the program stores must not tell: the listings' work label is there at
-// their first use right after the start, the status line keeps its text, and a program closed
-// before they loaded stores the same placements as one closed after.
+// The listings dialog and the component picker are loaded once the main window has been painted.
+// What the user sees and what the program stores must not tell: the listings' work label is
+// there at their first use right after the start, the status line keeps its text, and a program
+// closed before they loaded stores the same placements as one closed after.
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST(CargaDiferida, LosListadosSirvenEnSuPrimerUsoNadaMasArrancar) {
     EXPECT_EQ(prompts::textoEstado(), estado);
 
     // The put-off load does not make a second one.
-    QApplication::processEvents();
+    shell_test::hastaTrasPintar(app);
     EXPECT_EQ(&app.imprimir(), &listados);
     EXPECT_EQ(app.imprimir().etiqueta(), etiqueta);
     EXPECT_NE(catalogue::listacompo::instancia(), nullptr);
@@ -72,7 +72,9 @@ TEST(CargaDiferida, ElEstadoYLasVentanasCarganTrasMostrarse) {
     ASSERT_TRUE(a.iniciado);
     AplicacionVortelin& app = a.app;
     const QString estado = prompts::textoEstado();
-    QApplication::processEvents();
+    EXPECT_EQ(catalogue::listacompo::instancia(), nullptr);
+    shell_test::hastaTrasPintar(app);
+    EXPECT_NE(catalogue::listacompo::instancia(), nullptr);
     EXPECT_NE(dynamic_cast<reports::Imprimir*>(&app.imprimir()), nullptr);
     EXPECT_FALSE(app.imprimir().etiqueta().isEmpty());
     EXPECT_EQ(prompts::textoEstado(), estado);
@@ -86,7 +88,7 @@ TEST(CargaDiferida, CerrarNadaMasArrancarGuardaLasMismasColocaciones) {
         Arrancado a;
         ASSERT_TRUE(a.iniciado);
         AplicacionVortelin& app = a.app;
-        if (esperar) QApplication::processEvents();
+        if (esperar) shell_test::hastaTrasPintar(app);
         EXPECT_TRUE(app.ventanaPrincipal().close());
         // A put-off load that had not run does not run after the unload.
         QApplication::processEvents();
