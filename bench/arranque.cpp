@@ -57,9 +57,9 @@ class Programa : public bench::Muestra {
 public:
     Programa() {
         base().exec(QStringLiteral("UPDATE {usuario} SET {usuario:usuario} = ?"), {QStringLiteral("Banco")});
-        if (!QFile::copy(QStringLiteral(VORTELIN_PROGRAMA), ruta())) throw std::runtime_error("no copy of the program");
+        if (!QFile::copy(QStringLiteral(VORTELIN_PROGRAMA), programa())) throw std::runtime_error("no copy of the program");
     }
-    QString ruta() const { return fichero(QStringLiteral("vortelin")); }
+    QString programa() const { return fichero(QStringLiteral("vortelin")); }
 };
 
 // The same with a large database: the catalogue grown to 100 times the sample's components
@@ -225,6 +225,19 @@ QString cargaMedia() {
     return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
+// Copies the files of `origen` and of its folders into `destino`, made anew.
+bool copiarCarpeta(const QString& origen, const QString& destino) {
+    QDir(destino).removeRecursively();
+    if (!QDir().mkpath(destino)) return false;
+    const QDir o(origen), d(destino);
+    for (const QFileInfo& f : o.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const bool bien = f.isDir() ? copiarCarpeta(f.filePath(), d.filePath(f.fileName()))
+                                    : QFile::copy(f.filePath(), d.filePath(f.fileName()));
+        if (!bien) return false;
+    }
+    return true;
+}
+
 // The value of the argument --nombre=valor; empty when it is not given.
 QByteArray argumento(int argc, char** argv, const QByteArray& nombre) {
     const QByteArray prefijo = "--" + nombre + "=";
@@ -252,6 +265,14 @@ int main(int argc, char** argv) {
 
     Programa muestra;
     ProgramaGrande grande;
+    // --preparar=CARPETA: the two folders copied there ("muestra", "grande"), to start and
+    // profile by hand; nothing is timed.
+    const QString preparar = QString::fromLocal8Bit(argumento(argc, argv, "preparar"));
+    if (!preparar.isEmpty()) {
+        const bool hecho = copiarCarpeta(muestra.ruta(), QDir(preparar).filePath(QStringLiteral("muestra"))) &&
+                           copiarCarpeta(grande.ruta(), QDir(preparar).filePath(QStringLiteral("grande")));
+        return hecho ? 0 : 1;
+    }
     ServidorX x;
     if (x.display().isEmpty()) std::printf("Xvfb u openbox no están disponibles: sólo las cifras sin servidor X.\n");
 
@@ -277,7 +298,7 @@ int main(int argc, char** argv) {
     int fallos = 0;
     for (const Caso& c : casos) {
         if (!c.nombre.contains(solo)) continue;
-        const std::optional<Resultado> r = medir(c.nombre, c.programa->ruta(), c.display, rondas);
+        const std::optional<Resultado> r = medir(c.nombre, c.programa->programa(), c.display, rondas);
         if (!r) {
             std::printf("  %-24s el programa no llegó a mostrar su ventana principal\n", qPrintable(c.nombre));
             ++fallos;

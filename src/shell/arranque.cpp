@@ -38,8 +38,10 @@ QStringList titulosCompanyias(const db::Database& base) {
 }
 
 QStringList codigosComponentes(const db::Database& base) {
+    // The codes alone, row by row: the catalogue may hold thousands of components.
     QStringList out;
-    for (const db::Record& fila : base.rows(tablas::Componentes)) out << fila.text(QStringLiteral("Codigo"));
+    db::Consulta codigos(base, QStringLiteral("SELECT {Componentes.Codigo} FROM {Componentes} ORDER BY rowid"));
+    while (codigos.next()) out << codigos.value(0).toString();
     return out;
 }
 
