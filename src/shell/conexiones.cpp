@@ -102,12 +102,13 @@ void Conexiones::conectarPizarras() {
 void Conexiones::conectarVentanas() {
     Ventanas& v = app_.ventanas();
 
-    // The palette: made now, so that the splash's first use of its switches loads it.
-    board_window::Opciones& opciones = pizarras_->opciones();
-    v.paleta = &opciones;
-    v.opciones.ocultar = [&opciones] { opciones.ocultar(); };
-    v.opciones.mostrar = [&opciones] { opciones.mostrar(); };
-    v.opciones.descargar = [&opciones] { opciones.Form_Unload(); };
+    // The palette: the splash's first use of its switches loads it; its window is made when
+    // something needs it.
+    board::Paleta& paleta = pizarras_->paleta();
+    v.paleta = &paleta;
+    v.opciones.ocultar = [&paleta] { paleta.ocultar(); };
+    v.opciones.mostrar = [&paleta] { paleta.mostrar(); };
+    v.opciones.descargar = [this] { pizarras_->descargarPaleta(); };
 
     // The listings dialog: loaded at the main window's hiding of it, once the database is open.
     // The load itself waits until the main window has been painted, or until the dialog is

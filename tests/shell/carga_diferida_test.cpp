@@ -1,11 +1,18 @@
-// The listings dialog and the component picker are loaded once the main window has been painted.
-// What the user sees and what the program stores must not tell: the listings' work label is
-// there at their first use right after the start, the status line keeps its text, and a program
-// closed before they loaded stores the same placements as one closed after.
+// The listings dialog and the component picker are loaded once the main window has been painted,
+// and the palette's window is made when something first needs it. What the user sees and what
+// the program stores must not tell: the listings' work label is there at their first use right
+// after the start, the status line keeps its text, a program closed before they loaded stores
+// the same placements as one closed after, and the palette shows, acts and stores as one made
+// at the start.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "board_window/opciones.h"
+#include "board_window/ventanas.h"
 #include "catalogue/listacompo.h"
 #include "common/fixture.h"
 #include "common/prompts_con_accion.h"
@@ -102,3 +109,88 @@ TEST(CargaDiferida, CerrarNadaMasArrancarGuardaLasMismasColocaciones) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole program started on the sample database; with `paletaAlArrancar` its palette's
+// window is made before the start, as the splash's first use made it before its window waited.
+struct ConPaleta {
+    explicit ConPaleta(bool paletaAlArrancar) {
+        if (paletaAlArrancar) conexiones.pizarras().opciones();
+        iniciado = app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path()));
+    }
+    TempFolder carpeta, otros;
+    testing_support::PromptsConAccion prompts;
+    AplicacionVortelin app;
+    Conexiones conexiones{app};
+    bool iniciado = false;
+};
+
+// What the user sees of the palette and of what it drives.
+QStringList vistaPaleta(AplicacionVortelin& app, board_window::Opciones& o) {
+    const Principal& pr = app.ventanaPrincipal();
+    return {QStringLiteral("visible=%1").arg(o.isVisible()),
+            QStringLiteral("sitio=%1,%2").arg(o.pos().x()).arg(o.pos().y()),
+            QStringLiteral("auto=%1").arg(o.findChild<QCheckBox*>(QStringLiteral("Automatico0"))->isChecked()),
+            QStringLiteral("centrar=%1").arg(o.findChild<QCheckBox*>(QStringLiteral("Automatico1"))->isChecked()),
+            QStringLiteral("ignorar=%1").arg(o.ignorarClics()),
+            QStringLiteral("escalar=") + o.escalar()->text(),
+            QStringLiteral("origen=") + o.origenText(1)->text() + QLatin1Char('|') + o.origenText(2)->text(),
+            QStringLiteral("filas=%1").arg(o.rejilla()->rowCount()),
+            QStringLiteral("elemento=") + o.codElemento(),
+            QStringLiteral("btnCentrar=%1").arg(pr.btnCentrar()),
+            QStringLiteral("estado=") + prompts::textoEstado()};
+}
+
+}  // namespace
+
+TEST(CargaDiferida, LaPaletaHechaAlNecesitarlaSeVeActuaYGuardaComoLaHechaAlArrancar) {
+    // The same run on a program whose palette window was made at the start and on one whose
+    // window waits: a board opened, the palette shown by it, its Centrar clicked by the user,
+    // the program closed.
+    QStringList vistas[2], guardadas[2];
+    for (bool alArrancar : {true, false}) {
+        SCOPED_TRACE(alArrancar ? "made at the start" : "made when needed");
+        ConPaleta p(alArrancar);
+        ASSERT_TRUE(p.iniciado);
+        AplicacionVortelin& app = p.app;
+        shell_test::hastaTrasPintar(app);
+        const auto ventanas = [&] { return app.ventanaPrincipal().findChildren<board_window::Opciones*>(); };
+        EXPECT_EQ(ventanas().size(), alArrancar ? 1 : 0);
+        EXPECT_EQ(app.estado().automatico, (std::array<bool, 2>{true, true}));
+
+        board::VentanaPizarra* pizarra = app.entrada_Aceptar_Click();
+        ASSERT_NE(pizarra, nullptr) << p.prompts.messages().join("|").toStdString();
+        app.ventanaPrincipal().config_Click();
+        ASSERT_EQ(ventanas().size(), 1);
+        board_window::Opciones& o = *ventanas().first();
+        EXPECT_TRUE(o.isVisible());
+        QStringList& vista = vistas[alArrancar];
+        vista << vistaPaleta(app, o);
+        o.findChild<QCheckBox*>(QStringLiteral("Automatico1"))->click();
+        vista << vistaPaleta(app, o);
+
+        p.prompts.answer(prompts::Button::No);
+        EXPECT_TRUE(app.ventanaPrincipal().close());
+        guardadas[alArrancar] = colocaciones(app.base_datos());
+        EXPECT_TRUE(p.prompts.messages().isEmpty()) << p.prompts.messages().join("|").toStdString();
+    }
+    EXPECT_EQ(vistas[false], vistas[true]);
+    EXPECT_EQ(guardadas[false], guardadas[true]);
+    EXPECT_TRUE(vistas[true].contains(QStringLiteral("centrar=0")));
+}
+
+TEST(CargaDiferida, LaPaletaSinVentanaGuardaAlCerrarComoLaHechaAlArrancar) {
+    // Programs closed right after the start, one palette's window made then and one never
+    // needed, store the same palette settings.
+    QStringList guardadas[2];
+    for (bool alArrancar : {true, false}) {
+        ConPaleta p(alArrancar);
+        ASSERT_TRUE(p.iniciado);
+        shell_test::hastaTrasPintar(p.app);
+        EXPECT_TRUE(p.app.ventanaPrincipal().close());
+        guardadas[alArrancar] = colocaciones(p.app.base_datos());
+    }
+    EXPECT_FALSE(guardadas[true].filter(QStringLiteral("Opciones Pizarra")).isEmpty());
+    EXPECT_EQ(guardadas[false], guardadas[true]);
+}
