@@ -1,6 +1,7 @@
 #include "shell/aplicacion_vortelin.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include "database/colocacion_qt.h"
 #include "platform/sheet/printers.h"
@@ -105,8 +106,20 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
     }
     sheet::ponerOrientacion(1);
     estado_.orientacion_vertical = 1;
+    unHiloAlPintarPrimero();
     principal_->showMaximized();
     return true;
+}
+
+// Qt spreads the painting of long runs of pixels (a line across the window is one) over its
+// thread pool, and makes the pool's threads at the first paint: at start-up that costs more
+// than it spares. The first paint has one thread; the pool gets its size back once the main
+// window has been painted, after the other put-off steps.
+void AplicacionVortelin::unHiloAlPintarPrimero() {
+    QThreadPool* hilos = QThreadPool::globalInstance();
+    const int tamanyo = hilos->maxThreadCount();
+    hilos->setMaxThreadCount(1);
+    trasPintar_->agregar([hilos, tamanyo] { hilos->setMaxThreadCount(tamanyo); });
 }
 
 void AplicacionVortelin::comprobarBase() {

@@ -72,6 +72,7 @@ private:
     void descargar();
     void comprobarBase();
     void mostrarIntro();
+    void unHiloAlPintarPrimero();
 
     board::EstadoPrograma estado_;
     Ventanas ventanas_;

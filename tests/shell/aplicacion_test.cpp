@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -85,6 +86,7 @@ protected:
 TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
     sample::drawBitmaps(carpeta.file("BMP"));
     sheet::ponerOrientacion(2);
+    const int hilos = QThreadPool::globalInstance()->maxThreadCount();
 
     ASSERT_TRUE(app.iniciar(opciones()));
 
@@ -99,6 +101,8 @@ TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
     hastaTrasPintar(app);
     EXPECT_TRUE(app.intro().isVisible());
     EXPECT_TRUE(principal().isVisible());
+    // Qt's painting threads, held to one for the first paint, are all there again.
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), hilos);
     EXPECT_FALSE(app.intro().Panel3D1()->encima().isNull());   // the logo file is there
     EXPECT_EQ(principal().cMsg()->text(), QStringLiteral("Listo"));
     EXPECT_TRUE(principal().btnCentrar());
