@@ -39,16 +39,16 @@ public:
 AplicacionVortelin::AplicacionVortelin()
     : paletaSuplente_(std::make_unique<PaletaSuplente>(estado_)),
       listadosSuplente_(std::make_unique<ListadosSuplente>()),
-      principal_(std::make_unique<Principal>(*this, ventanas_)),
-      trasPintar_(std::make_unique<TrasPintar>(*principal_)) {
+      principal_(std::make_unique<Principal>(*this, ventanas_)) {
     principal_->ponerAlDescargar([this] { descargar(); });
 }
 
 AplicacionVortelin::~AplicacionVortelin() {
     intro_.reset();
-    trasPintar_.reset();
     principal_.reset();
 }
+
+TrasPintar& AplicacionVortelin::trasPintar() { return principal_->trasPintar(); }
 
 Intro& AplicacionVortelin::intro() {
     if (!intro_) intro_ = std::make_unique<Intro>();
@@ -92,8 +92,8 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
 
     // The check of the whole file goes first: a repair it makes comes before any other
     // window reads the database.
-    trasPintar_->agregar([this] { comprobarBase(); });
-    trasPintar_->agregar([this] { mostrarIntro(); });
+    trasPintar().agregar([this] { comprobarBase(); });
+    trasPintar().agregar([this] { mostrarIntro(); });
     Arranque arranque(estado_, sesion_, *principal_);
     fin_ = arranque.cargar(carpeta, bloqueo);
     switch (fin_) {
@@ -119,7 +119,7 @@ void AplicacionVortelin::unHiloAlPintarPrimero() {
     QThreadPool* hilos = QThreadPool::globalInstance();
     const int tamanyo = hilos->maxThreadCount();
     hilos->setMaxThreadCount(1);
-    trasPintar_->agregar([hilos, tamanyo] { hilos->setMaxThreadCount(tamanyo); });
+    trasPintar().agregar([hilos, tamanyo] { hilos->setMaxThreadCount(tamanyo); });
 }
 
 void AplicacionVortelin::comprobarBase() {

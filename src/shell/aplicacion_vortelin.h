@@ -63,7 +63,7 @@ public:
     Intro& intro();
     Sesion& sesion() { return sesion_; }
     // The steps put off until the main window's first paint.
-    TrasPintar& trasPintar() { return *trasPintar_; }
+    TrasPintar& trasPintar();
 
 private:
     class PaletaSuplente;
@@ -80,7 +80,6 @@ private:
     std::unique_ptr<PaletaSuplente> paletaSuplente_;
     std::unique_ptr<ListadosSuplente> listadosSuplente_;
     std::unique_ptr<Principal> principal_;
-    std::unique_ptr<TrasPintar> trasPintar_;
     std::unique_ptr<Intro> intro_;
     FinCarga fin_ = FinCarga::Seguir;
 };

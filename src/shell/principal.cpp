@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "board/board_model.h"
 #include "board/numero_texto.h"
@@ -47,6 +48,27 @@ protected:
         }
         return QObject::eventFilter(o, e);
     }
+};
+
+// Runs `antes` ahead of each click, key or wheel turn that reaches the widget it watches.
+class AntesDeUsar : public QObject {
+public:
+    AntesDeUsar(QObject* parent, std::function<void()> antes) : QObject(parent), antes_(std::move(antes)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: antes_(); break;
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> antes_;
 };
 
 struct Boton {
@@ -109,7 +131,7 @@ void Principal::LineaEstado::showStatus(const QString& texto) {
 }
 
 Principal::Principal(board::Aplicacion& app, Ventanas& ventanas, QWidget* parent)
-    : QMainWindow(parent), app_(app), ventanas_(ventanas) {
+    : QMainWindow(parent), app_(app), ventanas_(ventanas), trasPintar_(new TrasPintar(*this)) {
     setObjectName(QStringLiteral("Principal"));
     setWindowTitle(kTituloPrograma);
     setWindowIcon(iconoPrograma());
@@ -209,6 +231,8 @@ void Principal::crearToolbar() {
             // window's focus while no board is open, and an Enter landing there (the end of a
             // keystroke meant for a dialog or a menu) must not make a board with a box in it.
             lstComponentes_->lineEdit()->installEventFilter(new SinIntro(lstComponentes_));
+            for (QObject* o : {static_cast<QObject*>(lstComponentes_), static_cast<QObject*>(lstComponentes_->lineEdit())})
+                o->installEventFilter(new AntesDeUsar(lstComponentes_, [this] { ponerComponentes(); }));
             toolbar1_->addWidget(lstComponentes_);
 
             btnCentrar_ = new QToolButton(toolbar1_);
@@ -508,9 +532,26 @@ void Principal::ocultarImprimir() {
 }
 
 void Principal::llenarComponentes(const QStringList& codigos) {
-    lstComponentes_->addItems(ordenadas(codigos));
+    componentesPendientes_ = codigos;
+    if (trasPintar_->pintada())
+        ponerComponentes();
+    else
+        trasPintar_->agregar([this] { ponerComponentes(); });
+}
+
+void Principal::ponerComponentes() const {
+    if (!componentesPendientes_) return;
+    const QStringList codigos = ordenadas(*std::exchange(componentesPendientes_, std::nullopt));
+    // The list's box keeps its text: filled, the list shows none of its codes.
+    const QString texto = lstComponentes_->currentText();
+    lstComponentes_->addItems(codigos);
     lstComponentes_->setCurrentIndex(-1);
-    lstComponentes_->setEditText(QString());
+    lstComponentes_->setEditText(texto);
+}
+
+QComboBox* Principal::lstComponentes() const {
+    ponerComponentes();
+    return lstComponentes_;
 }
 
 void Principal::llenarCompanyias(const QStringList& titulos) {
@@ -526,6 +567,7 @@ void Principal::llenarCompanyias(const QStringList& titulos) {
 }
 
 void Principal::vaciarListas() {
+    componentesPendientes_.reset();
     lstComponentes_->clear();
     lstZoom_->clear();
     // The company submenu keeps only its design item.

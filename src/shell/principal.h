@@ -12,10 +12,12 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "board/aplicacion.h"
 #include "platform/prompts/status.h"
 #include "shell/arranque.h"
+#include "shell/tras_pintar.h"
 
 class QAction;
 class QComboBox;
@@ -111,6 +113,9 @@ public:
     // The boards' pop-up menu, shown at a point of the screen (a right click on a board).
     void mostrarContext1(const QPoint& global);
 
+    // Steps put off until the window has been painted for the first time.
+    TrasPintar& trasPintar() { return *trasPintar_; }
+
     // The unload (runs once): `alDescargar` is what the program does when the main window
     // closes, after every board has agreed.
     void ponerAlDescargar(std::function<void()> alDescargar) { alDescargar_ = std::move(alDescargar); }
@@ -123,7 +128,8 @@ public:
     QStringList nombresAcciones() const;
     QAction* botonToolbar(int boton) const;   // 1 to 19
     QToolBar* Toolbar1() const { return toolbar1_; }
-    QComboBox* lstComponentes() const { return lstComponentes_; }
+    // The component list, with the codes given to llenarComponentes in it.
+    QComboBox* lstComponentes() const;
     QComboBox* lstZoom() const { return lstZoom_; }
     QToolButton* btnCentrarBoton() const { return btnCentrar_; }
     QLabel* cMsg() const { return cMsg_; }
@@ -148,6 +154,8 @@ private:
     void crearPanelEstado();
     QAction* nuevaAccion(QMenu* menu, const QString& nombre, const QString& texto, std::function<void()> manejador);
     void rehacerListaVentanas();
+    // The codes given to llenarComponentes into the list, when they wait to go in.
+    void ponerComponentes() const;
     // Runs a handler from a Qt event: an unexpected failure ends the operation with its text.
     void protegido(const std::function<void()>& manejador);
     // A check-mark entry: turns the mark over, then shows or closes the window.
@@ -175,6 +183,12 @@ private:
     QHash<QString, QAction*> acciones_;
     QStringList ordenAcciones_;
     std::array<bool, 5> marcas_{};
+
+    // The list is seen only when it drops down and its codes are reached only through it:
+    // filled once the window has been painted, or at the first click, key or wheel turn on it
+    // before that, or when asked for.
+    mutable std::optional<QStringList> componentesPendientes_;
+    TrasPintar* trasPintar_ = nullptr;
 
     QHash<QMdiSubWindow*, board::VentanaPizarra*> pizarras_;
     LineaEstado linea_;

@@ -6,7 +6,7 @@
 
 namespace shell {
 
-TrasPintar::TrasPintar(QWidget& ventana) : ventana_(ventana) { ventana_.installEventFilter(this); }
+TrasPintar::TrasPintar(QWidget& ventana) : QObject(&ventana), ventana_(ventana) { ventana_.installEventFilter(this); }
 
 void TrasPintar::agregar(std::function<void()> paso) {
     pasos_.push_back(std::move(paso));

@@ -15,6 +15,7 @@ namespace shell {
 
 class TrasPintar : public QObject {
 public:
+    // Made as a child of `ventana`, it goes with it.
     explicit TrasPintar(QWidget& ventana);
 
     void agregar(std::function<void()> paso);
