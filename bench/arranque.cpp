@@ -57,9 +57,9 @@ class Programa : public bench::Muestra {
 public:
     Programa() {
         base().exec(QStringLiteral("UPDATE {usuario} SET {usuario:usuario} = ?"), {QStringLiteral("Banco")});
-        if (!QFile::copy(QStringLiteral(VORTELIN_PROGRAMA), programa())) throw std::runtime_error("no copy of the program");
+        if (!QFile::copy(QStringLiteral(VORTELIN_PROGRAMA), ejecutable())) throw std::runtime_error("no copy of the program");
     }
-    QString programa() const { return fichero(QStringLiteral("vortelin")); }
+    QString ejecutable() const { return fichero(QStringLiteral("vortelin")); }
 };
 
 // The same with a large database: the catalogue grown to 100 times the sample's components
@@ -186,15 +186,14 @@ QProcessEnvironment entornoDe(const QString& carpeta, const QString& display) {
     return e;
 }
 
+// The medians of a case and of its floor.
 struct Resultado {
-    QString escenario;
     double ms = 0, msSuelo = 0, mib = 0, mibSuelo = 0;
-    int rondas = 0;
 };
 
 // Rounds of the program and its floor in turns (the one that goes first alternates), after
 // one start of each that is not counted (it fills the system's caches).
-std::optional<Resultado> medir(const QString& escenario, const QString& programa, const QString& display, int rondas) {
+std::optional<Resultado> medir(const QString& programa, const QString& display, int rondas) {
     QTemporaryDir carpeta;
     QFile::setPermissions(carpeta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QProcessEnvironment entorno = entornoDe(carpeta.path(), display);
@@ -210,12 +209,19 @@ std::optional<Resultado> medir(const QString& escenario, const QString& programa
             (delSuelo ? mibSuelo : mib).push_back(m->mib);
         }
     }
-    return Resultado{escenario, mediana(ms), mediana(msSuelo), mediana(mib), mediana(mibSuelo), rondas};
+    return Resultado{mediana(ms), mediana(msSuelo), mediana(mib), mediana(mibSuelo)};
 }
 
-void linea(const char* que, const Resultado& r, double x, double suelo, const char* unidad, double meta) {
-    std::printf("  %-24s %-8s %8.1f %-3s %8.1f %-3s %6.2f %6.2f\n", qPrintable(r.escenario), que, x, unidad, suelo, unidad,
-                x / suelo, meta);
+// One figure of a case beside its floor's, their ratio and the goal for it.
+void linea(const QString& caso, const QString& que, double x, double suelo, const QString& unidad, double meta) {
+    const QString fila = QStringLiteral("  %1 %2 %3 %4 %5 %6 %7")
+                             .arg(caso.leftJustified(24), que.leftJustified(8))
+                             .arg(QStringLiteral("%1 %2").arg(x, 0, 'f', 1).arg(unidad), 12)
+                             .arg(QStringLiteral("%1 %2").arg(suelo, 0, 'f', 1).arg(unidad), 14)
+                             .arg(x / suelo, 6, 'f', 2)
+                             .arg(meta, 5, 'f', 2)
+                             .arg(x / suelo <= meta ? QStringLiteral("  cumple") : QStringLiteral("  no cumple"));
+    std::printf("%s\n", qPrintable(fila));
 }
 
 // The machine's load average over 1, 5 and 15 minutes.
@@ -289,23 +295,28 @@ int main(int argc, char** argv) {
     casos.push_back({QStringLiteral("offscreen, muestra"), &muestra, QString()});
     casos.push_back({QStringLiteral("offscreen, base grande"), &grande, QString()});
 
-    std::printf("\nArranque hasta la ventana principal en pantalla, frente a una ventana vacía de Qt\n"
-                "(mediana de %d rondas alternadas; la base grande: %d proyectos y el catálogo %d veces el "
-                "de muestra):\n",
+    std::printf("\nArranque hasta la ventana principal en pantalla y pintada, frente a una ventana vacía de Qt,\n"
+                "y memoria residente en ese momento (medianas de %d rondas alternadas; la base grande: %d\n"
+                "proyectos y el catálogo %d veces el de muestra):\n",
                 rondas, kProyectosBaseGrande, kVecesCatalogo);
     std::printf("(carga media de la máquina al empezar: %s)\n", qPrintable(cargaMedia()));
-    std::printf("  %-24s %-8s %12s %12s %6s %6s\n", "escenario", "", "programa", "vacía", "razón", "meta");
+    std::printf("%s\n", qPrintable(QStringLiteral("  %1 %2 %3 %4 %5 %6")
+                                      .arg(QStringLiteral("caso").leftJustified(24), QString().leftJustified(8))
+                                      .arg(QStringLiteral("programa"), 12)
+                                      .arg(QStringLiteral("ventana vacía"), 14)
+                                      .arg(QStringLiteral("razón"), 6)
+                                      .arg(QStringLiteral("meta"), 5)));
     int fallos = 0;
     for (const Caso& c : casos) {
         if (!c.nombre.contains(solo)) continue;
-        const std::optional<Resultado> r = medir(c.nombre, c.programa->programa(), c.display, rondas);
+        const std::optional<Resultado> r = medir(c.programa->ejecutable(), c.display, rondas);
         if (!r) {
             std::printf("  %-24s el programa no llegó a mostrar su ventana principal\n", qPrintable(c.nombre));
             ++fallos;
             continue;
         }
-        linea("tiempo", *r, r->ms, r->msSuelo, "ms", kMetaTiempo);
-        linea("memoria", *r, r->mib, r->mibSuelo, "MiB", kMetaMemoria);
+        linea(c.nombre, QStringLiteral("tiempo"), r->ms, r->msSuelo, QStringLiteral("ms"), kMetaTiempo);
+        linea(c.nombre, QStringLiteral("memoria"), r->mib, r->mibSuelo, QStringLiteral("MiB"), kMetaMemoria);
         std::fflush(stdout);
     }
     std::printf("(carga media de la máquina al acabar: %s)\n", qPrintable(cargaMedia()));
