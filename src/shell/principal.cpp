@@ -231,8 +231,7 @@ void Principal::crearToolbar() {
             // window's focus while no board is open, and an Enter landing there (the end of a
             // keystroke meant for a dialog or a menu) must not make a board with a box in it.
             lstComponentes_->lineEdit()->installEventFilter(new SinIntro(lstComponentes_));
-            for (QObject* o : {static_cast<QObject*>(lstComponentes_), static_cast<QObject*>(lstComponentes_->lineEdit())})
-                o->installEventFilter(new AntesDeUsar(lstComponentes_, [this] { ponerComponentes(); }));
+            antesDeUsar(lstComponentes_);
             toolbar1_->addWidget(lstComponentes_);
 
             btnCentrar_ = new QToolButton(toolbar1_);
@@ -257,6 +256,7 @@ void Principal::crearToolbar() {
             lstZoom_->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,3}")), lstZoom_));
             lstZoom_->setFixedWidth(sheet::aPixeles(795, this));
+            antesDeUsar(lstZoom_);
             connect(lstZoom_, &QComboBox::activated, this, [this] { protegido([this] { lstZoom_Click(); }); });
             toolbar1_->addWidget(lstZoom_);
             toolbar1_->addSeparator();
@@ -533,25 +533,48 @@ void Principal::ocultarImprimir() {
 
 void Principal::llenarComponentes(const QStringList& codigos) {
     componentesPendientes_ = codigos;
-    if (trasPintar_->pintada())
-        ponerComponentes();
-    else
-        trasPintar_->agregar([this] { ponerComponentes(); });
+    llenarListasAlVerlas();
 }
 
-void Principal::ponerComponentes() const {
-    if (!componentesPendientes_) return;
-    const QStringList codigos = ordenadas(*std::exchange(componentesPendientes_, std::nullopt));
-    // The list's box keeps its text: filled, the list shows none of its codes.
-    const QString texto = lstComponentes_->currentText();
-    lstComponentes_->addItems(codigos);
-    lstComponentes_->setCurrentIndex(-1);
-    lstComponentes_->setEditText(texto);
+void Principal::llenarZoom(const QStringList& elementos) {
+    zoomPendiente_ = elementos;
+    llenarListasAlVerlas();
+}
+
+void Principal::llenarListasAlVerlas() {
+    if (trasPintar_->pintada())
+        ponerListas();
+    else
+        trasPintar_->agregar([this] { ponerListas(); });
+}
+
+void Principal::antesDeUsar(QComboBox* lista) {
+    for (QObject* o : {static_cast<QObject*>(lista), static_cast<QObject*>(lista->lineEdit())})
+        o->installEventFilter(new AntesDeUsar(lista, [this] { ponerListas(); }));
+}
+
+void Principal::ponerListas() const {
+    // Each list's box keeps its text: filled, a list shows none of its items.
+    const auto poner = [](QComboBox* lista, std::optional<QStringList>& pendientes, bool ordenar) {
+        if (!pendientes) return;
+        const QStringList elementos = std::exchange(pendientes, std::nullopt).value();
+        const QString texto = lista->currentText();
+        lista->addItems(ordenar ? ordenadas(elementos) : elementos);
+        lista->setCurrentIndex(-1);
+        lista->setEditText(texto);
+    };
+    poner(lstComponentes_, componentesPendientes_, true);
+    poner(lstZoom_, zoomPendiente_, false);
 }
 
 QComboBox* Principal::lstComponentes() const {
-    ponerComponentes();
+    ponerListas();
     return lstComponentes_;
+}
+
+QComboBox* Principal::lstZoom() const {
+    ponerListas();
+    return lstZoom_;
 }
 
 void Principal::llenarCompanyias(const QStringList& titulos) {
@@ -568,6 +591,7 @@ void Principal::llenarCompanyias(const QStringList& titulos) {
 
 void Principal::vaciarListas() {
     componentesPendientes_.reset();
+    zoomPendiente_.reset();
     lstComponentes_->clear();
     lstZoom_->clear();
     // The company submenu keeps only its design item.
@@ -580,11 +604,7 @@ void Principal::vaciarListas() {
     if (!mnListCia_.isEmpty()) mnListCia_.first()->setText(QStringLiteral("cia"));
 }
 
-void Principal::llenarZoom(const QStringList& elementos) {
-    lstZoom_->addItems(elementos);
-    lstZoom_->setCurrentIndex(-1);
-    lstZoom_->setEditText(QString());
-}
+
 
 // ---------------------------------------------------------------------------------------
 // Handlers

@@ -128,9 +128,10 @@ public:
     QStringList nombresAcciones() const;
     QAction* botonToolbar(int boton) const;   // 1 to 19
     QToolBar* Toolbar1() const { return toolbar1_; }
-    // The component list, with the codes given to llenarComponentes in it.
+    // The component list and the zoom list, with the items given to llenarComponentes and
+    // llenarZoom in them.
     QComboBox* lstComponentes() const;
-    QComboBox* lstZoom() const { return lstZoom_; }
+    QComboBox* lstZoom() const;
     QToolButton* btnCentrarBoton() const { return btnCentrar_; }
     QLabel* cMsg() const { return cMsg_; }
     QProgressBar* ProgressBar1() const { return progressBar1_; }
@@ -154,8 +155,13 @@ private:
     void crearPanelEstado();
     QAction* nuevaAccion(QMenu* menu, const QString& nombre, const QString& texto, std::function<void()> manejador);
     void rehacerListaVentanas();
-    // The codes given to llenarComponentes into the list, when they wait to go in.
-    void ponerComponentes() const;
+    // The lists are seen only when they drop down and their items are reached only through
+    // them: the items given to them go in once the window has been painted, or at the first
+    // click, key or wheel turn on a list before that, or when a list is asked for.
+    void llenarListasAlVerlas();
+    void antesDeUsar(QComboBox* lista);
+    // The items that wait, into their lists.
+    void ponerListas() const;
     // Runs a handler from a Qt event: an unexpected failure ends the operation with its text.
     void protegido(const std::function<void()>& manejador);
     // A check-mark entry: turns the mark over, then shows or closes the window.
@@ -184,10 +190,8 @@ private:
     QStringList ordenAcciones_;
     std::array<bool, 5> marcas_{};
 
-    // The list is seen only when it drops down and its codes are reached only through it:
-    // filled once the window has been painted, or at the first click, key or wheel turn on it
-    // before that, or when asked for.
     mutable std::optional<QStringList> componentesPendientes_;
+    mutable std::optional<QStringList> zoomPendiente_;
     TrasPintar* trasPintar_ = nullptr;
 
     QHash<QMdiSubWindow*, board::VentanaPizarra*> pizarras_;

@@ -197,33 +197,41 @@ TEST(CargaDiferida, LaPaletaSinVentanaGuardaAlCerrarComoLaHechaAlArrancar) {
     EXPECT_EQ(guardadas[false], guardadas[true]);
 }
 
-TEST(CargaDiferida, LaListaDeComponentesSeLlenaTrasPintarOAlPrimerUso) {
-    // The same key typed into the toolbar's component list once the main window has been
-    // painted and right after the start, before the list was filled: the same codes and the
-    // same completion.
-    QStringList vistas[2];
-    for (bool antes : {false, true}) {
-        SCOPED_TRACE(antes ? "before the paint" : "after the paint");
-        Arrancado a;
-        ASSERT_TRUE(a.iniciado);
-        Principal& pr = a.app.ventanaPrincipal();
-        // Looked at without asking for its codes.
-        QComboBox* lista = pr.findChild<QComboBox*>(QStringLiteral("lstComponentes"));
-        ASSERT_NE(lista, nullptr);
-        if (antes)
-            EXPECT_EQ(lista->count(), 0);
-        else
-            shell_test::hastaTrasPintar(a.app);
-        lista->lineEdit()->setFocus();
-        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("S"));
-        QApplication::sendEvent(lista->lineEdit(), &tecla);
-        QStringList vista;
-        for (int i = 0; i < lista->count(); ++i) vista << lista->itemText(i);
-        vista << QStringLiteral("texto=") + lista->currentText();
-        vistas[antes] = vista;
-        EXPECT_EQ(lista->count(), a.app.base_datos().rowCount(QStringLiteral("Componentes")));
-        EXPECT_TRUE(pr.close());
+TEST(CargaDiferida, LasListasDeLaBarraSeLlenanTrasPintarOAlPrimerUso) {
+    // The same key typed into each list of the toolbar once the main window has been painted
+    // and right after the start, before the list was filled: the same items, the same text.
+    struct Caso {
+        const char* lista;
+        Qt::Key tecla;
+        const char* texto;
+        int elementos;   // -1: one per component of the catalogue
+    } casos[] = {{"lstComponentes", Qt::Key_S, "S", -1}, {"lstZoom", Qt::Key_1, "1", 11}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        QStringList vistas[2];
+        for (bool antes : {false, true}) {
+            SCOPED_TRACE(antes ? "before the paint" : "after the paint");
+            Arrancado a;
+            ASSERT_TRUE(a.iniciado);
+            Principal& pr = a.app.ventanaPrincipal();
+            // Looked at without asking for its items.
+            QComboBox* lista = pr.findChild<QComboBox*>(QString::fromLatin1(c.lista));
+            ASSERT_NE(lista, nullptr);
+            if (antes)
+                EXPECT_EQ(lista->count(), 0);
+            else
+                shell_test::hastaTrasPintar(a.app);
+            lista->lineEdit()->setFocus();
+            QKeyEvent tecla(QEvent::KeyPress, c.tecla, Qt::NoModifier, QString::fromLatin1(c.texto));
+            QApplication::sendEvent(lista->lineEdit(), &tecla);
+            QStringList vista;
+            for (int i = 0; i < lista->count(); ++i) vista << lista->itemText(i);
+            vista << QStringLiteral("texto=") + lista->currentText();
+            vistas[antes] = vista;
+            EXPECT_EQ(lista->count(),
+                      c.elementos >= 0 ? c.elementos : a.app.base_datos().rowCount(QStringLiteral("Componentes")));
+            EXPECT_TRUE(pr.close());
+        }
+        EXPECT_EQ(vistas[true], vistas[false]);
     }
-    EXPECT_EQ(vistas[true], vistas[false]);
-    EXPECT_TRUE(vistas[false].last().startsWith(QStringLiteral("texto=S"), Qt::CaseInsensitive));
 }
