@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace shell {
 
@@ -14,10 +15,16 @@ void TrasPintar::agregar(std::function<void()> paso) {
 }
 
 bool TrasPintar::eventFilter(QObject* objeto, QEvent* evento) {
-    // The window's own paint event comes while Qt paints it: the steps go after the paint.
-    if (objeto == &ventana_ && evento->type() == QEvent::Paint && !pintada_) {
+    if (pintada_) return false;
+    // The window system's window exists once the widget shows; its first exposure is handled
+    // by painting the widget at once, so steps queued then run after that paint.
+    if (objeto == &ventana_ && evento->type() == QEvent::Show) {
+        if (QWindow* w = ventana_.windowHandle()) w->installEventFilter(this);
+    } else if (evento->type() == QEvent::Expose && objeto == ventana_.windowHandle() &&
+               ventana_.windowHandle()->isExposed()) {
         pintada_ = true;
         ventana_.removeEventFilter(this);
+        objeto->removeEventFilter(this);
         if (!pasos_.empty()) lanzar();
     }
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Steps of the start-up put off until the main window has been painted for the first time, so
-// that what the user first sees waits for none of them. They run in the order they were added,
-// in one queued call once that first paint is done; a step added after it is queued at once.
+// that what the user first sees waits for none of them: the window system shows the window
+// (exposes it) and Qt paints it. They run in the order they were added, in one queued call once
+// that first paint is done; a step added after it is queued at once.
 // A window that is never painted runs none of them: a step that must happen all the same is
 // also run by whatever needs its work first.
 
