@@ -1,5 +1,5 @@
 // The program's user actions timed on the model and the database, without windows, on the
-// sample catalogue and on generated worst cases; and the start-up of the whole program. Each
+// sample catalogue and on generated worst cases (the start-up is timed by arranque.cpp). Each
 // action that has a floor (what SQLite, or Qt, needs at least for the same work) is timed
 // beside it, and the ratios to the floors and to the goals are printed at the end, from this
 // one run: the machine is shared, so only figures of one run are compared.
@@ -8,10 +8,8 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
@@ -183,54 +181,6 @@ void PizarraPdf(benchmark::State& s) {
 }
 BENCHMARK(PizarraPdf)->Unit(benchmark::kMillisecond);
 
-// ---- start-up, as a whole process, and its floor ----
-
-// Runs a program under the offscreen platform until its main window has been shown (the
-// preloaded module ends it there); answers the seconds it took.
-double arrancar(const QString& programa, const QString& carpeta_config) {
-    // A runtime folder of its own: the program's single-instance lock lies there, and another
-    // copy running on the machine must not count.
-    QProcess proceso;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    entorno.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VORTELIN_SALIR_AL_MOSTRAR));
-    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta_config);
-    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), carpeta_config);
-    proceso.setProcessEnvironment(entorno);
-    proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer reloj;
-    reloj.start();
-    proceso.start(programa, {});
-    if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0) return -1;
-    return reloj.nsecsElapsed() / 1e9;
-}
-
-void tiempo_de_arranque(benchmark::State& s, const QString& programa) {
-    QTemporaryDir config;
-    QFile::setPermissions(config.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (auto _ : s) {
-        const double t = arrancar(programa, config.path());
-        if (t < 0) {
-            s.SkipWithError("the program did not show its main window");
-            break;
-        }
-        s.SetIterationTime(t);
-    }
-}
-
-void Arranque(benchmark::State& s) {
-    // The program in a folder of its own, with the sample database whose user is known (the
-    // first start would ask for a name).
-    Muestra m;
-    m.base().exec(QStringLiteral("UPDATE {usuario} SET {usuario:usuario} = ?"), {QStringLiteral("Banco")});
-    const QString programa = m.fichero(QStringLiteral("vortelin"));
-    QFile::copy(QStringLiteral(VORTELIN_PROGRAMA), programa);
-    tiempo_de_arranque(s, programa);
-}
-BENCHMARK(Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void SueloArranque(benchmark::State& s) { tiempo_de_arranque(s, QStringLiteral(VORTELIN_VENTANA_VACIA)); }
-BENCHMARK(SueloArranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // ---- the figures and their ratios ----
 
@@ -276,8 +226,6 @@ int main(int argc, char** argv) {
     std::printf("\nRazones (entre dos figuras: de turnos intercalados en este proceso, la mediana ronda a ronda):\n");
     meta(registro, "diseño mayor / meta 2 ms", "DisenyoMayor", 2.0);
     bench::razones_de_turnos();
-    razon(registro, "arranque / ventana vacía (meta 1,5)", "Arranque/iterations:20/manual_time",
-          "SueloArranque/iterations:20/manual_time");
     meta(registro, "pizarra a PDF / meta 100 ms", "PizarraPdf", 100.0);
     meta(registro, "reparar base de 8,5 MB / meta 5 s", "RepararBase", 5000.0);
     benchmark::Shutdown();

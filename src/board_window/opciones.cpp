@@ -327,6 +327,11 @@ void Opciones::Form_Load() {
     refrescarControles();
 }
 
+void Opciones::cargarComoAntes(bool ignorarClics) {
+    ignorar_clics_ = ignorarClics;
+    refrescarControles();
+}
+
 void Opciones::Form_Unload() {
     db::Recordset* rs = estado().rs_configuracion;
     if (rs) {

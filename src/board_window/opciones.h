@@ -74,6 +74,10 @@ public:
     // Centrar; the settings row "Opciones Pizarra" is restored, or added, when the window
     // placement table is open (at start-up it is not, and nothing is read or added).
     void Form_Load();
+    // The load as it ran earlier, when the palette was first used before the placement table
+    // was open (nothing was read or added), with the switches' clicks ignored still or not as
+    // they were left since: for a palette whose window is made after its load.
+    void cargarComoAntes(bool ignorarClics);
     // At shut-down: the settings row is written when it exists, then the palette goes. The
     // palette's place is stored only when it was shown in the run: one never shown stands
     // nowhere, and leaves the place stored as it was.

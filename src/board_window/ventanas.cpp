@@ -16,8 +16,65 @@
 
 namespace board_window {
 
+// Stands for the palette from its load until its window is needed (see Ventanas::paleta).
+class Ventanas::PaletaDiferida : public board::Paleta {
+public:
+    explicit PaletaDiferida(Ventanas& v) : v_(v) {}
+
+    // The load at the first use: before the placement table is open it only starts ignoring
+    // the switches' clicks; after, the palette is made and loaded at once.
+    void cargar() {
+        if (cargada_) return;
+        cargada_ = true;
+        sinVentana_ = v_.app_.estado().rs_configuracion == nullptr;
+        if (!sinVentana_) v_.opciones();
+    }
+    // Loaded without its window so far.
+    bool sinVentana() const { return sinVentana_ && !v_.opciones_; }
+    bool ignorarClics() const { return ignorarClics_; }
+
+    void ponerAutomatico(int i, bool encendido) override {
+        cargar();
+        if (sinVentana()) {
+            if (i != 0 && i != 1) return;
+            auto& e = v_.app_.estado();
+            if (e.automatico[i] == encendido) return;
+            // While clicks are ignored a switch only changes its value; Centrar's click ends
+            // the ignoring. A click that acts needs the window.
+            if (ignorarClics_) {
+                e.automatico[i] = encendido;
+                if (i == 1) ignorarClics_ = false;
+                return;
+            }
+        }
+        v_.opciones().ponerAutomatico(i, encendido);
+    }
+    void ponerCia(const QString& codigo) override { v_.opciones().ponerCia(codigo); }
+    void ponerNomArchivo(const QString& nombre) override {
+        cargar();
+        if (sinVentana())
+            v_.app_.estado().poner_nom_archivo(nombre);
+        else
+            v_.opciones().ponerNomArchivo(nombre);
+    }
+    void ponerMosOcu(bool encendido) override { v_.opciones().ponerMosOcu(encendido); }
+    void mostrar() override { v_.opciones().mostrar(); }
+    void ocultar() override {
+        cargar();
+        if (!sinVentana()) v_.opciones().ocultar();
+    }
+
+private:
+    Ventanas& v_;
+    bool cargada_ = false;
+    bool sinVentana_ = false;
+    bool ignorarClics_ = true;
+};
+
 Ventanas::Ventanas(board::Aplicacion& app, std::unique_ptr<Herramientas> herramientas)
-    : app_(app), herramientas_(herramientas ? std::move(herramientas) : std::make_unique<Herramientas>()) {}
+    : app_(app),
+      herramientas_(herramientas ? std::move(herramientas) : std::make_unique<Herramientas>()),
+      paleta_(std::make_unique<PaletaDiferida>(*this)) {}
 
 Ventanas::~Ventanas() {
     // The windows made here without a parent go with it; those of the main window go with
@@ -28,11 +85,19 @@ Ventanas::~Ventanas() {
 
 Opciones& Ventanas::opciones() {
     if (!opciones_) {
+        const bool sinVentana = paleta_->sinVentana();
         opciones_ = new Opciones(app_, servicios_, app_.principal().ventana());
-        opciones_->Form_Load();
+        if (sinVentana)
+            opciones_->cargarComoAntes(paleta_->ignorarClics());
+        else
+            opciones_->Form_Load();
     }
     return *opciones_;
 }
+
+board::Paleta& Ventanas::paleta() { return *paleta_; }
+
+void Ventanas::descargarPaleta() { opciones().Form_Unload(); }
 
 Pizarra* Ventanas::nuevaPizarra() {
     auto& pr = app_.principal();

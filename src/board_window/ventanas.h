@@ -47,6 +47,14 @@ public:
 
     // The palette, made and loaded at its first use (hidden).
     Opciones& opciones();
+    // The palette as the program reaches it. Its load runs at the first use, as the palette's
+    // own does; a palette first used before the placement table is open reads nothing then,
+    // and its window is made only when something needs it: shown, given a company, or a
+    // click of a switch that acts (the start-up's clicks are ignored). Until then it keeps
+    // its values in the program's state, as the window does.
+    board::Paleta& paleta();
+    // The palette's unload at shut-down; its window is made first when it was not.
+    void descargarPaleta();
 
     // A new board: made, opened, given to the main window and made the active child window.
     // Only the design dialog makes boards.
@@ -65,9 +73,12 @@ public:
     board::VentanaPizarra* entrada_Aceptar_Click();
 
 private:
+    class PaletaDiferida;
+
     board::Aplicacion& app_;
     ServiciosPizarra servicios_;
     std::unique_ptr<Herramientas> herramientas_;
+    std::unique_ptr<PaletaDiferida> paleta_;
     QPointer<Opciones> opciones_;
     QPointer<Entrada> entrada_;
 };

@@ -13,13 +13,14 @@ namespace database {
 namespace {
 
 const char* const kVistaNormal = "vistaNormal";
+const char* const kSeguidor = "seguidorNormal";
 
 bool esNormal(const QWidget& w) { return !w.isMaximized() && !w.isMinimized() && !w.isFullScreen(); }
 
 // Notes in the window's property kVistaNormal that it has stood shown and normal.
 class SeguidorNormal : public QObject {
 public:
-    explicit SeguidorNormal(QWidget& ventana) : QObject(&ventana), ventana_(ventana) {}
+    explicit SeguidorNormal(QWidget& ventana) : QObject(&ventana), ventana_(ventana) { setObjectName(kSeguidor); }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == &ventana_ && (e->type() == QEvent::Show || e->type() == QEvent::WindowStateChange) &&
             ventana_.isVisible() && esNormal(ventana_))
@@ -31,8 +32,13 @@ private:
     QWidget& ventana_;
 };
 
+// The follower is found by its name: the class has no meta-object of its own, so a search by
+// type would take any child object of the window for it.
 SeguidorNormal* seguidorDe(const QWidget& w) {
-    return w.findChild<SeguidorNormal*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* hijo : w.children())
+        if (hijo->objectName() == QLatin1String(kSeguidor))
+            if (auto* s = dynamic_cast<SeguidorNormal*>(hijo)) return s;
+    return nullptr;
 }
 
 // The window's place as the frame's place on the screen: its outer corner, its inside size

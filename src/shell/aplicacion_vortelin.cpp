@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include "database/colocacion_qt.h"
 #include "platform/sheet/printers.h"
@@ -40,8 +41,7 @@ public:
 AplicacionVortelin::AplicacionVortelin()
     : paletaSuplente_(std::make_unique<PaletaSuplente>(estado_)),
       listadosSuplente_(std::make_unique<ListadosSuplente>()),
-      principal_(std::make_unique<Principal>(*this, ventanas_)),
-      intro_(std::make_unique<Intro>()) {
+      principal_(std::make_unique<Principal>(*this, ventanas_)) {
     // Every window of the program shows its icon, those made without an owner included (a
     // message shown while no window of the program is active, the user-name box, a preview).
     QApplication::setWindowIcon(iconoPrograma());
@@ -52,6 +52,13 @@ AplicacionVortelin::AplicacionVortelin()
 AplicacionVortelin::~AplicacionVortelin() {
     intro_.reset();
     principal_.reset();
+}
+
+TrasPintar& AplicacionVortelin::trasPintar() { return principal_->trasPintar(); }
+
+Intro& AplicacionVortelin::intro() {
+    if (!intro_) intro_ = std::make_unique<Intro>();
+    return *intro_;
 }
 
 db::Database& AplicacionVortelin::base_datos() {
@@ -90,6 +97,10 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
     opciones().ponerAutomatico(1, true);
     Arranque::leerContador(estado_, ini);
 
+    // The check of the whole file goes first: a repair it makes comes before any other
+    // window reads the database.
+    trasPintar().agregar([this] { comprobarBase(); });
+    trasPintar().agregar([this] { mostrarIntro(); });
     Arranque arranque(estado_, sesion_, *principal_);
     fin_ = arranque.cargar(carpeta, bloqueo);
     switch (fin_) {
@@ -100,16 +111,45 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
         principal_->MDIForm_Unload();
         return false;
     }
-    principal_->showMaximized();
-
-    intro_->centrar();
-    intro_->cargarLogo(estado_.ruta_app);
     sheet::ponerOrientacion(1);
     estado_.orientacion_vertical = 1;
-    intro_->show();
-    intro_->raise();
-    intro_->activateWindow();
+    unHiloAlPintarPrimero();
+    principal_->showMaximized();
     return true;
+}
+
+// Qt spreads the painting of long runs of pixels (a line across the window is one) over its
+// thread pool, and makes the pool's threads at the first paint: at start-up that costs more
+// than it spares. The first paint has one thread; the pool gets its size back once the main
+// window has been painted, after the other put-off steps.
+void AplicacionVortelin::unHiloAlPintarPrimero() {
+    QThreadPool* hilos = QThreadPool::globalInstance();
+    const int tamanyo = hilos->maxThreadCount();
+    hilos->setMaxThreadCount(1);
+    trasPintar().agregar([hilos, tamanyo] { hilos->setMaxThreadCount(tamanyo); });
+}
+
+void AplicacionVortelin::comprobarBase() {
+    if (principal_->descargado()) return;
+    Arranque arranque(estado_, sesion_, *principal_);
+    fin_ = arranque.comprobar();
+    switch (fin_) {
+    case FinCarga::Seguir: return;
+    case FinCarga::SinUsuario: break;   // ends at once: no window's unload runs
+    case FinCarga::OtraInstancia:
+    case FinCarga::Error: principal_->MDIForm_Unload(); break;
+    }
+    QCoreApplication::exit(codigoSalida());
+}
+
+void AplicacionVortelin::mostrarIntro() {
+    if (fin_ != FinCarga::Seguir) return;
+    Intro& i = intro();
+    i.centrar();
+    i.cargarLogo(estado_.ruta_app);
+    i.show();
+    i.raise();
+    i.activateWindow();
 }
 
 int AplicacionVortelin::codigoSalida() const {

@@ -2,6 +2,8 @@
 // The running program: the one board::Aplicacion. It holds the program-wide state, the open
 // database and the placement table (Sesion), the main window and the splash, and the windows
 // that later work plugs in (Ventanas). `iniciar` is the splash's load: it starts everything.
+// What the user does not need to see the main window waits until it has been painted
+// (trasPintar): the check of the whole database file, then the splash.
 
 #include <QString>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "board/aplicacion.h"
 #include "board/program_state.h"
 #include "shell/arranque.h"
+#include "shell/tras_pintar.h"
 #include "shell/ventanas.h"
 
 namespace shell {
@@ -45,8 +48,10 @@ public:
     Ventanas& ventanas() { return ventanas_; }
 
     // The splash's load: the palette's switches on, the export counter read and written back,
-    // the main window's load, then the main window shown maximised, the splash centred with
-    // its logo, the printer set to portrait and the splash shown. False when the start-up
+    // the main window's load, the printer set to portrait, then the main window shown
+    // maximised. Once it has been painted: the check of the whole database file (a damaged
+    // file is repaired and the load runs again; a failure then ends the program as a failed
+    // load does), then the splash centred with its logo and shown. False when the start-up
     // ends the program (fin() says why); the main window then does not show.
     bool iniciar(const Opciones& opciones = {});
     FinCarga fin() const { return fin_; }
@@ -54,14 +59,20 @@ public:
     int codigoSalida() const;
 
     Principal& ventanaPrincipal() { return *principal_; }
-    Intro& intro() { return *intro_; }
+    // The splash, made at its first use.
+    Intro& intro();
     Sesion& sesion() { return sesion_; }
+    // The steps put off until the main window's first paint.
+    TrasPintar& trasPintar();
 
 private:
     class PaletaSuplente;
     class ListadosSuplente;
 
     void descargar();
+    void comprobarBase();
+    void mostrarIntro();
+    void unHiloAlPintarPrimero();
 
     board::EstadoPrograma estado_;
     Ventanas ventanas_;

@@ -38,15 +38,17 @@ QStringList titulosCompanyias(const db::Database& base) {
 }
 
 QStringList codigosComponentes(const db::Database& base) {
+    // The codes alone, row by row: the catalogue may hold thousands of components.
     QStringList out;
-    for (const db::Record& fila : base.rows(tablas::Componentes)) out << fila.text(QStringLiteral("Codigo"));
+    db::Consulta codigos(base, QStringLiteral("SELECT {Componentes.Codigo} FROM {Componentes} ORDER BY rowid"));
+    while (codigos.next()) out << codigos.value(0).toString();
     return out;
 }
 
 Arranque::Arranque(board::EstadoPrograma& estado, Sesion& sesion, CargaPrincipal& ventana)
     : estado_(estado), sesion_(sesion), ventana_(ventana) {
     abridor_ = [](const QString& ruta, db::Database::Mode modo) {
-        return db::Database::open(ruta, database::layout(), modo);
+        return db::Database::open(ruta, database::layout(), modo, db::Database::Check::Later);
     };
     reparador_ = [](const QString& carpeta, AvanceReparacion* avance) { return reparar_base(carpeta, avance); };
 }
@@ -84,8 +86,18 @@ QString Arranque::rutaBase() const {
     return encontrado.isEmpty() ? QDir(carpeta).absoluteFilePath(kNombreBase) : QFileInfo(encontrado).absoluteFilePath();
 }
 
+void Arranque::cerrarBase() {
+    estado_.rs_configuracion = nullptr;
+    sesion_.rs_configuracion.reset();
+    estado_.base_datos = nullptr;
+    sesion_.base.reset();
+}
+
+// The repair of "Vane.mdb", once: the file is closed first, as the repair replaces it.
 void Arranque::reparar() {
-    // The window first: the repair may take a while, and the main window is not shown yet.
+    reparacionIntentada_ = true;
+    cerrarBase();
+    // The window first: the repair may take a while, and the main window may not be shown yet.
     std::unique_ptr<AvanceReparacion> ventana = ventana_.mostrarReparacion();
     prompts::current().beep();
     prompts::mensaje_estado(kEstadoReparacion, -1);
@@ -99,12 +111,11 @@ void Arranque::reparar() {
 }
 
 // Opens "Vane.mdb" with the retry rules: a missing file is looked for in the current folder
-// (three attempts in all), a damaged one is repaired and opened again, a lock that cannot be
-// had shared is tried once for exclusive use. Each retry happens once at most; whatever
-// fails after that goes to the general failure path. Before the first attempt in a folder, a
-// repair interrupted there is undone or finished.
+// (three attempts in all), a lock that cannot be had shared is tried once for exclusive use.
+// Each retry happens once at most; whatever fails after that goes to the general failure
+// path. A damaged file goes to the load, which repairs it. Before the first attempt in a
+// folder, a repair interrupted there is undone or finished.
 void Arranque::abrirBase() {
-    bool reparacionIntentada = false;
     QStringList recuperadas;
     for (;;) {
         // A repair stopped before "Vane.mdb" was in place again is undone or finished first.
@@ -127,11 +138,6 @@ void Arranque::abrirBase() {
                 ++intentos_;
                 if (intentos_ < 3) continue;
                 throw;
-            case db::ErrorCode::Damaged:
-                if (reparacionIntentada) throw;
-                reparacionIntentada = true;
-                reparar();
-                continue;
             case db::ErrorCode::Locked:
                 if (exclusivo_) throw;
                 exclusivo_ = true;
@@ -178,49 +184,79 @@ FinCarga Arranque::cargar(const QString& carpetaAplicacion, const QString& rutaB
     intentos_ = 0;
     exclusivo_ = false;
     reparada_ = false;
+    reparacionIntentada_ = false;
 
     if (!sesion_.instancia.adquirir(rutaBloqueo)) {
         prompts::aviso(kMensajeOtraInstancia);
         return FinCarga::OtraInstancia;
     }
     estado_.ruta_app = carpetaAplicacion;
+    return cargarDesdeLaApertura(false);
+}
 
+FinCarga Arranque::comprobar() {
+    if (!sesion_.base) return FinCarga::Seguir;
     try {
-        abrirBase();
-        db::Database& base = *sesion_.base;
+        if (sesion_.base->intact()) return FinCarga::Seguir;
+    } catch (const db::Error&) {
+        return FinCarga::Seguir;
+    }
+    reparacionIntentada_ = false;
+    return cargarDesdeLaApertura(true);
+}
 
-        estado_.edicion_completa = 1;
-        if (!resolverUsuario()) {
-            // Nothing is stored and no window's unload runs: the database is closed at once.
-            estado_.base_datos = nullptr;
-            sesion_.base.reset();
-            return FinCarga::SinUsuario;
+// The load from the database open on, under the one failure handler. Damage that the open or
+// a read of the load meets is repaired once, and the load runs again from the open.
+FinCarga Arranque::cargarDesdeLaApertura(bool repararAntes) {
+    try {
+        for (bool reparando = repararAntes;; reparando = true) {
+            if (reparando) {
+                reparar();
+                ventana_.vaciarListas();
+            }
+            try {
+                return pasosConBase();
+            } catch (const db::Error& e) {
+                if (e.code() != db::ErrorCode::Damaged || reparacionIntentada_) throw;
+            }
         }
-        ventana_.mostrarMenuInstalar();
-        // An empty work table is left as it is: emptying it again would only cost a write to
-        // the file.
-        if (!base.readOnly() && base.rowCount(tablas::Imprimir_Empresas) > 0)
-            base.exec(QStringLiteral("DELETE FROM {Imprimir_Empresas}"));
-
-        sesion_.listacompoCargado = true;
-        ventana_.cargarListacompo();
-
-        sesion_.rs_configuracion = base.openTable(tablas::Configuracion_Forms, QStringLiteral("PrimaryKey"));
-        estado_.rs_configuracion = sesion_.rs_configuracion.get();
-
-        ventana_.ocultarOpciones();
-        sesion_.imprimirCargado = true;
-        ventana_.ocultarImprimir();
-
-        if (base.rowCount(tablas::Componentes) > 0) ventana_.llenarComponentes(codigosComponentes(base));
-        if (base.rowCount(tablas::Companyias_Electricas) > 0) ventana_.llenarCompanyias(titulosCompanyias(base));
-        ventana_.llenarZoom(elementosZoom());
-        ventana_.ponerBtnCentrar(estado_.automatico[1]);
-        prompts::mensaje_estado(kListo);
     } catch (const std::exception& e) {
         prompts::aviso(kPrefijoError + board::textoFallo(e));
         return FinCarga::Error;
     }
+}
+
+FinCarga Arranque::pasosConBase() {
+    abrirBase();
+    db::Database& base = *sesion_.base;
+
+    estado_.edicion_completa = 1;
+    if (!resolverUsuario()) {
+        // Nothing is stored and no window's unload runs: the database is closed at once.
+        cerrarBase();
+        return FinCarga::SinUsuario;
+    }
+    ventana_.mostrarMenuInstalar();
+    // An empty work table is left as it is: emptying it again would only cost a write to
+    // the file.
+    if (!base.readOnly() && base.rowCount(tablas::Imprimir_Empresas) > 0)
+        base.exec(QStringLiteral("DELETE FROM {Imprimir_Empresas}"));
+
+    sesion_.listacompoCargado = true;
+    ventana_.cargarListacompo();
+
+    sesion_.rs_configuracion = base.openTable(tablas::Configuracion_Forms, QStringLiteral("PrimaryKey"));
+    estado_.rs_configuracion = sesion_.rs_configuracion.get();
+
+    ventana_.ocultarOpciones();
+    sesion_.imprimirCargado = true;
+    ventana_.ocultarImprimir();
+
+    if (base.rowCount(tablas::Componentes) > 0) ventana_.llenarComponentes(codigosComponentes(base));
+    if (base.rowCount(tablas::Companyias_Electricas) > 0) ventana_.llenarCompanyias(titulosCompanyias(base));
+    ventana_.llenarZoom(elementosZoom());
+    ventana_.ponerBtnCentrar(estado_.automatico[1]);
+    prompts::mensaje_estado(kListo);
     return FinCarga::Seguir;
 }
 

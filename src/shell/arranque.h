@@ -65,6 +65,9 @@ public:
     // The window that shows a repair of the database going on, shown at once; none by
     // default. It goes when the answer is destroyed.
     virtual std::unique_ptr<AvanceReparacion> mostrarReparacion() { return nullptr; }
+    // The component list, the company submenu and the zoom list as the window was made,
+    // before a load runs again on a repaired file.
+    virtual void vaciarListas() = 0;
 };
 
 enum class FinCarga {
@@ -89,7 +92,8 @@ public:
 
     Arranque(board::EstadoPrograma& estado, Sesion& sesion, CargaPrincipal& ventana);
 
-    // The database open and the repair; by default db::Database::open on the layout and
+    // The database open and the repair; by default db::Database::open on the layout, without
+    // the check of the whole file (comprobar() runs it once the main window shows), and
     // reparar_base.
     void ponerAbridor(Abridor abridor) { abridor_ = std::move(abridor); }
     void ponerReparador(Reparador reparador) { reparador_ = std::move(reparador); }
@@ -99,8 +103,17 @@ public:
     static void leerContador(board::EstadoPrograma& estado, const QString& fichero = ini::kFicheroIni);
 
     // The main window's load. `carpetaAplicacion` becomes `ruta_app`; the lock at
-    // `rutaBloqueo` keeps a second copy out. Every message is shown through prompts.
+    // `rutaBloqueo` keeps a second copy out. Every message is shown through prompts. A file
+    // found damaged on the way, by the open or by a later read of the load, is repaired and
+    // the load runs again from the open, once.
     FinCarga cargar(const QString& carpetaAplicacion, const QString& rutaBloqueo = InstanciaUnica::rutaPorDefecto());
+
+    // Once the main window shows: SQLite's check of the whole file, which the load leaves out
+    // so that the start does not grow with the file. A damaged file is repaired as the load
+    // repairs it, and the load runs again from the open on the repaired file (its lists filled
+    // anew): the answer is then that load's. A check that cannot run now (the file busy with
+    // another user) is passed over.
+    FinCarga comprobar();
 
     // What the last load did: opening attempts in all, files not found, the exclusive
     // switch, a repair made.
@@ -110,7 +123,10 @@ public:
     bool reparada() const { return reparada_; }
 
 private:
+    FinCarga cargarDesdeLaApertura(bool repararAntes);
+    FinCarga pasosConBase();
     void abrirBase();
+    void cerrarBase();
     void reparar();
     bool resolverUsuario();
     QString rutaBase() const;
@@ -124,6 +140,7 @@ private:
     int intentos_ = 0;
     bool exclusivo_ = false;
     bool reparada_ = false;
+    bool reparacionIntentada_ = false;
 };
 
 }  // namespace shell

@@ -1,7 +1,5 @@
 #include "shell/conexiones.h"
 
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -31,38 +29,8 @@
 
 namespace shell {
 
-// Steps run in one queued call once the main window has shown, so that they cost the start
-// nothing; a step added after the show is queued at once.
-class Conexiones::TrasMostrar : public QObject {
-public:
-    void agregar(QWidget& ventana, std::function<void()> paso) {
-        pasos_.push_back(std::move(paso));
-        if (ventana.isVisible())
-            lanzar();
-        else
-            ventana.installEventFilter(this);
-    }
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Show) {
-            objeto->removeEventFilter(this);
-            lanzar();
-        }
-        return false;
-    }
-
-private:
-    void lanzar() {
-        QTimer::singleShot(0, this, [this] {
-            const std::vector<std::function<void()>> pasos = std::move(pasos_);
-            pasos_.clear();
-            for (const auto& paso : pasos) paso();
-        });
-    }
-    std::vector<std::function<void()>> pasos_;
-};
-
 Conexiones::Conexiones(AplicacionVortelin& app)
-    : app_(app), pizarras_(std::make_unique<board_window::Ventanas>(app)), diferidas_(std::make_unique<TrasMostrar>()) {
+    : app_(app), pizarras_(std::make_unique<board_window::Ventanas>(app)) {
     conectarPizarras();
     conectarVentanas();
 }
@@ -85,6 +53,12 @@ std::shared_ptr<printing::MarcosDatos> Conexiones::marcosDe(board_window::Pizarr
     auto& m = marcos_[static_cast<board::VentanaPizarra*>(&pizarra)];
     if (!m) m = std::make_shared<printing::MarcosDatos>();
     return m;
+}
+
+void Conexiones::trasPintar(std::function<void()> paso) {
+    app_.trasPintar().agregar([vida = std::weak_ptr<int>(vida_), paso = std::move(paso)] {
+        if (!vida.expired()) paso();
+    });
 }
 
 void Conexiones::cargarImprimir() {
@@ -128,21 +102,23 @@ void Conexiones::conectarPizarras() {
 void Conexiones::conectarVentanas() {
     Ventanas& v = app_.ventanas();
 
-    // The palette: made now, so that the splash's first use of its switches loads it.
-    board_window::Opciones& opciones = pizarras_->opciones();
-    v.paleta = &opciones;
-    v.opciones.ocultar = [&opciones] { opciones.ocultar(); };
-    v.opciones.mostrar = [&opciones] { opciones.mostrar(); };
-    v.opciones.descargar = [&opciones] { opciones.Form_Unload(); };
+    // The palette: the splash's first use of its switches loads it; its window is made when
+    // something needs it.
+    board::Paleta& paleta = pizarras_->paleta();
+    v.paleta = &paleta;
+    v.opciones.ocultar = [&paleta] { paleta.ocultar(); };
+    v.opciones.mostrar = [&paleta] { paleta.mostrar(); };
+    v.opciones.descargar = [this] { pizarras_->descargarPaleta(); };
 
     // The listings dialog: loaded at the main window's hiding of it, once the database is open.
-    // The load itself waits until the main window has shown, or until the dialog is first
-    // used before that; everything it shows and holds is made then, as it would be at once.
+    // The load itself waits until the main window has been painted, or until the dialog is
+    // first used before that; everything it shows and holds is made then, as it would be at
+    // once.
     v.imprimir.cargar = [this] {
         if (imprimir_ || imprimirPendiente_) return;
         imprimirPendiente_ = true;
         app_.ventanas().listadosAlUsar = [this] { cargarImprimir(); };
-        diferidas_->agregar(app_.ventanaPrincipal(), [this] { cargarImprimir(); });
+        trasPintar([this] { cargarImprimir(); });
     };
     v.imprimir.ocultar = [this] {
         if (imprimir_) imprimir_->hide();
@@ -189,11 +165,11 @@ void Conexiones::conectarVentanas() {
     v.compo.descargar = [] { catalogue::cerrar_compo(); };
     v.adicionales.mostrar = [this] { catalogue::mostrar_adicionales(app_); };
     v.adicionales.descargar = [] { catalogue::cerrar_adicionales(); };
-    // The picker is loaded hidden once the main window has shown; the window that shows it
-    // loads it first when it is asked for before that. Its load is passed over when the main
+    // The picker is loaded hidden once the main window has been painted; the window that shows
+    // it loads it first when it is asked for before that. Its load is passed over when the main
     // window has unloaded meanwhile.
     v.listacompo.cargar = [this] {
-        diferidas_->agregar(app_.ventanaPrincipal(), [this] {
+        trasPintar([this] {
             if (app_.sesion().listacompoCargado) catalogue::cargar_listacompo(app_);
         });
     };

@@ -6,6 +6,7 @@
 // import. Made once, beside the AplicacionVortelin, before the start-up runs.
 
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -48,9 +49,10 @@ private:
     // The listings dialog's load was asked for and waits for its first use or for the event
     // loop, whichever comes first.
     bool imprimirPendiente_ = false;
-    // The loads put off until the main window has shown: they go with this object.
-    class TrasMostrar;
-    std::unique_ptr<TrasMostrar> diferidas_;
+    // A step put off until the main window has been painted (AplicacionVortelin::trasPintar),
+    // passed over when this object has gone by then.
+    void trasPintar(std::function<void()> paso);
+    std::shared_ptr<int> vida_ = std::make_shared<int>(0);
     std::map<const void*, std::shared_ptr<printing::MarcosDatos>> marcos_;
 };
 

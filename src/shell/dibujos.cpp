@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <functional>
+#include <utility>
 
 namespace shell {
 
@@ -14,12 +15,11 @@ namespace {
 
 constexpr int kLado = 24;
 
-// An icon drawn the first time it is needed (its button shown, its picture asked for), not
-// when it is made: most of the toolbar's buttons are hidden at start-up, and one of them
-// draws a letter in a font of its own. Once drawn it is the plain icon of its picture.
-class IconoDibujado : public QIconEngine {
+// An icon made the first time its picture is needed (see iconoAlUsar). Once made it is that
+// icon.
+class IconoAlUsar : public QIconEngine {
 public:
-    explicit IconoDibujado(std::function<void(QPainter&)> dibujar) : dibujar_(std::move(dibujar)) {}
+    IconoAlUsar(std::function<QIcon()> hacer, std::optional<QSize> lado) : hacer_(std::move(hacer)), lado_(lado) {}
 
     void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
         hecho().paint(p, r, Qt::AlignCenter, modo, estado);
@@ -30,37 +30,49 @@ public:
     QPixmap scaledPixmap(const QSize& t, QIcon::Mode modo, QIcon::State estado, qreal escala) override {
         return hecho().pixmap(t, escala, modo, estado);
     }
-    // The size of the one picture, made smaller to fit as a picture's icon does; known
-    // without drawing it.
-    QSize actualSize(const QSize& t, QIcon::Mode, QIcon::State) override {
-        QSize lado(kLado, kLado);
+    // With its side known, the size of the one picture, made smaller to fit as a picture's
+    // icon does, without making it.
+    QSize actualSize(const QSize& t, QIcon::Mode modo, QIcon::State estado) override {
+        if (!lado_) return hecho().actualSize(t, modo, estado);
+        QSize lado = *lado_;
         if (lado.width() > t.width() || lado.height() > t.height()) lado.scale(t, Qt::KeepAspectRatio);
         return lado;
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(kLado, kLado)}; }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("IconoDibujado"); }
-    QIconEngine* clone() const override { return new IconoDibujado(*this); }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
+        if (lado_) return {*lado_};
+        return hecho().availableSizes(modo, estado);
+    }
+    bool isNull() override { return lado_ ? false : hecho().isNull(); }
+    QString key() const override { return QStringLiteral("IconoAlUsar"); }
+    QIconEngine* clone() const override { return new IconoAlUsar(*this); }
 
 private:
     const QIcon& hecho() {
-        if (icono_.isNull()) {
+        if (hacer_) icono_ = std::exchange(hacer_, nullptr)();
+        return icono_;
+    }
+
+    std::function<QIcon()> hacer_;
+    std::optional<QSize> lado_;
+    QIcon icono_;
+};
+
+// An icon drawn the first time it is needed (its button shown, its picture asked for), not
+// when it is made: most of the toolbar's buttons are hidden at start-up, and one of them
+// draws a letter in a font of its own.
+QIcon icono(std::function<void(QPainter&)> dibujar) {
+    return iconoAlUsar(
+        [dibujar = std::move(dibujar)] {
             QPixmap pm(kLado, kLado);
             pm.fill(Qt::transparent);
             QPainter p(&pm);
             p.setRenderHint(QPainter::Antialiasing);
-            dibujar_(p);
+            dibujar(p);
             p.end();
-            icono_ = QIcon(pm);
-        }
-        return icono_;
-    }
-
-    std::function<void(QPainter&)> dibujar_;
-    QIcon icono_;
-};
-
-QIcon icono(std::function<void(QPainter&)> dibujar) { return QIcon(new IconoDibujado(std::move(dibujar))); }
+            return QIcon(pm);
+        },
+        QSize(kLado, kLado));
+}
 
 // One meter box: a grey cabinet with `contadores` round meters.
 void caja(QPainter& p, const QRectF& r, int contadores, const QColor& color) {
@@ -112,6 +124,10 @@ void unir(QPainter& p, double angulo) {
 }
 
 }  // namespace
+
+QIcon iconoAlUsar(std::function<QIcon()> hacer, std::optional<QSize> lado) {
+    return QIcon(new IconoAlUsar(std::move(hacer), lado));
+}
 
 QPixmap imagenIncorporada(const QSize& tamanyo) {
     const QSize t = tamanyo.isEmpty() ? QSize(400, 200) : tamanyo;

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <functional>
+#include <optional>
 
 namespace shell {
 
@@ -15,5 +17,9 @@ QIcon iconoPrograma();
 QIcon iconoBoton(int boton);
 // The centre switch of the toolbar.
 QIcon iconoCentrar();
+
+// An icon that `hacer` makes the first time its picture is needed. With `lado`, the size of
+// its one picture is known without making it, so that laying out its button makes nothing.
+QIcon iconoAlUsar(std::function<QIcon()> hacer, std::optional<QSize> lado = std::nullopt);
 
 }  // namespace shell

@@ -32,6 +32,14 @@ void cargarLectoresImagen() {
     lector.canRead();
 }
 
+// A connection made and dropped at once loads the driver's library; the connection that
+// follows finds it loaded.
+void cargarControladorSqlite() {
+    const QString nombre = QStringLiteral("vortelin_precarga");
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    QSqlDatabase::removeDatabase(nombre);
+}
+
 }  // namespace
 
 Precarga::Precarga() : configuracion_(configuracionLista_.get_future()) {
@@ -41,6 +49,8 @@ Precarga::Precarga() : configuracion_(configuracionLista_.get_future()) {
         aplicacion.wait();
         if (!QGuiApplication::instance()) return;
         cargarFuentes();
+        cargarControladorSqlite();
+        cargarLectoresImagen();
         adelantarLogo(QCoreApplication::applicationDirPath());
     });
 }
@@ -49,10 +59,6 @@ Precarga::~Precarga() { esperar(); }
 
 void Precarga::conAplicacion() {
     if (avisada_) return;
-    // While the thread ends the font configuration, this thread loads what it will need
-    // first: the image readers (the toolbar's own picture) and the list of database drivers.
-    cargarLectoresImagen();
-    QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
     configuracion_.wait();
     avisada_ = true;
     aplicacion_.set_value();

@@ -4,9 +4,9 @@
 // - the system's font configuration (some tens of files and the font caches), read while the
 //   application object is being made;
 // - once that object exists, the font list and the fall-back fonts of the application's
-//   font, plain and bold, and the splash's logo of the program's folder.
-// While the main thread waits for the font configuration it loads, itself, the image readers
-// Qt loads at its first picture read by name and the list of database drivers.
+//   font, plain and bold; the SQLite driver, which the database open loads; the image readers,
+//   which Qt loads at its first picture read by name, and the splash's logo of the program's
+//   folder, which the splash shows once the main window has been painted.
 // Nothing changes but when the work is done: Qt finds it done and uses it as if it had done
 // it itself. Each of these is thread-safe in Qt and in the font library.
 
@@ -25,9 +25,8 @@ public:
     Precarga& operator=(const Precarga&) = delete;
 
     // To be called once the application object exists and before the first widget measures
-    // a text: loads the image readers and the driver list, waits for the font configuration
-    // (so that Qt does not read it a second time beside this one) and lets the thread go on
-    // with the rest.
+    // a text: waits for the font configuration (so that Qt does not read it a second time
+    // beside this one) and lets the thread go on with the rest.
     void conAplicacion();
 
     // Waits for all the work to end; to be called before the application object goes.

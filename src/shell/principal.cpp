@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "board/board_model.h"
 #include "board/numero_texto.h"
@@ -110,6 +111,27 @@ private:
     bool eleccion_ = false;
 };
 
+// Runs `antes` ahead of each click, key or wheel turn that reaches the widget it watches.
+class AntesDeUsar : public QObject {
+public:
+    AntesDeUsar(QObject* parent, std::function<void()> antes) : QObject(parent), antes_(std::move(antes)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: antes_(); break;
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> antes_;
+};
+
 struct Boton {
     int numero;
     const char* consejo;   // tool tip as the toolbar shows it
@@ -170,7 +192,7 @@ void Principal::LineaEstado::showStatus(const QString& texto) {
 }
 
 Principal::Principal(board::Aplicacion& app, Ventanas& ventanas, QWidget* parent)
-    : QMainWindow(parent), app_(app), ventanas_(ventanas) {
+    : QMainWindow(parent), app_(app), ventanas_(ventanas), trasPintar_(new TrasPintar(*this)) {
     setObjectName(QStringLiteral("Principal"));
     setWindowTitle(kTituloPrograma);
     setWindowIcon(iconoPrograma());
@@ -278,6 +300,8 @@ void Principal::crearToolbar() {
             auto* sinIntro = new SinIntro(lstComponentes_);
             lstComponentes_->installEventFilter(sinIntro);
             lstComponentes_->lineEdit()->installEventFilter(sinIntro);
+            // Filled once the main window has been painted, or at its first use before that.
+            antesDeUsar(lstComponentes_);
             toolbar1_->addWidget(lstComponentes_);
 
             btnCentrar_ = new QToolButton(toolbar1_);
@@ -311,6 +335,7 @@ void Principal::crearToolbar() {
             auto* intro = new SinIntro(lstZoom_, [this] { protegido([this] { board_window::lstZoom_Intro(app_); }); });
             lstZoom_->installEventFilter(intro);
             lstZoom_->lineEdit()->installEventFilter(intro);
+            antesDeUsar(lstZoom_);
             toolbar1_->addWidget(lstZoom_);
             toolbar1_->addSeparator();
         }
@@ -587,9 +612,49 @@ void Principal::ocultarImprimir() {
 }
 
 void Principal::llenarComponentes(const QStringList& codigos) {
-    lstComponentes_->addItems(ordenadas(codigos));
-    lstComponentes_->setCurrentIndex(-1);
-    lstComponentes_->setEditText(QString());
+    componentesPendientes_ = codigos;
+    llenarListasAlVerlas();
+}
+
+void Principal::llenarZoom(const QStringList& elementos) {
+    zoomPendiente_ = elementos;
+    llenarListasAlVerlas();
+}
+
+void Principal::llenarListasAlVerlas() {
+    if (trasPintar_->pintada())
+        ponerListas();
+    else
+        trasPintar_->agregar([this] { ponerListas(); });
+}
+
+void Principal::antesDeUsar(QComboBox* lista) {
+    for (QObject* o : {static_cast<QObject*>(lista), static_cast<QObject*>(lista->lineEdit())})
+        o->installEventFilter(new AntesDeUsar(lista, [this] { ponerListas(); }));
+}
+
+void Principal::ponerListas() const {
+    // Each list's box keeps its text: filled, a list shows none of its items.
+    const auto poner = [](QComboBox* lista, std::optional<QStringList>& pendientes, bool ordenar) {
+        if (!pendientes) return;
+        const QStringList elementos = std::exchange(pendientes, std::nullopt).value();
+        const QString texto = lista->currentText();
+        lista->addItems(ordenar ? ordenadas(elementos) : elementos);
+        lista->setCurrentIndex(-1);
+        lista->setEditText(texto);
+    };
+    poner(lstComponentes_, componentesPendientes_, true);
+    poner(lstZoom_, zoomPendiente_, false);
+}
+
+QComboBox* Principal::lstComponentes() const {
+    ponerListas();
+    return lstComponentes_;
+}
+
+QComboBox* Principal::lstZoom() const {
+    ponerListas();
+    return lstZoom_;
 }
 
 void Principal::llenarCompanyias(const QStringList& titulos) {
@@ -604,11 +669,22 @@ void Principal::llenarCompanyias(const QStringList& titulos) {
     }
 }
 
-void Principal::llenarZoom(const QStringList& elementos) {
-    lstZoom_->addItems(elementos);
-    lstZoom_->setCurrentIndex(-1);
-    lstZoom_->setEditText(QString());
+void Principal::vaciarListas() {
+    componentesPendientes_.reset();
+    zoomPendiente_.reset();
+    lstComponentes_->clear();
+    lstZoom_->clear();
+    // The company submenu keeps only its design item.
+    while (mnListCia_.size() > 1) {
+        QAction* a = mnListCia_.takeLast();
+        acciones_.remove(a->objectName());
+        ordenAcciones_.removeAll(a->objectName());
+        delete a;
+    }
+    if (!mnListCia_.isEmpty()) mnListCia_.first()->setText(QStringLiteral("cia"));
 }
+
+
 
 // ---------------------------------------------------------------------------------------
 // Handlers

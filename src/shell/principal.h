@@ -12,10 +12,12 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "board/aplicacion.h"
 #include "platform/prompts/status.h"
 #include "shell/arranque.h"
+#include "shell/tras_pintar.h"
 
 class QAction;
 class QComboBox;
@@ -79,6 +81,7 @@ public:
     void llenarCompanyias(const QStringList& titulos) override;
     void llenarZoom(const QStringList& elementos) override;
     std::unique_ptr<AvanceReparacion> mostrarReparacion() override;
+    void vaciarListas() override;
 
     // ---- handlers, one per menu entry, toolbar and list ----
     void Mn_Automatico_Click();
@@ -111,6 +114,9 @@ public:
     // The boards' pop-up menu, shown at a point of the screen (a right click on a board).
     void mostrarContext1(const QPoint& global);
 
+    // Steps put off until the window has been painted for the first time.
+    TrasPintar& trasPintar() { return *trasPintar_; }
+
     // The unload (runs once): `alDescargar` is what the program does when the main window
     // closes, after every board has agreed.
     void ponerAlDescargar(std::function<void()> alDescargar) { alDescargar_ = std::move(alDescargar); }
@@ -123,8 +129,10 @@ public:
     QStringList nombresAcciones() const;
     QAction* botonToolbar(int boton) const;   // 1 to 19
     QToolBar* Toolbar1() const { return toolbar1_; }
-    QComboBox* lstComponentes() const { return lstComponentes_; }
-    QComboBox* lstZoom() const { return lstZoom_; }
+    // The component list and the zoom list, with the items given to llenarComponentes and
+    // llenarZoom in them.
+    QComboBox* lstComponentes() const;
+    QComboBox* lstZoom() const;
     QToolButton* btnCentrarBoton() const { return btnCentrar_; }
     QLabel* cMsg() const { return cMsg_; }
     QProgressBar* ProgressBar1() const { return progressBar1_; }
@@ -148,6 +156,13 @@ private:
     void crearPanelEstado();
     QAction* nuevaAccion(QMenu* menu, const QString& nombre, const QString& texto, std::function<void()> manejador);
     void rehacerListaVentanas();
+    // The lists are seen only when they drop down and their items are reached only through
+    // them: the items given to them go in once the window has been painted, or at the first
+    // click, key or wheel turn on a list before that, or when a list is asked for.
+    void llenarListasAlVerlas();
+    void antesDeUsar(QComboBox* lista);
+    // The items that wait, into their lists.
+    void ponerListas() const;
     // Runs a handler from a Qt event: an unexpected failure ends the operation with its text.
     void protegido(const std::function<void()>& manejador);
     // A check-mark entry: turns the mark over, then shows or closes the window.
@@ -178,6 +193,10 @@ private:
     QHash<QString, QAction*> acciones_;
     QStringList ordenAcciones_;
     std::array<bool, 5> marcas_{};
+
+    mutable std::optional<QStringList> componentesPendientes_;
+    mutable std::optional<QStringList> zoomPendiente_;
+    TrasPintar* trasPintar_ = nullptr;
 
     QHash<QMdiSubWindow*, board::VentanaPizarra*> pizarras_;
     LineaEstado linea_;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -98,19 +100,19 @@ protected:
             }
         });
         mirar.start();
-        app.iniciar(opciones());
+        if (app.iniciar(opciones())) hastaTrasPintar(app);
         mirar.stop();
         return vistas;
     }
 
-    // The repair's window was shown from its start, alone, under its text, stayed there when
-    // asked to close, and is gone.
-    static void ventanaDeReparacionVista(const QList<Vista>& vistas) {
+    // The repair's window was shown from its start, under its text (alone when the repair comes
+    // before the main window shows), stayed there when asked to close, and is gone.
+    static void ventanaDeReparacionVista(const QList<Vista>& vistas, bool antesDeLaPrincipal) {
         ASSERT_FALSE(vistas.isEmpty());
         EXPECT_LE(vistas.first().valor, 0);
         for (const Vista& v : vistas) {
             EXPECT_TRUE(v.visible);
-            EXPECT_FALSE(v.principalVisible);
+            if (antesDeLaPrincipal) EXPECT_FALSE(v.principalVisible);
             EXPECT_EQ(v.titulo, QStringLiteral("VORTELIN"));
             EXPECT_EQ(v.texto, QStringLiteral("Reparando la base de datos ..."));
         }
@@ -131,6 +133,7 @@ protected:
 TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
     sample::drawBitmaps(carpeta.file("BMP"));
     sheet::ponerOrientacion(2);
+    const int hilos = QThreadPool::globalInstance()->maxThreadCount();
 
     ASSERT_TRUE(app.iniciar(opciones()));
 
@@ -140,7 +143,13 @@ TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
     EXPECT_EQ(registro, QStringList({"listacompo.cargar", "Imprimir.cargar"}));
     EXPECT_TRUE(principal().isVisible());
     EXPECT_TRUE(principal().isMaximized());
+    // The splash shows over the main window once that has been painted.
+    EXPECT_FALSE(app.trasPintar().pintada());
+    hastaTrasPintar(app);
     EXPECT_TRUE(app.intro().isVisible());
+    EXPECT_TRUE(principal().isVisible());
+    // Qt's painting threads, held to one for the first paint, are all there again.
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), hilos);
     EXPECT_FALSE(app.intro().Panel3D1()->encima().isNull());   // the logo file is there
     EXPECT_EQ(principal().cMsg()->text(), QStringLiteral("Listo"));
     EXPECT_TRUE(principal().btnCentrar());
@@ -158,13 +167,15 @@ TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
     EXPECT_EQ(&app.imprimir(), static_cast<board::Listados*>(&listados));
 }
 
-TEST_F(AplicacionTest, DamagedDatabaseIsRepairedUnderAProgressWindowBeforeTheMainWindowShows) {
+TEST_F(AplicacionTest, DamagedDatabaseIsRepairedUnderAProgressWindow) {
+    // Damage the load does not read: the check of the whole file finds it once the main window
+    // has been painted, and the repair shows its window over it.
     danyarPagina(carpeta.file("Vane.mdb"), QStringLiteral("Componentes_Lineas.Segundo"));
 
     const QList<Vista> vistas = iniciarMirandoLaReparacion();
 
     ASSERT_EQ(app.fin(), FinCarga::Seguir);
-    ASSERT_NO_FATAL_FAILURE(ventanaDeReparacionVista(vistas));
+    ASSERT_NO_FATAL_FAILURE(ventanaDeReparacionVista(vistas, false));
     // The bar moves forward only, and is full when the repair ends.
     for (int i = 1; i < vistas.size(); ++i)
         if (vistas[i - 1].maximo > 0) {
@@ -193,7 +204,7 @@ TEST_F(AplicacionTest, RepairThatCannotBeMadeTakesItsProgressWindowAwayBeforeThe
     const QList<Vista> vistas = iniciarMirandoLaReparacion();
 
     EXPECT_EQ(app.fin(), FinCarga::Error);
-    ASSERT_NO_FATAL_FAILURE(ventanaDeReparacionVista(vistas));
+    ASSERT_NO_FATAL_FAILURE(ventanaDeReparacionVista(vistas, true));
     ASSERT_EQ(avisos.messages().size(), 1);
     EXPECT_TRUE(avisos.messages()[0].contains(QStringLiteral("no es una base de datos")));
     EXPECT_EQ(ventanasAlAvisar, 0);
@@ -201,6 +212,7 @@ TEST_F(AplicacionTest, RepairThatCannotBeMadeTakesItsProgressWindowAwayBeforeThe
 
 TEST_F(AplicacionTest, SplashWithoutLogoShowsItsBuiltInPicture) {
     ASSERT_TRUE(app.iniciar(opciones()));
+    hastaTrasPintar(app);
     Intro& intro = app.intro();
     EXPECT_TRUE(intro.Panel3D1()->encima().isNull());
     EXPECT_TRUE(intro.Panel3D1()->fondoIncorporado());
@@ -214,6 +226,7 @@ TEST_F(AplicacionTest, SplashWithoutLogoShowsItsBuiltInPicture) {
 
 TEST_F(AplicacionTest, LeavingAskedAndAnsweredYesStoresThePlacementAndClosesTheOwnedWindows) {
     ASSERT_TRUE(app.iniciar(opciones()));
+    hastaTrasPintar(app);
     registro.clear();
 
     prompts_.answer(prompts::Button::No);
@@ -247,6 +260,7 @@ TEST_F(AplicacionTest, LeavingAskedAndAnsweredYesStoresThePlacementAndClosesTheO
 
 TEST_F(AplicacionTest, TheProgramEndsWithItsMainWindowWhateverWindowsAreLeftOpen) {
     ASSERT_TRUE(app.iniciar(opciones()));
+    hastaTrasPintar(app);
     // A window of the program made without an owner, as a listing's preview is.
     QPointer<QWidget> suelta = new QWidget;
     suelta->setAttribute(Qt::WA_DeleteOnClose);
@@ -347,6 +361,48 @@ TEST_F(AplicacionTest, FailedStartRunsTheUnloadAfterTheGeneralMessage) {
     EXPECT_TRUE(principal().descargado());
     EXPECT_EQ(registro, QStringList{"Opciones.descargar"});
     EXPECT_THROW(app.base_datos(), db::Error);
+}
+
+TEST_F(AplicacionTest, DamageFoundOnceTheMainWindowIsPaintedIsRepairedAndTheStartGoesOn) {
+    // Damage the load does not read: the check of the whole file finds it after the paint.
+    danyarPagina(carpeta.file("Vane.mdb"), QStringLiteral("Componentes_Lineas.Segundo"));
+    ASSERT_TRUE(app.iniciar(opciones()));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+
+    hastaTrasPintar(app);
+
+    EXPECT_EQ(app.fin(), FinCarga::Seguir);
+    EXPECT_EQ(prompts_.texts(prompts::PromptCall::Kind::Beep).size(), 1);
+    EXPECT_TRUE(prompts_.messages().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+    EXPECT_TRUE(app.base_datos().quickCheck());
+    EXPECT_NE(app.estado().rs_configuracion, nullptr);
+    EXPECT_EQ(principal().cMsg()->text(), QStringLiteral("Listo"));
+    // The lists come from the repaired file, each once.
+    EXPECT_EQ(principal().lstComponentes()->count(), app.base_datos().rowCount(database::tables::Componentes));
+    EXPECT_EQ(principal().lstZoom()->count(), 11);
+    EXPECT_EQ(principal().mn_list_cia().size(), app.base_datos().rowCount(database::tables::Companyias_Electricas));
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_TRUE(app.intro().isVisible());
+}
+
+TEST_F(AplicacionTest, DamageFoundOnceTheMainWindowIsPaintedThatCannotBeRepairedEndsTheProgram) {
+    danyarPagina(carpeta.file("Vane.mdb"), QStringLiteral("Componentes_Lineas.Segundo"));
+    // A folder where the repair puts its copy keeps the repair from being made.
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath(QStringLiteral("VaneNew.mdb/dentro")));
+    ASSERT_TRUE(app.iniciar(opciones()));
+    registro.clear();
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+
+    EXPECT_EQ(QApplication::exec(), 1);
+
+    EXPECT_EQ(app.fin(), FinCarga::Error);
+    ASSERT_EQ(prompts_.messages().size(), 1);
+    EXPECT_TRUE(prompts_.messages()[0].startsWith(QStringLiteral("Ha habido un Error : ")));
+    EXPECT_TRUE(principal().descargado());
+    EXPECT_EQ(registro, QStringList({"Opciones.descargar", "Imprimir.descargar", "listacompo.descargar"}));
+    EXPECT_FALSE(app.intro().isVisible());
+    EXPECT_FALSE(QFileInfo::exists(carpeta.file("Vane.BAK")));
 }
 
 TEST_F(AplicacionTest, WithoutPluggedWindowsThePalettesStateStillFollowsTheStart) {

@@ -41,6 +41,16 @@ protected:
         return fin;
     }
 
+    // The check of the whole file that follows the main window's show.
+    FinCarga comprobar() {
+        Arranque a(estado, sesion, carga);
+        if (abridor) a.ponerAbridor(abridor);
+        if (reparador) a.ponerReparador(reparador);
+        const FinCarga fin = a.comprobar();
+        aperturas = a.aperturas();
+        return fin;
+    }
+
     QStringList mensajes() const { return prompts_.messages(); }
 
     TempFolder app;             // the application folder
@@ -288,34 +298,118 @@ TEST_F(ArranqueTest, RepairThatFailsEndsTheStartSayingWhy) {
 // Damaged and locked files on disk
 
 TEST_F(ArranqueTest, DamagedDatabaseIsRepairedKeepingTheOldFileAsBackup) {
+    // The load opens the file without reading all of it: damage that the load reads is
+    // repaired by the load itself; damage elsewhere is found by the check of the whole file
+    // once the main window shows, and repaired then, the load running again on the new file.
+    struct Caso {
+        const char* nombre;
+        const char* pagina;       // the table or index whose page is damaged
+        bool hallaLaCarga;        // the load reads that page
+    } casos[] = {
+        {"damage the load reads", "Configuracion_Forms.PrimaryKey", true},
+        {"damage only the whole check finds", "Componentes_Lineas.Segundo", false},
+    };
+    estado.automatico = {true, true};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder carpeta;
+        const QString ruta = carpeta.file("Vane.mdb");
+        baseDeMuestra(ruta);
+        QMap<QString, int> filas;
+        {
+            auto d = db::Database::open(ruta, database::layout());
+            for (const auto& tabla : database::layout().tables()) filas[tabla.name] = d->rowCount(tabla.name);
+        }
+        danyarPagina(ruta, QString::fromLatin1(c.pagina));
+        const QByteArray danyado = leerFichero(ruta);
+        escribirFichero(carpeta.file("VaneNew.mdb"), "copia de una reparación anterior");
+        escribirFichero(carpeta.file("vane.bak"), "respaldo anterior");
+        prompts_.clear();
+        lineaEstado.textos.clear();
+        carga.pasos.clear();
+
+        Arranque a(estado, sesion, carga);
+        ASSERT_EQ(a.cargar(carpeta.path(), bloqueo()), FinCarga::Seguir);
+        EXPECT_EQ(a.reparada(), c.hallaLaCarga);
+        EXPECT_EQ(a.aperturas(), c.hallaLaCarga ? 2 : 1);
+        Arranque despues(estado, sesion, carga);
+        ASSERT_EQ(despues.comprobar(), FinCarga::Seguir);
+        EXPECT_EQ(despues.reparada(), !c.hallaLaCarga);
+        // After the repair the lists are emptied and the load's steps run again, whole, on
+        // the new file.
+        const qsizetype vaciado = carga.pasos.indexOf(QStringLiteral("vaciarListas"));
+        ASSERT_GE(vaciado, 0);
+        EXPECT_EQ(carga.pasos.mid(vaciado + 1), kPasosCompletos);
+        if (!c.hallaLaCarga) {
+            EXPECT_EQ(carga.pasos.first(vaciado), kPasosCompletos);
+        }
+
+        EXPECT_TRUE(mensajes().isEmpty());
+        EXPECT_EQ(prompts_.texts(PromptCall::Kind::Beep).size(), 1);
+        const qsizetype aviso =
+            lineaEstado.textos.indexOf(QStringLiteral("Database Corrompida. Intento Reparación, Espere Por Favor ..."));
+        ASSERT_GE(aviso, 0);
+        ASSERT_GT(lineaEstado.textos.size(), aviso + 1);
+        EXPECT_EQ(lineaEstado.textos[aviso + 1], QStringLiteral("Listo"));
+        EXPECT_EQ(leerFichero(carpeta.file("Vane.BAK")), danyado);
+        EXPECT_FALSE(QFileInfo::exists(carpeta.file("vane.bak")));
+        EXPECT_FALSE(QFileInfo::exists(carpeta.file("VaneNew.mdb")));
+        ASSERT_NE(sesion.base, nullptr);
+        EXPECT_EQ(estado.base_datos, sesion.base.get());
+        ASSERT_NE(sesion.rs_configuracion, nullptr);
+        EXPECT_EQ(estado.rs_configuracion, sesion.rs_configuracion.get());
+        EXPECT_TRUE(sesion.base->quickCheck());
+        for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            EXPECT_EQ(sesion.base->rowCount(it.key()), it.key() == database::tables::Imprimir_Empresas ? 0 : it.value());
+        }
+        EXPECT_EQ(carga.companyias, titulosCompanyias(*sesion.base));
+        EXPECT_EQ(carga.componentes, codigosComponentes(*sesion.base));
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        sesion.instancia.soltar();
+    }
+}
+
+TEST_F(ArranqueTest, CheckAfterTheShowPassesOverASoundFileAndOneItCannotReadNow) {
     baseDeMuestra(base());
-    QMap<QString, int> filas;
-    {
-        auto d = db::Database::open(base(), database::layout());
-        for (const auto& t : database::layout().tables()) filas[t.name] = d->rowCount(t.name);
-    }
-    danyarPagina(base(), QStringLiteral("Componentes_Lineas.Segundo"));
-    const QByteArray danyado = leerFichero(base());
-    escribirFichero(app.file("VaneNew.mdb"), "copia de una reparación anterior");
-    escribirFichero(app.file("vane.bak"), "respaldo anterior");
-
     ASSERT_EQ(cargar(), FinCarga::Seguir);
+    const QStringList pasos = carga.pasos;
+    db::Database* abierta = sesion.base.get();
 
-    EXPECT_EQ(aperturas, 2);
+    EXPECT_EQ(comprobar(), FinCarga::Seguir);
+    EXPECT_EQ(sesion.base.get(), abierta);
+    EXPECT_EQ(carga.pasos, pasos);
+
+    // Another user writing the file keeps the check from running: nothing is repaired.
+    int reparaciones = 0;
+    reparador = [&](const QString&, AvanceReparacion*) {
+        ++reparaciones;
+        return ResultadoReparacion{};
+    };
+    auto otro = db::Database::open(base(), database::layout());
+    otro->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(comprobar(), FinCarga::Seguir);
+    otro->exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(reparaciones, 0);
+    EXPECT_EQ(sesion.base.get(), abierta);
     EXPECT_TRUE(mensajes().isEmpty());
-    EXPECT_EQ(prompts_.texts(PromptCall::Kind::Beep).size(), 1);
-    ASSERT_GE(lineaEstado.textos.size(), 2);
-    EXPECT_EQ(lineaEstado.textos[0], QStringLiteral("Database Corrompida. Intento Reparación, Espere Por Favor ..."));
-    EXPECT_EQ(lineaEstado.textos[1], QStringLiteral("Listo"));
-    EXPECT_EQ(leerFichero(app.file("Vane.BAK")), danyado);
-    EXPECT_FALSE(QFileInfo::exists(app.file("vane.bak")));
-    EXPECT_FALSE(QFileInfo::exists(app.file("VaneNew.mdb")));
-    ASSERT_NE(sesion.base, nullptr);
-    EXPECT_TRUE(sesion.base->quickCheck());
-    for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
-        SCOPED_TRACE(it.key().toStdString());
-        EXPECT_EQ(sesion.base->rowCount(it.key()), it.key() == database::tables::Imprimir_Empresas ? 0 : it.value());
-    }
+}
+
+TEST_F(ArranqueTest, DamageFoundAfterTheShowThatCannotBeRepairedEndsWithTheGeneralMessage) {
+    baseDeMuestra(base());
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+    danyarPagina(base(), QStringLiteral("Componentes_Lineas.Segundo"));
+    reparador = [](const QString&, AvanceReparacion*) {
+        ResultadoReparacion r;
+        r.porque = QStringLiteral("motivo de la reparación fallida");
+        return r;
+    };
+    EXPECT_EQ(comprobar(), FinCarga::Error);
+    EXPECT_EQ(mensajes(), QStringList{kPrefijoError + QStringLiteral("motivo de la reparación fallida")});
+    EXPECT_EQ(sesion.base, nullptr);
+    EXPECT_EQ(estado.base_datos, nullptr);
+    EXPECT_EQ(estado.rs_configuracion, nullptr);
 }
 
 // A repair of an earlier version, killed between putting the damaged file aside and the
@@ -365,6 +459,9 @@ TEST_F(ArranqueTest, RepairInterruptedWithoutItsDatabaseIsUndoneOrFinishedBefore
         const int pitidos = prompts_.texts(PromptCall::Kind::Beep).size();
 
         EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
+        // The damaged file put back is found, and repaired, by the check that follows the main
+        // window's first paint.
+        if (c.fin == FinCarga::Seguir) EXPECT_EQ(comprobar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
 
         ASSERT_FALSE(mensajes().isEmpty());
         EXPECT_TRUE(mensajes()[0].startsWith(c.mensaje)) << mensajes()[0].toStdString();
@@ -460,6 +557,9 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
         if (!archivo.valido()) GTEST_SKIP() << "no read-only file can be made here";
 
         EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
+        // The damaged file put back is found, and repaired, by the check that follows the main
+        // window's first paint.
+        if (c.fin == FinCarga::Seguir) EXPECT_EQ(comprobar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
 
         ASSERT_FALSE(mensajes().isEmpty());
         if (c.fin == FinCarga::Error) {

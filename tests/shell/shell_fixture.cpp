@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -20,6 +21,13 @@ shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, co
     r.rutaBloqueo = o.filePath(QStringLiteral("vortelin.lock"));
     r.ficheroIni = o.filePath(QStringLiteral("vortelin.ini"));
     return r;
+}
+
+void hastaTrasPintar(shell::AplicacionVortelin& app) {
+    const shell::TrasPintar& t = app.trasPintar();
+    // The paint and the queued steps take a few turns of the loop, never a wait.
+    for (int vuelta = 0; vuelta < 100 && (!t.pintada() || t.pendiente()); ++vuelta) QApplication::processEvents();
+    if (!t.pintada() || t.pendiente()) throw std::runtime_error("the main window was not painted");
 }
 
 void baseDeMuestra(const QString& ruta, const QVariant& usuario, bool sinFila) {

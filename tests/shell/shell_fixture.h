@@ -34,6 +34,10 @@ shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, co
 // lies on many pages; each row's Descripcion holds `descripcion`.
 void anyadirFilasDeProyectos(const QString& ruta, int filas, const QString& descripcion = {});
 
+// Lets the event loop run until the main window has been painted and the steps put off until
+// then have run, as they do right after the main window shows.
+void hastaTrasPintar(shell::AplicacionVortelin& app);
+
 // Overwrites part of the page of a table or index of the file, so that it fails its check.
 void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecera = false);
 
@@ -90,6 +94,12 @@ public:
         zoom = e;
     }
     void ponerBtnCentrar(bool v) override { paso(QStringLiteral("ponerBtnCentrar(%1)").arg(v ? 1 : 0)); }
+    void vaciarListas() override {
+        paso(QStringLiteral("vaciarListas"));
+        componentes.clear();
+        companyias.clear();
+        zoom.clear();
+    }
 
     QStringList pasos;
     QStringList componentes, companyias, zoom;

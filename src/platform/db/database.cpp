@@ -224,7 +224,7 @@ QString whyNotWritable(const QFileInfo& file) {
 
 }  // namespace
 
-std::unique_ptr<Database> Database::open(const QString& path, const Schema& schema, Mode mode) {
+std::unique_ptr<Database> Database::open(const QString& path, const Schema& schema, Mode mode, Check check) {
     QFileInfo fi(path);
     if (!fi.exists() || !fi.isFile())
         throw Error(ErrorCode::FileNotFound, QString("No se encuentra el archivo '%1'.").arg(path));
@@ -278,8 +278,8 @@ std::unique_ptr<Database> Database::open(const QString& path, const Schema& sche
         throw Error(ErrorCode::WrongFile,
                     QString("El archivo '%1' no es una base de datos de VORTELIN: contiene desencadenadores o vistas.")
                         .arg(path));
-    QString why;
-    if (!d->quickCheck(&why)) throw Error(ErrorCode::Damaged, "El archivo de base de datos está dañado.");
+    if (check == Check::Whole && !d->quickCheck())
+        throw Error(ErrorCode::Damaged, "El archivo de base de datos está dañado.");
     // Exclusive use takes the write lock now and keeps it for the life of the connection.
     if (mode == Mode::Exclusive && !d->readOnly_) {
         d->run("BEGIN EXCLUSIVE", {});
@@ -612,12 +612,22 @@ void Database::rollback() {
 
 bool Database::quickCheck(QString* why) const {
     try {
+        return intact(why);
+    } catch (const Error& e) {
+        if (why) *why = e.text();
+        return false;
+    }
+}
+
+bool Database::intact(QString* why) const {
+    try {
         QSqlQuery q = run("PRAGMA quick_check", {});
         if (!q.next()) return false;
         const QString r = q.value(0).toString();
         if (why) *why = r;
         return r == "ok";
     } catch (const Error& e) {
+        if (e.code() != ErrorCode::Damaged) throw;
         if (why) *why = e.text();
         return false;
     }

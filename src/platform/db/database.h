@@ -49,12 +49,19 @@ public:
     // opened for reading only (readOnly() tells). ReadOnly: a file the caller only reads
     // (an import source): no lock is taken for writing and nothing is ever written.
     enum class Mode { Shared, Exclusive, ReadOnly };
+    // What the open checks besides the file's header and tables: Whole runs SQLite's quick
+    // check over every page, a cost that grows with the file; Later leaves it to the caller,
+    // who runs intact() when it suits it (damage met before that comes out of the read that
+    // meets it as Error(Damaged)).
+    enum class Check { Whole, Later };
 
     // Opens an existing file holding every table of the layout. Throws Error: FileNotFound;
-    // WrongFile (empty, without one of the layout's tables, or with a trigger or view); Damaged (not a database or
-    // failing its quick check); Locked (busy, or, shared, the file or its folder cannot be
-    // written). The file is left as it was whatever the answer.
-    static std::unique_ptr<Database> open(const QString& path, const Schema& schema, Mode mode = Mode::Shared);
+    // WrongFile (empty, without one of the layout's tables, or with a trigger or view); Damaged
+    // (not a database or, with Check::Whole, failing its quick check); Locked (busy, or,
+    // shared, the file or its folder cannot be written). The file is left as it was whatever
+    // the answer.
+    static std::unique_ptr<Database> open(const QString& path, const Schema& schema, Mode mode = Mode::Shared,
+                                          Check check = Check::Whole);
     // Creates a new file holding every table of the layout, in layout order. Throws when the
     // file already exists or cannot be made.
     static std::unique_ptr<Database> create(const QString& path, const Schema& schema);
@@ -101,6 +108,10 @@ public:
 
     // The file passes SQLite's quick check; `why` gets the first complaint otherwise.
     bool quickCheck(QString* why = nullptr) const;
+    // The same, telling damage from a check that cannot run: false when the file is damaged
+    // (`why` gets the first complaint); a check that cannot run now (the file busy with
+    // another user) throws its Error.
+    bool intact(QString* why = nullptr) const;
     // Grows with every row the connection changes; recordsets use it to notice changes.
     qint64 changeCount() const;
 
