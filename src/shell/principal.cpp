@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -71,11 +72,11 @@ private:
 class EleccionDeLista : public QObject {
 public:
     EleccionDeLista(QComboBox* lista, std::function<void()> alElegir)
-        : QObject(lista), lista_(lista), alElegir_(std::move(alElegir)) {
+        : QObject(lista), vista_(lista->view()), alElegir_(std::move(alElegir)) {
         // The drop-down installs its own filters on its list when it is made (by view());
         // installed after them, these see each event first.
-        lista->view()->installEventFilter(this);
-        lista->view()->viewport()->installEventFilter(this);
+        vista_->installEventFilter(this);
+        vista_->viewport()->installEventFilter(this);
         connect(lista, &QComboBox::activated, this, [this] {
             if (!eleccion_) return;
             eleccion_ = false;
@@ -85,8 +86,14 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        QAbstractItemView* vista = lista_->view();
-        if (!vista->isVisible()) return false;
+        // Only a release or a key counts; the list and its drop-down also pass their own
+        // events through here while they are being destroyed, when neither may be asked
+        // anything.
+        if (e->type() != QEvent::MouseButtonRelease && e->type() != QEvent::KeyPress &&
+            e->type() != QEvent::ShortcutOverride)
+            return false;
+        QAbstractItemView* vista = vista_;
+        if (!vista || !vista->isVisible()) return false;
         bool elige = false;
         if (e->type() == QEvent::MouseButtonRelease && o == vista->viewport()) {
             const auto* m = static_cast<QMouseEvent*>(e);
@@ -106,7 +113,7 @@ protected:
     }
 
 private:
-    QComboBox* lista_;
+    QPointer<QAbstractItemView> vista_;
     std::function<void()> alElegir_;
     bool eleccion_ = false;
 };
