@@ -194,6 +194,24 @@ TEST_F(IniTest, AWriteNeverChangesHowTheRestOfACodePageFileReads) {
     EXPECT_EQ(u(leer_ini(fichero(), "s", "o")), "\u00C3\u00B1");
 }
 
+// A carriage return alone ends a line as a line feed does: a write elsewhere, which ends
+// the file's last line with the file's own line break, must not turn it into a value's last
+// character or take one away.
+TEST_F(IniTest, ACarriageReturnAloneEndsALineBeforeAndAfterAWrite) {
+    escribir(fichero(), "[a]\nb=uno\r\rc=dos\r");
+    EXPECT_EQ(u(leer_ini(fichero(), "a", "b")), "uno");
+    EXPECT_EQ(u(leer_ini(fichero(), "a", "c")), "dos");
+    escribir_ini(fichero(), "a", "d", "tres");
+    EXPECT_EQ(u(leer_ini(fichero(), "a", "b")), "uno");
+    EXPECT_EQ(u(leer_ini(fichero(), "a", "c")), "dos");
+    EXPECT_EQ(u(leer_ini(fichero(), "a", "d")), "tres");
+
+    // A file of carriage returns only keeps them.
+    escribir(fichero("mac.ini"), "[a]\rb=uno\r");
+    escribir_ini(fichero("mac.ini"), "a", "b", "dos");
+    EXPECT_EQ(leer(fichero("mac.ini")), "[a]\rb=dos\r");
+}
+
 TEST_F(IniTest, ALineBreakInANameOrValueWritesNothing) {
     escribir(fichero(), kFichero);
     escribir_ini(fichero(), "clientes", "path", "/tmp/a\n[clientes]\ncontador=0");

@@ -51,8 +51,14 @@ Contenido desdeBytes(const QByteArray& bytes) {
         c.latin1 = true;
         texto = QString::fromLatin1(datos);
     }
-    if (texto.contains(QStringLiteral("\r\n"))) c.finDeLinea = QStringLiteral("\r\n");
+    // Lines end at CR LF, LF or a CR alone; the file is written back with the break it uses
+    // (CR LF when it has any, CR when it has nothing else).
+    if (texto.contains(QStringLiteral("\r\n")))
+        c.finDeLinea = QStringLiteral("\r\n");
+    else if (texto.contains(QLatin1Char('\r')) && !texto.contains(QLatin1Char('\n')))
+        c.finDeLinea = QStringLiteral("\r");
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (texto.isEmpty()) return c;
     c.terminaEnSalto = texto.endsWith(QLatin1Char('\n'));
     if (c.terminaEnSalto) texto.chop(1);
