@@ -257,12 +257,8 @@ QByteArray argumento(int argc, char** argv, const QByteArray& nombre) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A runtime folder of the run's own, as Qt wants it (private to the user).
     QTemporaryDir ejecucion;
-    QFile::setPermissions(ejecucion.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
-    bench::callarAvisosDePlataforma();
+    bench::prepararPlataforma(ejecucion);
     QApplication app(argc, argv);
     // --rondas=N: rounds of each figure; --solo=TEXTO: only the cases whose name holds it.
     const QByteArray pedidas = argumento(argc, argv, "rondas");

@@ -211,13 +211,8 @@ void meta(const Registro& r, const char* que, const char* a, double limite) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A runtime folder of the run's own, as Qt wants it (private to the user): without one Qt
-    // warns that it falls back to a shared folder.
     QTemporaryDir ejecucion;
-    QFile::setPermissions(ejecucion.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
-    bench::callarAvisosDePlataforma();
+    bench::prepararPlataforma(ejecucion);
     QApplication app(argc, argv);
     avisos();
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "database/layout.h"
+#include "platform/db/collation.h"
 #include "platform/db/database.h"
 
 namespace bench {
@@ -54,9 +55,9 @@ ValorC leido(sqlite3_stmt* s, int i) {
 }  // namespace
 
 sqlite3* manejador(db::Database& base) {
-    const QVariant h = base.connection().driver()->handle();
-    if (qstrcmp(h.typeName(), "sqlite3*") != 0) throw std::runtime_error("no SQLite handle");
-    return *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* h = db::sqliteHandle(base.connection());
+    if (!h) throw std::runtime_error("no SQLite handle");
+    return h;
 }
 
 SueloC::SueloC(db::Database& base, const QString& nombre, const std::vector<projects::FilaProyecto>& filas)

@@ -25,12 +25,6 @@ namespace {
 
 QAtomicInt g_lecturas{0};
 
-sqlite3* manejador(const QSqlDatabase& con) {
-    const QVariant h = con.driver() ? con.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
-
 // What SQLite reported on the connection, as the database layer words it.
 db::Error errorDe(sqlite3* h, int codigo) {
     return db::translateError(QSqlError(QStringLiteral("Unable to fetch row"),
@@ -76,7 +70,7 @@ public:
         const QUrl url = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath());
         con.setDatabaseName(QStringLiteral("file:%1?mode=ro").arg(QString::fromUtf8(url.toEncoded(QUrl::RemoveScheme))));
         con.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
-        if (db::openConnection(con)) h_ = manejador(con);
+        if (db::openConnection(con)) h_ = db::sqliteHandle(con);
     }
     ~LectorDanyado() {
         {
@@ -157,7 +151,7 @@ void ponerEnRango(sqlite3_stmt* s, int lugar, sqlite3_value* v, double minimo, d
 class Copia {
 public:
     Copia(sqlite3* lector, db::Database& nueva, Avance& avance)
-        : lector_(lector), nueva_(manejador(nueva.connection())), avance_(avance) {}
+        : lector_(lector), nueva_(db::sqliteHandle(nueva.connection())), avance_(avance) {}
 
     // The span of row numbers of each table, for the bar; a table whose ends cannot be read
     // counts as one row.

@@ -6,19 +6,15 @@
 
 namespace db {
 
-namespace {
-
-sqlite3* handleOf(const QSqlDatabase& connection) {
-    const QVariant h = connection.driver()->handle();
+sqlite3* sqliteHandle(const QSqlDatabase& connection) {
+    const QVariant h = connection.driver() ? connection.driver()->handle() : QVariant();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.data());
+    return *static_cast<sqlite3* const*>(h.constData());
 }
-
-}  // namespace
 
 bool openConnection(QSqlDatabase& connection) {
     if (!connection.open()) return false;
-    sqlite3* handle = handleOf(connection);
+    sqlite3* handle = sqliteHandle(connection);
     if (!handle) return true;
     // A file may come from anywhere, and the layout has no triggers or views: none of a file's
     // own runs on the program's writes or reads, schema code may call no function with side
@@ -37,7 +33,7 @@ bool openConnection(QSqlDatabase& connection) {
 }
 
 bool connectionReadOnly(const QSqlDatabase& connection) {
-    sqlite3* handle = handleOf(connection);
+    sqlite3* handle = sqliteHandle(connection);
     return handle && sqlite3_db_readonly(handle, "main") == 1;
 }
 

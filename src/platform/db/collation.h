@@ -9,7 +9,12 @@
 
 #include "platform/db/orden_espanol.h"
 
+struct sqlite3;
+
 namespace db {
+
+// SQLite's own handle of an open connection of the SQLite driver; null for any other.
+sqlite3* sqliteHandle(const QSqlDatabase& connection);
 
 // The name earlier files used; they open and work with SQLite's own comparison.
 inline constexpr const char* kOldCollation = "NOCASE";

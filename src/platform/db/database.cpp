@@ -145,12 +145,6 @@ struct Database::Memoria {
 
 namespace {
 
-sqlite3* manejador(const QSqlDatabase& db) {
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
-
 // A statement and its values as one key; the type goes with each value so that 1 and "1"
 // stay apart.
 QString claveLectura(const QString& tmpl, const QVariantList& params) {
@@ -394,7 +388,7 @@ void Database::empezarLectura() const {
     } catch (const Error&) {
         version = -1;
     }
-    sqlite3* h = manejador(db_);
+    sqlite3* h = sqliteHandle(db_);
     const bool vigentes = version >= 0 && version == mem_->version && h && sqlite3_total_changes64(h) == mem_->cambios;
     if (!vigentes) olvidar();
     mem_->version = version;
@@ -408,7 +402,7 @@ void Database::olvidar() const {
     mem_->filas.clear();
     mem_->guardadas = 0;
     mem_->version = -1;
-    sqlite3* h = manejador(db_);
+    sqlite3* h = sqliteHandle(db_);
     mem_->cambios = h ? sqlite3_total_changes64(h) : 0;
 }
 
@@ -433,7 +427,7 @@ QVector<Record> Database::select(const QString& tmpl, const QVariantList& params
     if (mem_->lecturas == 0) return selectRows(tmpl, params);
     // Anything written meanwhile through this connection, by any path, makes the rows read
     // so far old.
-    sqlite3* h = manejador(db_);
+    sqlite3* h = sqliteHandle(db_);
     if (!h || sqlite3_total_changes64(h) != mem_->cambios) olvidar();
     const QString clave = claveLectura(tmpl, params);
     auto it = mem_->filas.constFind(clave);
@@ -634,7 +628,7 @@ bool Database::intact(QString* why) const {
 }
 
 qint64 Database::changeCount() const {
-    if (sqlite3* h = manejador(db_)) return sqlite3_total_changes64(h);
+    if (sqlite3* h = sqliteHandle(db_)) return sqlite3_total_changes64(h);
     QSqlQuery q = run("SELECT total_changes()", {});
     return q.next() ? q.value(0).toLongLong() : 0;
 }
@@ -652,7 +646,7 @@ Error sqliteError(sqlite3* h, const char* driverText, int code) {
 }
 
 sqlite3_stmt* prepareStatement(const QSqlDatabase& db, const QString& sqlText) {
-    sqlite3* h = manejador(db);
+    sqlite3* h = sqliteHandle(db);
     if (!h) throw Error(ErrorCode::Other, "La base de datos no ha podido realizar la operación.");
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare16_v2(h, sqlText.constData(), int((sqlText.size() + 1) * sizeof(QChar)), &stmt,
