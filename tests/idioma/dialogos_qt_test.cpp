@@ -212,7 +212,8 @@ TEST(DialogosQt, LaLetraSubrayadaContestaLaPregunta) {
                                                                       c.porDefecto);
             },
             [&](QWidget* caja) {
-                if (pulsada) return false;
+                // An Alt shortcut reaches only the active window: wait until the box is it.
+                if (pulsada || !caja->isActiveWindow()) return false;
                 pulsada = true;
                 QWidget* foco = caja->focusWidget() ? caja->focusWidget() : caja;
                 for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
