@@ -42,6 +42,27 @@ namespace shell {
 
 namespace {
 
+// Lets the main window's menu keys pass by the text box it watches: a key that is one of the
+// menus' (Ctrl+X "Salir" above all) runs its menu entry, as it does wherever else the focus
+// is, instead of the box's own editing key of the same name.
+class MenuPrimero : public QObject {
+public:
+    MenuPrimero(QObject* padre, std::function<bool(const QKeySequence&)> esDelMenu)
+        : QObject(padre), esDelMenu_(std::move(esDelMenu)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!esDelMenu_(QKeySequence(k->keyCombination()))) return false;
+        e->ignore();   // not the box's: the shortcut goes on to the menu
+        return true;
+    }
+
+private:
+    std::function<bool(const QKeySequence&)> esDelMenu_;
+};
+
 // Swallows Enter and Return in the box it watches; `alIntro`, when given, is what they do there.
 class SinIntro : public QObject {
 public:
@@ -307,6 +328,11 @@ void Principal::crearToolbar() {
             auto* sinIntro = new SinIntro(lstComponentes_);
             lstComponentes_->installEventFilter(sinIntro);
             lstComponentes_->lineEdit()->installEventFilter(sinIntro);
+            // The list holds the keyboard for its box and hands it the keys itself.
+            auto* menuPrimeroComponentes =
+                new MenuPrimero(lstComponentes_, [this](const QKeySequence& k) { return esTeclaDeMenu(k); });
+            lstComponentes_->installEventFilter(menuPrimeroComponentes);
+            lstComponentes_->lineEdit()->installEventFilter(menuPrimeroComponentes);
             // Filled once the main window has been painted, or at its first use before that.
             antesDeUsar(lstComponentes_);
             toolbar1_->addWidget(lstComponentes_);
@@ -342,6 +368,11 @@ void Principal::crearToolbar() {
             auto* intro = new SinIntro(lstZoom_, [this] { protegido([this] { board_window::lstZoom_Intro(app_); }); });
             lstZoom_->installEventFilter(intro);
             lstZoom_->lineEdit()->installEventFilter(intro);
+            // The list holds the keyboard for its box and hands it the keys itself.
+            auto* menuPrimeroZoom =
+                new MenuPrimero(lstZoom_, [this](const QKeySequence& k) { return esTeclaDeMenu(k); });
+            lstZoom_->installEventFilter(menuPrimeroZoom);
+            lstZoom_->lineEdit()->installEventFilter(menuPrimeroZoom);
             antesDeUsar(lstZoom_);
             toolbar1_->addWidget(lstZoom_);
             toolbar1_->addSeparator();
@@ -512,6 +543,12 @@ void Principal::protegido(const std::function<void()>& manejador) {
 // Controls as the other windows reach them
 
 QAction* Principal::accion(const QString& nombre) const { return acciones_.value(nombre, nullptr); }
+
+bool Principal::esTeclaDeMenu(const QKeySequence& tecla) const {
+    for (QAction* a : acciones_)
+        if (!a->shortcut().isEmpty() && a->shortcut() == tecla && a->isEnabled()) return true;
+    return false;
+}
 
 QStringList Principal::nombresAcciones() const { return ordenAcciones_; }
 

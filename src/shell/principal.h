@@ -126,6 +126,8 @@ public:
     // ---- controls, by their names ----
     // A menu entry by its name ("Mn_Automatico", "mn_listado(5)", "mn_list_cia(0)", ...).
     QAction* accion(const QString& nombre) const;
+    // True when the key is that of a menu entry of this window that can run now.
+    bool esTeclaDeMenu(const QKeySequence& tecla) const;
     QStringList nombresAcciones() const;
     QAction* botonToolbar(int boton) const;   // 1 to 19
     QToolBar* Toolbar1() const { return toolbar1_; }

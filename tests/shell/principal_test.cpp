@@ -258,6 +258,26 @@ TEST_F(PrincipalTest, KeysReachOnlyTheVisibleEntries) {
     }
 }
 
+// The focus lands in the toolbar's lists when no board is open; Ctrl+X there is still "Salir",
+// as the menus' keys come before any control's own.
+TEST_F(PrincipalTest, CtrlXLeavesAlsoFromTheToolbarLists) {
+    mostrarPrincipal();
+    for (QComboBox* lista : {p().lstComponentes(), p().lstZoom()}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        prompts_.clear();
+        prompts_.answer(prompts::Button::No);
+        lista->lineEdit()->setText(QStringLiteral("SL270/1K"));
+        lista->lineEdit()->selectAll();
+        lista->lineEdit()->setFocus();
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier);
+        QApplication::sendEvent(lista->lineEdit(), &e);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts_.questions(), QStringList{QStringLiteral("¿ Desea cerrar el programa VORTELIN ?")});
+        EXPECT_EQ(lista->lineEdit()->text(), QStringLiteral("SL270/1K"));
+        EXPECT_FALSE(p().descargado());
+    }
+}
+
 TEST_F(PrincipalTest, ToolbarButtonsAsDesigned) {
     struct Boton {
         int numero;
