@@ -34,16 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A decimal-comma amount is finite when there is one.
     if (const auto n = text::numeroComa(tecleado)) FUZZ_CHECK(std::isfinite(*n), tecleado);
 
-    // limpiar_numero keeps the digits in order, turns points into commas, drops the rest.
+    // limpiar_numero keeps the digits in order and the first decimal mark ("." or ",") as a
+    // comma, and drops the rest: what is left holds one decimal mark at most.
     QString limpio = tecleado;
     text::limpiar_numero(limpio);
     QString esperado;
+    bool conMarca = false;
     for (QChar c : tecleado)
-        if (esDigito(c))
+        if (esDigito(c)) {
             esperado += c;
-        else if (c == QLatin1Char('.'))
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !conMarca) {
             esperado += QLatin1Char(',');
+            conMarca = true;
+        }
     FUZZ_CHECK(limpio == esperado, tecleado);
+    FUZZ_CHECK(limpio.count(QLatin1Char(',')) <= 1, tecleado);
 
     // Str and Val agree on every finite number, but for the very ends of a Double's range,
     // which Str's 15 digits round beyond it (and Val reads such a text 0).
