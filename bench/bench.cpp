@@ -196,12 +196,6 @@ public:
     std::map<std::string, double> ms;
 };
 
-void razon(const Registro& r, const char* que, const char* a, const char* b) {
-    const auto x = r.ms.find(a), y = r.ms.find(b);
-    if (x == r.ms.end() || y == r.ms.end()) return;
-    bench::linea_razon(que, x->second, y->second, 0);
-}
-
 void meta(const Registro& r, const char* que, const char* a, double limite) {
     const auto x = r.ms.find(a);
     if (x == r.ms.end()) return;

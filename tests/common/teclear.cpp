@@ -95,7 +95,9 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
     const qsizetype antes = prompts.messages().size();
     entrarEnCaja(caja, anterior, entrada);
     ASSERT_EQ(QApplication::focusWidget(), caja);
-    if (entrada != Entrada::DobleClicEnteros) EXPECT_EQ(caja->selectedText().size(), caja->displayText().size());
+    if (entrada != Entrada::DobleClicEnteros) {
+        EXPECT_EQ(caja->selectedText().size(), caja->displayText().size());
+    }
     EXPECT_EQ(escribirHastaAviso(tecleado, prompts), !aviso.isEmpty());
     EXPECT_EQ(prompts.messages().mid(antes), aviso.isEmpty() ? QStringList() : QStringList{aviso});
     teclear(Qt::Key_Tab, QStringLiteral("\t"));

@@ -430,7 +430,9 @@ TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
         pulsarTecla(d, c.tecla, Qt::NoModifier, c.tecla == Qt::Key_Space ? QStringLiteral(" ") : QString());
         EXPECT_EQ(p.comandos.contains(QStringLiteral("3")), c.guarda);
         EXPECT_EQ(p.cerrada, c.cierraLaPizarra);
-        if (!c.cierraLaPizarra) EXPECT_EQ(p.modelo().salir, QStringLiteral("Falso"));
+        if (!c.cierraLaPizarra) {
+            EXPECT_EQ(p.modelo().salir, QStringLiteral("Falso"));
+        }
         EXPECT_TRUE(d.isNull() || !d->isVisible());
         vaciarBorrados();
     }

@@ -461,7 +461,9 @@ TEST_F(ArranqueTest, RepairInterruptedWithoutItsDatabaseIsUndoneOrFinishedBefore
         EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
         // The damaged file put back is found, and repaired, by the check that follows the main
         // window's first paint.
-        if (c.fin == FinCarga::Seguir) EXPECT_EQ(comprobar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+        if (c.fin == FinCarga::Seguir) {
+            EXPECT_EQ(comprobar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+        }
 
         ASSERT_FALSE(mensajes().isEmpty());
         EXPECT_TRUE(mensajes()[0].startsWith(c.mensaje)) << mensajes()[0].toStdString();
@@ -559,7 +561,9 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
         EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
         // The damaged file put back is found, and repaired, by the check that follows the main
         // window's first paint.
-        if (c.fin == FinCarga::Seguir) EXPECT_EQ(comprobar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+        if (c.fin == FinCarga::Seguir) {
+            EXPECT_EQ(comprobar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+        }
 
         ASSERT_FALSE(mensajes().isEmpty());
         if (c.fin == FinCarga::Error) {
