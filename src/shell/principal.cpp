@@ -47,21 +47,27 @@ namespace {
 // is, instead of the box's own editing key of the same name.
 class MenuPrimero : public QObject {
 public:
-    MenuPrimero(QObject* padre, std::function<bool(const QKeySequence&)> esDelMenu)
-        : QObject(padre), esDelMenu_(std::move(esDelMenu)) {}
+    MenuPrimero(QObject* padre, const Principal& principal) : QObject(padre), principal_(principal) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::ShortcutOverride) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (!esDelMenu_(QKeySequence(k->keyCombination()))) return false;
+        if (!principal_.esTeclaDeMenu(QKeySequence(k->keyCombination()))) return false;
         e->ignore();   // not the box's: the shortcut goes on to the menu
         return true;
     }
 
 private:
-    std::function<bool(const QKeySequence&)> esDelMenu_;
+    const Principal& principal_;
 };
+
+// Watches a toolbar list and its box alike: the list holds the keyboard for its box and hands
+// it the keys itself, so a key may come to either.
+void filtrarListaYCaja(QComboBox* lista, QObject* filtro) {
+    lista->installEventFilter(filtro);
+    lista->lineEdit()->installEventFilter(filtro);
+}
 
 // Swallows Enter and Return in the box it watches; `alIntro`, when given, is what they do there.
 class SinIntro : public QObject {
@@ -324,15 +330,8 @@ void Principal::crearToolbar() {
             // keystroke meant for a dialog or a menu), or the focus leaving it, must not make a
             // board with a box in it.
             new EleccionDeLista(lstComponentes_, [this] { protegido([this] { lstComponentes_Click(); }); });
-            // The keys come to the list, which hands them to its box.
-            auto* sinIntro = new SinIntro(lstComponentes_);
-            lstComponentes_->installEventFilter(sinIntro);
-            lstComponentes_->lineEdit()->installEventFilter(sinIntro);
-            // The list holds the keyboard for its box and hands it the keys itself.
-            auto* menuPrimeroComponentes =
-                new MenuPrimero(lstComponentes_, [this](const QKeySequence& k) { return esTeclaDeMenu(k); });
-            lstComponentes_->installEventFilter(menuPrimeroComponentes);
-            lstComponentes_->lineEdit()->installEventFilter(menuPrimeroComponentes);
+            filtrarListaYCaja(lstComponentes_, new SinIntro(lstComponentes_));
+            filtrarListaYCaja(lstComponentes_, new MenuPrimero(lstComponentes_, *this));
             // Filled once the main window has been painted, or at its first use before that.
             antesDeUsar(lstComponentes_);
             toolbar1_->addWidget(lstComponentes_);
@@ -365,14 +364,9 @@ void Principal::crearToolbar() {
             // A pick from the list applies its zoom, and so does Enter on a zoom typed there;
             // leaving the box applies nothing.
             new EleccionDeLista(lstZoom_, [this] { protegido([this] { lstZoom_Click(); }); });
-            auto* intro = new SinIntro(lstZoom_, [this] { protegido([this] { board_window::lstZoom_Intro(app_); }); });
-            lstZoom_->installEventFilter(intro);
-            lstZoom_->lineEdit()->installEventFilter(intro);
-            // The list holds the keyboard for its box and hands it the keys itself.
-            auto* menuPrimeroZoom =
-                new MenuPrimero(lstZoom_, [this](const QKeySequence& k) { return esTeclaDeMenu(k); });
-            lstZoom_->installEventFilter(menuPrimeroZoom);
-            lstZoom_->lineEdit()->installEventFilter(menuPrimeroZoom);
+            filtrarListaYCaja(
+                lstZoom_, new SinIntro(lstZoom_, [this] { protegido([this] { board_window::lstZoom_Intro(app_); }); }));
+            filtrarListaYCaja(lstZoom_, new MenuPrimero(lstZoom_, *this));
             antesDeUsar(lstZoom_);
             toolbar1_->addWidget(lstZoom_);
             toolbar1_->addSeparator();
@@ -673,8 +667,7 @@ void Principal::llenarListasAlVerlas() {
 }
 
 void Principal::antesDeUsar(QComboBox* lista) {
-    for (QObject* o : {static_cast<QObject*>(lista), static_cast<QObject*>(lista->lineEdit())})
-        o->installEventFilter(new AntesDeUsar(lista, [this] { ponerListas(); }));
+    filtrarListaYCaja(lista, new AntesDeUsar(lista, [this] { ponerListas(); }));
 }
 
 void Principal::ponerListas() const {
