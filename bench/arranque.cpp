@@ -26,6 +26,7 @@
 #include "avisos_plataforma.h"
 #include "database/layout.h"
 #include "escenarios.h"
+#include "medidas.h"
 #include "projects/filas_proyecto.h"
 
 namespace {
@@ -37,19 +38,6 @@ constexpr int kProyectosBaseGrande = 10000;
 constexpr int kVecesCatalogo = 100;
 constexpr double kMetaTiempo = 1.25;
 constexpr double kMetaMemoria = 1.5;
-
-long long ahoraNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-double mediana(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
 
 // A folder with the program, its database and pictures, its user known (the first start
 // would ask for a name).
@@ -156,7 +144,7 @@ std::optional<Medida> arrancar(const QString& programa, const QProcessEnvironmen
     proceso.setProcessChannelMode(QProcess::SeparateChannels);
     proceso.setReadChannel(QProcess::StandardOutput);
     proceso.setStandardErrorFile(QProcess::nullDevice());
-    const long long inicio = ahoraNs();
+    const long long inicio = bench::ahoraNs();
     proceso.start(programa, {});
     if (!proceso.waitForFinished(60000) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
         return std::nullopt;
@@ -209,7 +197,7 @@ std::optional<Resultado> medir(const QString& programa, const QString& display, 
             (delSuelo ? mibSuelo : mib).push_back(m->mib);
         }
     }
-    return Resultado{mediana(ms), mediana(msSuelo), mediana(mib), mediana(mibSuelo)};
+    return Resultado{bench::mediana(ms), bench::mediana(msSuelo), bench::mediana(mib), bench::mediana(mibSuelo)};
 }
 
 // One figure of a case beside its floor's, their ratio and the goal for it.

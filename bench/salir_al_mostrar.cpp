@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "avisos_plataforma.h"
+#include "medidas.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ long long memoriaResidenteKib() {
 }
 
 void informarYSalir() {
-    timespec ahora{};
-    clock_gettime(CLOCK_MONOTONIC, &ahora);
-    const long long ns = static_cast<long long>(ahora.tv_sec) * 1000000000LL + ahora.tv_nsec;
-    std::printf("%lld %lld\n", ns, memoriaResidenteKib());
+    std::printf("%lld %lld\n", bench::ahoraNs(), memoriaResidenteKib());
     std::fflush(stdout);
     std::_Exit(0);
 }

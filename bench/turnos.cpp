@@ -1,5 +1,7 @@
 #include "turnos.h"
 
+#include "medidas.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,13 +15,6 @@ namespace {
 std::map<std::string, std::vector<double>>& tiempos() {
     static std::map<std::string, std::vector<double>> t;
     return t;
-}
-
-double mediana(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 double ms_de(const std::function<void()>& accion) {

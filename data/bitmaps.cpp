@@ -331,8 +331,7 @@ QStringList drawBitmaps(const QString& folder) {
     if (!scratch.isValid())
         throw std::runtime_error("No se puede crear una carpeta temporal para la base de datos de ejemplo.");
     const QString path = scratch.filePath("Vane.mdb");
-    buildDatabase(path);
-    auto d = db::Database::open(path, database::layout());
+    auto d = buildDatabase(path);
     return dibujarImagenes(*d, folder);
 }
 

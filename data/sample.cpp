@@ -32,11 +32,12 @@ QStringList statements() {
     return out;
 }
 
-void buildDatabase(const QString& path) {
+std::unique_ptr<db::Database> buildDatabase(const QString& path) {
     auto d = db::Database::create(path, database::layout());
     db::Transaction t(*d);
     for (const QString& s : statements()) d->exec(s);
     t.commit();
+    return d;
 }
 
 }  // namespace sample

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+#include "platform/db/database.h"
 
 namespace sample {
 
@@ -10,9 +13,10 @@ namespace sample {
 // catalogue cannot be read.
 QStringList statements();
 
-// Makes a new database file at `path` with the full layout and the sample rows. Throws
-// db::Error when the file exists or a statement fails.
-void buildDatabase(const QString& path);
+// Makes a new database file at `path` (":memory:" for one in memory) with the full layout and
+// the sample rows, and answers it open. Throws db::Error when the file exists or a statement
+// fails.
+std::unique_ptr<db::Database> buildDatabase(const QString& path);
 
 // Draws a bitmap for every picture the sample rows name (component symbols, type symbols,
 // company logos and "QZ.BMP") into `folder`, which is created when missing. Answers the

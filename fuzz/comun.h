@@ -61,13 +61,7 @@ inline const QTemporaryDir& carpeta() {
 }
 
 // A database of the program's layout holding the sample catalogue, in memory.
-inline std::unique_ptr<db::Database> muestraEnMemoria() {
-    auto base = db::Database::create(QStringLiteral(":memory:"), database::layout());
-    db::Transaction t(*base);
-    for (const QString& s : sample::statements()) base->exec(s);
-    t.commit();
-    return base;
-}
+inline std::unique_ptr<db::Database> muestraEnMemoria() { return sample::buildDatabase(QStringLiteral(":memory:")); }
 
 // A text of up to `maximo` UTF-16 code units taken from the input, any value included
 // (unpaired surrogates, nulls, line breaks).

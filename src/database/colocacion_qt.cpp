@@ -12,15 +12,16 @@ namespace database {
 
 namespace {
 
+// Whether a window is followed and has stood shown and normal, as one property of the window:
+// none while it is not followed, false once it is, true once it has been shown normal.
 const char* const kVistaNormal = "vistaNormal";
-const char* const kSeguidor = "seguidorNormal";
 
 bool esNormal(const QWidget& w) { return !w.isMaximized() && !w.isMinimized() && !w.isFullScreen(); }
 
 // Notes in the window's property kVistaNormal that it has stood shown and normal.
 class SeguidorNormal : public QObject {
 public:
-    explicit SeguidorNormal(QWidget& ventana) : QObject(&ventana), ventana_(ventana) { setObjectName(kSeguidor); }
+    explicit SeguidorNormal(QWidget& ventana) : QObject(&ventana), ventana_(ventana) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == &ventana_ && (e->type() == QEvent::Show || e->type() == QEvent::WindowStateChange) &&
             ventana_.isVisible() && esNormal(ventana_))
@@ -32,15 +33,6 @@ private:
     QWidget& ventana_;
 };
 
-// The follower is found by its name: the class has no meta-object of its own, so a search by
-// type would take any child object of the window for it.
-SeguidorNormal* seguidorDe(const QWidget& w) {
-    for (QObject* hijo : w.children())
-        if (hijo->objectName() == QLatin1String(kSeguidor))
-            if (auto* s = dynamic_cast<SeguidorNormal*>(hijo)) return s;
-    return nullptr;
-}
-
 // The window's place as the frame's place on the screen: its outer corner, its inside size
 // and its frame's borders when they are known.
 QRect marcoDe(const QWidget& w, const QRect& lugar) {
@@ -50,8 +42,8 @@ QRect marcoDe(const QWidget& w, const QRect& lugar) {
 }  // namespace
 
 void ColocacionQt::seguir(QWidget& ventana) {
-    if (!ventana.isWindow() || seguidorDe(ventana)) return;
-    if (ventana.isVisible() && esNormal(ventana)) ventana.setProperty(kVistaNormal, true);
+    if (!ventana.isWindow() || ventana.property(kVistaNormal).isValid()) return;
+    ventana.setProperty(kVistaNormal, ventana.isVisible() && esNormal(ventana));
     ventana.installEventFilter(new SeguidorNormal(ventana));
 }
 
@@ -60,7 +52,8 @@ ColocacionQt::ColocacionQt(QWidget& ventana) : ventana_(ventana) {
         normal_ = QRect(ventana_.pos(), ventana_.size());
     } else if (ventana_.isWindow() && ventana_.normalGeometry().isValid()) {
         const QRect g = ventana_.normalGeometry();
-        if (seguidorDe(ventana_) && !ventana_.property(kVistaNormal).toBool()) {
+        const QVariant vista = ventana_.property(kVistaNormal);
+        if (vista.isValid() && !vista.toBool()) {
             // Followed from before it was shown, and never shown normal: its normal geometry
             // is the place it was given then, the outer corner as move() takes it.
             normal_ = g;

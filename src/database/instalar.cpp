@@ -124,8 +124,6 @@ void copiarFichero(const QString& origen, const QString& carpeta, const QString&
 Instalar::Instalar(const EntornoInstalar& entorno) : QDialog(entorno.padre), entorno_(entorno) {
     setObjectName(QStringLiteral("Instalar"));
     setWindowTitle(kCaptionInstalar);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     pantalla::bordeFijo(*this);
     QFont letra(QStringLiteral("MS Sans Serif"));
     letra.setPointSizeF(8.25);

@@ -65,8 +65,7 @@ QString digitosIniciales(const QString& t) {
 }  // namespace
 
 FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
+    : QDialog(parent), app_(app) {
     setWindowTitle(kCaption);
     pantalla::bordeFijo(*this);
     setFixedSize(sheet::aPixeles(7305, this), sheet::aPixeles(4950, this, true));

@@ -144,12 +144,6 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
 
 std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos) {
     std::vector<FilaProyecto> filas;
-    // Room for every row at once: one a box, the settings row, and for each annotation one
-    // row for each 50 characters of its text or part of them (one at least).
-    size_t previstas = pizarra.indices_imagen().size() + 1;
-    for (int i : pizarra.indices_texto())
-        previstas += 1 + size_t(std::max<qsizetype>(0, pizarra.texto(i).texto.size() - 1)) / kTrozoTexto;
-    filas.reserve(previstas);
     pizarra_a_filas(pizarra, datos, [&filas](FilaProyecto&& f) { filas.push_back(std::move(f)); });
     return filas;
 }

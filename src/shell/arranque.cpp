@@ -95,7 +95,6 @@ void Arranque::cerrarBase() {
 
 // The repair of "Vane.mdb", once: the file is closed first, as the repair replaces it.
 void Arranque::reparar() {
-    reparacionIntentada_ = true;
     cerrarBase();
     // The window first: the repair may take a while, and the main window may not be shown yet.
     std::unique_ptr<AvanceReparacion> ventana = ventana_.mostrarReparacion();
@@ -184,7 +183,6 @@ FinCarga Arranque::cargar(const QString& carpetaAplicacion, const QString& rutaB
     intentos_ = 0;
     exclusivo_ = false;
     reparada_ = false;
-    reparacionIntentada_ = false;
 
     if (!sesion_.instancia.adquirir(rutaBloqueo)) {
         prompts::aviso(kMensajeOtraInstancia);
@@ -201,7 +199,6 @@ FinCarga Arranque::comprobar() {
     } catch (const db::Error&) {
         return FinCarga::Seguir;
     }
-    reparacionIntentada_ = false;
     return cargarDesdeLaApertura(true);
 }
 
@@ -217,7 +214,7 @@ FinCarga Arranque::cargarDesdeLaApertura(bool repararAntes) {
             try {
                 return pasosConBase();
             } catch (const db::Error& e) {
-                if (e.code() != db::ErrorCode::Damaged || reparacionIntentada_) throw;
+                if (e.code() != db::ErrorCode::Damaged || reparando) throw;
             }
         }
     } catch (const std::exception& e) {

@@ -140,7 +140,6 @@ private:
     int intentos_ = 0;
     bool exclusivo_ = false;
     bool reparada_ = false;
-    bool reparacionIntentada_ = false;
 };
 
 }  // namespace shell

@@ -25,13 +25,6 @@ namespace {
 
 QAtomicInt g_lecturas{0};
 
-// What SQLite reported on the connection, as the database layer words it.
-db::Error errorDe(sqlite3* h, int codigo) {
-    return db::translateError(QSqlError(QStringLiteral("Unable to fetch row"),
-                                        QString(static_cast<const QChar*>(sqlite3_errmsg16(h))),
-                                        QSqlError::StatementError, QString::number(codigo)));
-}
-
 // One statement, prepared once and run many times through SQLite itself: the rows of a
 // repair are read and written without a copy of each value on the way.
 class Sentencia {
@@ -291,7 +284,7 @@ private:
         sqlite3_reset(s);
         if (rc == SQLITE_DONE) return SQLITE_OK;
         if ((rc & 0xff) == SQLITE_CONSTRAINT) return extendido;
-        throw errorDe(nueva_, rc);
+        throw db::sqliteError(nueva_, "Unable to fetch row", rc);
     }
 
     // Whether the table can be read from the row `desde` on: the way down to the first row
@@ -486,7 +479,8 @@ QString recuperar_reparacion(const QString& carpeta) {
     const QString copia = files::buscar(dir.path(), kNombreCopia);
     if (copia.isEmpty() || !QFileInfo(copia).isFile()) return {};
     try {
-        if (!db::Database::open(copia, database::layout(), db::Database::Mode::ReadOnly)->quickCheck()) return {};
+        // The open refuses a file of another layout and checks the whole file.
+        db::Database::open(copia, database::layout(), db::Database::Mode::ReadOnly);
     } catch (const db::Error&) {
         return {};
     }

@@ -112,7 +112,9 @@ protected:
         EXPECT_LE(vistas.first().valor, 0);
         for (const Vista& v : vistas) {
             EXPECT_TRUE(v.visible);
-            if (antesDeLaPrincipal) EXPECT_FALSE(v.principalVisible);
+            if (antesDeLaPrincipal) {
+                EXPECT_FALSE(v.principalVisible);
+            }
             EXPECT_EQ(v.titulo, QStringLiteral("VORTELIN"));
             EXPECT_EQ(v.texto, QStringLiteral("Reparando la base de datos ..."));
         }

@@ -635,15 +635,13 @@ qint64 Database::changeCount() const {
 
 // ---- many rows through one statement, bound and read by position ----
 
-namespace {
-
-// A failure of SQLite on the connection, in the words the Qt driver would give it, so that
-// it comes out as the same db::Error.
 Error sqliteError(sqlite3* h, const char* driverText, int code) {
     const auto* message = static_cast<const QChar*>(sqlite3_errmsg16(h));
     return translateError(QSqlError(QString::fromLatin1(driverText), QString(message),
                                     QSqlError::StatementError, QString::number(code)));
 }
+
+namespace {
 
 sqlite3_stmt* prepareStatement(const QSqlDatabase& db, const QString& sqlText) {
     sqlite3* h = sqliteHandle(db);

@@ -36,6 +36,7 @@
 #include "platform/db/record.h"
 #include "platform/db/schema.h"
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
@@ -254,5 +255,10 @@ private:
 
 // What SQLite reported, as a code and a Spanish text fit for a message box.
 Error translateError(const QSqlError& error);
+
+// A failure SQLite reported on the connection `h` with result `code`, in the words the Qt
+// driver would give it (`driverText`, "Unable to fetch row" and the like), so that it comes
+// out as the same Error.
+Error sqliteError(sqlite3* h, const char* driverText, int code);
 
 }  // namespace db
