@@ -405,15 +405,15 @@ Pizarra::Pizarra(board::Aplicacion& app, const ServiciosPizarra& servicios, Herr
     // menu, as a right click does.
     auto tecla = [this](std::initializer_list<QKeySequence> teclas, std::function<void()> manejador) {
         auto* a = new QAction(this);
-        if (teclas.size() == 1 && *teclas.begin() == QKeySequence(Qt::CTRL | Qt::Key_F4)) cerrar_con_tecla_ = a;
         a->setShortcuts(QList<QKeySequence>(teclas));
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(a, &QAction::triggered, this, [this, manejador = std::move(manejador)] {
             if (!cerrada_) manejador();
         });
         addAction(a);
+        return a;
     };
-    tecla({QKeySequence(Qt::CTRL | Qt::Key_F4)}, [this] { cerrar(); });
+    cerrar_con_tecla_ = tecla({QKeySequence(Qt::CTRL | Qt::Key_F4)}, [this] { cerrar(); });
     tecla({QKeySequence(Qt::CTRL | Qt::Key_F6)}, [this] { activarOtra(1); });
     tecla({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}, [this] { activarOtra(-1); });
     tecla({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}, [this] { menuDesdeTeclado(); });

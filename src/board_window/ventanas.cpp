@@ -50,12 +50,10 @@ public:
         v_.opciones().ponerAutomatico(i, encendido);
     }
     void ponerCia(const QString& codigo) override { v_.opciones().ponerCia(codigo); }
+    // The name lives in the program's state, window or not.
     void ponerNomArchivo(const QString& nombre) override {
         cargar();
-        if (sinVentana())
-            v_.app_.estado().poner_nom_archivo(nombre);
-        else
-            v_.opciones().ponerNomArchivo(nombre);
+        v_.app_.estado().poner_nom_archivo(nombre);
     }
     void ponerMosOcu(bool encendido) override { v_.opciones().ponerMosOcu(encendido); }
     void mostrar() override { v_.opciones().mostrar(); }

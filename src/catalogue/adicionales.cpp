@@ -268,9 +268,9 @@ void frmComp_Adicionales::cargar_campos() {
     if (!rs.hasCurrent()) return;
     for (int i = 0; i < 5; ++i) text_[i]->setText(rs.text(kCamposTexto[i]));
     mostrarCoste(rs.value(QStringLiteral("Coste")));
-    // Formulas that cannot be read whole are said so and none is shown.
+    // Formulas that cannot be read whole are said so and none is shown: the rows stay empty.
     QVector<db::Record> filas;
-    const bool leidas = pasos::leyendo([&] {
+    pasos::leyendo([&] {
         filas = app_.base_datos().select(
             QStringLiteral("SELECT * FROM {Formulas} WHERE {Formulas.COMP_ID} = ? ORDER BY rowid"), {rs.value(kClave)});
     });
@@ -282,7 +282,7 @@ void frmComp_Adicionales::cargar_campos() {
                 hallada = &f;
                 break;
             }
-        if (!leidas || !hallada) {
+        if (!hallada) {
             celdasEnBlanco(r);
             continue;
         }

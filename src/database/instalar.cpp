@@ -106,10 +106,9 @@ void copiarFichero(const QString& origen, const QString& carpeta, const QString&
     if (!QFile::copy(origen, provisional) || !files::sincronizar(provisional)) throw fallo();
     try {
         // Other spellings of the name go first; the file of this very name is replaced below.
-        for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden))
-            if (e != nombre && QString::compare(e, nombre, Qt::CaseInsensitive) == 0 && !QFile::remove(dir.filePath(e)))
-                throw FalloPaso(
-                    QStringLiteral("No se puede borrar el fichero %1.").arg(QDir::toNativeSeparators(dir.filePath(e))));
+        for (const QString& otra : files::grafias(dir, nombre, QDir::Files | QDir::Hidden))
+            if (otra != final && !QFile::remove(otra))
+                throw FalloPaso(QStringLiteral("No se puede borrar el fichero %1.").arg(QDir::toNativeSeparators(otra)));
     } catch (...) {
         QFile::remove(provisional);
         throw;

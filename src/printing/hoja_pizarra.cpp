@@ -176,10 +176,14 @@ QColor color_de(qint64 valor) {
                   static_cast<int>((valor >> 16) & 0xFF));
 }
 
+// How far the measures block (and what prints with it) moves down: 1700 twips higher on a
+// board without meter data, which has no data block above it.
+double desplazamiento_medidas(bool contadores) { return contadores ? 0 : -1700; }
+
 // The frames the page draws, in the order it draws them: the title box, the data box (only
-// with meter data) and the measures box, 1700 twips higher without meter data.
+// with meter data) and the measures box.
 QVector<QRectF> marcos_de_la_hoja(const Disposicion& d, bool contadores) {
-    const double desplazamiento = contadores ? 0 : -1700;
+    const double desplazamiento = desplazamiento_medidas(contadores);
     QVector<QRectF> marcos{QRectF(QPointF(d.titulo_a.x, d.titulo_a.y), QPointF(d.titulo_b.x, d.titulo_b.y))};
     if (contadores) marcos << QRectF(QPointF(d.datos_a.x, d.datos_a.y), QPointF(d.datos_b.x, d.datos_b.y));
     marcos << QRectF(QPointF(d.medidas_a.x, desplazamiento + d.medidas_a.y),
@@ -191,7 +195,7 @@ QVector<QRectF> marcos_de_la_hoja(const Disposicion& d, bool contadores) {
 void imprimir_cabecera(sheet::Sheet& hoja, const HojaPizarra& datos, const Disposicion& d) {
     const MarcosDatos& m = datos.marcos;
     const bool contadores = tiene_contadores(datos.pizarra);
-    const double desplazamiento = contadores ? 0 : -1700;
+    const double desplazamiento = desplazamiento_medidas(contadores);
 
     hoja.setForeColor(kNegro);
     hoja.paintPicture(datos.marca_agua, d.marca_x, d.marca_y, d.marca_ancho, d.marca_alto);

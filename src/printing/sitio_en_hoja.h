@@ -21,7 +21,6 @@ struct Traslado {
     double escala = 1;
 
     QPointF punto(QPointF p) const { return destino + (p - origen) * escala; }
-    bool identidad() const { return escala == 1 && origen == destino; }
 };
 
 // `grupo`: the group's rectangles; `marcos`: the rectangles to keep clear of, already widened

@@ -229,7 +229,6 @@ Principal::Principal(board::Aplicacion& app, Ventanas& ventanas, QWidget* parent
     : QMainWindow(parent), app_(app), ventanas_(ventanas), trasPintar_(new TrasPintar(*this)) {
     setObjectName(QStringLiteral("Principal"));
     setWindowTitle(kTituloPrograma);
-    setWindowIcon(iconoPrograma());
 
     QWidget* centro = new QWidget(this);
     auto* capas = new QVBoxLayout(centro);

@@ -348,14 +348,6 @@ ResultadoReparacion fallo(const QString& porque) {
     return r;
 }
 
-// Every entry of the folder named `nombre` in any letter case.
-QStringList grafias(const QDir& dir, const QString& nombre) {
-    QStringList out;
-    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (QString::compare(e, nombre, Qt::CaseInsensitive) == 0) out << dir.filePath(e);
-    return out;
-}
-
 // "la tabla X" or "las tablas X, Y y Z".
 QString listaTablas(const QStringList& tablas) {
     QString lista = tablas.value(0);
@@ -388,8 +380,9 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
     // What an earlier repair left half made: its copy, with the copy's journal, and its backup
     // on the way.
     const QString provisional = dir.filePath(QStringLiteral(".") + kNombreRespaldo + QStringLiteral(".copia"));
-    for (const QString& resto : grafias(dir, kNombreCopia) + grafias(dir, kNombreCopia + QStringLiteral("-journal")) +
-                                    grafias(dir, QFileInfo(provisional).fileName())) {
+    for (const QString& resto : files::grafias(dir, kNombreCopia) +
+                                    files::grafias(dir, kNombreCopia + QStringLiteral("-journal")) +
+                                    files::grafias(dir, QFileInfo(provisional).fileName())) {
         if (!QFile::remove(resto))
             return fallo(QStringLiteral("No se puede borrar el archivo '%1' de una reparación anterior.")
                              .arg(QFileInfo(resto).fileName()));
@@ -449,7 +442,7 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
     // Left when the older backup was already the same file (a repair stopped after this step).
     QFile::remove(provisional);
     // Older backups under other spellings of the name.
-    for (const QString& otro : grafias(dir, kNombreRespaldo))
+    for (const QString& otro : files::grafias(dir, kNombreRespaldo))
         if (otro != respaldo) QFile::remove(otro);
     avance.decir(kRespaldoHecho);
 

@@ -27,6 +27,13 @@ QString buscar(const QString& folder, const QString& name) {
     return {};
 }
 
+QStringList grafias(const QDir& folder, const QString& name, QDir::Filters filtro) {
+    QStringList out;
+    for (const QString& e : folder.entryList(filtro))
+        if (QString::compare(e, name, Qt::CaseInsensitive) == 0) out << folder.filePath(e);
+    return out;
+}
+
 QString carpetaBmp(const QString& rutaApp) {
     const QString base = rutaApp.isEmpty() ? QStringLiteral(".") : rutaApp;
     const QString found = buscar(base, QStringLiteral("BMP"));

@@ -3,7 +3,9 @@
 // only as bare names inside a known folder, so that a name from the database can never
 // reach outside that folder.
 
+#include <QDir>
 #include <QString>
+#include <QStringList>
 
 namespace files {
 
@@ -13,6 +15,12 @@ bool esNombreSimple(const QString& name);
 // The existing entry of `folder` whose name equals `name` without regard to letter case
 // (an exact match first). Empty when none, or when `name` is not a bare name.
 QString buscar(const QString& folder, const QString& name);
+
+// Every entry of `folder` that `filtro` lets through whose name equals `name` without regard
+// to letter case, as paths: each spelling of one name (by default files, hidden ones, and
+// links that lead nowhere).
+QStringList grafias(const QDir& folder, const QString& name,
+                    QDir::Filters filtro = QDir::Files | QDir::Hidden | QDir::System);
 
 // The folder of pictures, "BMP" inside the application folder, found without regard to
 // letter case ("BMP", "bmp", ...); the path "<rutaApp>/BMP" when none exists yet.
