@@ -264,7 +264,9 @@ private:
             sqlite3_bind_value(poner, i + 1, v);
         }
         if (vacia) return Fila::Perdida;
-        if (escribir(poner) != SQLITE_CONSTRAINT_CHECK) return Fila::Puesta;
+        const int rc = escribir(poner);
+        if (rc == SQLITE_OK) return Fila::Puesta;
+        if (rc != SQLITE_CONSTRAINT_CHECK) return Fila::Perdida;   // its key: empty or repeated
         for (int i = 0; i < campos_.size(); ++i) {
             sqlite3_value* v = sqlite3_column_value(leer, i + 1);
             switch (campos_[i]->kind) {

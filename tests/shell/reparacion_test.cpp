@@ -214,6 +214,42 @@ TEST(Reparacion, ReadableRowsWithValuesBeyondTheirFieldsAreKeptWithTheValuesCut)
     }
 }
 
+// A row the layout refuses for its key, here a second component of one code in a file whose
+// key index is gone, cannot be written: it is lost, and its table is named as one that lost
+// rows, never counted as copied.
+TEST(Reparacion, ARowRefusedForItsKeyIsLostAndItsTableNamed) {
+    TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    baseDeMuestra(ruta);
+    const auto antes = contenido(ruta);
+    {
+        const QString nombre = QStringLiteral("clave_repetida");
+        {
+            QSqlDatabase con = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+            con.setDatabaseName(ruta);
+            ASSERT_TRUE(db::openConnection(con));
+            QSqlQuery q(con);
+            ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX \"Componentes.PrimaryKey\""))) << q.lastError().text().toStdString();
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Componentes SELECT * FROM Componentes WHERE Codigo = 'SL315/2K'")))
+                << q.lastError().text().toStdString();
+            ASSERT_EQ(q.numRowsAffected(), 1);
+            q.finish();
+            con.close();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    }
+
+    const ResultadoReparacion r = reparar_base(carpeta.path());
+
+    ASSERT_TRUE(r.reparada) << r.porque.toStdString();
+    EXPECT_EQ(r.tablasIncompletas, QStringList{QStringLiteral("Componentes")});
+    const auto despues = contenido(ruta);
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        mismasFilas(despues[it.key()], it.value());
+    }
+}
+
 TEST(Reparacion, TheMessageNamesTheTablesAndTheBackup) {
     const QString respaldo = QStringLiteral(" El archivo anterior se conserva como \"Vane.BAK\".");
     struct Caso {
