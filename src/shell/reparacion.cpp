@@ -269,11 +269,10 @@ private:
         if (rc != SQLITE_CONSTRAINT_CHECK) return Fila::Perdida;   // its key: empty or repeated
         for (int i = 0; i < campos_.size(); ++i) {
             sqlite3_value* v = sqlite3_column_value(leer, i + 1);
-            switch (campos_[i]->kind) {
-            case db::Kind::Byte: ponerEnRango(ponerAjustada, i + 1, v, 0, 255); break;
-            case db::Kind::Integer: ponerEnRango(ponerAjustada, i + 1, v, -32768, 32767); break;
-            default: sqlite3_bind_value(ponerAjustada, i + 1, v); break;
-            }
+            if (const std::optional<db::Range> r = db::rangeOf(campos_[i]->kind))
+                ponerEnRango(ponerAjustada, i + 1, v, r->min, r->max);
+            else
+                sqlite3_bind_value(ponerAjustada, i + 1, v);
         }
         return escribir(ponerAjustada) == SQLITE_OK ? Fila::Recortada : Fila::Perdida;
     }

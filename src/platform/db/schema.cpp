@@ -4,6 +4,14 @@
 
 namespace db {
 
+std::optional<Range> rangeOf(Kind kind) {
+    switch (kind) {
+    case Kind::Byte: return Range{0, 255};
+    case Kind::Integer: return Range{-32768, 32767};
+    default: return std::nullopt;
+    }
+}
+
 // A view, not a copy: names are compared very often (every field found by name in a row).
 static QStringView trimmedRight(const QString& s) {
     qsizetype n = s.size();
@@ -106,14 +114,12 @@ QStringList Schema::createStatements(const TableDef& t) const {
             checks << QString("CONSTRAINT %1 CHECK (length(%2) <= %3)")
                           .arg(quoteName("len_" + f.name), q).arg(f.size);
             break;
-        case Kind::Byte:
-            checks << QString("CONSTRAINT %1 CHECK (%2 BETWEEN 0 AND 255)").arg(quoteName("rng_" + f.name), q);
-            break;
-        case Kind::Integer:
-            checks << QString("CONSTRAINT %1 CHECK (%2 BETWEEN -32768 AND 32767)")
-                          .arg(quoteName("rng_" + f.name), q);
-            break;
         default:
+            if (const std::optional<Range> r = rangeOf(f.kind))
+                checks << QString("CONSTRAINT %1 CHECK (%2 BETWEEN %3 AND %4)")
+                              .arg(quoteName("rng_" + f.name), q)
+                              .arg(r->min)
+                              .arg(r->max);
             break;
         }
     }

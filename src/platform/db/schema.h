@@ -6,10 +6,19 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace db {
 
 enum class Kind { Text, YesNo, Byte, Integer, Currency, Double, DateTime };
+
+// The values a field of the kind may hold, for the kinds whose range the file itself checks
+// (Byte, Integer); none for the others.
+struct Range {
+    int min;
+    int max;
+};
+std::optional<Range> rangeOf(Kind kind);
 
 struct FieldDef {
     QString name;
