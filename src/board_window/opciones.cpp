@@ -43,6 +43,7 @@
 #include "platform/text/numeros.h"
 #include "platform/pantalla/colocar.h"
 #include "platform/pantalla/borde.h"
+#include "platform/pantalla/teclado.h"
 
 namespace board_window {
 
@@ -232,9 +233,8 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     principal->addWidget(cerrar, 0, Qt::AlignRight);
 
     // Tab follows the controls as they stand on the screen, left to right and top to bottom.
-    QWidget* orden[] = {archivar, imprimir, salir, auto_, copiar, borrar, insertar, centrar_, origen1_, origen2_,
-                        boton_zoom, escalar_, spin_arriba_, spin_abajo_, grid_, cerrar};
-    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
+    pantalla::ordenDeTabulacion({archivar, imprimir, salir, auto_, copiar, borrar, insertar, centrar_, origen1_,
+                                 origen2_, boton_zoom, escalar_, spin_arriba_, spin_abajo_, grid_, cerrar});
 
     ajustarTamanyo();
 

@@ -338,12 +338,8 @@ void Mantenimiento::soloAlEditar(std::initializer_list<QWidget*> campos) {
 }
 
 void Mantenimiento::ordenDeTabulacion(std::initializer_list<QWidget*> orden) {
-    QWidget* anterior = nullptr;
-    for (QWidget* w : orden) {
-        if (anterior) setTabOrder(anterior, w);
-        anterior = w;
-        vigilar(w);
-    }
+    pantalla::ordenDeTabulacion(orden);
+    for (QWidget* w : orden) vigilar(w);
 }
 
 bool Mantenimiento::Form_KeyDown(QKeyEvent* tecla) {

@@ -27,6 +27,7 @@
 #include "reports/printer_setup.h"
 #include "platform/pantalla/colocar.h"
 #include "platform/pantalla/borde.h"
+#include "platform/pantalla/teclado.h"
 
 namespace reports {
 
@@ -143,11 +144,8 @@ Imprimir::Imprimir(board::Aplicacion& app, QWidget* parent) : QDialog(parent), a
 
     // Tab goes as the controls stand on the screen: the options (one stop, the marked one;
     // the arrow keys move among them), then the buttons on the right from top to bottom.
-    QWidget::setTabOrder(opciones_[kOrdenOpciones.back()], botones_[1]);
-    QWidget::setTabOrder(botones_[1], botones_[3]);
-    QWidget::setTabOrder(botones_[3], botones_[0]);
-    QWidget::setTabOrder(botones_[0], combo1_);
-    QWidget::setTabOrder(combo1_, botones_[2]);
+    pantalla::ordenDeTabulacion(
+        {opciones_[kOrdenOpciones.back()], botones_[1], botones_[3], botones_[0], combo1_, botones_[2]});
 
     auto* rejilla = new QGridLayout(this);
     rejilla->addWidget(marco_, 0, 0);

@@ -26,7 +26,10 @@ QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores
     for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
         if (!v) break;
         QWidget* foco = v->focusWidget() ? v->focusWidget() : v.data();
-        QKeyEvent e(tipo, codigo, modificadores, codigo == Qt::Key_Tab ? QStringLiteral("\t") : QString());
+        const QString texto = codigo == Qt::Key_Tab     ? QStringLiteral("\t")
+                              : codigo == Qt::Key_Space ? QStringLiteral(" ")
+                                                        : QString();
+        QKeyEvent e(tipo, codigo, modificadores, texto);
         QApplication::sendEvent(foco, &e);
     }
     QApplication::processEvents();
@@ -48,17 +51,6 @@ void atajo(QWidget* foco, int tecla) {
     QDeadlineTimer limite(10000);
     QApplication::processEvents();
     while (pulsado() && !limite.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-QWidget* pulsarTecla(QWidget* ventana, int tecla, Qt::KeyboardModifiers modificadores, const QString& texto) {
-    QWidget* foco = ventana->focusWidget() ? ventana->focusWidget() : ventana;
-    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(tipo, tecla, modificadores, texto);
-        QApplication::sendEvent(foco, &e);
-    }
-    QPointer<QWidget> sigue(ventana);
-    QApplication::processEvents();
-    return sigue ? sigue->focusWidget() : nullptr;
 }
 
 }  // namespace testing_support

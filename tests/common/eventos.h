@@ -14,17 +14,12 @@ namespace testing_support {
 // first gives the widget the focus when its focus policy takes it by a click.
 void clic(QWidget* w, QPoint punto = QPoint(-1, -1));
 // A key pressed and released where the keyboard focus is (`ventana`'s focus widget, or the
-// window itself when nothing in it has the focus), as the window system delivers it; answers
-// the widget that holds the focus afterwards (nothing once the window is gone).
+// window itself when nothing in it has the focus), as the window system delivers it, with the
+// text Tab and Space type: a key the focus widget leaves goes on to its parents, Tab moves the
+// focus. Answers the widget that holds the focus afterwards (nothing once the window is gone).
 QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // Alt and a letter pressed while `foco` holds the focus, as the button whose caption marks that
 // letter takes it; returns once the button's animated press is over.
 void atajo(QWidget* foco, int tecla);
-// A key pressed and released where the keyboard's focus stands in `ventana` (its focus widget,
-// the window itself when none), as the window system delivers it: a key the focus widget
-// leaves goes on to its parents, Tab moves the focus. Returns the widget that holds the focus
-// afterwards (nullptr once the window has gone).
-QWidget* pulsarTecla(QWidget* ventana, int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
-                     const QString& texto = {});
 
 }  // namespace testing_support

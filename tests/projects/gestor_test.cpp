@@ -337,7 +337,7 @@ TEST_F(Gestor, LaRejillaYLasPistas) {
 // screen and leaves the list, Enter presses the focused button ("Abrir" from the name box and
 // the list), Space presses the focused button, Escape closes.
 TEST_F(Gestor, SeManejaConElTecladoSolo) {
-    using testing_support::pulsarTecla;
+    using testing_support::tecla;
     auto abiertoConFoco = [&] {
         Project* g = abrirGestor();
         g->show();
@@ -347,8 +347,8 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
     };
     Project* g = abiertoConFoco();
     const QList<QWidget*> orden = {g->Grid1(), g->Command3D1(0), g->Command3D1(1), g->Command3D1(3), g->Text1()};
-    for (QWidget* w : orden) EXPECT_EQ(pulsarTecla(g, Qt::Key_Tab), w) << w->metaObject()->className();
-    for (int i = orden.size() - 2; i >= 0; --i) EXPECT_EQ(pulsarTecla(g, Qt::Key_Backtab, Qt::ShiftModifier), orden[i]);
+    for (QWidget* w : orden) EXPECT_EQ(tecla(g, Qt::Key_Tab), w) << w->metaObject()->className();
+    for (int i = orden.size() - 2; i >= 0; --i) EXPECT_EQ(tecla(g, Qt::Key_Backtab, Qt::ShiftModifier), orden[i]);
 
     struct Caso {
         const char* nombre;
@@ -377,7 +377,7 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
         p->Text1()->setText(c.nombreEscrito);
         c.foco(p)->setFocus(Qt::TabFocusReason);
         prompts.answer(prompts::Button::No);
-        pulsarTecla(p, c.tecla, Qt::NoModifier, c.tecla == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        tecla(p, c.tecla);
         EXPECT_EQ(app.aceptaciones, c.abre ? 1 : 0) << prompts.messages().join("|").toStdString();
         EXPECT_EQ(prompts.questions().size(), c.pregunta ? 1 : 0);
         EXPECT_EQ(Project::instancia() == nullptr, c.cierra);
@@ -386,22 +386,22 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
 }
 
 TEST_F(Gestor, LaCaraDeExportarSeManejaConElTecladoSolo) {
-    using testing_support::pulsarTecla;
+    using testing_support::tecla;
     projects::pulsar_export(app);
     Project* g = Project::instancia();
     ASSERT_NE(g, nullptr);
     QApplication::setActiveWindow(g);
     g->Grid1()->setFocus(Qt::OtherFocusReason);
     const QList<QWidget*> orden = {g->Command3D1(6), g->Command3D1(7), g->Grid1()};
-    for (QWidget* w : orden) EXPECT_EQ(pulsarTecla(g, Qt::Key_Tab), w);
+    for (QWidget* w : orden) EXPECT_EQ(tecla(g, Qt::Key_Tab), w);
 
     // The arrows reach the column "Exp." of a project, and Space marks it.
     ASSERT_EQ(g->Grid1()->item(0, 0)->text(), QStringLiteral("Alfa"));
     g->Grid1()->setCurrentCell(0, 0);
-    pulsarTecla(g, Qt::Key_Right);
+    tecla(g, Qt::Key_Right);
     EXPECT_EQ(g->Grid1()->currentColumn(), 1);
-    pulsarTecla(g, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    tecla(g, Qt::Key_Space);
     EXPECT_EQ(g->Grid1()->item(0, 1)->text(), QStringLiteral("Sí"));
-    pulsarTecla(g, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    tecla(g, Qt::Key_Space);
     EXPECT_EQ(g->Grid1()->item(0, 1)->text(), QStringLiteral("No"));
 }

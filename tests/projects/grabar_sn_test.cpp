@@ -392,7 +392,7 @@ TEST_F(GrabarSN, BotonGuardarProyectoDeLaBarra) {
 // Enter presses the focused button ("&Archivar" from the name box), Space presses the focused
 // button, Escape is "Cancelar".
 TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
-    using testing_support::pulsarTecla;
+    using testing_support::tecla;
     auto abierto = [&](PizarraFalsa& p) {
         Grabar_SN* d = Grabar_SN::mostrar(app, &p, false);
         QApplication::setActiveWindow(d);
@@ -402,7 +402,7 @@ TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
     {
         QPointer<Grabar_SN> d = abierto(pizarraDe(QStringLiteral("A")));
         const QList<QWidget*> orden = {d->Opcion(1), d->Opcion(2), d->Opcion(3), d->Text1()};
-        for (QWidget* w : orden) EXPECT_EQ(pulsarTecla(d, Qt::Key_Tab), w);
+        for (QWidget* w : orden) EXPECT_EQ(tecla(d, Qt::Key_Tab), w);
         d->Opcion_Click(3);
         vaciarBorrados();
     }
@@ -427,7 +427,7 @@ TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
         p.modelo().salir = QStringLiteral("Verdadero");
         QPointer<Grabar_SN> d = abierto(p);
         if (c.boton) d->Opcion(c.boton)->setFocus(Qt::TabFocusReason);
-        pulsarTecla(d, c.tecla, Qt::NoModifier, c.tecla == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        tecla(d, c.tecla);
         EXPECT_EQ(p.comandos.contains(QStringLiteral("3")), c.guarda);
         EXPECT_EQ(p.cerrada, c.cierraLaPizarra);
         if (!c.cierraLaPizarra) {

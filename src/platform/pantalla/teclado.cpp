@@ -4,6 +4,14 @@
 
 namespace pantalla {
 
+void ordenDeTabulacion(std::initializer_list<QWidget*> orden) {
+    QWidget* anterior = nullptr;
+    for (QWidget* w : orden) {
+        if (anterior) QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
 void CamposDeEdicion::anyadir(QWidget* campo) {
     if (!campo) return;
     campos_.append({campo, campo->focusPolicy()});

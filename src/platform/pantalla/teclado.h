@@ -8,10 +8,14 @@
 #include <QPointer>
 #include <QVector>
 #include <Qt>
+#include <initializer_list>
 
 class QWidget;
 
 namespace pantalla {
+
+// Tab goes from each control of `orden` to the next.
+void ordenDeTabulacion(std::initializer_list<QWidget*> orden);
 
 class CamposDeEdicion {
 public:
