@@ -5,6 +5,8 @@
 // file is kept as "Vane.BAK" (a second name of it, or a copy, put over an older backup in one
 // step) and the copy is put over "Vane.mdb" in one step. "Vane.mdb" is there at every instant,
 // whole: a kill at any moment leaves the damaged file or the repaired one under that name.
+// The copy keeps its name "VaneNew.mdb" until that last step, so a repair cut short after its
+// first write leaves it behind, and a finished one leaves only "Vane.mdb" and "Vane.BAK".
 // Whatever fails on the way, the user keeps a database: the damaged file stays where it was,
 // the half-made copy is deleted, and the answer says why.
 //
@@ -58,9 +60,12 @@ inline const QString kReparacionTerminada = QStringLiteral(
     "reparada \"VaneNew.mdb\" es ahora \"Vane.mdb\".");
 
 // Before "Vane.mdb" in `carpeta` (the current folder when empty) is opened: when it is
-// missing while a repair left "Vane.BAK" or a whole "VaneNew.mdb", the repair is undone (the
-// backup, the damaged file as it was, becomes "Vane.mdb" again, to be repaired anew) or, with
-// no backup, finished (the checked copy becomes "Vane.mdb"). Answers what to tell the user
+// missing while the working copy "VaneNew.mdb" of a repair is still there (a repair that put
+// the damaged file aside before its copy in place, and was cut short between the two), the
+// repair is undone (the backup "Vane.BAK", the damaged file as it was, becomes "Vane.mdb"
+// again, to be repaired anew) or, with no backup, finished (the copy, when whole, becomes
+// "Vane.mdb"). A "Vane.BAK" alone is what every finished repair leaves and is never put back:
+// the database is then missing, as for any other missing file. Answers what to tell the user
 // (kReparacionDeshecha or kReparacionTerminada), or an empty text when nothing was done.
 QString recuperar_reparacion(const QString& carpeta);
 

@@ -2,6 +2,7 @@
 // layout is refused as it is, writes go through a journal on disk in every mode, what SQLite
 // reports comes out in Spanish, and text compares by the Spanish collation.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -137,21 +138,29 @@ TEST(AperturaSinEscritura, EnUnaCarpetaSinEscrituraSoloSeLeeYNoSeDejaNingunArchi
     EXPECT_EQ(testing_support::contenido(ruta), antes);
 }
 
-TEST(AperturaSinEscritura, UnArchivoQueQuedoAMedioEscribirSeLeeComoSeGuardoPorUltimaVez) {
-    // The image a kill leaves in the middle of a write: the file with pages of the unfinished
-    // transaction in it, and beside it the journal that holds what they were.
-    TempFolder carpeta, cortada;
+namespace {
+
+// The image a kill leaves in the middle of a write, made in the folder `cortada`: "Vane.mdb"
+// with pages of the unfinished transaction in it, and beside it the journal that holds what
+// they were.
+void hacerImagenCortada(const QString& cortada) {
+    TempFolder carpeta;
     baseBuena(carpeta.file("Vane.mdb"));
-    {
-        auto d = Database::open(carpeta.file("Vane.mdb"), capas(), M::Shared);
-        d->exec("PRAGMA cache_size=2");
-        Transaction t(*d);
-        for (int i = 0; i < 400; ++i)
-            d->insert("Componentes", Record({"Codigo", "Descripcion"}, {QString("N%1").arg(i), QString(30, 'x')}));
-        ASSERT_GT(QFileInfo(carpeta.file("Vane.mdb-journal")).size(), 0);
-        for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
-            ASSERT_TRUE(QFile::copy(carpeta.file(f), cortada.file(f)));
-    }
+    auto d = Database::open(carpeta.file("Vane.mdb"), capas(), M::Shared);
+    d->exec("PRAGMA cache_size=2");
+    Transaction t(*d);
+    for (int i = 0; i < 400; ++i)
+        d->insert("Componentes", Record({"Codigo", "Descripcion"}, {QString("N%1").arg(i), QString(30, 'x')}));
+    ASSERT_GT(QFileInfo(carpeta.file("Vane.mdb-journal")).size(), 0);
+    for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
+        ASSERT_TRUE(QFile::copy(carpeta.file(f), QDir(cortada).filePath(f)));
+}
+
+}  // namespace
+
+TEST(AperturaSinEscritura, UnArchivoQueQuedoAMedioEscribirSeLeeComoSeGuardoPorUltimaVez) {
+    TempFolder cortada;
+    ASSERT_NO_FATAL_FAILURE(hacerImagenCortada(cortada.path()));
     // Read as an import source is read, and as the program reads its own file.
     for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
         SCOPED_TRACE(int(modo));
@@ -166,23 +175,44 @@ TEST(AperturaSinEscritura, UnArchivoQueQuedoAMedioEscribirSeLeeComoSeGuardoPorUl
             ADD_FAILURE() << e.text().toStdString();
         }
     }
-    // Where nothing can be written the file cannot be put back as it was: it is refused with
-    // a word on what to do, and left as it is.
-    TempFolder sinEscritura;
-    for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
-        ASSERT_TRUE(QFile::copy(cortada.file(f), sinEscritura.file(f)));
-    const QByteArray antes = testing_support::contenido(sinEscritura.file("Vane.mdb"));
-    testing_support::SinEscritura cerrada(sinEscritura.path());
-    if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
-    try {
-        Database::open(sinEscritura.file("Vane.mdb"), capas(), M::ReadOnly);
-        ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.code(), ErrorCode::Locked);
-        EXPECT_TRUE(e.text().contains("no se terminó de guardar")) << e.text().toStdString();
-        esTextoDelPrograma(e.text());
+}
+
+TEST(AperturaSinEscritura, UnArchivoQueQuedoAMedioEscribirDondeNoSePuedeEscribirSeRechazaIgualEnCadaUso) {
+    TempFolder cortada;
+    ASSERT_NO_FATAL_FAILURE(hacerImagenCortada(cortada.path()));
+    // Where the file or its folder cannot be written the file cannot be put back as it was:
+    // whatever the use asked for, it is refused with the same word on what to do, and it and
+    // its journal are left as they are.
+    for (const bool carpetaCerrada : {true, false}) {
+        for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
+            SCOPED_TRACE(testing::Message() << (carpetaCerrada ? "carpeta" : "archivo") << " sin escritura, modo "
+                                            << int(modo));
+            TempFolder sinEscritura;
+            for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
+                ASSERT_TRUE(QFile::copy(cortada.file(f), sinEscritura.file(f)));
+            const QString ruta = sinEscritura.file("Vane.mdb");
+            const QByteArray antes = testing_support::contenido(ruta);
+            const QByteArray diario = testing_support::contenido(ruta + "-journal");
+            {
+                testing_support::SinEscritura cerrada(carpetaCerrada ? sinEscritura.path() : ruta);
+                if (!cerrada.valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
+                try {
+                    Database::open(ruta, capas(), modo);
+                    ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
+                } catch (const Error& e) {
+                    EXPECT_EQ(e.code(), ErrorCode::Locked);
+                    EXPECT_EQ(e.text(), QStringLiteral("El archivo '%1' no se terminó de guardar y no se puede recuperar "
+                                                       "donde está: cópielo, junto con 'Vane.mdb-journal', a una carpeta "
+                                                       "en la que se pueda escribir.")
+                                            .arg(ruta));
+                    esTextoDelPrograma(e.text());
+                }
+            }
+            EXPECT_EQ(testing_support::contenido(ruta), antes);
+            EXPECT_EQ(testing_support::contenido(ruta + "-journal"), diario);
+            EXPECT_EQ(testing_support::archivosDe(sinEscritura.path()), QStringList({"Vane.mdb", "Vane.mdb-journal"}));
+        }
     }
-    EXPECT_EQ(testing_support::contenido(sinEscritura.file("Vane.mdb")), antes);
 }
 
 TEST(AperturaSinEscritura, CadaModoQueEscribeLlevaSuDiarioEnElDisco) {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "common/archivos_hostiles.h"
 #include "common/fixture.h"
 #include "common/prompts_con_accion.h"
 #include "database/layout.h"
@@ -405,6 +406,74 @@ TEST_F(AplicacionTest, DamageFoundOnceTheMainWindowIsPaintedThatCannotBeRepaired
     EXPECT_EQ(registro, QStringList({"Opciones.descargar", "Imprimir.descargar", "listacompo.descargar"}));
     EXPECT_FALSE(app.intro().isVisible());
     EXPECT_FALSE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+}
+
+// Every finished repair leaves the damaged file behind as "Vane.BAK". Without "Vane.mdb" and
+// without the repair's working copy beside it, that backup says nothing of a repair under way:
+// the start looks for the database in the current folder, as for any missing file, and opens
+// the one the user works with there, leaving the old backup as it is.
+TEST_F(AplicacionTest, BackupOfAFinishedRepairIsNotPutBackInPlaceOfTheDatabaseFoundInTheCurrentFolder) {
+    danyarPagina(carpeta.file("Vane.mdb"), QStringLiteral("Componentes_Lineas.Segundo"));
+    const ResultadoReparacion reparacion = reparar_base(carpeta.path());
+    ASSERT_TRUE(reparacion.reparada) << reparacion.porque.toStdString();
+    const QByteArray respaldo = leerFichero(carpeta.file("Vane.BAK"));
+    // The repaired database moved to another folder, where the user goes on with it.
+    TempFolder trabajo;
+    ASSERT_TRUE(QFile::rename(carpeta.file("Vane.mdb"), trabajo.file("Vane.mdb")));
+    db::Database::open(trabajo.file("Vane.mdb"), database::layout())
+        ->exec(QStringLiteral("UPDATE {usuario} SET {usuario:usuario} = 'Trabajo de hoy'"));
+    ASSERT_EQ(testing_support::archivosDe(carpeta.path()), QStringList{"Vane.BAK"});
+    CarpetaActual actual(trabajo.path());
+
+    ASSERT_TRUE(app.iniciar(opciones()));
+    hastaTrasPintar(app);
+
+    EXPECT_EQ(app.fin(), FinCarga::Seguir);
+    EXPECT_TRUE(prompts_.calls().isEmpty()) << prompts_.messages().join(" | ").toStdString();
+    EXPECT_TRUE(app.estado().ruta_app.isEmpty());
+    EXPECT_EQ(QFileInfo(app.base_datos().path()).canonicalFilePath(),
+              QFileInfo(trabajo.file("Vane.mdb")).canonicalFilePath());
+    EXPECT_EQ(app.base_datos().rows(database::tables::usuario).value(0).text(QStringLiteral("usuario")),
+              QStringLiteral("Trabajo de hoy"));
+    EXPECT_EQ(testing_support::archivosDe(carpeta.path()), QStringList{"Vane.BAK"});
+    EXPECT_EQ(leerFichero(carpeta.file("Vane.BAK")), respaldo);
+}
+
+// A "Vane.mdb" whose last write was cut off, its journal beside it, cannot be put back as it
+// was where nothing can be written: the start ends with the words the import of that file
+// gives, on what to do, and leaves both files as they are.
+TEST_F(AplicacionTest, DatabaseLeftHalfWrittenInAFolderThatCannotBeWrittenEndsSayingWhatToDo) {
+    const QString base = carpeta.file("Vane.mdb");
+    baseAMedioEscribir(base);
+    const QByteArray bytes = leerFichero(base), diario = leerFichero(base + "-journal");
+    const QString ruta = QFileInfo(base).absoluteFilePath();
+    QString textoImportacion;
+    {
+        testing_support::SinEscritura cerrada(carpeta.path());
+        if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+
+        EXPECT_FALSE(app.iniciar(opciones()));
+
+        // The same file read as an import source is read.
+        try {
+            db::Database::open(ruta, database::layout(), db::Database::Mode::ReadOnly);
+            ADD_FAILURE() << "the import read the half-written file";
+        } catch (const db::Error& e) {
+            textoImportacion = e.text();
+        }
+    }
+    EXPECT_EQ(app.fin(), FinCarga::Error);
+    ASSERT_EQ(prompts_.messages().size(), 1);
+    EXPECT_EQ(prompts_.messages()[0],
+              QStringLiteral("Ha habido un Error : El archivo '%1' no se terminó de guardar y no se puede recuperar "
+                             "donde está: cópielo, junto con 'Vane.mdb-journal', a una carpeta en la que se pueda "
+                             "escribir.")
+                  .arg(ruta));
+    EXPECT_EQ(prompts_.messages()[0], QStringLiteral("Ha habido un Error : ") + textoImportacion);
+    EXPECT_TRUE(principal().descargado());
+    EXPECT_EQ(leerFichero(base), bytes);
+    EXPECT_EQ(leerFichero(base + "-journal"), diario);
+    EXPECT_EQ(testing_support::archivosDe(carpeta.path()), QStringList({"Vane.mdb", "Vane.mdb-journal"}));
 }
 
 TEST_F(AplicacionTest, WithoutPluggedWindowsThePalettesStateStillFollowsTheStart) {

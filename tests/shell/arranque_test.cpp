@@ -414,6 +414,8 @@ TEST_F(ArranqueTest, DamageFoundAfterTheShowThatCannotBeRepairedEndsWithTheGener
 
 // A repair of an earlier version, killed between putting the damaged file aside and the
 // repaired copy in its place, left no "Vane.mdb": the start puts the data back before the open.
+// Only the repair's working copy "VaneNew.mdb" says that a repair was under way; a backup
+// alone is what every finished repair leaves, and is left as it is.
 TEST_F(ArranqueTest, RepairInterruptedWithoutItsDatabaseIsUndoneOrFinishedBeforeTheOpen) {
     enum class Copia { Ninguna, Entera, AMedias };
     struct Caso {
@@ -426,8 +428,8 @@ TEST_F(ArranqueTest, RepairInterruptedWithoutItsDatabaseIsUndoneOrFinishedBefore
     } casos[] = {
         {"backup and whole copy: the damaged file is put back and repaired again", "Vane.BAK", Copia::Entera,
          FinCarga::Seguir, kReparacionDeshecha, true},
-        {"backup only, its name in other letters", "vane.bak", Copia::Ninguna, FinCarga::Seguir, kReparacionDeshecha,
-         true},
+        {"backup only, its name in other letters: a finished repair's, not put back", "vane.bak", Copia::Ninguna,
+         FinCarga::Error, kPrefijoError + QStringLiteral("No se encuentra el archivo"), false},
         {"backup and half-made copy", "Vane.BAK", Copia::AMedias, FinCarga::Seguir, kReparacionDeshecha, true},
         {"whole copy only: it takes the database's place", nullptr, Copia::Entera, FinCarga::Seguir,
          kReparacionTerminada, false},
@@ -456,6 +458,8 @@ TEST_F(ArranqueTest, RepairInterruptedWithoutItsDatabaseIsUndoneOrFinishedBefore
         if (c.respaldo) escribirFichero(app.file(c.respaldo), bytesDanyada);
         if (c.copia != Copia::Ninguna)
             escribirFichero(app.file("VaneNew.mdb"), c.copia == Copia::Entera ? bytesEntera : bytesEntera.left(8192));
+        QMap<QString, QByteArray> antes;
+        for (const QString& f : QDir(app.path()).entryList(QDir::Files | QDir::Hidden)) antes[f] = leerFichero(app.file(f));
         const int pitidos = prompts_.texts(PromptCall::Kind::Beep).size();
 
         EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
@@ -469,8 +473,13 @@ TEST_F(ArranqueTest, RepairInterruptedWithoutItsDatabaseIsUndoneOrFinishedBefore
         EXPECT_TRUE(mensajes()[0].startsWith(c.mensaje)) << mensajes()[0].toStdString();
         EXPECT_EQ(prompts_.texts(PromptCall::Kind::Beep).size() - pitidos, c.reparada ? 1 : 0);
         if (c.fin != FinCarga::Seguir) {
-            // The half-made copy is left as it was for whoever looks into it.
-            EXPECT_EQ(leerFichero(app.file("VaneNew.mdb")), bytesEntera.left(8192));
+            // What lies in the folder is left as it was for whoever looks into it.
+            QMap<QString, QByteArray> despues;
+            for (const QString& f : QDir(app.path()).entryList(QDir::Files | QDir::Hidden))
+                despues[f] = leerFichero(app.file(f));
+            EXPECT_EQ(despues.keys(), antes.keys());
+            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+                EXPECT_TRUE(despues.value(it.key()) == it.value()) << it.key().toStdString() << " changed";
             continue;
         }
         ASSERT_NE(sesion.base, nullptr);

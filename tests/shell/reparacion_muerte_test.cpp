@@ -138,13 +138,26 @@ TEST(ReparacionDuradera, UnaMuerteEnCualquierMomentoDejaVaneMdbEnteroConElEstado
     }
     ASSERT_GT(pasos, 5);
 
-    // "Vane.mdb" is the damaged file or the repaired one, and a backup is the damaged file; the
-    // next start, finding it damaged, repairs it whatever the killed repair left behind.
-    const auto comprobar = [&](const QString& carpeta) {
+    // The backup an earlier, finished repair left, which the repair replaces.
+    const QByteArray respaldoAnterior = "respaldo de una reparación anterior";
+
+    // "Vane.mdb" is the damaged file or the repaired one, and the backup is the earlier one or
+    // the damaged file; a finished repair leaves nothing but "Vane.mdb" and "Vane.BAK". After
+    // one repair from the earlier backup, one that has put its backup in place but not its copy
+    // still has its working copy there, which tells it from a finished one. The next start,
+    // finding the file damaged, repairs it whatever the killed repair left behind.
+    const auto comprobar = [&](const QString& carpeta, bool unaReparacion) {
         const QString ruta = QDir(carpeta).filePath(kNombreBase);
-        ASSERT_TRUE(QFileInfo::exists(ruta)) << QDir(carpeta).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
-        if (QFileInfo::exists(QDir(carpeta).filePath(kNombreRespaldo))) {
-            EXPECT_EQ(leerFichero(QDir(carpeta).filePath(kNombreRespaldo)), danyada);
+        QStringList archivos = QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        archivos.removeAll(QStringLiteral(".danyada"));   // the test's own, on its way to "Vane.mdb"
+        ASSERT_TRUE(QFileInfo::exists(ruta)) << archivos.join(", ").toStdString();
+        const QByteArray respaldo = leerFichero(QDir(carpeta).filePath(kNombreRespaldo));
+        EXPECT_TRUE(respaldo == respaldoAnterior || respaldo == danyada);
+        if (leerFichero(ruta) != danyada) {
+            EXPECT_EQ(respaldo, danyada);
+            EXPECT_EQ(archivos, QStringList({kNombreRespaldo, kNombreBase})) << "a finished repair left more behind";
+        } else if (unaReparacion && respaldo == danyada) {
+            EXPECT_TRUE(archivos.contains(kNombreCopia)) << archivos.join(", ").toStdString();
         }
         EXPECT_TRUE(recuperar_reparacion(carpeta).isEmpty());
         if (leerFichero(ruta) == danyada) {
@@ -169,13 +182,14 @@ TEST(ReparacionDuradera, UnaMuerteEnCualquierMomentoDejaVaneMdbEnteroConElEstado
         SCOPED_TRACE(QStringLiteral("muerte en el paso %1 de %2").arg(paso).arg(pasos).toStdString());
         TempFolder carpeta;
         ponerDanyada(carpeta.path(), plantilla);
+        escribirFichero(carpeta.file(kNombreRespaldo), respaldoAnterior);
         Hijo hijo;
         ASSERT_NO_FATAL_FAILURE(empezarHijo(hijo, carpeta.path(), plantilla, paso));
         ASSERT_TRUE(hijo.proceso.waitForFinished(30000));
         hijo.salida += hijo.proceso.readAllStandardOutput();
         ASSERT_FALSE(hijo.salida.contains("terminada")) << "the repair was not killed";
         ASSERT_EQ(hijo.proceso.exitStatus(), QProcess::CrashExit);
-        comprobar(carpeta.path());
+        comprobar(carpeta.path(), true);
     }
 
     // Killed at random moments of repairs run one after another.
@@ -184,6 +198,7 @@ TEST(ReparacionDuradera, UnaMuerteEnCualquierMomentoDejaVaneMdbEnteroConElEstado
         SCOPED_TRACE(QStringLiteral("muerte al azar %1").arg(muerte).toStdString());
         TempFolder carpeta;
         ponerDanyada(carpeta.path(), plantilla);
+        escribirFichero(carpeta.file(kNombreRespaldo), respaldoAnterior);
         Hijo hijo;
         ASSERT_NO_FATAL_FAILURE(empezarHijo(hijo, carpeta.path(), plantilla, kSinFin));
         QThread::msleep(50 + azar.bounded(600));
@@ -191,6 +206,6 @@ TEST(ReparacionDuradera, UnaMuerteEnCualquierMomentoDejaVaneMdbEnteroConElEstado
             << "the repairs stopped on their own: " << hijo.proceso.readAllStandardError().toStdString();
         ::kill(pid_t(hijo.proceso.processId()), SIGKILL);
         ASSERT_TRUE(hijo.proceso.waitForFinished(10000));
-        comprobar(carpeta.path());
+        comprobar(carpeta.path(), false);
     }
 }

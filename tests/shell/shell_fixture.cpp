@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -47,6 +48,25 @@ void anyadirFilasDeProyectos(const QString& ruta, int filas, const QString& desc
                   db::Record({"Nombre", "Linea", "Codigo", "Descripcion"},
                              {QStringLiteral("P%1").arg(i / 100, 3, 10, QLatin1Char('0')), i % 100, "SL270/1K", descripcion}));
     t.commit();
+}
+
+void baseAMedioEscribir(const QString& ruta) {
+    testing_support::TempFolder carpeta;
+    const QString base = carpeta.file("Vane.mdb");
+    baseDeMuestra(base);
+    auto d = db::Database::open(base, database::layout());
+    // A small cache makes the transaction write its pages to the file before its end.
+    d->exec(QStringLiteral("PRAGMA cache_size=2"));
+    db::Transaction t(*d);
+    for (int i = 0; i < 400; ++i)
+        d->insert(database::tables::Project, db::Record({"Nombre", "Linea", "Codigo", "Descripcion"},
+                                                        {QStringLiteral("CORTADO%1").arg(i / 100), i % 100, "SL270/1K",
+                                                         QString(60, 'x')}));
+    if (QFileInfo(base + "-journal").size() == 0) throw std::runtime_error("the write left no journal");
+    for (const QString& sufijo : {QString(), QStringLiteral("-journal")}) {
+        QFile::remove(ruta + sufijo);
+        if (!QFile::copy(base + sufijo, ruta + sufijo)) throw std::runtime_error("cannot copy the half-written file");
+    }
 }
 
 void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecera) {

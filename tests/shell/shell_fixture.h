@@ -34,6 +34,11 @@ shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, co
 // lies on many pages; each row's Descripcion holds `descripcion`.
 void anyadirFilasDeProyectos(const QString& ruta, int filas, const QString& descripcion = {});
 
+// A sample "Vane.mdb" at `ruta` as a kill leaves it in the middle of a write: pages of an
+// unfinished transaction in the file, and beside it "Vane.mdb-journal", which holds what they
+// were before it.
+void baseAMedioEscribir(const QString& ruta);
+
 // Lets the event loop run until the main window has been painted and the steps put off until
 // then have run, as they do right after the main window shows.
 void hastaTrasPintar(shell::AplicacionVortelin& app);

@@ -223,22 +223,26 @@ std::unique_ptr<Database> Database::open(const QString& path, const Schema& sche
     if (!fi.exists() || !fi.isFile())
         throw Error(ErrorCode::FileNotFound, QString("No se encuentra el archivo '%1'.").arg(path));
     checkHeader(path);
+    const QString notWritable = whyNotWritable(fi);
+    const bool writable = notWritable.isEmpty();
     // A journal left beside the file by a write cut off in the middle holds what the file was
-    // before that write; SQLite puts it back at the first read, which a connection that only
-    // reads cannot do. The file is then first opened as the program opens its own, for that
-    // alone, so that it is read as it was last saved.
-    if (mode == Mode::ReadOnly && QFileInfo(fi.absoluteFilePath() + "-journal").size() > 0) {
-        if (!whyNotWritable(fi).isEmpty())
+    // before that write; SQLite puts it back at the first read, which only a connection that
+    // may write the file can do. Where the file or its folder cannot be written, whatever the
+    // use asked for, the file is refused with a word on what to do, and left as it is. Where
+    // they can and the open itself only reads, the file is first opened as the program opens
+    // its own, for that alone, so that it is read as it was last saved.
+    if (QFileInfo(fi.absoluteFilePath() + "-journal").size() > 0) {
+        if (!writable)
             throw Error(ErrorCode::Locked, QString("El archivo '%1' no se terminó de guardar y no se puede recuperar "
                                                    "donde está: cópielo, junto con '%2', a una carpeta en la que se "
                                                    "pueda escribir.")
                                                .arg(fi.filePath(), fi.fileName() + "-journal"));
-        std::unique_ptr<Database> w(new Database(path, schema, Mode::Shared));
-        w->connect(true, false);
-        w->run("SELECT count(*) FROM sqlite_master", {});
+        if (mode == Mode::ReadOnly) {
+            std::unique_ptr<Database> w(new Database(path, schema, Mode::Shared));
+            w->connect(true, false);
+            w->run("SELECT count(*) FROM sqlite_master", {});
+        }
     }
-    const QString notWritable = mode == Mode::ReadOnly ? QString() : whyNotWritable(fi);
-    const bool writable = notWritable.isEmpty();
     if (mode == Mode::Shared && !writable) throw Error(ErrorCode::Locked, notWritable);
     std::unique_ptr<Database> d(new Database(path, schema, mode));
     d->readOnly_ = mode == Mode::ReadOnly || !writable;

@@ -58,9 +58,10 @@ public:
 
     // Opens an existing file holding every table of the layout. Throws Error: FileNotFound;
     // WrongFile (empty, without one of the layout's tables, or with a trigger or view); Damaged
-    // (not a database or, with Check::Whole, failing its quick check); Locked (busy, or,
-    // shared, the file or its folder cannot be written). The file is left as it was whatever
-    // the answer.
+    // (not a database or, with Check::Whole, failing its quick check); Locked (busy; shared,
+    // the file or its folder cannot be written; in any mode, a write to the file was cut off
+    // and its journal cannot be put back because the file or its folder cannot be written).
+    // The file is left as it was whatever the answer.
     static std::unique_ptr<Database> open(const QString& path, const Schema& schema, Mode mode = Mode::Shared,
                                           Check check = Check::Whole);
     // Creates a new file holding every table of the layout, in layout order. Throws when the
