@@ -365,9 +365,9 @@ TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
     EXPECT_EQ(w->MaskedEdit1()->text(), "12,25");
 }
 
-// Whatever is typed into the cost box, however the box was entered and over whatever part of
-// the amount, the box ends showing one amount and that amount is stored; what is no amount is
-// refused at once with a message.
+// Whatever is typed or pasted into the cost box, however the box was entered and over whatever
+// part of the amount, the box ends showing one amount, with every figure typed, and that amount
+// is stored; what is no amount is refused at once with a message.
 TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     for (const auto& c : testing_support::casosImporte()) {
         SCOPED_TRACE(c.nombre);
@@ -379,7 +379,7 @@ TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         ASSERT_TRUE(w->editando());
         const int clave = claveActual();
         testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), c.entrada, c.tecleado,
-                                       c.aviso ? testing_support::kRechazoCoste : "", c.mostrado, prompts);
+                                       c.aviso ? testing_support::kRechazoCoste : "", c.mostrado, prompts, c.via);
         clic(w->actualiza());
         EXPECT_FALSE(w->editando());
         EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), c.guardado);
