@@ -387,6 +387,30 @@ TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     }
 }
 
+// A decimal mark typed alone leaves no amount in the cost box: "&Actualizar" refuses it with
+// the message every cost box gives, and stores nothing until the cost is typed again.
+TEST_F(Adicionales, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
+    base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = ?", {12.5});
+    abrir();
+    activar(w.get());
+    prompts.clear();
+    clic(w->Modificar());
+    ASSERT_TRUE(w->editando());
+    const int clave = claveActual();
+    testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), testing_support::Entrada::Tab, ".", "", ",", prompts);
+    clic(w->actualiza());
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_TRUE(w->editando());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 12.5);
+
+    prompts.clear();
+    testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), testing_support::Entrada::Tab, "3", "", "3,00", prompts);
+    clic(w->actualiza());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(w->editando());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 3);
+}
+
 // The window is modal: the keyboard alone browses the records and edits one. Tab reaches the
 // buttons, the reference and the navigation buttons while browsing, and every field while
 // editing; the space bar presses the focused button.

@@ -445,6 +445,29 @@ TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     }
 }
 
+// A decimal mark typed alone leaves no amount in the cost box: "&Actualizar" refuses it with
+// the message every cost box gives, and stores nothing until the cost is typed again.
+TEST_F(Componentes, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
+    ponerCampo("SL270/1K", "Coste", 12.5);
+    abrir();
+    activar(w.get());
+    prompts.clear();
+    clic(w->Modificar());
+    ASSERT_TRUE(w->modificando());
+    teclearEnCaja(w->Campo(2), w->Campo(4), testing_support::Entrada::Tab, ".", "", ",", prompts);
+    clic(w->Actualizar());
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_TRUE(w->modificando());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 12.5);
+
+    prompts.clear();
+    teclearEnCaja(w->Campo(2), w->Campo(4), testing_support::Entrada::Tab, "3", "", "3,00", prompts);
+    clic(w->Actualizar());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(w->modificando());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 3);
+}
+
 // A whole-number box is entered with what it shows selected, by Tab, by a click or with
 // Ctrl+A; a decimal mark, an exponent or any other character that is no figure is refused as
 // it is typed, with the message of the box's own check; what the box shows is stored.

@@ -315,6 +315,27 @@ TEST_F(CompVariables, UnCosteConVariasMarcasGuardaElQueMuestra) {
     EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("12.3"));
 }
 
+// A decimal mark typed alone leaves no amount in the box: "&Actualizar" refuses it with the
+// message every cost box gives, and stores nothing until the cost is typed again.
+TEST_F(CompVariables, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
+    using testing_support::Entrada;
+    auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", 12.5}});
+    testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), Entrada::Tab, QStringLiteral("."), QString(),
+                                   QStringLiteral(","), prompts);
+    testing_support::clic(e->actualiza());
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_TRUE(enEdicion(*e));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("12.5"));
+
+    prompts.clear();
+    testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), Entrada::Tab, QStringLiteral("3"), QString(),
+                                   QStringLiteral("3,00"), prompts);
+    testing_support::clic(e->actualiza());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_TRUE(enConsulta(*e));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("3"));
+}
+
 TEST_F(CompVariables, TeclasDelCoste) {
     struct Caso {
         int codigo;
