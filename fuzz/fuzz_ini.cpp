@@ -1,5 +1,6 @@
 // The ini reader and writer over any file: a read gives at most 254 characters; a write of a
-// key gives that value back to the next read and leaves every other key's value as it was.
+// key gives that value back to the next read, cut to its first 254 characters, and leaves
+// every other key's value as it was.
 
 #include <QFile>
 
@@ -18,19 +19,22 @@ QString nombre(FuzzedDataProvider& d) {
     return s.isEmpty() ? QStringLiteral("a") : s;
 }
 
-// A value as the program writes one (a counter, a folder): no line break, no blanks or
-// quote around it, any other character (";", "=", "[", accents, characters beyond Latin-1).
+// A value as the program writes one (a counter, a folder) and as the reader gives it back
+// whole: at most 254 characters, no line break, no blanks or quote around it, any other
+// character (";", "=", "[", accents, characters beyond Latin-1). The blanks go after the cut,
+// as a cut may end in one and the reader drops the blanks around a value.
 QString valor(FuzzedDataProvider& d) {
     static const QString caracteres = QStringLiteral("aZ09 ;=[]\"'\\/.:ñÁ€日\t");
     const int n = d.ConsumeIntegralInRange<int>(0, 300);
     QString s;
     for (int i = 0; i < n && d.remaining_bytes() > 0; ++i)
         s += caracteres[d.ConsumeIntegralInRange<int>(0, int(caracteres.size()) - 1)];
+    s.truncate(ini::kMaxValor);
     while (!s.isEmpty() && (s.front() == QLatin1Char(' ') || s.front() == QLatin1Char('\t') ||
                             s.front() == QLatin1Char('"') || s.front() == QLatin1Char('\'')))
         s.remove(0, 1);
     while (!s.isEmpty() && (s.back() == QLatin1Char(' ') || s.back() == QLatin1Char('\t'))) s.chop(1);
-    return s.left(ini::kMaxValor);
+    return s;
 }
 
 }  // namespace
@@ -67,5 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QString despues = ini::leer_ini(ruta, otra, otraClave);
         FUZZ_CHECK(despues == antes, QStringLiteral("[%1] %2: '%3' en vez de '%4'").arg(otra, otraClave, despues, antes));
     }
+
+    // A longer value comes back as its first 254 characters.
+    const QString largo = nuevo + QString(300, QLatin1Char('x'));
+    ini::escribir_ini(ruta, seccion, clave, largo);
+    const QString cortado = ini::leer_ini(ruta, seccion, clave);
+    FUZZ_CHECK(cortado == largo.left(ini::kMaxValor), QStringLiteral("[%1] %2: '%3'").arg(seccion, clave, cortado));
     return 0;
 }

@@ -1,7 +1,9 @@
 // The readers of typed numbers (a count, a zoom, a cost): Val, the decimal-comma reading,
-// limpiar_numero, Str, the board's number boxes and the display patterns. Any text is read
-// without undefined behaviour, and each reader keeps what it promises.
+// limpiar_numero and the cost boxes' typing rule, Str, the board's number boxes and the display
+// patterns. Any text is read without undefined behaviour, and each reader keeps what it
+// promises.
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_model.h"
@@ -13,6 +15,16 @@
 namespace {
 
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool esMarca(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
+
+QString digitos(const QString& t) {
+    QString d;
+    for (QChar c : t)
+        if (esDigito(c)) d += c;
+    return d;
+}
+
+qsizetype marcas(const QString& t) { return std::count_if(t.begin(), t.end(), esMarca); }
 
 // Str writes 15 significant digits, so Val of it comes back within that precision.
 bool casiIgual(double a, double b) { return a == b || std::fabs(a - b) <= 1e-14 * std::fabs(b); }
@@ -25,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString tecleado = fuzz::texto(d, 60);
     const QString patron = fuzz::texto(d, 20);
     const double numero = d.ConsumeFloatingPoint<double>();
+    const QString importe = fuzz::texto(d, 20);
+    const int desde = d.ConsumeIntegralInRange<int>(0, 20);
+    const int hasta = d.ConsumeIntegralInRange<int>(0, 20);
 
     // Val: always a finite number, never a negative zero.
     const double v = text::val(tecleado);
@@ -34,21 +49,60 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A decimal-comma amount is finite when there is one.
     if (const auto n = text::numeroComa(tecleado)) FUZZ_CHECK(std::isfinite(*n), tecleado);
 
-    // limpiar_numero keeps the digits in order and the first decimal mark ("." or ",") as a
-    // comma, and drops the rest: what is left holds one decimal mark at most.
+    // limpiar_numero keeps every digit in order and the last decimal mark ("." or ",") as a
+    // comma, at its place, and drops the rest: what is left holds one decimal mark at most,
+    // and reads as an amount when it holds a digit.
     QString limpio = tecleado;
     text::limpiar_numero(limpio);
+    int ultima = -1;
+    for (int i = 0; i < tecleado.size(); ++i)
+        if (esMarca(tecleado[i])) ultima = i;
     QString esperado;
-    bool conMarca = false;
-    for (QChar c : tecleado)
-        if (esDigito(c)) {
-            esperado += c;
-        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !conMarca) {
+    for (int i = 0; i < tecleado.size(); ++i)
+        if (esDigito(tecleado[i]))
+            esperado += tecleado[i];
+        else if (i == ultima)
             esperado += QLatin1Char(',');
-            conMarca = true;
-        }
     FUZZ_CHECK(limpio == esperado, tecleado);
     FUZZ_CHECK(limpio.count(QLatin1Char(',')) <= 1, tecleado);
+    if (!digitos(limpio).isEmpty()) FUZZ_CHECK(text::numeroComa(limpio).has_value(), tecleado);
+
+    // A cost box's typing: the digits and marks of a text put at once over a selection of an
+    // amount of one mark at most give what typing them key by key gives; no digit goes, the
+    // amount keeps one mark at most, the last one put in when there was one, and cleaning it
+    // on leaving the box finds that same decimal mark.
+    {
+        QString antes;
+        for (QChar c : importe)
+            if (esDigito(c) || (esMarca(c) && marcas(antes) == 0)) antes += c;
+        QString puesto;
+        for (QChar c : tecleado)
+            if (esDigito(c) || esMarca(c)) puesto += c;
+        const int a = std::min(desde, int(antes.size()));
+        const int b = std::clamp(hasta, a, int(antes.size()));
+
+        QString deUnaVez = antes;
+        const int cursor = text::escribirEnImporte(deUnaVez, a, b, puesto);
+        QString tecla = antes;
+        int t = a, u = b;
+        for (QChar c : puesto) t = u = text::escribirEnImporte(tecla, t, u, QString(c));
+        if (puesto.isEmpty()) tecla.remove(a, b - a);
+        const QString caso = antes + QStringLiteral(" <- ") + puesto;
+        FUZZ_CHECK(deUnaVez == tecla, caso);
+        FUZZ_CHECK(cursor == (puesto.isEmpty() ? a : t), caso);
+        FUZZ_CHECK(digitos(deUnaVez) == digitos(antes.left(a)) + digitos(puesto) + digitos(antes.mid(b)), caso);
+        FUZZ_CHECK(marcas(deUnaVez) <= 1, caso);
+        int marcaPuesta = -1;
+        for (int i = 0; i < puesto.size(); ++i)
+            if (esMarca(puesto[i])) marcaPuesta = i;
+        if (marcaPuesta >= 0) {
+            const int donde = int(digitos(antes.left(a)).size() + digitos(puesto.left(marcaPuesta)).size());
+            FUZZ_CHECK(deUnaVez.size() > donde && deUnaVez[donde] == puesto[marcaPuesta], caso);
+        }
+        QString limpiado = deUnaVez;
+        text::limpiar_numero(limpiado);
+        FUZZ_CHECK(limpiado == QString(deUnaVez).replace(QLatin1Char('.'), QLatin1Char(',')), caso);
+    }
 
     // Str and Val agree on every finite number, but for the very ends of a Double's range,
     // which Str's 15 digits round beyond it (and Val reads such a text 0).

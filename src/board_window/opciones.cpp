@@ -160,8 +160,8 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     escalar_->setAlignment(Qt::AlignRight);
     escalar_->setFixedWidth(50);
     // A zoom is a whole percent of at most three figures: anything else typed is refused at
-    // once with the zoom's message, as in the toolbar's zoom box.
-    new cajas::CajaEntera(escalar_, 3, kZoomDemasiadoPequenyo);
+    // once with a message saying so, as in the toolbar's zoom box.
+    new cajas::CajaEntera(escalar_, 3, kZoomSoloCifras);
     auto* spin = new QVBoxLayout;
     spin->setSpacing(0);
     spin_arriba_ = new QToolButton(zoom);

@@ -74,6 +74,8 @@ inline const QString kAyudaDestino = QStringLiteral("Introduzca la Columna de De
 inline const QString kEspecifiqueCaja = QStringLiteral("Tiene que especificar una caja por favor.");
 inline const QString kHaHabidoError = QStringLiteral("Ha Habido un error.: ");
 inline const QString kZoomDemasiadoPequenyo = QStringLiteral("El zoom tiene que ser mayor que 10.");
+// The zoom boxes (the palette's and the toolbar's list) refuse what is no figure.
+inline const QString kZoomSoloCifras = QStringLiteral("Introduzca el Zoom correctamente: sólo cifras, sin decimales.");
 inline const QString kComponentePorDefecto = QStringLiteral("SL315/2K");
 inline const QString kLogoFabricante = QStringLiteral("QZ.BMP");
 

@@ -431,7 +431,7 @@ void frmComp_Adicionales::actualiza_Click() {
     // The amount the box shows, also when it is still being typed.
     const std::optional<double> valorCoste = coste_->importe();
     if (!valorCoste) {
-        prompts::aviso(textos::kReintente);
+        prompts::aviso(cajas::CajaImporte::kRechazo);
         return;
     }
     db::Database& base = app_.base_datos();

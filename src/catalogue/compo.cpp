@@ -391,6 +391,11 @@ void Compo::Actualizar_Click() {
         if (r != prompts::Button::Yes) return rechazar(textos::kAlturaMal, campo_[3]);
     }
 
+    // The amount the box shows, also when it is still being typed; one that reads as no
+    // number is refused with the cost box's message.
+    const std::optional<double> coste = coste_->importe();
+    if (!coste) return rechazar(cajas::CajaImporte::kRechazo, campo_[2]);
+
     // A new component and its lines are one unit of work.
     const bool guardado = guardarConLineas([&](db::Database& base) {
         // The code of a stored row is never changed.
@@ -402,10 +407,6 @@ void Compo::Actualizar_Click() {
         rs().set(QStringLiteral("N_Conta_Monofasicos"), pideMono ? text::redondearEntero(mono) : 0);
         rs().set(QStringLiteral("N_Conta_Trifasicos"), pideTri ? text::redondearEntero(tri) : 0);
         rs().set(QStringLiteral("Directorio"), textoGuardado(campo8_->text().left(250)));
-        // The amount the box shows, also when it is still being typed; one that reads as no
-        // number is not stored, the save fails instead.
-        const std::optional<double> coste = coste_->importe();
-        if (!coste) throw db::Error(db::ErrorCode::TypeMismatch, QStringLiteral("El coste no es un número."));
         rs().set(QStringLiteral("Coste"), *coste);
         rs().set(QStringLiteral("Tipo_Componente"), textoGuardado(database::codigoTipo(tipo)));
         rs().update();

@@ -32,8 +32,6 @@ const QString FrmCompVariables::kFinal = QStringLiteral("Final de Fichero");
 const QString FrmCompVariables::kVacio = QStringLiteral("Fichero Vacio. Añadir elementos.");
 const QString FrmCompVariables::kErrorInsertando = QStringLiteral("Error insertando el elemento");
 const QString FrmCompVariables::kPreguntaBorrar = QStringLiteral("¿Desea Borrar el Registro Actual?");
-const QString FrmCompVariables::kCosteNoValido =
-    QStringLiteral("El Coste no es un importe válido. Escríbalo con un solo punto decimal.");
 
 namespace {
 
@@ -342,7 +340,7 @@ void FrmCompVariables::actualiza_Click() {
     // The amount the box shows, also when it is still being typed.
     const auto importe = coste_->importe();
     if (!importe) {
-        prompts::aviso(kCosteNoValido);
+        prompts::aviso(cajas::CajaImporte::kRechazo);
         return;
     }
     sql += QStringLiteral(", {Project:Coste} = ?");

@@ -59,7 +59,6 @@ public:
     static const QString kVacio;              // "Fichero Vacio. Añadir elementos."
     static const QString kErrorInsertando;    // "Error insertando el elemento"
     static const QString kPreguntaBorrar;     // "¿Desea Borrar el Registro Actual?"
-    static const QString kCosteNoValido;      // a cost that is not one amount
 
     explicit FrmCompVariables(board::Aplicacion& app, QWidget* parent = nullptr);
     ~FrmCompVariables() override;

@@ -354,9 +354,9 @@ void Principal::crearToolbar() {
             lstZoom_->setEditable(true);
             lstZoom_->setInsertPolicy(QComboBox::NoInsert);
             // A zoom is a whole percent of at most three figures: anything else typed is refused
-            // at once with the zoom's message, as in the palette's zoom box. What is pasted keeps
+            // at once with a message saying so, as in the palette's zoom box. What is pasted keeps
             // to figures too, after the blank the list's entries begin with.
-            (new cajas::CajaEntera(lstZoom_->lineEdit(), 3, board_window::kZoomDemasiadoPequenyo))->atenderTambien(lstZoom_);
+            (new cajas::CajaEntera(lstZoom_->lineEdit(), 3, board_window::kZoomSoloCifras))->atenderTambien(lstZoom_);
             lstZoom_->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,3}")), lstZoom_));
             lstZoom_->setFixedWidth(sheet::aPixeles(795, this));

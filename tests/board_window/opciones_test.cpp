@@ -139,14 +139,15 @@ TEST_F(Paleta, LasCajasDeColumnaSeQuedanConSuNumero) {
 
 // The column and zoom boxes hold whole numbers: each is entered with what it shows selected,
 // by Tab, by a click or with Ctrl+A; a decimal mark, an exponent, a sign, a letter or a figure
-// beyond the box's last place is refused as it is typed, with the box's own text (the zoom's
-// message in the zoom box); what the box shows once left is what the palette holds. A zoom box
-// left with a zoom no box can be drawn with keeps the palette's zoom.
+// beyond the box's last place is refused as it is typed, with the box's own text (in the zoom
+// box, that a zoom is a whole number); what the box shows once left is what the palette
+// holds. A zoom box left with a zoom no box can be drawn with keeps the palette's zoom.
 TEST_F(Paleta, LasCajasDeColumnaYDeZoomGuardanLoQueMuestranORechazan) {
     using testing_support::Entrada;
     const QString& origen = board_window::kAyudaOrigen;
     const QString& destino = board_window::kAyudaDestino;
-    const QString& zoom = board_window::kZoomDemasiadoPequenyo;
+    // The zoom box names what it takes; the zoom of 10 or less has a message of its own.
+    const QString zoom = QStringLiteral("Introduzca el Zoom correctamente: sólo cifras, sin decimales.");
     const testing_support::CasoEntero casos[] = {
         {"origen por Tab", 1, Entrada::Tab, "7", {}, "7"},
         {"origen por un clic", 1, Entrada::Clic, "12", {}, "12"},

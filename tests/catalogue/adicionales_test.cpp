@@ -365,9 +365,9 @@ TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
     EXPECT_EQ(w->MaskedEdit1()->text(), "12,25");
 }
 
-// Whatever is typed into the cost box, however the box was entered and over whatever part of
-// the amount, the box ends showing one amount and that amount is stored; what is no amount is
-// refused at once with a message.
+// Whatever is typed or pasted into the cost box, however the box was entered and over whatever
+// part of the amount, the box ends showing one amount, with every figure typed, and that amount
+// is stored; what is no amount is refused at once with a message.
 TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     for (const auto& c : testing_support::casosImporte()) {
         SCOPED_TRACE(c.nombre);
@@ -379,12 +379,36 @@ TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         ASSERT_TRUE(w->editando());
         const int clave = claveActual();
         testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), c.entrada, c.tecleado,
-                                       c.aviso ? testing_support::kRechazoCoste : "", c.mostrado, prompts);
+                                       c.aviso ? testing_support::kRechazoCoste : "", c.mostrado, prompts, c.via);
         clic(w->actualiza());
         EXPECT_FALSE(w->editando());
         EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), c.guardado);
         w->close();
     }
+}
+
+// A decimal mark typed alone leaves no amount in the cost box: "&Actualizar" refuses it with
+// the message every cost box gives, and stores nothing until the cost is typed again.
+TEST_F(Adicionales, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
+    base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = ?", {12.5});
+    abrir();
+    activar(w.get());
+    prompts.clear();
+    clic(w->Modificar());
+    ASSERT_TRUE(w->editando());
+    const int clave = claveActual();
+    testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), testing_support::Entrada::Tab, ".", "", ",", prompts);
+    clic(w->actualiza());
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_TRUE(w->editando());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 12.5);
+
+    prompts.clear();
+    testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), testing_support::Entrada::Tab, "3", "", "3,00", prompts);
+    clic(w->actualiza());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(w->editando());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 3);
 }
 
 // The window is modal: the keyboard alone browses the records and edits one. Tab reaches the

@@ -348,19 +348,20 @@ TEST_F(Componentes, LaCajaDeCoste) {
     EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 0.0);
 
     // "0" is offered as 0.00; a text that holds two points (put there by other means than
-    // typing) keeps the first as its decimal mark, and the amount shown is stored.
+    // typing) keeps the last as its decimal mark and every figure, as typing does, and the
+    // amount shown is stored.
     w->modificar_registro();
     w->Campo(2)->setText("0");
     enfocar(w->Campo(2));
     EXPECT_EQ(w->Campo(2)->text(), "0.00");
     w->Campo(2)->setText("1.2.3");
     enfocar(w->Campo(0));
-    EXPECT_EQ(w->Campo(2)->text(), "1,23");
+    EXPECT_EQ(w->Campo(2)->text(), "12,30");
     prompts.clear();
     w->Actualizar_Click();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_FALSE(w->modificando());
-    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 1.23);
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 12.3);
 }
 
 // The amount stored is the one the box shows, whether the save comes by the mouse or by its
@@ -421,9 +422,9 @@ TEST_F(Componentes, LasCajasDeNumerosSoloTomanCifras) {
     EXPECT_EQ(w->numero(0), 9876);
 }
 
-// Whatever is typed into the cost box, however the box was entered and over whatever part of
-// the amount, the box ends showing one amount and that amount is stored; what is no amount is
-// refused at once with a message.
+// Whatever is typed or pasted into the cost box, however the box was entered and over whatever
+// part of the amount, the box ends showing one amount, with every figure typed, and that amount
+// is stored; what is no amount is refused at once with a message.
 TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     for (const auto& c : testing_support::casosImporte()) {
         SCOPED_TRACE(c.nombre);
@@ -434,7 +435,7 @@ TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         clic(w->Modificar());
         ASSERT_TRUE(w->modificando());
         teclearEnCaja(w->Campo(2), w->Campo(4), c.entrada, c.tecleado, c.aviso ? testing_support::kRechazoCoste : "",
-                      c.mostrado, prompts);
+                      c.mostrado, prompts, c.via);
         EXPECT_EQ(QApplication::focusWidget(), w->Grid1());
         clic(w->Actualizar());
         EXPECT_FALSE(w->modificando()) << prompts.messages().join("|");
@@ -442,6 +443,29 @@ TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         EXPECT_EQ(w->Campo(2)->text(), c.mostrado);
         w->close();
     }
+}
+
+// A decimal mark typed alone leaves no amount in the cost box: "&Actualizar" refuses it with
+// the message every cost box gives, and stores nothing until the cost is typed again.
+TEST_F(Componentes, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
+    ponerCampo("SL270/1K", "Coste", 12.5);
+    abrir();
+    activar(w.get());
+    prompts.clear();
+    clic(w->Modificar());
+    ASSERT_TRUE(w->modificando());
+    teclearEnCaja(w->Campo(2), w->Campo(4), testing_support::Entrada::Tab, ".", "", ",", prompts);
+    clic(w->Actualizar());
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_TRUE(w->modificando());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 12.5);
+
+    prompts.clear();
+    teclearEnCaja(w->Campo(2), w->Campo(4), testing_support::Entrada::Tab, "3", "", "3,00", prompts);
+    clic(w->Actualizar());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(w->modificando());
+    EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 3);
 }
 
 // A whole-number box is entered with what it shows selected, by Tab, by a click or with

@@ -1,6 +1,7 @@
 #include "common/teclear.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -40,6 +41,13 @@ bool escribirHastaAviso(const QString& texto, const prompts::ScriptedPrompts& pr
         if (prompts.messages().size() > antes) return true;
     }
     return false;
+}
+
+bool pegarHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts) {
+    const qsizetype antes = prompts.messages().size();
+    QApplication::clipboard()->setText(texto);
+    teclear(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    return prompts.messages().size() > antes;
 }
 
 QList<QWidget*> recorrerConTab(QWidget* desde, int pasos, bool atras) {
@@ -91,14 +99,17 @@ void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada) {
 }
 
 void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QString& tecleado,
-                   const QString& aviso, const QString& mostrado, const prompts::ScriptedPrompts& prompts) {
+                   const QString& aviso, const QString& mostrado, const prompts::ScriptedPrompts& prompts,
+                   Via via) {
     const qsizetype antes = prompts.messages().size();
     entrarEnCaja(caja, anterior, entrada);
     ASSERT_EQ(QApplication::focusWidget(), caja);
     if (entrada != Entrada::DobleClicEnteros) {
         EXPECT_EQ(caja->selectedText().size(), caja->displayText().size());
     }
-    EXPECT_EQ(escribirHastaAviso(tecleado, prompts), !aviso.isEmpty());
+    const bool avisado =
+        via == Via::Pegar ? pegarHastaAviso(tecleado, prompts) : escribirHastaAviso(tecleado, prompts);
+    EXPECT_EQ(avisado, !aviso.isEmpty());
     EXPECT_EQ(prompts.messages().mid(antes), aviso.isEmpty() ? QStringList() : QStringList{aviso});
     teclear(Qt::Key_Tab, QStringLiteral("\t"));
     EXPECT_NE(QApplication::focusWidget(), caja);
@@ -107,16 +118,29 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
 
 const std::vector<CasoImporte>& casosImporte() {
     static const std::vector<CasoImporte> casos = {
-        {"coma decimal", 12.5, Entrada::Tab, "3,5", false, "3,50", 3.5},
-        {"punto decimal", 12.5, Entrada::Tab, "3.5", false, "3,50", 3.5},
-        {"clic", 12.5, Entrada::Clic, "7,25", false, "7,25", 7.25},
-        {"Ctrl+A", 12.5, Entrada::CtrlA, "9", false, "9,00", 9},
-        {"sobre la parte entera", 35, Entrada::DobleClicEnteros, "38.5", false, "38,50", 38.5},
-        {"sobre la parte entera, con coma", 35.25, Entrada::DobleClicEnteros, "38,5", false, "38,50", 38.5},
-        {"solo la parte entera", 35.25, Entrada::DobleClicEnteros, "38", false, "38,25", 38.25},
-        {"exponente", 12.5, Entrada::Tab, "1e3", true, "1,00", 1},
-        {"signo", 12.5, Entrada::Tab, "-5", true, "12,50", 12.5},
-        {"letra tras cifras", 12.5, Entrada::Tab, "4a", true, "4,00", 4},
+        {"coma decimal", 12.5, Entrada::Tab, Via::Teclas, "3,5", false, "3,50", 3.5},
+        {"punto decimal", 12.5, Entrada::Tab, Via::Teclas, "3.5", false, "3,50", 3.5},
+        {"clic", 12.5, Entrada::Clic, Via::Teclas, "7,25", false, "7,25", 7.25},
+        {"Ctrl+A", 12.5, Entrada::CtrlA, Via::Teclas, "9", false, "9,00", 9},
+        {"sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", false, "38,50", 38.5},
+        // The decimals shown stay after the mark typed: no figure goes.
+        {"sobre la parte entera, con coma", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38,5", false, "38,53",
+         38.53},
+        {"solo la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38", false, "38,25", 38.25},
+        // A second mark typed is the decimal mark; the first one goes and its figures stay.
+        {"punto de millares y coma decimal", 12.5, Entrada::Tab, Via::Teclas, "1.234,5", false, "1234,50", 1234.5},
+        {"dos puntos", 12.5, Entrada::Tab, Via::Teclas, "1.234.5", false, "1234,50", 1234.5},
+        {"coma y luego punto", 12.5, Entrada::Tab, Via::Teclas, "1,234.5", false, "1234,50", 1234.5},
+        {"exponente", 12.5, Entrada::Tab, Via::Teclas, "1e3", true, "1,00", 1},
+        {"signo", 12.5, Entrada::Tab, Via::Teclas, "-5", true, "12,50", 12.5},
+        {"letra tras cifras", 12.5, Entrada::Tab, Via::Teclas, "4a", true, "4,00", 4},
+        // What is pasted goes in as if typed key by key, or is refused whole with the message.
+        {"pegado con punto de millares", 12.5, Entrada::Tab, Via::Pegar, "1.234,5", false, "1234,50", 1234.5},
+        {"pegado con punto decimal", 12.5, Entrada::Clic, Via::Pegar, "38.5", false, "38,50", 38.5},
+        {"pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", false, "1234,50",
+         1234.5},
+        {"pegado con letra", 12.5, Entrada::Tab, Via::Pegar, "12a", true, "12,50", 12.5},
+        {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", true, "12,50", 12.5},
     };
     return casos;
 }

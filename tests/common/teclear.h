@@ -39,13 +39,23 @@ enum class Entrada {
 // Tab order.
 void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada);
 
+// How a text goes into a box once it is entered.
+enum class Via {
+    Teclas,   // typed key by key
+    Pegar,    // put on the clipboard and pasted with Ctrl+V
+};
+// `texto` put on the clipboard and pasted with Ctrl+V where the focus is: answers whether a
+// message was shown.
+bool pegarHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts);
+
 // A number typed into a box as a user types it: the box entered as `entrada` says (`anterior`
 // is the control before it in the Tab order), `tecleado` typed key by key until a message
-// stops it, Tab to leave. Checks that the box took the focus with what it showed selected
-// (all of it, but for a double click on a part), that the message shown is `aviso` (none when
-// empty), and that the box shows `mostrado` once left.
+// stops it (or pasted at once, as `via` says), Tab to leave. Checks that the box took the
+// focus with what it showed selected (all of it, but for a double click on a part), that the
+// message shown is `aviso` (none when empty), and that the box shows `mostrado` once left.
 void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QString& tecleado,
-                   const QString& aviso, const QString& mostrado, const prompts::ScriptedPrompts& prompts);
+                   const QString& aviso, const QString& mostrado, const prompts::ScriptedPrompts& prompts,
+                   Via via = Via::Teclas);
 
 // A whole number typed into a box of a window: the box (in the window's numbering), how it is
 // entered, the keys typed, the message that refuses them (none when empty) and what the box
@@ -60,11 +70,13 @@ struct CasoEntero {
 };
 
 // One amount typed into a cost box: the amount stored before, how the box is entered, the
-// keys typed, and then, once the box is left with Tab, what it shows and what is stored.
+// keys typed (or the text pasted), and then, once the box is left with Tab, what it shows and
+// what is stored.
 struct CasoImporte {
     const char* nombre;
     double antes;
     Entrada entrada;
+    Via via;
     const char* tecleado;
     bool aviso;   // the typing is refused with the cost box's message
     const char* mostrado;

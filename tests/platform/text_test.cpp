@@ -120,33 +120,85 @@ TEST(NumeroComa, ReadsAnAmountWrittenWithADecimalComma) {
     }
 }
 
-TEST(LimpiarNumero, KeepsDigitsAndTheFirstDecimalMarkAsACommaDropsTheRest) {
+TEST(LimpiarNumero, KeepsEveryDigitAndTheLastDecimalMarkAsACommaDropsTheRest) {
     const struct {
         const char* entrada;
         const char* salida;
     } casos[] = {
         {"12.50", "12,50"},
-        {"1.234,5", "1,2345"},
-        {"12,50", "12,50"},   // a comma typed is a decimal mark too
+        {"1.234,5", "1234,5"},   // a point between digits writes thousands
+        {"1,234.5", "1234,5"},
+        {"12,50", "12,50"},      // a comma typed is a decimal mark too
         {"3,5", "3,5"},
-        {"38.5.00", "38,500"},  // "38.5" typed over the "35" of "35.00"
-        {"1,2.3", "1,23"},
+        {"1.234", "1,234"},      // a single mark is the decimal one
+        {"38.5.00", "385,00"},
+        {"1,2.3", "12,3"},
         {"-3", "3"},
         {" 7 ", "7"},
         {"abc", ""},
-        {"3.1.4", "3,14"},
+        {"3.1.4", "31,4"},
         {"", ""},
         {"+1.5 €", "1,5"},
         {"__________12.50", "12,50"},
         {"０１", ""},   // digits of other scripts are not "0" to "9"
         {".", ","},
         {",,", ","},
+        {"5.", "5,"},
+        {".5.", "5,"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.entrada);
         QString t = QString::fromUtf8(c.entrada);
         limpiar_numero(t);
         EXPECT_EQ(u(t), c.salida);
+    }
+}
+
+// What the cost boxes do with what is typed or pasted into them: the text put in takes the
+// place of the selection, and a decimal mark in it becomes the amount's one mark; no digit
+// goes. Typed key by key or put at once, the amount comes out the same.
+TEST(EscribirEnImporte, TheLastMarkPutInIsTheDecimalMarkAndEveryDigitStays) {
+    const struct {
+        const char* antes;
+        int desde, hasta;   // the selection the text replaces
+        const char* puesto;
+        const char* despues;
+        int cursor;
+    } casos[] = {
+        {"", 0, 0, "1.234,5", "1234,5", 6},
+        {"1.234", 5, 5, ",", "1234,", 5},
+        {"12.50", 0, 5, "1.234,5", "1234,5", 6},      // all of it selected
+        {"38.00", 2, 2, ".", "38.00", 3},            // "38.5" typed over the "35" of "35.00"
+        {"35.00", 0, 2, "38.5", "38.500", 4},
+        {"35.25", 0, 2, "38,5", "38,525", 4},         // the decimals shown stay
+        {"35.00", 0, 2, "1.234,5", "1234,500", 6},
+        {"12.50", 5, 5, "7", "12.507", 6},             // no mark: the amount's own stays
+        {"12.50", 1, 1, "", "12.50", 1},
+        {"1,5", 3, 3, ".", "15.", 3},
+        {"1,5", 0, 0, ".", ".15", 1},
+        {"", 0, 0, "..", ".", 1},
+        {"12.50", 2, 3, ",", "12,50", 3},              // the mark replaced by another
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.antes) + " <- " + c.puesto);
+        QString t = QString::fromUtf8(c.antes);
+        const int cursor = escribirEnImporte(t, c.desde, c.hasta, QString::fromUtf8(c.puesto));
+        EXPECT_EQ(u(t), c.despues);
+        EXPECT_EQ(cursor, c.cursor);
+
+        // Key by key: the first key replaces the selection, each other goes in at the cursor.
+        QString tecleado = QString::fromUtf8(c.antes);
+        int desde = c.desde, hasta = c.hasta;
+        for (QChar k : QString::fromUtf8(c.puesto)) desde = hasta = escribirEnImporte(tecleado, desde, hasta, QString(k));
+        if (QString::fromUtf8(c.puesto).isEmpty()) tecleado.remove(c.desde, c.hasta - c.desde);
+        EXPECT_EQ(u(tecleado), c.despues);
+
+        // Cleaned on leaving the box, the decimal mark is the same one.
+        QString limpio = t;
+        limpiar_numero(limpio);
+        QString esperado = t;
+        esperado.replace(QLatin1Char('.'), QLatin1Char(','));
+        EXPECT_EQ(u(limpio), u(esperado));
     }
 }
 
@@ -280,7 +332,8 @@ TEST(Formato, AmountOfACostBox) {
         const char* tecleado;
         const char* mostrado;
     } casos[] = {{"12.5", "12,50"}, {"7.5", "7,50"}, {"12.50", "12,50"},
-                 {"___________________12.50", "12,50"}, {"", "0,00"}, {"____", "0,00"}, {"1.234", "1,23"}};
+                 {"___________________12.50", "12,50"}, {"", "0,00"}, {"____", "0,00"}, {"1.234", "1,23"},
+                 {"1.234,5", "1234,50"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleado);
         QString t = QString::fromUtf8(c.tecleado);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -298,20 +299,41 @@ TEST_F(CompVariables, LaCajaDelCoste) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-// A text with several decimal marks (put there by other means than typing) keeps the first;
-// the amount shown is the amount stored.
+// A text with several decimal marks (put there by other means than typing) keeps the last one
+// and every figure, as typing does; the amount shown is the amount stored.
 TEST_F(CompVariables, UnCosteConVariasMarcasGuardaElQueMuestra) {
     anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Coste", 2.0}});
     auto e = abrir();
     e->Modificar()->click();
     escribirCoste(*e, QStringLiteral("1.2.3"));
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("1,23"));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("12,30"));
     e->txtNombre()->setText(QStringLiteral("CAMBIO"));
     e->actualiza()->click();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_TRUE(enConsulta(*e));
     EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[0], QStringLiteral("CAMBIO"));
-    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("1.23"));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("12.3"));
+}
+
+// A decimal mark typed alone leaves no amount in the box: "&Actualizar" refuses it with the
+// message every cost box gives, and stores nothing until the cost is typed again.
+TEST_F(CompVariables, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
+    using testing_support::Entrada;
+    auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", 12.5}});
+    testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), Entrada::Tab, QStringLiteral("."), QString(),
+                                   QStringLiteral(","), prompts);
+    testing_support::clic(e->actualiza());
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_TRUE(enEdicion(*e));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("12.5"));
+
+    prompts.clear();
+    testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), Entrada::Tab, QStringLiteral("3"), QString(),
+                                   QStringLiteral("3,00"), prompts);
+    testing_support::clic(e->actualiza());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_TRUE(enConsulta(*e));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("3"));
 }
 
 TEST_F(CompVariables, TeclasDelCoste) {
@@ -432,21 +454,51 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
     }
 }
 
-// Whatever is typed into the cost box, however the box was entered and over whatever part of
-// the amount, the box ends showing one amount and that amount is stored; what is no amount is
-// refused at once with a message.
+// Whatever is typed or pasted into the cost box, however the box was entered and over whatever
+// part of the amount, the box ends showing one amount, with every figure typed, and that amount
+// is stored; what is no amount is refused at once with a message.
 TEST_F(CompVariables, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     for (const auto& c : testing_support::casosImporte()) {
         SCOPED_TRACE(c.nombre);
         auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", c.antes}});
         testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), c.entrada, QString::fromUtf8(c.tecleado),
                                        c.aviso ? testing_support::kRechazoCoste : QString(),
-                                       QString::fromUtf8(c.mostrado), prompts);
+                                       QString::fromUtf8(c.mostrado), prompts, c.via);
         testing_support::clic(e->actualiza());
         EXPECT_TRUE(enConsulta(*e));
         EXPECT_DOUBLE_EQ(fila(QStringLiteral("*Alfa"), 1)[4].toDouble(), c.guardado);
         e->close();
     }
+}
+
+// A text dropped on the cost box goes in where it falls, as if typed there; one holding what
+// the box does not take is refused whole with the box's message.
+TEST_F(CompVariables, UnImporteSoltadoEntraComoTecleado) {
+    auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", 12.5}});
+    QLineEdit* coste = e->MaskedEdit2();
+    auto soltar = [coste](const QString& texto) {
+        QMimeData datos;
+        datos.setText(texto);
+        // Dragged in and let go on the box's right end, after what it holds.
+        const QPoint donde(coste->width() - 3, coste->height() / 2);
+        QDragEnterEvent entra(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(coste, &entra);
+        QDropEvent suelta(QPointF(donde), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(coste, &suelta);
+    };
+    testing_support::entrarEnCaja(coste, e->MaskedEdit1(), testing_support::Entrada::Tab);
+    testing_support::teclear(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(coste->text(), QString());
+    soltar(QStringLiteral("1.234,5"));
+    EXPECT_EQ(coste->text(), QStringLiteral("1234,5"));
+    soltar(QStringLiteral("7a"));
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_EQ(coste->text(), QStringLiteral("1234,5"));
+    testing_support::teclear(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(coste->text(), QStringLiteral("1234,50"));
+    testing_support::clic(e->actualiza());
+    EXPECT_TRUE(enConsulta(*e));
+    EXPECT_DOUBLE_EQ(fila(QStringLiteral("*Alfa"), 1)[4].toDouble(), 1234.5);
 }
 
 // The quantity box, showing 270: entered by Tab, by a click or with Ctrl+A, what it shows is

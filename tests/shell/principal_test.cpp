@@ -612,7 +612,7 @@ TEST_F(PrincipalTest, ZoomListRescalesTheActiveBoard) {
 }
 
 // The zoom box takes digits only, typed or pasted: a zoom is a whole percent of at most three
-// figures. Anything else typed is refused at once with the zoom's message, as the palette's
+// figures. Anything else typed is refused at once with a message saying so, as the palette's
 // zoom box refuses it.
 TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
     mostrarPrincipal();
@@ -629,7 +629,8 @@ TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
             QApplication::sendEvent(destino, &e);
         }
         EXPECT_EQ(caja->text(), QStringLiteral("805"));
-        EXPECT_EQ(prompts_.messages(), QStringList(6, QStringLiteral("El zoom tiene que ser mayor que 10.")));
+        EXPECT_EQ(prompts_.messages(),
+                  QStringList(6, QStringLiteral("Introduzca el Zoom correctamente: sólo cifras, sin decimales.")));
     }
     // Entering the box selects what it shows, so that what is typed replaces it.
     p().ponerTextoZoom(QStringLiteral(" 80"));
@@ -821,7 +822,8 @@ TEST_F(PrincipalTest, EnterAppliesAZoomTypedInTheZoomBox) {
     pz->actuar.clear();
     prompts_.clear();
     escribir(lista, QStringLiteral(" "));
-    EXPECT_EQ(prompts_.messages(), QStringList{QStringLiteral("El zoom tiene que ser mayor que 10.")});
+    EXPECT_EQ(prompts_.messages(),
+              QStringList{QStringLiteral("Introduzca el Zoom correctamente: sólo cifras, sin decimales.")});
     prompts_.clear();
     lista->setEditText(QStringLiteral(" 80"));
     tablero->setFocus(Qt::MouseFocusReason);

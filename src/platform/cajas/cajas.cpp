@@ -1,8 +1,13 @@
 #include "platform/cajas/cajas.h"
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -49,14 +54,47 @@ void CajaNumero::atenderTambien(QWidget* frente) {
 bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
     if (o != caja_ && (!frente_ || o != frente_)) return false;
     if (e->type() == QEvent::FocusIn && !focoDeSistema(static_cast<QFocusEvent*>(e))) alEntrar();
-    if (e->type() != QEvent::KeyPress || caja_->isReadOnly() || !caja_->isEnabled()) return false;
-    const auto* tecla = static_cast<QKeyEvent*>(e);
-    // Shortcuts (Ctrl+A, Ctrl+C, mnemonics) are not typing.
-    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const QString t = tecla->text();
-    // Keys that type nothing or move on, Backspace among them.
-    if (t.size() != 1 || !t.at(0).isPrint()) return false;
-    switch (caracter(t.at(0))) {
+    if (caja_->isReadOnly() || !caja_->isEnabled()) return false;
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        if (tecla->matches(QKeySequence::Paste)) return atender(pegado(QGuiApplication::clipboard()->text()));
+        // Shortcuts (Ctrl+A, Ctrl+C, mnemonics) are not typing.
+        if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const QString t = tecla->text();
+        // Keys that type nothing or move on, Backspace among them.
+        if (t.size() != 1 || !t.at(0).isPrint()) return false;
+        return atender(caracter(t.at(0)));
+    }
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the text selected anywhere, where the press put the cursor.
+        QClipboard* portapapeles = QGuiApplication::clipboard();
+        if (o != caja_ || static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton ||
+            !portapapeles->supportsSelection())
+            return false;
+        caja_->deselect();
+        return atender(pegado(portapapeles->text(QClipboard::Selection)));
+    }
+    case QEvent::Drop: {
+        // A text dropped on the box goes in where it falls.
+        auto* soltado = static_cast<QDropEvent*>(e);
+        if (o != caja_ || !soltado->mimeData()->hasText()) return false;
+        caja_->setCursorPosition(caja_->cursorPositionAt(soltado->position().toPoint()));
+        const Tecla t = pegado(soltado->mimeData()->text());
+        if (t == Tecla::Pasa) return false;
+        if (t == Tecla::Hecha)
+            soltado->acceptProposedAction();
+        else
+            soltado->ignore();
+        return atender(t);
+    }
+    default:
+        return false;
+    }
+}
+
+bool CajaNumero::atender(Tecla t) {
+    switch (t) {
     case Tecla::Pasa: return false;
     case Tecla::Hecha: return true;
     case Tecla::Rechazada: break;
@@ -72,7 +110,7 @@ const QString CajaImporte::kRechazo =
 
 CajaImporte::CajaImporte(QLineEdit* caja) : CajaNumero(caja, kRechazo) {
     caja_->setMaxLength(kLargo);
-    // What is pasted or dropped keeps to the same characters.
+    // Whatever reaches the text box by a road of its own keeps to one amount too.
     caja_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), caja_));
 }
@@ -122,23 +160,28 @@ bool CajaImporte::caracterAdmitido(QChar c) { return c == QLatin1Char('\b') || e
 CajaNumero::Tecla CajaImporte::caracter(QChar c) {
     if (!esDigito(c) && !esMarcaDecimal(c)) return Tecla::Rechazada;
     if (!escribiendo_) prepararTexto();
+    // A digit goes in as in any text box.
     if (esDigito(c)) return Tecla::Pasa;
+    return poner(QString(c));
+}
+
+CajaNumero::Tecla CajaImporte::pegado(const QString& texto) {
+    if (texto.isEmpty()) return Tecla::Hecha;
+    for (QChar c : texto)
+        if (!esDigito(c) && !esMarcaDecimal(c)) return Tecla::Rechazada;
+    if (!escribiendo_) prepararTexto();
+    return poner(texto);
+}
+
+CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
     QString t = caja_->text();
-    int cursor = caja_->cursorPosition();
-    if (caja_->hasSelectedText()) {
-        cursor = caja_->selectionStart();
-        t.remove(cursor, caja_->selectedText().size());
-    }
-    int marca = -1;
-    for (int i = 0; i < t.size() && marca < 0; ++i)
-        if (esMarcaDecimal(t.at(i))) marca = i;
-    if (marca >= 0) {
-        t.truncate(marca);
-        cursor = std::min(cursor, marca);
-    }
-    t.insert(cursor, c);
+    const int desde = caja_->hasSelectedText() ? caja_->selectionStart() : caja_->cursorPosition();
+    const int hasta = caja_->hasSelectedText() ? desde + int(caja_->selectedText().size()) : desde;
+    const int cursor = text::escribirEnImporte(t, desde, hasta, texto);
+    // What would not fit is refused rather than cut.
+    if (t.size() > kLargo) return Tecla::Rechazada;
     caja_->setText(t);
-    caja_->setCursorPosition(cursor + 1);
+    caja_->setCursorPosition(cursor);
     return Tecla::Hecha;
 }
 

@@ -3,16 +3,20 @@
 // user types goes through one of them, so that what a box shows is what is stored, or the
 // typing is refused with a message that names the box:
 //  - a cost box shows an amount "####0.00" with a decimal comma; entering it to type shows the
-//    amount with a point, all of it selected; it takes digits, one decimal mark ("." or ",",
-//    the Spanish keyboard's) and Backspace; leaving it cleans the text (limpiar_numero) and
-//    shows the amount again. What is stored is the amount the box shows, also when the save
-//    comes while the amount is still being typed;
+//    amount with a point, all of it selected; it takes digits, the decimal marks "." and ","
+//    (the Spanish keyboard's) and Backspace, and holds one mark at most: a mark typed where
+//    the amount has one already is the decimal mark from then on, the old one goes and every
+//    digit stays ("1.234,5" typed gives 1234,50). A text pasted or dropped goes in as if typed
+//    key by key, or is refused whole. Leaving the box cleans the text (limpiar_numero, which
+//    finds the same decimal mark) and shows the amount again. What is stored is the amount
+//    the box shows, also when the save comes while the amount is still being typed;
 //  - a whole-number box takes digits only, up to its number of figures; entering it selects
 //    what it shows. With an input mask of digit places it reads as the digits it shows,
 //    wherever the cursor stood while they were typed.
 // A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
 // whole-number box, a figure beyond the last place) is refused at once: the box keeps what it
-// held and the box's message is shown. The keys that type nothing or move on (arrows, Tab,
+// held and the box's message is shown. A cost box refuses so a pasted or dropped text holding
+// such a character. The keys that type nothing or move on (arrows, Tab,
 // Enter, Esc) and the shortcuts (Ctrl+A selects all) are the box's own as in any text box.
 
 #include <QObject>
@@ -46,14 +50,18 @@ public:
     void atenderTambien(QWidget* frente);
 
 protected:
-    // Takes charge of `caja` (no context menu: what is pasted does not pass the key filter);
-    // `rechazo` is the message of a refused character.
+    // Takes charge of `caja` (no context menu, whose paste would pass by the box's own
+    // handling); `rechazo` is the message of a refused character.
     CajaNumero(QLineEdit* caja, const QString& rechazo);
 
     enum class Tecla { Pasa, Hecha, Rechazada };
     // A printable character typed into the box (no Ctrl or Alt held): whether the box takes
     // it as the text box would (Pasa), has put it in itself (Hecha) or refuses it.
     virtual Tecla caracter(QChar c) = 0;
+    // A text pasted into the box (Ctrl+V, Shift+Insert, the middle button) or dropped on it,
+    // to go in at the cursor or in place of the selection: the same answers. By default the
+    // text box takes it, within the box's validator or input mask.
+    virtual Tecla pegado(const QString& texto) { return Tecla::Pasa; }
     // The box got the focus from the user.
     virtual void alEntrar() {}
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -62,13 +70,16 @@ protected:
     QWidget* frente_ = nullptr;
 
 private:
+    // Whether the box has dealt with the event; a refusal shows the box's message.
+    bool atender(Tecla t);
     QString rechazo_;
 };
 
 class CajaImporte : public CajaNumero {
 public:
     static constexpr int kLargo = 64;
-    // The message of a character a cost box does not take.
+    // The message of every cost box: a character it does not take, and an amount it cannot
+    // store (a decimal mark with no figure).
     static const QString kRechazo;
 
     // Takes charge of `caja`: 64 characters at most.
@@ -95,13 +106,20 @@ public:
     static bool caracterAdmitido(QChar c);
 
 protected:
-    // A decimal mark typed where the amount has one already starts the decimals afresh: the
-    // old mark goes with the decimals after it, so that "38.5" typed over the "35" of "35.00"
-    // gives 38.5, and the box never holds two marks.
+    // A decimal mark typed where the amount has one already is the decimal mark from then on:
+    // the old mark goes and every digit stays (text::escribirEnImporte), so that "1.234,5"
+    // gives 1234,5, "38.5" typed over the "35" of "35.00" gives 38.500, and the box never
+    // holds two marks.
     Tecla caracter(QChar c) override;
+    // A text of digits and decimal marks goes in as if typed key by key; any other character
+    // refuses the whole text.
+    Tecla pegado(const QString& texto) override;
 
 private:
     void prepararTexto();
+    // `texto` put in place of the selection, or at the cursor, by the typing rule; refused
+    // when the amount would no longer fit in the box.
+    Tecla poner(const QString& texto);
     bool escribiendo_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/text/numeros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,14 @@ namespace text {
 namespace {
 
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool esMarcaDecimal(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
+
+// Where the last decimal mark of a text stands, -1 when it has none.
+int ultimaMarca(const QString& t) {
+    for (int i = int(t.size()) - 1; i >= 0; --i)
+        if (esMarcaDecimal(t[i])) return i;
+    return -1;
+}
 
 // Digits in base 16 or 8; -1 for anything else.
 int valorDigito(QChar c, int base) {
@@ -162,18 +171,43 @@ std::optional<double> numeroComa(const QString& s) {
 }
 
 void limpiar_numero(QString& texto) {
+    const int marca = ultimaMarca(texto);
     QString limpio;
     limpio.reserve(texto.size());
-    bool conMarca = false;
-    for (QChar c : texto) {
-        if (esDigito(c)) {
-            limpio += c;
-        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !conMarca) {
+    for (int i = 0; i < texto.size(); ++i) {
+        if (esDigito(texto[i]))
+            limpio += texto[i];
+        else if (i == marca)
             limpio += QLatin1Char(',');
-            conMarca = true;
-        }
     }
     texto = limpio;
+}
+
+int escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto) {
+    desde = std::clamp(desde, 0, int(texto.size()));
+    hasta = std::clamp(hasta, desde, int(texto.size()));
+    texto.remove(desde, hasta - desde);
+    const int marca = ultimaMarca(puesto);
+    if (marca < 0) {
+        texto.insert(desde, puesto);
+        return desde + int(puesto.size());
+    }
+    // The mark put in is the decimal mark now: the amount's own goes, and so does every
+    // earlier mark of what is put in.
+    QString resto;
+    int cursor = desde;
+    for (int i = 0; i < texto.size(); ++i) {
+        if (!esMarcaDecimal(texto[i]))
+            resto += texto[i];
+        else if (i < desde)
+            --cursor;
+    }
+    QString nuevo;
+    for (int i = 0; i < puesto.size(); ++i)
+        if (!esMarcaDecimal(puesto[i]) || i == marca) nuevo += puesto[i];
+    resto.insert(cursor, nuevo);
+    texto = resto;
+    return cursor + int(nuevo.size());
 }
 
 }  // namespace text

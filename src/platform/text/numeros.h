@@ -1,7 +1,7 @@
 #pragma once
 // Number rules of the original runtime that the program's procedures rely on: rounding,
 // Val, Str, reading an amount written with a decimal comma, and the cleaning of a typed
-// amount (limpiar_numero).
+// amount (limpiar_numero) with the rule of typing one.
 
 #include <QString>
 #include <optional>
@@ -40,11 +40,25 @@ QString str(double x);
 // Nothing when the text is not such a number ("", ",", "3,1,4", "12abc").
 std::optional<double> numeroComa(const QString& s);
 
+// What a typed amount means: its digits "0" to "9", every one of them, and its decimal mark,
+// "." or "," (a Spanish keyboard types either, and a point also writes thousands, as in
+// "1.234,5"). When the amount holds several marks, the one typed last is the decimal mark and
+// the others go, with no digit lost.
+
 // limpiar_numero: rebuilds a typed amount from its own characters in order, keeping each
-// digit "0" to "9" and its first decimal mark, "." or "," (a Spanish keyboard types either),
-// written as ","; any later mark and every other character (blanks, signs, letters, currency
-// marks) are dropped, so that the text holds one decimal mark at most. "12.50" and "12,50"
-// give "12,50", "38.5.00" gives "38,500", "-3" gives "3"; an empty text stays empty.
+// digit and the last decimal mark, written as ","; every other mark and every other character
+// (blanks, signs, letters, currency marks) are dropped, so that the text holds one decimal
+// mark at most. "12.50" and "12,50" give "12,50", "1.234,5" gives "1234,5", "-3" gives "3";
+// an empty text stays empty.
 void limpiar_numero(QString& texto);
+
+// Typing into an amount, as the cost boxes do it: `puesto` (digits and decimal marks) takes
+// the place of the characters of `texto` from `desde` up to `hasta` as if typed key by key.
+// When `puesto` holds a decimal mark, its last one is the amount's decimal mark from then on:
+// every other mark, of `texto` or of `puesto`, goes and every digit stays ("," typed after
+// "1.234" gives "1234,"; "." typed after the "38" of "38.00" gives "38.00"). A `texto` of one
+// mark at most keeps one at most, and limpiar_numero then finds the same decimal mark.
+// Answers the position just after what was put.
+int escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto);
 
 }  // namespace text
