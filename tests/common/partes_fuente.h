@@ -1,0 +1,22 @@
+#pragma once
+// The parts of the font dialog that a user reads, found inside it as the user sees them: the
+// boxes of the family, the style and the size, the style list and the sample.
+
+class QLineEdit;
+class QListView;
+class QWidget;
+
+namespace testing_support {
+
+struct PartesDeFuente {
+    QLineEdit* familia = nullptr;
+    QLineEdit* estilo = nullptr;
+    QLineEdit* tamanyo = nullptr;
+    QListView* estilos = nullptr;
+    QLineEdit* muestra = nullptr;
+    bool completas() const { return familia && estilo && tamanyo && estilos && muestra; }
+};
+
+PartesDeFuente partesDeFuente(QWidget& dialogo);
+
+}  // namespace testing_support
