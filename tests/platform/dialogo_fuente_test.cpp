@@ -289,6 +289,8 @@ TEST(DialogoFuente, NombresDeLosEstilosEnEspanyol) {
         {"Demi", "Seminegrita"},
         {"Demi Oblique", "Seminegrita oblicua"},
         {"SemiBold", "Seminegrita"},
+        {"BoldItalic", "Negrita cursiva"},
+        {"Extra-Bold", "Extranegrita"},
         {"Semi Bold Italic", "Seminegrita cursiva"},
         {"ExtraLight", "Extrafina"},
         {"Light Italic", "Fina cursiva"},

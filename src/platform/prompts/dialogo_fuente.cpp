@@ -65,33 +65,16 @@ const PalabraDeEstilo* palabraDeEstilo(const QString& palabra) {
     return nullptr;
 }
 
-// "SemiBold" as "Semi", "Bold": the pieces of a word at each capital after a small letter.
-QStringList piezas(const QString& palabra) {
-    QStringList r;
-    int desde = 0;
-    for (int i = 1; i < palabra.size(); ++i)
-        if (palabra[i].isUpper() && palabra[i - 1].isLower()) {
-            r << palabra.mid(desde, i - desde);
-            desde = i;
-        }
-    r << palabra.mid(desde);
-    return r;
-}
-
-// The words of a style name: split at blanks, hyphens and underscores, and a word of pieces
-// that are all style words ("SemiBold", "BoldItalic") split into them too.
+// The words of a style name: split at blanks, hyphens and underscores, and where a capital
+// follows a small letter ("SemiBold", "BoldItalic").
 QStringList palabrasDe(const QString& estilo) {
-    static const QRegularExpression kSeparador(QStringLiteral("[\\s_-]+"));
-    QStringList r;
-    for (const QString& palabra : estilo.split(kSeparador, Qt::SkipEmptyParts)) {
-        const QStringList p = piezas(palabra);
-        bool conocidas = !palabraDeEstilo(palabra) && p.size() > 1;
-        for (int i = 0; conocidas && i < p.size(); ++i)
-            conocidas = palabraDeEstilo(p[i]) || (i + 1 < p.size() && palabraDeEstilo(p[i] + p[i + 1]) && ++i);
-        if (conocidas) r << p;
-        else r << palabra;
+    QString separadas;
+    for (int i = 0; i < estilo.size(); ++i) {
+        if (i > 0 && estilo[i].isUpper() && estilo[i - 1].isLower()) separadas += QLatin1Char(' ');
+        separadas += estilo[i];
     }
-    return r;
+    static const QRegularExpression kSeparador(QStringLiteral("[\\s_-]+"));
+    return separadas.split(kSeparador, Qt::SkipEmptyParts);
 }
 
 }  // namespace
