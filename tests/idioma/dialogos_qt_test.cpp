@@ -27,6 +27,7 @@
 #include <QTreeView>
 #include <functional>
 
+#include "common/fixture.h"
 #include "common/partes_fuente.h"
 #include "platform/prompts/dialogo_fuente.h"
 #include "platform/prompts/qt_prompts.h"
