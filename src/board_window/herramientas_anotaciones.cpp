@@ -105,9 +105,7 @@ void Herramientas::fuente_texto(Pizarra& pizarra) {
         if (elegida->color.isValid() && elegida->color != color) b.color_texto = valorDeColor(elegida->color);
         // The dialog accepted as it opened gives the annotation's own font back: the board
         // stays as it was, saved or not.
-        if (b.negrita == antes.negrita && b.cursiva == antes.cursiva && b.fuente == antes.fuente &&
-            b.tamanyo == antes.tamanyo && b.color_texto == antes.color_texto)
-            return;
+        if (b == antes) return;
         m.guardado = false;
         m.marcar_cambio();
     } catch (const std::exception&) {

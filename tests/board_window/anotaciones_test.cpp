@@ -279,6 +279,7 @@ TEST_F(Anotaciones, ElDialogoDeFuenteAbreEnLaFuenteDeLaAnotacionYSinCambiosNoLaC
         EXPECT_DOUBLE_EQ(b.tamanyo, 10);
         EXPECT_EQ(b.negrita, c.negrita);
         EXPECT_EQ(b.cursiva, c.cursiva);
+        EXPECT_EQ(b.color_texto, board::kColorTextoVentana);
         EXPECT_TRUE(p->modelo().guardado);
         EXPECT_EQ(editor(p, k)->font().bold(), c.negrita);
         EXPECT_EQ(editor(p, k)->font().italic(), c.cursiva);

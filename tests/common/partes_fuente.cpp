@@ -18,7 +18,12 @@ PartesDeFuente partesDeFuente(QWidget& dialogo) {
     if (solo_lectura.size() >= 2) {
         p.familia = solo_lectura[0];
         p.estilo = solo_lectura[1];
+        p.familias = qobject_cast<QListView*>(p.familia->focusProxy());
         p.estilos = qobject_cast<QListView*>(p.estilo->focusProxy());
+        // The size list stands beside them, in the same font choice.
+        for (QListView* l : p.estilos ? p.estilos->parentWidget()->findChildren<QListView*>(Qt::FindDirectChildrenOnly)
+                                      : QList<QListView*>())
+            if (l != p.familias && l != p.estilos) p.tamanyos = l;
     }
     return p;
 }

@@ -2,6 +2,8 @@
 // opens on the font it is given, and the Qt prompts answer both, or nothing on Cancel.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -150,6 +152,32 @@ TEST(DialogoFuente, LosPromptsDeQtDevuelvenFuenteYColor) {
     r = qt.chooseFont(inicial, QColor(Qt::blue), {});
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->color, QColor(200, 10, 20));
+}
+
+// Keyboard alone: the dialog opens with the keyboard in the family list, which its box stands
+// for (and shows the focus of); Tab goes through the controls in the order they stand on the screen, row by row, back
+// to the family list; Escape then leaves the dialog answering nothing.
+TEST(DialogoFuente, ElTecladoSigueLaPantalla) {
+    QFont dada(QStringLiteral("Liberation Sans"));
+    dada.setPointSize(10);
+    dada.setBold(true);
+    bool foco_inicial = false;
+    QList<QWidget*> esperado, recorrido;
+    const auto r = elegir(dada, [&](DialogoFuente& d) {
+        const PartesDeFuente p = partesDeFuente(d);
+        const QList<QCheckBox*> efectos = d.findChildren<QCheckBox*>();
+        auto* escrituras = d.findChild<QComboBox*>();
+        if (!p.completas() || efectos.size() != 2 || !escrituras) return;
+        foco_inicial = d.focusWidget() == p.familias && p.familia->focusProxy() == p.familias;
+        esperado = {p.estilos, p.tamanyos, efectos[0], efectos[1], p.muestra, escrituras,
+                    d.botonColor(), d.aceptar(), d.cancelar(), p.familias};
+        for (int i = 0; i < esperado.size(); ++i) recorrido << testing_support::tecla(&d, Qt::Key_Tab);
+        testing_support::tecla(&d, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(foco_inicial);
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(recorrido, esperado);
+    EXPECT_FALSE(r.has_value());
 }
 
 // ---- the font it opens on, with and without Qt's Spanish catalogue ----
