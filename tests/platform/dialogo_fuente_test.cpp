@@ -202,7 +202,7 @@ TEST_P(DialogoFuenteCatalogo, AbreEnElEstiloDeLaFuenteYAceptarNoCambiaNada) {
     const struct {
         const char* familia;
         bool negrita, cursiva;
-        const char* cara;     // the face shown
+        const char* cara;     // the face shown; none: the machine's
         const char* estilo;   // the style shown
     } casos[] = {
         {"Liberation Sans", false, false, "Liberation Sans", "Normal"},
@@ -225,6 +225,9 @@ TEST_P(DialogoFuenteCatalogo, AbreEnElEstiloDeLaFuenteYAceptarNoCambiaNada) {
         {"Arial", false, false, "Liberation Sans", "Normal"},
         {"Arial", false, true, "Liberation Sans", "Cursiva"},
         {"Arial", true, true, "Liberation Sans", "Negrita cursiva"},
+        // A family without bold (the list's generic "Sans Serif") shows the face the bold text
+        // is drawn in, whichever the machine has, and answers its own name.
+        {"Sans Serif", true, false, nullptr, "Negrita"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 negrita %2 cursiva %3").arg(c.familia).arg(c.negrita).arg(c.cursiva).toStdString());
@@ -243,7 +246,7 @@ TEST_P(DialogoFuenteCatalogo, AbreEnElEstiloDeLaFuenteYAceptarNoCambiaNada) {
             muestra = p.muestra->font();
             testing_support::clic(d.aceptar());
         });
-        if (!(QString::fromUtf8(c.familia) == QStringLiteral("Arial") && hay_arial)) {
+        if (c.cara && !(QString::fromUtf8(c.familia) == QStringLiteral("Arial") && hay_arial)) {
             EXPECT_EQ(cara, QString::fromUtf8(c.cara));
         }
         EXPECT_EQ(estilo, QString::fromUtf8(c.estilo));
