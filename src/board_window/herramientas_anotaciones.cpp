@@ -91,14 +91,21 @@ void Herramientas::fuente_texto(Pizarra& pizarra) {
         inicial.setBold(a.negrita);
         inicial.setItalic(a.cursiva);
         // The dialog is given the text colour too, and gives it back with the font.
-        const auto elegida = prompts::current().chooseFont(inicial, colorDe(a.color_texto, pizarra.palette()));
+        const QColor color = colorDe(a.color_texto, pizarra.palette());
+        const auto elegida = prompts::current().chooseFont(inicial, color);
         if (!elegida) return;   // Cancel
         board::Anotacion& b = m.texto(k);
+        const board::Anotacion antes = b;
         b.negrita = elegida->font.bold();
         b.cursiva = elegida->font.italic();
         b.fuente = elegida->font.family();
         if (elegida->font.pointSizeF() > 0) b.tamanyo = elegida->font.pointSizeF();
-        if (elegida->color.isValid()) b.color_texto = valorDeColor(elegida->color);
+        // The colour given back unchanged keeps its value, a system colour ("the window's
+        // text") included.
+        if (elegida->color.isValid() && elegida->color != color) b.color_texto = valorDeColor(elegida->color);
+        // The dialog accepted as it opened gives the annotation's own font back: the board
+        // stays as it was, saved or not.
+        if (b == antes) return;
         m.guardado = false;
         m.marcar_cambio();
     } catch (const std::exception&) {

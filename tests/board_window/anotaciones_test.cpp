@@ -9,6 +9,10 @@
 #include <QTimer>
 
 #include "board_window/cuadro_texto.h"
+#include "board_window/ventanas.h"
+#include "common/catalogo_qt.h"
+#include "common/eventos.h"
+#include "common/partes_fuente.h"
 #include "common/pdf.h"
 #include "platform/prompts/dialogo_fuente.h"
 #include "platform/prompts/qt_prompts.h"
@@ -197,7 +201,7 @@ TEST_F(Anotaciones, ElDialogoDeFuenteAbreEnSuFuenteYConservaNegritaYNombre) {
 
     EXPECT_EQ(cara, QFontDatabase::hasFamily(QStringLiteral("Arial")) ? QStringLiteral("Arial")
                                                                         : QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(estilo, QStringLiteral("Bold"));
+    EXPECT_EQ(estilo, QStringLiteral("Negrita"));
     EXPECT_EQ(tamanyo, QStringLiteral("10"));
     const board::Anotacion& a = p->modelo().texto(1);
     EXPECT_TRUE(a.negrita);
@@ -205,6 +209,83 @@ TEST_F(Anotaciones, ElDialogoDeFuenteAbreEnSuFuenteYConservaNegritaYNombre) {
     EXPECT_EQ(a.fuente, QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(a.tamanyo, 14);
     EXPECT_TRUE(editor(p, 1)->font().bold());
+}
+
+// The toolbar's "A" on an annotation pressed with the mouse: the font dialog opens on the
+// annotation's face and its style, named in Spanish as the program shows it with Qt's
+// catalogue, its sample drawn in that style; "Aceptar" clicked, Enter or Escape with nothing
+// changed leave the annotation, and the board's saved state, as they were. A new annotation
+// is Arial bold.
+TEST_F(Anotaciones, ElDialogoDeFuenteAbreEnLaFuenteDeLaAnotacionYSinCambiosNoLaCambia) {
+    testing_support::CatalogoQtEspanyol catalogo;
+    ASSERT_TRUE(catalogo.instalado());
+    prompts::QtPrompts qt;
+    const struct {
+        const char* fuente;
+        bool negrita, cursiva;
+        const char* estilo;   // the style shown
+        int tecla;            // the key that answers; none: "Aceptar" clicked
+    } casos[] = {
+        {"Arial", true, false, "Negrita", 0},
+        {"Arial", false, false, "Normal", 0},
+        {"Arial", false, true, "Cursiva", Qt::Key_Return},
+        {"Arial", true, true, "Negrita cursiva", 0},
+        {"DejaVu Serif", true, false, "Negrita", Qt::Key_Return},
+        {"DejaVu Sans", false, false, "Normal", 0},
+        {"Liberation Serif", false, true, "Cursiva", Qt::Key_Escape},
+    };
+    p->show();
+    QApplication::setActiveWindow(p);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 negrita %2 cursiva %3").arg(c.fuente).arg(c.negrita).arg(c.cursiva).toStdString());
+        const int k = nueva(p, 10, 10);
+        ASSERT_GT(k, 0);
+        board::Anotacion& a = p->modelo().texto(k);
+        if (std::string_view(c.fuente) != "Arial") a.fuente = QString::fromUtf8(c.fuente);
+        a.negrita = c.negrita;
+        a.cursiva = c.cursiva;
+        p->refrescar();
+        CuadroTexto* e = editor(p, k);
+        ASSERT_NE(e, nullptr);
+        raton(e->viewport(), QEvent::MouseButtonPress, QPoint(12, 8));
+        raton(e->viewport(), QEvent::MouseButtonRelease, QPoint(12, 8));
+        ASSERT_EQ(estado().cuadro_actual, k);
+        p->modelo().guardado = true;
+
+        QString estilo;
+        std::optional<QFont> muestra;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<prompts::DialogoFuente*>(QApplication::activeModalWidget());
+            if (!d) return;
+            const testing_support::PartesDeFuente partes = testing_support::partesDeFuente(*d);
+            if (partes.completas()) {
+                estilo = partes.estilo->text();
+                muestra = partes.muestra->font();
+            }
+            if (c.tecla) testing_support::tecla(d, c.tecla);
+            else testing_support::clic(d->aceptar());
+            if (d->isVisible()) d->reject();
+        });
+        prompts::setCurrent(&qt);
+        board_window::pulsarEnPizarraActiva(app, board_window::commandDeBoton(8));
+        prompts::setCurrent(&prompts);
+
+        EXPECT_EQ(estilo, QString::fromUtf8(c.estilo));
+        ASSERT_TRUE(muestra.has_value());
+        EXPECT_EQ(muestra->bold(), c.negrita);
+        EXPECT_EQ(muestra->italic(), c.cursiva);
+        const board::Anotacion& b = p->modelo().texto(k);
+        EXPECT_EQ(b.fuente, QString::fromUtf8(c.fuente));
+        EXPECT_DOUBLE_EQ(b.tamanyo, 10);
+        EXPECT_EQ(b.negrita, c.negrita);
+        EXPECT_EQ(b.cursiva, c.cursiva);
+        EXPECT_EQ(b.color_texto, board::kColorTextoVentana);
+        EXPECT_TRUE(p->modelo().guardado);
+        EXPECT_EQ(editor(p, k)->font().bold(), c.negrita);
+        EXPECT_EQ(editor(p, k)->font().italic(), c.cursiva);
+        EXPECT_EQ(prompts.messages(), QStringList{});
+    }
+    p->hide();
 }
 
 TEST_F(Anotaciones, LaFuenteEligeTambienElColorDelTexto) {

@@ -4,13 +4,18 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
@@ -22,6 +27,9 @@
 #include <QTreeView>
 #include <functional>
 
+#include "common/fixture.h"
+#include "common/partes_fuente.h"
+#include "platform/prompts/dialogo_fuente.h"
 #include "platform/prompts/qt_prompts.h"
 
 namespace {
@@ -88,6 +96,55 @@ TEST(DialogosQt, EstilosDeLetraEnEspanyol) {
     EXPECT_TRUE(estilos.contains(QStringLiteral("Cursiva"))) << estilos.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(estilos.contains(QStringLiteral("Oblicua"))) << estilos.join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(estilos.contains(QStringLiteral("Italic")));
+}
+
+// The annotations' font dialog speaks Spanish throughout: Qt's captions, the writing systems,
+// the buttons, and the style names, which come from the font files in English.
+TEST(DialogosQt, ElDialogoDeFuenteEnEspanyol) {
+    QFont fuente(QStringLiteral("Liberation Sans"));
+    fuente.setPointSize(10);
+    fuente.setBold(true);
+    prompts::DialogoFuente dialogo(fuente, QColor(Qt::black), {});
+    auto visibles = [&](auto* w) { return w->isVisibleTo(&dialogo); };
+
+    QStringList textos;
+    for (QLabel* l : dialogo.findChildren<QLabel*>())
+        if (visibles(l)) textos << sinAtajo(l->text());
+    for (QGroupBox* g : dialogo.findChildren<QGroupBox*>())
+        if (visibles(g)) textos << g->title();
+    for (QAbstractButton* b : dialogo.findChildren<QAbstractButton*>())
+        if (visibles(b) && !b->text().isEmpty()) textos << sinAtajo(b->text());
+    textos.sort();
+    EXPECT_EQ(textos, QStringList({QStringLiteral("Aceptar"), QStringLiteral("Cancelar"), QStringLiteral("Color:"),
+                                   QStringLiteral("Efectos"), QStringLiteral("Estilo del tipo de letra"),
+                                   QStringLiteral("Muestra"), QStringLiteral("Sistema de escritura"),
+                                   QStringLiteral("Subrayado"), QStringLiteral("Tachado"), QStringLiteral("Tamaño"),
+                                   QStringLiteral("Tipo de letra")}))
+        << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Fuente"));
+
+    auto* escrituras = dialogo.findChild<QComboBox*>();
+    ASSERT_NE(escrituras, nullptr);
+    QStringList sistemas;
+    for (int i = 0; i < escrituras->count(); ++i) sistemas << escrituras->itemText(i);
+    EXPECT_EQ(sistemas.join(QLatin1Char('|')).toStdString(),
+              "Cualquiera|Latín|Griego|Cirílico|Armenio|Hebreo|Árabe|Siríaco|Thaana|Devanagari|Bengalí|Gurmukhi|"
+              "Guyaratí|Oriya|Tamil|Telugu|Canarés|Malabar|Cingalés|Tailandés|Lao|Tibetano|Birmano|Georgiano|Jemer|"
+              "Chino Simplificado|Chino Tradicional|Japonés|Coreano|Vietnamita|Símbolo|Ogam|Rúnico|N'Ko");
+
+    const testing_support::PartesDeFuente partes = testing_support::partesDeFuente(dialogo);
+    ASSERT_TRUE(partes.completas());
+    EXPECT_EQ(partes.familia->text(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(partes.estilo->text(), QStringLiteral("Negrita"));
+    EXPECT_EQ(partes.tamanyo->text(), QStringLiteral("10"));
+    QStringList estilos;
+    for (int i = 0; i < partes.estilos->model()->rowCount(); ++i)
+        estilos << partes.estilos->model()->index(i, 0).data().toString();
+    estilos.sort();
+    EXPECT_EQ(estilos, QStringList({QStringLiteral("Cursiva"), QStringLiteral("Negrita"),
+                                    QStringLiteral("Negrita cursiva"), QStringLiteral("Normal")}));
+    EXPECT_TRUE(partes.muestra->font().bold());
+    EXPECT_FALSE(partes.muestra->font().italic());
 }
 
 }  // namespace
