@@ -619,6 +619,11 @@ TEST_F(ImprimirTest, LeavingTheDialogTakesItsTextAway) {
              testing_support::tecla(dlg.get(), Qt::Key_Escape);
          }},
         {"cierre", [&] { dlg->close(); }},
+        {"cierre desde la caja de compañías", [&] {
+             dlg->Int_imprimir(2)->click();
+             dlg->Combo1()->setFocus(Qt::TabFocusReason);
+             dlg->close();
+         }},
     };
     for (const auto& [nombre, salir] : salidas) {
         SCOPED_TRACE(nombre);
