@@ -9,8 +9,10 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
@@ -227,9 +229,13 @@ TEST(DialogosQt, ElegirUnFicheroQueExisteSoloPreguntaSiSeReemplaza) {
                     return true;
                 }
                 auto* dialogo = qobject_cast<QFileDialog*>(caja);
-                if (dialogo && !elegido) {
+                auto* nombre = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (nombre && !elegido) {
                     elegido = true;
-                    dialogo->selectFile(existente);
+                    // The name typed into the box, as a user does: the dialog's selectFile leaves
+                    // the box alone once it has the focus, and the dialog would then open the
+                    // folder instead of choosing the file.
+                    nombre->setText(QFileInfo(existente).fileName());
                     QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
                 }
                 return false;
