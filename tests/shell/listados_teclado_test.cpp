@@ -2,6 +2,7 @@
 // them: from the palette's "Imprimir", from the main window's menus.
 
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -136,11 +137,12 @@ TEST_F(TecladoPrograma, ConfigurarImpresoraDesdeElMenu) {
 // it as "&Salir" does, clearing the menu's mark.
 TEST_F(TecladoPrograma, ComponentesDesdeElMenu) {
     principal().Mn_Componentes_Click();
-    auto* w = alFrente<catalogue::Compo>();
+    QPointer<catalogue::Compo> w = alFrente<catalogue::Compo>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(principal().marca(board::VentanaPrincipal::Marca::Componentes));
     EXPECT_EQ(testing_support::focoVisible(*w), w->Modificar());
     tecla(w, Qt::Key_Escape);
-    EXPECT_FALSE(w->isVisible());
+    // Closed, it goes once the events of the moment have run.
+    EXPECT_TRUE(!w || !w->isVisible());
     EXPECT_FALSE(principal().marca(board::VentanaPrincipal::Marca::Componentes));
 }
