@@ -192,6 +192,10 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
         w->installEventFilter(this);
         camposDeEdicion_.anyadir(w);
     }
+
+    // Esc is the way out the window shows: "&Cancelar" while editing, "&Salir" while browsing.
+    pantalla::escapePulsa(*this, {cancelar_, salir_});
+    pantalla::focoVisibleAlAbrir(*this);
 }
 
 frmComp_Adicionales::~frmComp_Adicionales() {
@@ -545,7 +549,8 @@ bool frmComp_Adicionales::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmComp_Adicionales::keyPressEvent(QKeyEvent* e) {
-    // Enter and Esc mean nothing here; in particular Esc does not close the window.
+    // Enter means nothing here, and Esc is the window's way-out key (escapePulsa): neither
+    // reaches the dialog's own handling, which would press a default button or only hide it.
     if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
     QDialog::keyPressEvent(e);
 }

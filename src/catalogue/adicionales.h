@@ -14,9 +14,10 @@
 // one row per company of the grid, all in one transaction; a formula cell longer than its field
 // (10 characters) is refused with a message before anything is written. A new record gets a key
 // (`COMP_ID`) that neither another record nor any formula row uses. Modal: the keyboard alone
-// browses and edits, Tab reaching the buttons, the reference and the navigation buttons while
-// browsing (the guarded fields only while editing), the space bar pressing a button. The cost
-// box is the shared one of platform/cajas.
+// browses and edits, with the focus shown from the opening, Tab reaching the buttons, the
+// reference and the navigation buttons while browsing (the guarded fields only while editing),
+// the space bar pressing a button, Esc pressing "&Cancelar" while editing and "&Salir" while
+// browsing. The cost box is the shared one of platform/cajas.
 
 #include <QDialog>
 #include <QStringList>

@@ -13,6 +13,7 @@
 #include "platform/db/recordset.h"
 #include "platform/sheet/sheet.h"
 #include "platform/pantalla/borde.h"
+#include "platform/pantalla/teclado.h"
 
 namespace catalogue {
 
@@ -33,6 +34,8 @@ listacompo::listacompo(board::Aplicacion& app, QWidget* parent)
     sitio(cancelar_, 480, 3540, 1335, 375);
     connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(list1_->row(item)); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { Cancelar_Click(); });
+    pantalla::escapePulsa(*this, {cancelar_});
+    pantalla::focoVisibleAlAbrir(*this);
 }
 
 listacompo::~listacompo() {

@@ -3,7 +3,7 @@
 // table's stored order as it was when the picker loaded. It is loaded hidden once per run by
 // the main window's start-up and unloaded at shut-down; the additional-components window's
 // formula grid shows it for a component column. Picking a code writes its first 12 characters
-// into the grid's current cell and hides the picker; "Cancelar" only hides it.
+// into the grid's current cell and hides the picker; "Cancelar" (or Esc) only hides it.
 //
 // While shown it is modal over everything, so that it stays usable above the (modal)
 // additional-components window.

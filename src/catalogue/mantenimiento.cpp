@@ -79,6 +79,11 @@ Mantenimiento::Mantenimiento(board::Aplicacion& app, const Variante& variante, Q
         file1_->setCurrentItem(item);
         File1_DblClick();
     });
+
+    // Esc is the way out the window shows: "&Cancelar" while a record is edited, "&Salir"
+    // while browsing.
+    pantalla::escapePulsa(*this, {cancelar_, salir_});
+    pantalla::focoVisibleAlAbrir(*this);
 }
 
 Mantenimiento::~Mantenimiento() = default;
@@ -349,11 +354,6 @@ bool Mantenimiento::Form_KeyDown(QKeyEvent* tecla) {
         enviarTab();
         return true;
     }
-    if (k == Qt::Key_Escape) {
-        // Esc cancels an edit; while browsing it does nothing (the window does not close).
-        if (!framActualizar_->isHidden()) Cancelar_Click();
-        return true;
-    }
     if (modificando_ || anyadiendo_ || buscando_) return false;
     // Browsing: moving between fields and typed characters go through; the editing keys
     // (Delete, the arrows, Home, End, ...) do nothing in a field. A list or a button takes
@@ -441,6 +441,7 @@ bool Mantenimiento::teclaDeControl(QWidget* w, QKeyEvent* tecla) {
 
 void Mantenimiento::keyPressEvent(QKeyEvent* e) {
     if (!descargado_ && Form_KeyDown(e)) return;
+    // Esc is the window's way-out key (escapePulsa); the dialog's own Esc would only hide it.
     if (e->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(e);
 }

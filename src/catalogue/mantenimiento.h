@@ -9,14 +9,17 @@
 // `modificando` and `anyadiendo`; `buscando` marks the find mode, in which the next departure
 // from the code box looks the typed code up. `marcador` is the key of the row to come back to.
 //
-// The window sees every key before the focused field (Enter moves on as Tab does, Esc cancels
-// an edit, and while browsing the editing keys do nothing) and every focus change of its
-// fields, which is where the hints go to the status line and where the guards send the focus
-// back. Every control works from the keyboard: Tab reaches the buttons and the navigation in
-// both modes (the guarded fields only while editing), the space bar presses a button and does
-// what a double click does on the picture, the file list and a list of lines, F4 or Alt+Down
-// opens the file list from the file name, and Enter in the file list chooses its file. A focus change that the window system makes on its own (a pop-up list, the window being
-// deactivated by a message box and activated again) is no field's getting or losing the focus.
+// The window sees every key before the focused field (Enter moves on as Tab does, and while
+// browsing the editing keys do nothing) and every focus change of its fields, which is where
+// the hints go to the status line and where the guards send the focus back. Esc is the way out
+// the window shows: "&Cancelar" while a record is edited (nothing typed is written), "&Salir"
+// while browsing. Every control works from the keyboard, and the focus shows from the window's
+// opening: Tab reaches the buttons and the navigation in both modes (the guarded fields only
+// while editing), the space bar presses a button and does what a double click does on the
+// picture, the file list and a list of lines, F4 or Alt+Down opens the file list from the file
+// name, and Enter in the file list chooses its file. A focus change that the window system
+// makes on its own (a pop-up list, the window being deactivated by a message box and activated
+// again) is no field's getting or losing the focus.
 //
 // Each window gives its own fields, defaults, save, delete test and unload; the differences of
 // the pattern between the windows are the switches of `Variante`.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -97,7 +98,8 @@ Imprimir::Imprimir(board::Aplicacion& app, QWidget* parent) : QDialog(parent), a
         connect(boton, &QRadioButton::clicked, this, [this, indice] { Int_Imprimir_Click(indice); });
     }
 
-    const std::array<const char*, 4> textos{"Configurar", "Imprimir", "Salir", "Vista Previa"};
+    // Each button answers to its underlined letter, which no other control of the dialog takes.
+    const std::array<const char*, 4> textos{"&Configurar", "&Imprimir", "&Salir", "&Vista Previa"};
     for (int i = 0; i < 4; ++i) {
         auto* boton = new QPushButton(QString::fromUtf8(textos[i]), this);
         boton->setObjectName(QStringLiteral("Opciones_%1").arg(i));
@@ -152,6 +154,15 @@ Imprimir::Imprimir(board::Aplicacion& app, QWidget* parent) : QDialog(parent), a
     rejilla->addLayout(derecha, 0, 1);
     rejilla->addWidget(text1_, 1, 0, 1, 2);
     rejilla->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Esc leaves as "Salir" does; each showing starts with the focus, shown, on the marked
+    // option.
+    pantalla::escapePulsa(*this, {botones_[2]});
+    pantalla::focoVisibleAlAbrir(*this, [this]() -> QWidget* {
+        for (QRadioButton* opcion : opciones_)
+            if (opcion->isChecked()) return opcion;
+        return nullptr;
+    });
 
     report1_ = std::make_unique<report::ReportEngine>(database::layout());
     registrarListados();
@@ -305,9 +316,6 @@ void Imprimir::keyPressEvent(QKeyEvent* event) {
 
 void Imprimir::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Each showing starts with the focus on the marked option.
-    for (QRadioButton* opcion : opciones_)
-        if (opcion->isChecked()) opcion->setFocus(Qt::OtherFocusReason);
     if (centrado_) return;
     centrado_ = true;
     pantalla::centrarSobrePrincipal(*this);
@@ -329,7 +337,12 @@ bool Imprimir::eventFilter(QObject* objeto, QEvent* evento) {
             mostrar_companyia();
         } else if (evento->type() == QEvent::FocusOut) {
             mostrar_companyia();
-            prompts::mensaje_estado(kIntroduzcaOpcion);
+            // The hint of the options, when the focus goes on to another control of the
+            // dialog; not when the dialog loses the activation (it hides then, leaving "Listo"
+            // on the status line) nor when the box opens its own list.
+            const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+                prompts::mensaje_estado(kIntroduzcaOpcion);
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -18,12 +18,13 @@
 // "Vista Previa" runs the chosen listing to a preview window, "Imprimir" to the program's
 // printer, "Configurar" opens the printer set-up.
 //
-// From the keyboard: each showing puts the focus on the marked option; Tab goes as the
-// controls stand on the screen (the options as one stop, the arrow keys choosing among them,
-// then "Imprimir", "Vista Previa", "Configurar", the company box when shown, "Salir"); Enter
-// or Space presses the focused button, and Enter elsewhere does nothing (there is no default
-// button). On activation the status line reads "Introduzca Opción", after whatever the window
-// that lost the activation wrote there.
+// From the keyboard: each showing puts the focus on the marked option, shown at once; Tab goes
+// as the controls stand on the screen (the options as one stop, the arrow keys choosing among
+// them, then "Imprimir", "Vista Previa", "Configurar", the company box when shown, "Salir");
+// Enter or Space presses the focused button, Alt and a button's underlined letter presses that
+// button, Esc is "Salir", and Enter elsewhere does nothing (there is no default button). On
+// activation the status line reads "Introduzca Opción", after whatever the window that lost
+// the activation wrote there.
 //
 // The main window's "&Listados" menu and toolbar reach the same runs without showing the
 // dialog, through the channel `lblprint`: a code written there runs inside the write when the
@@ -109,7 +110,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Escape does not close the dialog; its title bar's close box hides it.
+    // The dialog is never rejected: Esc presses "Salir" and the title bar's close box hides it.
     void reject() override {}
 
 private:

@@ -14,6 +14,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/sheet/printers.h"
 #include "platform/pantalla/colocar.h"
+#include "platform/pantalla/teclado.h"
 
 namespace reports {
 
@@ -82,6 +83,13 @@ Form1::Form1(board::EstadoPrograma& estado, QWidget* parent) : QDialog(parent), 
 
     connect(aceptar_, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(cancelar_, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+    // From the keyboard: the dialog opens with the focus, shown, on the marked orientation;
+    // Tab goes as the controls stand (the orientation as one stop, the arrow keys choosing,
+    // then the printer box, "Aceptar" and "Cancelar"); Esc is "Cancelar".
+    pantalla::ordenDeTabulacion({vertical_, horizontal_, combo_, aceptar_, cancelar_});
+    pantalla::escapePulsa(*this, {cancelar_});
+    pantalla::focoVisibleAlAbrir(*this, [this]() -> QWidget* { return horizontal_->isChecked() ? horizontal_ : vertical_; });
 }
 
 void Form1::mostrar(board::EstadoPrograma& estado) {

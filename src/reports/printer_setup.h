@@ -2,7 +2,8 @@
 // The printer set-up dialog "Configuración Impresora": the user chooses, among the printers
 // the system knows, the one the program prints on, and the page orientation of the board
 // printout. "Aceptar" changes the program's printer (sheet/printers.h) and the program-wide
-// flag `orientacion_vertical`; "Cancelar" and the close box change nothing.
+// flag `orientacion_vertical`; "Cancelar", Esc and the close box change nothing. The dialog
+// opens with the focus on the marked orientation, and Tab goes as the controls stand.
 
 #include <QDialog>
 

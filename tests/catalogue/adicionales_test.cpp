@@ -570,10 +570,8 @@ TEST_F(Adicionales, NavegacionYGuardasDeFoco) {
     }
     enfocar(w->Text(1));
     EXPECT_EQ(QApplication::focusWidget(), w->Text(1));
-    // Esc does not close the window.
+    // Esc while browsing is "&Salir".
     tecla(w->Text(1), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    w->Salir_Click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->tabla(), nullptr);
 }

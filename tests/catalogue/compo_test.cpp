@@ -528,9 +528,8 @@ TEST_F(Componentes, TabRecorreTodosLosControlesEnLosDosModos) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-// Enter moves on as Tab does, the space bar presses the focused button, Esc cancels an edit
-// and does nothing more while browsing; in the list the arrows move and the space bar does
-// what a double click does.
+// Enter moves on as Tab does, the space bar presses the focused button, Esc cancels an edit;
+// in the list the arrows move and the space bar does what a double click does.
 TEST_F(Componentes, EnterEscapeYEspacio) {
     activar(w.get());
     w->Campo(0)->setFocus();   // sent on to "&Modificar" while browsing
@@ -538,8 +537,6 @@ TEST_F(Componentes, EnterEscapeYEspacio) {
     teclear(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), w->Encontrar());
     EXPECT_FALSE(w->modificando());
-    teclear(Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
 
     w->Direc(2)->setFocus();
     teclear(Qt::Key_Space, " ");

@@ -316,9 +316,6 @@ TEST_F(Tipos, TeclasDeLaVentana) {
     tecla(w->Campo(0), Qt::Key_Delete);
     escribir(w->Campo(0), "x");
     EXPECT_EQ(codigo(), "ARx");
-    // Esc while browsing leaves the window open.
-    tecla(w->Campo(0), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
 
     // Editing: Enter moves to the next field, the editing keys work, Esc cancels.
     w->anyadir_registro();

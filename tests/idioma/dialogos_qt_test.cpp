@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -195,6 +196,66 @@ TEST(DialogosQt, LaColumnaTamanyoMuestraCadaTamanyoEntero) {
     EXPECT_GE(ancho, necesario) << tamanyo.toStdString();
 }
 
+// Every column of the file list reads whole at the size the dialog opens with, in the open and
+// the save dialog alike (the program's database, PDF and text file dialogs): each heading and
+// each entry fits its column, and the columns fit the list without scrolling sideways. The
+// folder holds a database ("base de datos JET") and a folder.
+TEST(DialogosQt, CadaColumnaDeLaListaDeFicherosSeLeeEntera) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Proyectos")));
+    QFile f(dir.filePath(QStringLiteral("exp.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(123000, 'x'));
+    f.close();
+
+    const std::pair<const char*, std::function<void(prompts::Prompts&)>> dialogos[] = {
+        {"abrir", [&](prompts::Prompts& p) { p.openFile(QStringLiteral("Abrir"), dir.path(), QStringLiteral("MDB (*.mdb)")); }},
+        {"guardar", [&](prompts::Prompts& p) {
+             p.saveFile(QStringLiteral("Guardar"), dir.path(), QStringLiteral("MDB (*.mdb)"), true);
+         }},
+    };
+    for (const auto& [nombre, mostrar] : dialogos) {
+        SCOPED_TRACE(nombre);
+        prompts::QtPrompts cajas;
+        QStringList cortadas;
+        int filas = 0;
+        QDeadlineTimer plazo(20000);
+        mientrasSeMuestra([&] { mostrar(cajas); },
+                          [&](QWidget* caja) {
+                              auto* dialogo = qobject_cast<QFileDialog*>(caja);
+                              auto* vista = dialogo ? dialogo->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+                              if (!vista) return false;
+                              // The folder is read in the background, the types after the names.
+                              QAbstractItemModel* m = vista->model();
+                              const QModelIndex raiz = vista->rootIndex();
+                              filas = m->rowCount(raiz);
+                              bool leido = filas == 2;
+                              for (int r = 0; leido && r < filas; ++r)
+                                  leido = !m->index(r, 2, raiz).data().toString().isEmpty();
+                              if (!leido && !plazo.hasExpired()) return false;
+                              QApplication::processEvents();
+                              QHeaderView* cabecera = vista->header();
+                              int total = 0;
+                              for (int c = 0; c < cabecera->count(); ++c) {
+                                  const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+                                  if (cabecera->sectionSize(c) < cabecera->sectionSizeHint(c)) cortadas << titulo;
+                                  for (int r = 0; r < filas; ++r) {
+                                      const QModelIndex i = m->index(r, c, raiz);
+                                      if (cabecera->sectionSize(c) < vista->sizeHintForIndex(i).width())
+                                          cortadas << titulo + ": " + i.data().toString();
+                                  }
+                                  total += cabecera->sectionSize(c);
+                              }
+                              if (total > vista->viewport()->width()) cortadas << QStringLiteral("desplazamiento lateral");
+                              dialogo->reject();
+                              return true;
+                          });
+        EXPECT_EQ(filas, 2);
+        EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join(" | ").toStdString();
+    }
+}
+
 // The save dialog asks before an existing file is chosen only where the file is replaced.
 TEST(DialogosQt, ElegirUnFicheroQueExisteSoloPreguntaSiSeReemplaza) {
     QTemporaryDir dir;
@@ -224,9 +285,13 @@ TEST(DialogosQt, ElegirUnFicheroQueExisteSoloPreguntaSiSeReemplaza) {
                     return true;
                 }
                 auto* dialogo = qobject_cast<QFileDialog*>(caja);
-                if (dialogo && !elegido) {
+                auto* nombre = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (nombre && !elegido) {
                     elegido = true;
-                    dialogo->selectFile(existente);
+                    // The name typed into the box, as a user does: the dialog's selectFile leaves
+                    // the box alone once it has the focus, and the dialog would then open the
+                    // folder instead of choosing the file.
+                    nombre->setText(QFileInfo(existente).fileName());
                     QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
                 }
                 return false;

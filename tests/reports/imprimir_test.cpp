@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMap>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include "common/colocacion.h"
 #include "common/eventos.h"
 #include "common/fixture.h"
+#include "common/foco.h"
 #include "common/pagina_rota.h"
 #include "common/rotulos.h"
 #include "common/pdf.h"
@@ -144,10 +147,10 @@ TEST_F(ImprimirTest, LoadsHiddenWithItsTagListingOneAndTheCompanies) {
     EXPECT_EQ(opciones,
               QStringList({"Compañias Eléctricas", "Componentes", "Tipos Componentes", "Comp. por Cía. Eléctrica",
                            "Componentes Adicionales", "Listado de Costes", "Esquema Pizarra"}));
-    EXPECT_EQ(dlg->Opciones(0)->text(), "Configurar");
-    EXPECT_EQ(dlg->Opciones(1)->text(), "Imprimir");
-    EXPECT_EQ(dlg->Opciones(2)->text(), "Salir");
-    EXPECT_EQ(dlg->Opciones(3)->text(), "Vista Previa");
+    EXPECT_EQ(dlg->Opciones(0)->text(), "&Configurar");
+    EXPECT_EQ(dlg->Opciones(1)->text(), "&Imprimir");
+    EXPECT_EQ(dlg->Opciones(2)->text(), "&Salir");
+    EXPECT_EQ(dlg->Opciones(3)->text(), "&Vista Previa");
 
     // The company box: every code in order, the first chosen with its description; both
     // hidden while listing 1 is chosen.
@@ -531,10 +534,9 @@ protected:
 
 // The dialog from the keyboard, shown from a window that writes the status line as it loses
 // the activation: the status reads the dialog's own text; the focus starts on the marked
-// option; Tab goes as the controls stand on the screen, the options being one stop (the
-// marked one) and the company box a stop only while it shows; the arrow keys choose among the
-// options; Enter presses the focused button and does nothing on an option; Escape leaves the
-// dialog as it is.
+// option, shown at once; Tab goes as the controls stand on the screen, the options being one
+// stop (the marked one) and the company box a stop only while it shows; the arrow keys choose
+// among the options; Enter presses the focused button and does nothing on an option.
 TEST_F(ImprimirTest, KeyboardFollowsTheScreenAndEnterPressesTheFocusedButton) {
     using testing_support::tecla;
     VentanaQueEscribeAlSalir paleta;
@@ -546,7 +548,8 @@ TEST_F(ImprimirTest, KeyboardFollowsTheScreenAndEnterPressesTheFocusedButton) {
     QApplication::setActiveWindow(dlg.get());
     QApplication::processEvents();
     EXPECT_EQ(prompts::textoEstado(), "Introduzca Opción");
-    EXPECT_EQ(dlg->focusWidget(), dlg->Int_imprimir(1));   // "Componentes", marked at the load
+    // "Componentes", marked at the load, with its focus mark.
+    EXPECT_EQ(testing_support::focoVisible(*dlg), dlg->Int_imprimir(1));
 
     const QList<QWidget*> vuelta{dlg->Opciones(1), dlg->Opciones(3), dlg->Opciones(0), dlg->Opciones(2),
                                  dlg->Int_imprimir(1)};
@@ -573,9 +576,8 @@ TEST_F(ImprimirTest, KeyboardFollowsTheScreenAndEnterPressesTheFocusedButton) {
     EXPECT_EQ(tecla(dlg.get(), Qt::Key_Tab), dlg->Int_imprimir(2));
     EXPECT_EQ(tecla(dlg.get(), Qt::Key_Up), dlg->Int_imprimir(3));
 
-    // Enter on an option and Escape do nothing.
+    // Enter on an option does nothing.
     tecla(dlg.get(), Qt::Key_Return);
-    tecla(dlg.get(), Qt::Key_Escape);
     EXPECT_TRUE(vistas().isEmpty());
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_TRUE(prompts.calls().isEmpty());
@@ -589,14 +591,15 @@ TEST_F(ImprimirTest, KeyboardFollowsTheScreenAndEnterPressesTheFocusedButton) {
     delete vistas().first();
     dlg->show();
     QApplication::setActiveWindow(dlg.get());
-    EXPECT_EQ(dlg->focusWidget(), dlg->Int_imprimir(3));   // the focus starts on the marked option again
+    EXPECT_EQ(testing_support::focoVisible(*dlg), dlg->Int_imprimir(3));   // on the marked option again
     ASSERT_EQ(tecla(dlg.get(), Qt::Key_Backtab, Qt::ShiftModifier), dlg->Opciones(2));
     tecla(dlg.get(), Qt::Key_Return);
     EXPECT_FALSE(dlg->isVisible());
 }
 
-// The dialog's text lasts while the dialog is up: leaving it by "Salir" or its title bar's
-// close box takes the text away with it, as another window's activation does.
+// The dialog's text lasts while the dialog is up: leaving it by "Salir" (clicked, by Enter, by
+// its underlined letter, by Esc wherever the focus stands) or its title bar's close box takes
+// the text away with it, as another window's activation does.
 TEST_F(ImprimirTest, LeavingTheDialogTakesItsTextAway) {
     const std::pair<const char*, std::function<void()>> salidas[] = {
         {"Salir", [&] { testing_support::clic(dlg->Opciones(2)); }},
@@ -604,7 +607,23 @@ TEST_F(ImprimirTest, LeavingTheDialogTakesItsTextAway) {
              dlg->Opciones(2)->setFocus(Qt::TabFocusReason);
              testing_support::tecla(dlg.get(), Qt::Key_Return);
          }},
+        {"Alt+S", [&] { testing_support::atajo(dlg->focusWidget(), Qt::Key_S); }},
+        {"Esc en la opción marcada", [&] { testing_support::tecla(dlg.get(), Qt::Key_Escape); }},
+        {"Esc en la caja de compañías", [&] {
+             dlg->Int_imprimir(2)->click();
+             dlg->Combo1()->setFocus(Qt::TabFocusReason);
+             testing_support::tecla(dlg.get(), Qt::Key_Escape);
+         }},
+        {"Esc en Vista Previa", [&] {
+             dlg->Opciones(3)->setFocus(Qt::TabFocusReason);
+             testing_support::tecla(dlg.get(), Qt::Key_Escape);
+         }},
         {"cierre", [&] { dlg->close(); }},
+        {"cierre desde la caja de compañías", [&] {
+             dlg->Int_imprimir(2)->click();
+             dlg->Combo1()->setFocus(Qt::TabFocusReason);
+             dlg->close();
+         }},
     };
     for (const auto& [nombre, salir] : salidas) {
         SCOPED_TRACE(nombre);
@@ -618,6 +637,50 @@ TEST_F(ImprimirTest, LeavingTheDialogTakesItsTextAway) {
         EXPECT_FALSE(dlg->isVisible());
         EXPECT_EQ(prompts::textoEstado(), "Listo");
     }
+}
+
+// Each button answers to Alt and its underlined letter, a letter that no other control of the
+// dialog marks.
+TEST_F(ImprimirTest, EachButtonHasAnUnderlinedLetterOfItsOwn) {
+    QMap<QChar, QStringList> letras;
+    auto marca = [&](const QString& texto) {
+        const int i = texto.indexOf(QLatin1Char('&'));
+        if (i >= 0 && i + 1 < texto.size()) letras[texto.at(i + 1).toUpper()] << texto;
+    };
+    for (QAbstractButton* b : dlg->findChildren<QAbstractButton*>()) marca(b->text());
+    for (QGroupBox* g : dlg->findChildren<QGroupBox*>()) marca(g->title());
+    for (QLabel* l : dlg->findChildren<QLabel*>()) marca(l->text());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(dlg->Opciones(i)->text().contains('&')) << dlg->Opciones(i)->text().toStdString();
+    for (auto it = letras.cbegin(); it != letras.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.value().join(", ").toStdString();
+
+    sheet::sustituirListaSistema(sheet::ListaImpresoras{{"Laser A"}, "Laser A"});
+    dlg->mostrar();
+    QApplication::setActiveWindow(dlg.get());
+    QApplication::processEvents();
+    testing_support::atajo(dlg->focusWidget(), Qt::Key_V);   // "Vista Previa"
+    ASSERT_EQ(vistas().size(), 1);
+    EXPECT_EQ(vistas().first()->windowTitle(), "Vista Previa - Listado de Componentes");
+    delete vistas().first();
+
+    dlg->mostrar();
+    QApplication::setActiveWindow(dlg.get());
+    // The set-up comes up once the button's press is over.
+    QString visto;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto* f = qobject_cast<reports::Form1*>(QApplication::activeModalWidget())) {
+            vigia.stop();
+            visto = f->windowTitle();
+            f->Command2()->click();
+        }
+    });
+    vigia.start();
+    testing_support::atajo(dlg->focusWidget(), Qt::Key_C);   // "Configurar"
+    vigia.stop();
+    EXPECT_EQ(visto, "Configuración Impresora");
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(ImprimirTest, ClosingOnlyHidesAndTheUnloadDeletesTheTagsRows) {

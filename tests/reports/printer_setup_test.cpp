@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "board/program_state.h"
+#include "common/eventos.h"
+#include "common/foco.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/system_printers.h"
@@ -151,4 +153,51 @@ TEST_F(ConfigurarImpresora, ShownModallyItWaitsForTheUsersChoice) {
     EXPECT_EQ(sheet::impresoraActual(), "Archivo PDF");
     EXPECT_EQ(estado.orientacion_vertical, 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// From the keyboard, as the listings open it: the focus starts on the marked orientation and
+// shows; Tab goes as the controls stand (the orientation one stop, then the printer box,
+// "Aceptar", "Cancelar" and round again), Shift+Tab back the same way; the arrow keys choose the
+// orientation; Esc is "Cancelar" and changes nothing.
+TEST_F(ConfigurarImpresora, TheKeyboardFollowsTheScreenAndEscapeCancels) {
+    using testing_support::tecla;
+    for (const int vertical : {1, 0}) {
+        SCOPED_TRACE(vertical ? "Vertical marked" : "Horizontal marked");
+        estado.orientacion_vertical = vertical;
+        sheet::ponerOrientacion(vertical ? 1 : 2);
+        bool recorrido = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<Form1*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            QApplication::setActiveWindow(f);
+            QApplication::processEvents();
+            QRadioButton* marcada = f->Option1(vertical ? 0 : 1);
+            EXPECT_EQ(testing_support::focoVisible(*f), marcada);
+            const QList<QWidget*> vuelta{f->Combo1(), f->Command1(), f->Command2(), marcada};
+            for (QWidget* esperado : vuelta) EXPECT_EQ(tecla(f, Qt::Key_Tab), esperado) << esperado->objectName().toStdString();
+            const QList<QWidget*> atras{f->Command2(), f->Command1(), f->Combo1(), marcada};
+            for (QWidget* esperado : atras)
+                EXPECT_EQ(tecla(f, Qt::Key_Backtab, Qt::ShiftModifier), esperado) << esperado->objectName().toStdString();
+
+            // The arrows choose the other orientation, which is then the one stop.
+            QRadioButton* otra = f->Option1(vertical ? 1 : 0);
+            EXPECT_EQ(tecla(f, vertical ? Qt::Key_Right : Qt::Key_Left), otra);
+            EXPECT_TRUE(otra->isChecked());
+            for (int i = 0; i < 3; ++i) tecla(f, Qt::Key_Tab);
+            EXPECT_EQ(tecla(f, Qt::Key_Tab), otra);
+
+            tecla(f, Qt::Key_Escape);
+            recorrido = true;
+        });
+        QTimer::singleShot(5000, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        Form1::mostrar(estado);
+        EXPECT_TRUE(recorrido);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(estado.orientacion_vertical, vertical) << "Esc changed nothing";
+        EXPECT_EQ(sheet::orientacion(), vertical ? 1 : 2);
+        EXPECT_EQ(sheet::impresoraActual(), "Laser B");
+    }
+    EXPECT_TRUE(prompts.calls().isEmpty());
 }

@@ -1,15 +1,25 @@
 #pragma once
-// The fields of a record window that take the keyboard only while a record is edited. While
-// browsing, the window's focus guards send the focus on from such a field (to "&Modificar",
-// to the code box); Tab and Shift+Tab then pass these fields by, so that the keyboard reaches
-// every other control (the buttons, the navigation, the lists) instead of bouncing back from a
-// guard, while a click on one still reaches it and its guard.
+// The keyboard in the program's windows.
+//
+// - The Tab order of a window, given once as its controls stand on the screen.
+// - The fields of a record window that take the keyboard only while a record is edited. While
+//   browsing, the window's focus guards send the focus on from such a field (to "&Modificar",
+//   to the code box); Tab and Shift+Tab then pass these fields by, so that the keyboard reaches
+//   every other control (the buttons, the navigation, the lists) instead of bouncing back from
+//   a guard, while a click on one still reaches it and its guard.
+// - Escape as a window's way out: it presses the button the window itself offers to leave by
+//   in the state it is in.
+// - The focus shown from a window's opening: the window system draws the mark of a focused
+//   button or option only once a key (Tab, an underlined letter) has moved the focus, so a
+//   window that opens with its focus on one would show none at all.
 
 #include <QPointer>
 #include <QVector>
 #include <Qt>
+#include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
 class QWidget;
 
 namespace pantalla {
@@ -33,5 +43,17 @@ private:
     QVector<Campo> campos_;
     bool editando_ = false;
 };
+
+// Escape in `ventana` presses the first of `salidas` that is shown and enabled at the time, as
+// a click on it would: a window that edits a record lists its "Cancelar" before its "Salir", so
+// that Escape cancels an edit (the window shows only "Cancelar" then) and leaves the window
+// while browsing. When none of them is shown Escape does nothing; it never closes the window by
+// itself. A list that Escape closes (an open drop-down, a message box) takes it first.
+void escapePulsa(QWidget& ventana, std::initializer_list<QAbstractButton*> salidas);
+
+// Each time `ventana` is shown the focus goes to what `inicio` answers (the control the window
+// starts on in the state it is in; nothing: where the window system puts it), and the window
+// draws the mark of the focused control from that moment on, as it does once Tab has moved it.
+void focoVisibleAlAbrir(QWidget& ventana, std::function<QWidget*()> inicio = {});
 
 }  // namespace pantalla

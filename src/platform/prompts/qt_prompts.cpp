@@ -9,9 +9,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QHeaderView>
-#include <QLocale>
+#include <QPointer>
 #include <QPushButton>
-#include <QStyle>
+#include <QScreen>
 #include <QTreeView>
 #include <algorithm>
 
@@ -75,20 +75,70 @@ QMessageBox::ButtonRole roleOf(Button b) {
     }
 }
 
-// The file column "Tamaño" as wide as the longest size it shows ("1023,9 KiB" and the like),
-// so that no size is cut.
-void widenSizeColumn(QFileDialog& dialog) {
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view || !view->header() || view->header()->count() < 2) return;
-    const QFontMetrics fm(view->font());
-    int widest = 0;
-    for (const QLocale& locale : {QLocale(), QLocale::system()})
-        for (qint64 unit : {qint64(1), qint64(1) << 10, qint64(1) << 20, qint64(1) << 30, qint64(1) << 40})
-            widest = std::max(widest, fm.horizontalAdvance(locale.formattedDataSize(1023 * unit + unit - 1)));
-    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-    const int wanted = widest + margins + fm.averageCharWidth();
-    view->header()->resizeSection(1, std::max(view->header()->sectionSize(1), wanted));
-}
+// Every column of a file dialog's list readable from its opening: "Tamaño", "Tipo" and "Última
+// modificación" as wide as their heading and every entry they show, following the folder's
+// contents as they are read (the types come after the names) and as the user moves between
+// folders; "Nombre" takes the rest. The dialog opens wide enough (never wider than the screen)
+// for the name column to keep room for a name of kLetrasNombre characters beside the others.
+class ColumnasLegibles : public QObject {
+public:
+    explicit ColumnasLegibles(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+        // The dialog makes its list when it is shown.
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == &dialog_ && e->type() == QEvent::Show && !vista_) preparar();
+        return false;
+    }
+
+private:
+    static constexpr int kLetrasNombre = 30;
+
+    void preparar() {
+        vista_ = dialog_.findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!vista_ || !vista_->header() || !vista_->model()) return;
+        QHeaderView* cabecera = vista_->header();
+        cabecera->setStretchLastSection(false);
+        cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < cabecera->count(); ++c) cabecera->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        QAbstractItemModel* modelo = vista_->model();
+        connect(modelo, &QAbstractItemModel::layoutChanged, this, &ColumnasLegibles::medirLuego);
+        connect(modelo, &QAbstractItemModel::modelReset, this, &ColumnasLegibles::medirLuego);
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, &ColumnasLegibles::medirLuego);
+        connect(modelo, &QAbstractItemModel::dataChanged, this, &ColumnasLegibles::medirLuego);
+        medir();
+    }
+
+    // Once the changes of the moment have all arrived.
+    void medirLuego() {
+        if (pendiente_) return;
+        pendiente_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            pendiente_ = false;
+            medir();
+        }, Qt::QueuedConnection);
+    }
+
+    void medir() {
+        if (!vista_) return;
+        QHeaderView* cabecera = vista_->header();
+        cabecera->resizeSections(QHeaderView::ResizeToContents);
+        int otras = 0;
+        for (int c = 1; c < cabecera->count(); ++c)
+            if (!cabecera->isSectionHidden(c)) otras += cabecera->sectionSize(c);
+        const int nombre = vista_->fontMetrics().averageCharWidth() * kLetrasNombre;
+        const int falta = nombre + otras - vista_->viewport()->width();
+        if (falta <= 0) return;
+        int ancho = dialog_.width() + falta;
+        if (const QScreen* pantalla = dialog_.screen()) ancho = std::min(ancho, pantalla->availableGeometry().width());
+        if (ancho > dialog_.width()) dialog_.resize(ancho, dialog_.height());
+    }
+
+    QFileDialog& dialog_;
+    QPointer<QTreeView> vista_;
+    bool pendiente_ = false;
+};
 
 QString fileDialog(QFileDialog::AcceptMode mode, const QString& title, const QString& path, const QString& filter,
                    bool confirmOverwrite) {
@@ -96,7 +146,7 @@ QString fileDialog(QFileDialog::AcceptMode mode, const QString& title, const QSt
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-    widenSizeColumn(dialog);
+    new ColumnasLegibles(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }

@@ -1,0 +1,19 @@
+#include "common/foco.h"
+
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace testing_support {
+
+QWidget* focoVisible(const QWidget& ventana) {
+    QWidget* foco = ventana.focusWidget();
+    if (!foco || !foco->hasFocus()) return nullptr;
+    // What the styles read when they draw the control.
+    QStyleOption opcion;
+    opcion.initFrom(foco);
+    const bool marca = (opcion.state & QStyle::State_HasFocus) && (opcion.state & QStyle::State_KeyboardFocusChange);
+    return marca ? foco : nullptr;
+}
+
+}  // namespace testing_support
