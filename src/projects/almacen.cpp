@@ -64,24 +64,36 @@ std::vector<FilaProyecto> filas_proyecto(const db::Database& base, const QString
         base.scalar(QStringLiteral("SELECT max({Project.Linea}) FROM {Project} WHERE {Project.Nombre} = ?"), {nombre})
             .toLongLong();
     filas.reserve(size_t(std::clamp<qlonglong>(ultima, 0, 32767)));
-    // A text or a date the same as the row before holds in that field is not read again: the
-    // rows of one project share their name, company and moment.
-    std::array<QVariant, kCamposFila> anteriores;
-    QVariant fechaLeida;
+    // Each value read once, in its own type. The rows of one save share one moment: a date
+    // whose text is the one read before is that date again, without reading the text anew
+    // as a date.
+    bool hayFecha = false;
+    QString textoFecha;
+    std::optional<QDateTime> fecha;
     while (consulta.next()) {
         FilaProyecto& fila = filas.emplace_back();
         for (int i = 0; i < kCamposFila; ++i) {
             const int c = lugar[i];
-            if (consulta.isNull(c)) continue;  // a new row's fields are empty
-            QVariant& anterior = anteriores[i];
-            const bool igual = anterior.typeId() == QMetaType::QString &&
-                               consulta.sameText(c, *static_cast<const QString*>(anterior.constData()));
-            if (!igual) anterior = consulta.value(c);
-            if (i == kCampoFecha && anterior.typeId() == QMetaType::QString) {
-                if (!igual) fechaLeida = db::dateFromStored(anterior);
-                poner_valor(fila, i, fechaLeida);
-            } else {
-                poner_valor(fila, i, anterior);
+            switch (consulta.type(c)) {
+            case db::Consulta::Type::Null: break;  // a new row's fields are empty
+            case db::Consulta::Type::Integer: poner_entero(fila, i, consulta.integer(c)); break;
+            case db::Consulta::Type::Real: poner_numero(fila, i, consulta.real(c)); break;
+            case db::Consulta::Type::Text:
+                if (i != kCampoFecha) {
+                    poner_texto(fila, i, consulta.text(c));
+                } else {
+                    QString texto = consulta.text(c);
+                    if (!hayFecha || texto != textoFecha) {
+                        poner_texto(fila, i, QString(texto));
+                        hayFecha = true;
+                        textoFecha = std::move(texto);
+                        fecha = fila.fecha;
+                    } else {
+                        fila.fecha = fecha;
+                    }
+                }
+                break;
+            case db::Consulta::Type::Blob: poner_valor(fila, i, consulta.value(c)); break;
             }
         }
     }

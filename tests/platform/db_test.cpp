@@ -264,14 +264,22 @@ TEST_F(DbTest, AReadByPlaceGivesWhatSelectGives) {
     QSqlQuery q(d->connection());
     ASSERT_TRUE(q.exec("INSERT INTO Companyias_Electricas (Codigo, Activa, Coste, Fecha) "
                        "VALUES ('c', 'doce', x'00ff', 3.75)"));
-    // Texts whose bytes are not all plain ASCII: not UTF-8 at all, a null character in ASCII.
+    // Texts whose bytes are not all plain ASCII: not UTF-8 at all, a null character in ASCII;
+    // and bytes that UTF-8 reads in a way of its own or not at all: an overlong form, a half
+    // of a surrogate pair, U+FFFE and U+FFFF, a character beyond U+10FFFF, a sequence cut
+    // short, a continuation byte alone, a byte-order mark, characters of two, three and four
+    // bytes.
     ASSERT_TRUE(q.exec("INSERT INTO Companyias_Electricas (Codigo, Descripcion) VALUES ('d', CAST(x'41c0ff42' AS TEXT)), "
-                       "('e', CAST(x'410042' AS TEXT))"))
+                       "('e', CAST(x'410042' AS TEXT)), ('f', CAST(x'41c0af42' AS TEXT)), "
+                       "('g', CAST(x'e080af' AS TEXT)), ('h', CAST(x'eda080' AS TEXT)), ('i', CAST(x'efbfbe' AS TEXT)), "
+                       "('j', CAST(x'efbfbf41' AS TEXT)), ('k', CAST(x'f4908080' AS TEXT)), ('l', CAST(x'41e282' AS TEXT)), "
+                       "('m', CAST(x'8041' AS TEXT)), ('n', CAST(x'efbbbf41' AS TEXT)), "
+                       "('o', CAST(x'c3b1e282acf09f9880c280dfbfe0a080efbfbdf48fbfbf' AS TEXT))"))
         << q.lastError().text().toStdString();
     const QString tmpl = "SELECT * FROM {Companyias_Electricas} WHERE {Companyias_Electricas.Codigo} <> ? ORDER BY rowid";
     const auto esperadas = d->select(tmpl, {"zz"});
     Consulta consulta(*d, tmpl, {"zz"});
-    ASSERT_EQ(esperadas.size(), 5);
+    ASSERT_EQ(esperadas.size(), 15);
     int n = 0;
     while (consulta.next()) {
         ASSERT_LT(n, esperadas.size());
@@ -284,19 +292,23 @@ TEST_F(DbTest, AReadByPlaceGivesWhatSelectGives) {
             EXPECT_EQ(v.isNull(), r.value(i).isNull()) << n << " " << r.names()[i].toStdString();
             EXPECT_EQ(v, r.value(i)) << n << " " << r.names()[i].toStdString();
             EXPECT_EQ(consulta.isNull(lugar), r.value(i).isNull()) << n << " " << r.names()[i].toStdString();
-            // A text said to be the same is the one read; a text of plain ASCII is told the
-            // same as itself, and never as the same in other letter case.
-            const QString texto = v.toString();
-            for (const QString& otro : {texto, texto.toUpper(), texto + "x", QString()})
-                EXPECT_TRUE(!consulta.sameText(lugar, otro) || QVariant(otro) == v) << n << " " << r.names()[i].toStdString();
-            bool ascii = v.typeId() == QMetaType::QString && !v.isNull();
-            for (QChar c : texto) ascii = ascii && c.unicode() < 0x80;
-            EXPECT_EQ(consulta.sameText(lugar, texto), ascii) << n << " " << r.names()[i].toStdString();
+            // Each value read in its own type is the one select gives, character for character.
+            switch (consulta.type(lugar)) {
+            case Consulta::Type::Null: EXPECT_TRUE(r.value(i).isNull()); break;
+            case Consulta::Type::Integer: EXPECT_EQ(QVariant(qlonglong(consulta.integer(lugar))), r.value(i)); break;
+            case Consulta::Type::Real: EXPECT_EQ(QVariant(consulta.real(lugar)), r.value(i)); break;
+            case Consulta::Type::Text:
+                EXPECT_EQ(r.value(i).typeId(), QMetaType::QString);
+                EXPECT_EQ(consulta.text(lugar), r.value(i).toString()) << n << " " << r.names()[i].toStdString();
+                break;
+            case Consulta::Type::Blob: EXPECT_EQ(r.value(i).typeId(), QMetaType::QByteArray); break;
+            }
         }
     }
-    EXPECT_EQ(n, 5);
+    EXPECT_EQ(n, 15);
     EXPECT_EQ(consulta.column("NoHay"), -1);
     EXPECT_TRUE(consulta.value(-1).isNull());
+    EXPECT_EQ(consulta.type(-1), Consulta::Type::Null);
 }
 
 // A failure met after the first rows is reported, never taken for the end of the rows.

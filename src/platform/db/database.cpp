@@ -820,44 +820,92 @@ int Consulta::column(const QString& name) const {
 bool Consulta::next() { return step(stmt_) == SQLITE_ROW; }
 
 QVariant Consulta::value(int i) const {
-    if (i < 0 || i >= names_.size()) return QVariant(QMetaType::fromType<QString>());
-    switch (sqlite3_column_type(stmt_, i)) {
-    case SQLITE_BLOB:
+    switch (type(i)) {
+    case Type::Blob:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i));
-    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, i));
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
-    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    default: return texto(i);
+    case Type::Integer: return qlonglong(integer(i));
+    case Type::Real: return real(i);
+    case Type::Null: return QVariant(QMetaType::fromType<QString>());
+    case Type::Text: break;
+    }
+    return text(i);
+}
+
+bool Consulta::isNull(int i) const { return type(i) == Type::Null; }
+
+Consulta::Type Consulta::type(int i) const {
+    if (i < 0 || i >= names_.size()) return Type::Null;
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_NULL: return Type::Null;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Text;
     }
 }
 
-bool Consulta::isNull(int i) const {
-    return i < 0 || i >= names_.size() || sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+qint64 Consulta::integer(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+double Consulta::real(int i) const { return sqlite3_column_double(stmt_, i); }
+
+namespace {
+
+// The text `utf8` (n bytes) written in UTF-16 into `out`, which has room for n code units;
+// answers the code units written. It answers -1 for bytes that are not well-formed UTF-8 or
+// that hold U+FFFE or U+FFFF: where SQLite's own conversion reads such bytes in its own way,
+// the caller leaves the text to it.
+qsizetype utf8AUtf16(const unsigned char* utf8, qsizetype n, char16_t* out) {
+    const unsigned char* p = utf8;
+    const unsigned char* const fin = utf8 + n;
+    char16_t* o = out;
+    const auto sigue = [](unsigned char b) { return (b & 0xC0) == 0x80; };
+    while (p < fin) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *o++ = char16_t(c);
+            ++p;
+        } else if (c < 0xC2) {
+            return -1;  // a continuation byte out of place, or the lead of an overlong form
+        } else if (c < 0xE0) {
+            if (fin - p < 2 || !sigue(p[1])) return -1;
+            *o++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c < 0xF0) {
+            if (fin - p < 3 || !sigue(p[1]) || !sigue(p[2])) return -1;
+            const unsigned u = ((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFFFE) return -1;
+            *o++ = char16_t(u);
+            p += 3;
+        } else if (c < 0xF5) {
+            if (fin - p < 4 || !sigue(p[1]) || !sigue(p[2]) || !sigue(p[3])) return -1;
+            const unsigned u = ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            if (u < 0x10000 || u > 0x10FFFF) return -1;
+            *o++ = char16_t(0xD800 + ((u - 0x10000) >> 10));
+            *o++ = char16_t(0xDC00 + ((u - 0x10000) & 0x3FF));
+            p += 4;
+        } else {
+            return -1;
+        }
+    }
+    return o - out;
 }
 
-bool Consulta::sameText(int i, const QString& text) const {
-    if (i < 0 || i >= names_.size() || sqlite3_column_type(stmt_, i) != SQLITE_TEXT || text.isNull()) return false;
-    // Compared byte for character while both are plain ASCII; a text with anything else is
-    // taken as different (and read again), which is never wrong.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(stmt_, i));
-    const int n = sqlite3_column_bytes(stmt_, i);
-    if (n != text.size()) return false;
-    const QChar* chars = text.constData();
-    for (int k = 0; k < n; ++k)
-        if (bytes[k] >= 0x80 || chars[k].unicode() != bytes[k]) return false;
-    return true;
-}
+}  // namespace
 
-QString Consulta::texto(int i) const {
-    // A text of plain ASCII is taken from the file's own UTF-8 as it is; any other is read
-    // as SQLite turns it into UTF-16, so that every text reads as it always has.
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+QString Consulta::text(int i) const {
+    // The file's own UTF-8 turned into UTF-16 once, straight into the text. Bytes that are not
+    // well-formed UTF-8 (a file may come from anywhere) are read as SQLite turns them into
+    // UTF-16, as the Qt driver reads every text, so that every text reads the same either way.
+    const auto* bytes = sqlite3_column_text(stmt_, i);
     const int n = sqlite3_column_bytes(stmt_, i);
-    bool ascii = true;
-    for (int k = 0; k < n && ascii; ++k) ascii = static_cast<unsigned char>(bytes[k]) < 0x80;
-    if (ascii) return QString::fromLatin1(bytes, n);
-    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
-    return QString(text, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
+    QString texto(n, Qt::Uninitialized);
+    const qsizetype escritas = utf8AUtf16(bytes, n, reinterpret_cast<char16_t*>(texto.data()));
+    if (escritas >= 0) {
+        texto.truncate(escritas);
+        return texto;
+    }
+    const auto* utf16 = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
+    return QString(utf16, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
 }
 
 }  // namespace db

@@ -222,12 +222,18 @@ private:
 // A SELECT read one row at a time, each value taken by its column's place, without a Record
 // per row: a value is what select gives in that place (a text, a whole number, a number or a
 // null text). The statement and its values are written as for select.
+//
+// A reader of many rows takes each value once in its own type: type() tells what the place
+// holds, and integer(), real() and text() give it as value() would inside its QVariant.
 class Consulta {
 public:
     Consulta(const Database& db, const QString& tmpl, const QVariantList& params = {});
     ~Consulta();
     Consulta(const Consulta&) = delete;
     Consulta& operator=(const Consulta&) = delete;
+
+    // What a place of the current row holds, as SQLite keeps it.
+    enum class Type { Null, Integer, Real, Text, Blob };
 
     // The place of the column of that name (letter case and trailing blanks aside); -1 when
     // the statement gives none.
@@ -239,15 +245,15 @@ public:
     // True when the current row holds nothing (Null) in that place: value() then gives a null
     // text.
     bool isNull(int i) const;
-    // True when the current row holds in that place a text that is `text`, character for
-    // character: a reader of many rows may then keep the text it already has, which value()
-    // would give again.
-    bool sameText(int i, const QString& text) const;
+    // What the current row holds in that place; Null for a place the row lacks.
+    Type type(int i) const;
+    // The value of a place that holds a whole number, a number or a text (by type()), as
+    // value() gives it. Asked of a place of another type they give what SQLite makes of it.
+    qint64 integer(int i) const;
+    double real(int i) const;
+    QString text(int i) const;
 
 private:
-    // The text of a value that is neither a number, a blob nor null.
-    QString texto(int i) const;
-
     const Database& db_;
     QStringList names_;
     sqlite3_stmt* stmt_ = nullptr;
