@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <type_traits>
 
 #include "board/aplicacion.h"
 #include "board/board_model.h"
@@ -26,6 +27,22 @@ bool esLaActiva(board::Aplicacion& app, const board::BoardModel& pizarra) {
 }
 
 void avisarError(const QString& texto) { prompts::aviso(kPrefijoError + texto); }
+
+// A row's values in the order of campos_fila(), as valores_fila gives them, each in its own
+// type for the insert: the texts are views of the row's own.
+std::array<db::Insercion::Valor, kCamposFila> valoresInsercion(const FilaProyecto& f) {
+    using Valor = db::Insercion::Valor;
+    const auto v = [](const auto& opt) -> Valor {
+        if (!opt) return std::monostate();
+        if constexpr (std::is_same_v<std::decay_t<decltype(*opt)>, QString>)
+            return QStringView(*opt);
+        else
+            return *opt;
+    };
+    return {QStringView(f.nombre), f.linea,     v(f.empresa), v(f.codigo),   v(f.pos_x),
+            v(f.pos_y),            v(f.fecha),  v(f.fila),    v(f.columna),  v(f.escalar),
+            v(f.escalar1),         v(f.descripcion), v(f.tipo), v(f.cantidad), v(f.coste)};
+}
 
 }  // namespace
 
@@ -174,7 +191,7 @@ bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const
         // Every row through one INSERT prepared once, its values bound by position, each row
         // written as soon as it is made.
         db::Insercion poner(base, kTabla, campos_fila());
-        pizarra_a_filas(pizarra, datos, [&poner](FilaProyecto&& f) { poner.add(valores_fila(f)); });
+        pizarra_a_filas(pizarra, datos, [&poner](FilaProyecto&& f) { poner.add(valoresInsercion(f)); });
         t.commit();
         return true;
     } catch (const db::Error& e) {

@@ -226,6 +226,81 @@ TEST_F(DbTest, APreparedInsertStoresWhatInsertStores) {
                                   "I7", "I8"}));
 }
 
+namespace {
+
+// A value given in its own type, as add() takes it in a QVariant.
+QVariant comoVariant(const Insercion::Valor& v) {
+    if (const auto* t = std::get_if<QStringView>(&v)) return t->toString();
+    if (const auto* e = std::get_if<int>(&v)) return *e;
+    if (const auto* r = std::get_if<double>(&v)) return *r;
+    if (const auto* m = std::get_if<QDateTime>(&v)) return *m;
+    return QVariant();
+}
+
+}  // namespace
+
+// A row given value by value in its own types is stored exactly as the same values in QVariants
+// are: texts of every kind of character in their UTF-8 (a lone half of a surrogate pair as
+// SQLite stores it), a null text apart from an empty one, values converted to their fields'
+// kinds, and the same moment on row after row, then another, then the first again. A value
+// its field refuses fails its row whole, as in a QVariant, and the rows after it are written.
+TEST_F(DbTest, ARowInItsOwnTypesIsStoredAsInVariants) {
+    using V = Insercion::Valor;
+    const QStringList fields = {"Codigo", "Descripcion", "Alt_Min_Suelo", "Activa", "Nivel", "Coste", "Fecha"};
+    const QDateTime manyana(QDate(2026, 12, 14), QTime(9, 5, 7)), tarde(QDate(2026, 12, 14), QTime(17, 0, 0));
+    const QString textos[] = {
+        QString(), QString(""), QString::fromUtf16(u"a\0b\tc\x7f", 6), QStringLiteral("Compañía ñandú 'uno'"),
+        QStringLiteral("\u0080\u07ff\u0800\ufffd\ufffe\uffff"), QStringLiteral("\U0001F600\U0010FFFF"),
+        QString(QChar(0xd800)) + "x", QStringLiteral("x") + QChar(0xdc00), QStringLiteral("x") + QChar(0xdbff),
+    };
+    const char16_t* const codigosTexto[] = {u"T1", u"T2", u"T3", u"T4", u"T5", u"T6", u"T7", u"T8", u"T9"};
+    const QString doce = QStringLiteral("12"), equis = QStringLiteral("x");
+    std::vector<std::vector<V>> filas;
+    for (size_t i = 0; i < std::size(textos); ++i)
+        filas.push_back({V(QStringView(codigosTexto[i])), V(QStringView(textos[i])), V(), V(), V(), V(), V(manyana)});
+    // Numbers into whole-number, Yes/No, Byte, Currency and text fields; texts into number
+    // fields; a moment into a text field.
+    filas.push_back({V(QStringView(u"N1")), V(2.5), V(2.5), V(2), V(3.5), V(1.23456), V(tarde)});
+    filas.push_back({V(QStringView(u"N2")), V(42), V(-32768), V(0), V(255), V(7), V(tarde)});
+    filas.push_back({V(QStringView(u"N3")), V(QStringView(equis)), V(QStringView(doce)), V(0.0), V(QStringView(doce)),
+                     V(QStringView(doce)), V(manyana)});
+    filas.push_back({V(QStringView(u"N4")), V(manyana), V(), V(), V(), V(), V()});
+    // Refused: no moment in an invalid one, a whole number beyond its field, a text that is no
+    // number in a number field, a text over its field's size.
+    const QString largo(36, QLatin1Char('z'));
+    const std::vector<std::vector<V>> rechazadas = {
+        {V(QStringView(u"R1")), V(), V(), V(), V(), V(), V(QDateTime())},
+        {V(QStringView(u"R2")), V(), V(40000), V(), V(), V(), V(manyana)},
+        {V(QStringView(u"R3")), V(), V(QStringView(equis)), V(), V(), V(), V(manyana)},
+        {V(QStringView(u"R4")), V(QStringView(largo)), V(), V(), V(), V(), V(tarde)},
+    };
+    filas.push_back({V(QStringView(u"M1")), V(), V(), V(), V(), V(), V(tarde)});
+    {
+        Transaction t(*d);
+        Insercion poner(*d, "Companyias_Electricas", fields);
+        for (size_t i = 0; i < filas.size(); ++i) {
+            if (i == filas.size() - 1)
+                for (const auto& r : rechazadas) EXPECT_THROW(poner.add(std::span<const V>(r)), Error);
+            poner.add(std::span<const V>(filas[i]));
+        }
+        t.commit();
+    }
+    EXPECT_EQ(d->rowCount("Companyias_Electricas"), int(filas.size()));
+    for (const auto& f : filas) {
+        QVariantList valores;
+        for (const V& v : f) valores << comoVariant(v);
+        const QString codigo = valores[0].toString();
+        valores[0] = "I" + codigo;
+        d->insert("Companyias_Electricas", Record(fields, valores));
+        EXPECT_EQ(storedRow(*d, codigo), storedRow(*d, "I" + codigo)) << codigo.toStdString();
+    }
+    for (const auto& r : rechazadas) {
+        QVariantList valores;
+        for (const V& v : r) valores << comoVariant(v);
+        EXPECT_THROW(d->insert("Companyias_Electricas", Record(fields, valores)), Error) << valores[0].toString().toStdString();
+    }
+}
+
 // Each refusal of a single insert is the prepared INSERT's too, with the same code and text;
 // the statement goes on storing the rows after a refused one.
 TEST_F(DbTest, APreparedInsertRefusesWhatInsertRefuses) {

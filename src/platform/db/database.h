@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "platform/db/error.h"
@@ -209,12 +210,25 @@ public:
     // row's place in stored order (its rowid).
     qint64 add(std::span<const QVariant> values);
 
+    // A value given in its own type rather than in a QVariant: nothing, a text (a view of the
+    // caller's, which must outlive the add), a 32-bit whole number, a number or a moment.
+    using Valor = std::variant<std::monostate, QStringView, int, double, QDateTime>;
+    // The same for a row given so: each value is stored exactly as add() stores it given in a
+    // QVariant (a null text as a null QString), and a refused one fails the row the same way.
+    qint64 add(std::span<const Valor> values);
+
 private:
+    // Binds place by place with `enlazar` (the converted values), runs the insert and answers
+    // the new row's rowid.
+    template <typename Enlazar>
+    qint64 escribir(Enlazar enlazar);
+
     Database& db_;
     QVector<const FieldDef*> fields_;
     std::vector<QVariant> stored_;   // each value converted to its field's kind, when it needs it
     std::vector<char> asItIs_;       // each value bound as given, needing no conversion
-    std::vector<QByteArray> ascii_;  // each value's text while the row is written, when plain ASCII
+    std::vector<QByteArray> utf8_;   // each value's text in UTF-8 while the row is written
+    std::vector<QDateTime> momentos_;  // the moment each place converted last, for the next row
     bool written_ = false;           // a row has been added
     sqlite3_stmt* stmt_ = nullptr;
 };
