@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QSqlQuery>
+#include <optional>
+#include <stdexcept>
 
 #include "escenarios.h"
 #include "suelo_c.h"
@@ -22,9 +24,11 @@ projects::DatosGrabacion datos_grabacion() {
             QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
 }
 
-// The largest board on its catalogue, with the rows a save of it writes.
+// The largest board on its catalogue, with the rows a save of it writes: the board users
+// fill (pizarra_mayor), or the extra case of texts of one repeated character.
 struct Almacen {
-    Almacen() : e(cat.estado(CatalogoMayor::kCompania)), p(bench::pizarra_mayor(e, cat.base())) {
+    using Hacer = board::BoardModel (*)(board::EstadoPrograma&, db::Database&);
+    explicit Almacen(Hacer hacer) : e(cat.estado(CatalogoMayor::kCompania)), p(hacer(e, cat.base())) {
         filas = projects::pizarra_a_filas(p, datos_grabacion());
     }
     CatalogoMayor cat;
@@ -82,44 +86,101 @@ private:
     QList<QVariantList> filas_;
 };
 
-void GrabarPizarraMayor(benchmark::State& s) {
-    Almacen a;
+// What makes a board one that users fill, checked before it is timed: every box shows its
+// component's picture once loaded and, with `variados`, no row's piece of annotation text is
+// the piece of the row before (a load could otherwise pass over reading it). Answers the share
+// of the annotations' characters that are not plain ASCII.
+double comprobar_pizarra(const Almacen& a, const board::BoardModel& cargada, bool variados) {
+    for (size_t i = 1; variados && i < a.filas.size(); ++i)
+        if (a.filas[i].descripcion && a.filas[i].descripcion == a.filas[i - 1].descripcion)
+            throw std::runtime_error("two rows running hold the same piece of text");
+    const std::vector<int> cajas = cargada.indices_imagen();
+    if (cajas.size() != 256) throw std::runtime_error("the board did not load its 256 boxes");
+    for (int i : cajas)
+        if (!cargada.imagen(i).tiene_imagen()) throw std::runtime_error("a box was loaded without its picture");
+    qsizetype letras = 0, noAscii = 0;
+    for (int i : a.p.indices_texto())
+        for (const QChar c : a.p.texto(i).texto) {
+            ++letras;
+            noAscii += c.unicode() >= 0x80;
+        }
+    return letras ? double(noAscii) / double(letras) : 0;
+}
+
+// The save of a board in turns with its C floor (and, for the board users fill, with Qt's).
+void grabar(benchmark::State& s, Almacen::Hacer hacer, const std::string& sujeto, const std::string& suelo, bool conQt) {
+    Almacen a(hacer);
     bench::SueloC c(a.cat.base(), kProyecto, a.filas);
-    SueloQt qt(a.cat.base(), a.filas);
-    bench::en_turnos(s, {{"GrabarPizarraMayor",
-                          [&] {
-                              if (!projects::grabar_proyecto(a.cat.base(), a.p, datos_grabacion()))
-                                  s.SkipWithError("save failed");
-                          }},
-                         {"SueloCGrabar", [&] { c.grabar(); }},
-                         {"SueloQtGrabar", [&] {
-                              if (!qt.grabar()) s.SkipWithError("Qt save failed");
-                          }}});
+    std::vector<bench::Turno> turnos{{sujeto,
+                                      [&] {
+                                          if (!projects::grabar_proyecto(a.cat.base(), a.p, datos_grabacion()))
+                                              s.SkipWithError("save failed");
+                                      }},
+                                     {suelo, [&] { c.grabar(); }}};
+    std::optional<SueloQt> qt;
+    if (conQt) {
+        qt.emplace(a.cat.base(), a.filas);
+        turnos.push_back({"SueloQtGrabar", [&] {
+                              if (!qt->grabar()) s.SkipWithError("Qt save failed");
+                          }});
+    }
+    bench::en_turnos(s, turnos);
     s.counters["filas"] = double(a.filas.size());
 }
+
+// The load of a board in turns with its C floor (and, for the board users fill, with Qt's).
+void cargar(benchmark::State& s, Almacen::Hacer hacer, const std::string& sujeto, const std::string& suelo, bool conQt) {
+    Almacen a(hacer);
+    projects::grabar_proyecto(a.cat.base(), a.p, datos_grabacion());
+    const auto cargarPizarra = [&](board::BoardModel& p) {
+        p.preparar_apertura();
+        if (!projects::cargar_filas(a.cat.base(), p, a.e, kProyecto)) s.SkipWithError("load failed");
+    };
+    double noAscii = 0;
+    try {
+        board::BoardModel p;
+        cargarPizarra(p);
+        noAscii = comprobar_pizarra(a, p, hacer == &bench::pizarra_mayor);
+    } catch (const std::exception& e) {
+        s.SkipWithError(e.what());
+        return;
+    }
+    bench::SueloC c(a.cat.base(), kProyecto, a.filas);
+    std::vector<bench::Turno> turnos{{sujeto,
+                                      [&] {
+                                          board::BoardModel p;
+                                          cargarPizarra(p);
+                                          benchmark::DoNotOptimize(p.texto_maximo());
+                                      }},
+                                     {suelo, [&] {
+                                          if (c.cargar() != a.filas.size()) s.SkipWithError("rows missing");
+                                      }}};
+    std::optional<SueloQt> qt;
+    if (conQt) {
+        qt.emplace(a.cat.base(), a.filas);
+        turnos.push_back({"SueloQtCargar", [&] {
+                              if (qt->cargar() != qsizetype(a.filas.size())) s.SkipWithError("Qt rows missing");
+                          }});
+    }
+    bench::en_turnos(s, turnos);
+    s.counters["no_ascii"] = noAscii;
+}
+
+void GrabarPizarraMayor(benchmark::State& s) { grabar(s, bench::pizarra_mayor, "GrabarPizarraMayor", "SueloCGrabar", true); }
 BENCHMARK(GrabarPizarraMayor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
-void CargarPizarraMayor(benchmark::State& s) {
-    Almacen a;
-    projects::grabar_proyecto(a.cat.base(), a.p, datos_grabacion());
-    bench::SueloC c(a.cat.base(), kProyecto, a.filas);
-    SueloQt qt(a.cat.base(), a.filas);
-    bench::en_turnos(s, {{"CargarPizarraMayor",
-                          [&] {
-                              board::BoardModel p;
-                              p.preparar_apertura();
-                              if (!projects::cargar_filas(a.cat.base(), p, a.e, kProyecto)) s.SkipWithError("load failed");
-                              benchmark::DoNotOptimize(p.texto_maximo());
-                          }},
-                         {"SueloCCargar",
-                          [&] {
-                              if (c.cargar().size() != a.filas.size()) s.SkipWithError("rows missing");
-                          }},
-                         {"SueloQtCargar", [&] {
-                              if (qt.cargar() != qsizetype(a.filas.size())) s.SkipWithError("Qt rows missing");
-                          }}});
-}
+void CargarPizarraMayor(benchmark::State& s) { cargar(s, bench::pizarra_mayor, "CargarPizarraMayor", "SueloCCargar", true); }
 BENCHMARK(CargarPizarraMayor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
+
+void GrabarPizarraRepetida(benchmark::State& s) {
+    grabar(s, bench::pizarra_mayor_repetida, "GrabarPizarraRepetida", "SueloCGrabarRepetida", false);
+}
+BENCHMARK(GrabarPizarraRepetida)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+
+void CargarPizarraRepetida(benchmark::State& s) {
+    cargar(s, bench::pizarra_mayor_repetida, "CargarPizarraRepetida", "SueloCCargarRepetida", false);
+}
+BENCHMARK(CargarPizarraRepetida)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
 
 [[maybe_unused]] const bool razones = bench::anotar_razones({
     {"grabar pizarra mayor / suelo C", "GrabarPizarraMayor", "SueloCGrabar", 1.2},
@@ -128,6 +189,8 @@ BENCHMARK(CargarPizarraMayor)->UseManualTime()->Unit(benchmark::kMillisecond)->I
     {"cargar pizarra mayor / suelo C", "CargarPizarraMayor", "SueloCCargar", 1.5},
     {"cargar pizarra mayor / suelo Qt", "CargarPizarraMayor", "SueloQtCargar"},
     {"suelo Qt / suelo C, cargar", "SueloQtCargar", "SueloCCargar"},
+    {"caso extra, un carácter repetido: grabar / suelo C", "GrabarPizarraRepetida", "SueloCGrabarRepetida"},
+    {"caso extra, un carácter repetido: cargar / suelo C", "CargarPizarraRepetida", "SueloCCargarRepetida"},
 });
 
 }  // namespace

@@ -1,26 +1,33 @@
 // The start-up of the whole program against its floor, a program that only makes a
-// QApplication and shows an empty QMainWindow: from the start of the process until its main
-// window is on the screen and painted, and the process's resident memory at that moment.
-// Measured on an X server (Xvfb with openbox, started here on a free display; the window
-// mapped, maximised and exposed) and under the offscreen platform, on the sample database and on a large one
-// (10,000 stored projects, a catalogue 100 times the sample's).
+// QApplication and shows an empty QMainWindow maximised, as the program shows its main window.
+// Each start is timed from the start of the process in two ways: from outside, until the X
+// server shows (exposes) its main window, as a user sees it come (vigia_x.h); and from inside,
+// until the window's first paint is done (avisar_al_pintar.cpp). The resident memory of each is
+// read at that first paint and again from outside 0.3 s after the window was shown, once what
+// the start-up leaves for after its first paint has run. Measured on an X server (Xvfb with
+// openbox, started here on a free display) and under the offscreen platform (no server: only
+// the times from inside, and the memory 0.3 s after the first paint), on the sample database
+// and on a large one (10,000 stored projects, a catalogue 100 times the sample's).
 //
 // Each figure is the median of rounds that run the program and its floor one after the
 // other, in turns, in this one process: a change of load on the shared machine reaches both
-// and not their ratio. Both are ended by libsalir_al_mostrar.so, preloaded, which writes the
-// moment and the memory; the program has no switch of its own for this.
+// and not their ratio. The program has no switch of its own for this: the module is preloaded,
+// and the bench ends each process once it has read it.
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <stdexcept>
-#include <ctime>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "avisos_plataforma.h"
@@ -28,6 +35,7 @@
 #include "escenarios.h"
 #include "medidas.h"
 #include "projects/filas_proyecto.h"
+#include "vigia_x.h"
 
 namespace {
 
@@ -38,6 +46,8 @@ constexpr int kProyectosBaseGrande = 10000;
 constexpr int kVecesCatalogo = 100;
 constexpr double kMetaTiempo = 1.25;
 constexpr double kMetaMemoria = 1.5;
+// How long after its window is shown a process is left to settle before its memory is read.
+constexpr long long kAsentarseNs = 300'000'000;
 
 // A folder with the program, its database and pictures, its user known (the first start
 // would ask for a name).
@@ -132,27 +142,81 @@ private:
     QString display_;
 };
 
+// What one start gives: the moments (ms from the start of the process) at which the X server
+// showed its main window (none offscreen) and its first paint was done, and its resident
+// memory then and 0.3 s after it was shown (MiB).
 struct Medida {
-    double ms = 0;
-    double mib = 0;
+    std::optional<double> msMostrada;
+    double msPintada = 0;
+    double mibPintada = 0;
+    double mibAsentada = 0;
 };
 
-// One start, until the preloaded module ends it; nothing when the program ended otherwise.
-std::optional<Medida> arrancar(const QString& programa, const QProcessEnvironment& entorno) {
+// One start, until its memory has been read 0.3 s after its window was shown: shown as the X
+// server tells `vigia` when there is one, else when its first paint is done. Nothing when the
+// program ended before or did not show its window within a minute.
+std::optional<Medida> arrancar(const QString& programa, const QProcessEnvironment& entorno, bench::VigiaX* vigia) {
     QProcess proceso;
     proceso.setProcessEnvironment(entorno);
     proceso.setProcessChannelMode(QProcess::SeparateChannels);
     proceso.setReadChannel(QProcess::StandardOutput);
     proceso.setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop bucle;
+    QTimer plazo, asentarse;
+    plazo.setSingleShot(true);
+    asentarse.setSingleShot(true);
+    std::optional<long long> mostrada, pintada;
+    long long kibPintada = -1, kibAsentada = -1;
+    bool acabado = false;
+    // The memory is read once the window is shown and 0.3 s have passed.
+    const auto esperarAsentarse = [&](long long desde) {
+        asentarse.start(int(std::max<long long>(0, (desde + kAsentarseNs - bench::ahoraNs()) / 1'000'000)));
+    };
+    QObject::connect(&asentarse, &QTimer::timeout, &bucle, [&] {
+        kibAsentada = bench::memoriaResidenteKib(proceso.processId());
+        bucle.quit();
+    });
+    QObject::connect(&plazo, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    QObject::connect(&proceso, &QProcess::finished, &bucle, [&] {
+        acabado = true;
+        bucle.quit();
+    });
+    QByteArray salida;
+    QObject::connect(&proceso, &QProcess::readyReadStandardOutput, &bucle, [&] {
+        salida += proceso.readAllStandardOutput();
+        const QList<QByteArray> campos = salida.trimmed().split(' ');
+        if (pintada || !salida.endsWith('\n') || campos.size() != 2) return;
+        pintada = campos[0].toLongLong();
+        kibPintada = campos[1].toLongLong();
+        if (!vigia) esperarAsentarse(*pintada);
+    });
+    std::unique_ptr<QSocketNotifier> aviso;
+    if (vigia) {
+        aviso = std::make_unique<QSocketNotifier>(vigia->descriptor(), QSocketNotifier::Read);
+        QObject::connect(aviso.get(), &QSocketNotifier::activated, &bucle, [&] {
+            if (const auto m = vigia->atender(); m && !mostrada) {
+                mostrada = *m;
+                esperarAsentarse(*mostrada);
+            }
+        });
+    }
+
     const long long inicio = bench::ahoraNs();
     proceso.start(programa, {});
-    if (!proceso.waitForFinished(60000) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
-        return std::nullopt;
-    const QList<QByteArray> campos = proceso.readAllStandardOutput().trimmed().split(' ');
-    if (campos.size() != 2) return std::nullopt;
+    if (!proceso.waitForStarted(10000)) return std::nullopt;
+    if (vigia) vigia->empezar(proceso.processId());
+    plazo.start(60000);
+    bucle.exec();
+    const bool acabadoSolo = acabado;
+    proceso.kill();
+    proceso.waitForFinished(10000);
+    if (vigia) vigia->atender();  // the closing window's events belong to this start
+    if (acabadoSolo || !pintada || kibPintada < 0 || kibAsentada < 0 || (vigia && !mostrada)) return std::nullopt;
     Medida m;
-    m.ms = (campos[0].toLongLong() - inicio) / 1e6;
-    m.mib = campos[1].toLongLong() / 1024.0;
+    if (mostrada) m.msMostrada = (*mostrada - inicio) / 1e6;
+    m.msPintada = (*pintada - inicio) / 1e6;
+    m.mibPintada = kibPintada / 1024.0;
+    m.mibAsentada = kibAsentada / 1024.0;
     return m;
 }
 
@@ -160,7 +224,7 @@ std::optional<Medida> arrancar(const QString& programa, const QProcessEnvironmen
 // its own (the single-instance lock lies there, so another copy on the machine cannot count).
 QProcessEnvironment entornoDe(const QString& carpeta, const QString& display) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VORTELIN_SALIR_AL_MOSTRAR));
+    e.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VORTELIN_AVISAR_AL_PINTAR));
     e.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta);
     e.insert(QStringLiteral("XDG_RUNTIME_DIR"), carpeta);
     e.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -174,36 +238,47 @@ QProcessEnvironment entornoDe(const QString& carpeta, const QString& display) {
     return e;
 }
 
-// The medians of a case and of its floor.
-struct Resultado {
-    double ms = 0, msSuelo = 0, mib = 0, mibSuelo = 0;
+// The figures of the rounds of one program, and their medians.
+struct Figuras {
+    std::vector<double> msMostrada, msPintada, mibPintada, mibAsentada;
+    void anotar(const Medida& m) {
+        if (m.msMostrada) msMostrada.push_back(*m.msMostrada);
+        msPintada.push_back(m.msPintada);
+        mibPintada.push_back(m.mibPintada);
+        mibAsentada.push_back(m.mibAsentada);
+    }
 };
 
 // Rounds of the program and its floor in turns (the one that goes first alternates), after
 // one start of each that is not counted (it fills the system's caches).
-std::optional<Resultado> medir(const QString& programa, const QString& display, int rondas) {
+std::optional<std::pair<Figuras, Figuras>> medir(const QString& programa, const QString& display, int rondas) {
     QTemporaryDir carpeta;
     QFile::setPermissions(carpeta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QProcessEnvironment entorno = entornoDe(carpeta.path(), display);
     const QString suelo = QStringLiteral(VORTELIN_VENTANA_VACIA);
-    if (!arrancar(programa, entorno) || !arrancar(suelo, entorno)) return std::nullopt;
-    std::vector<double> ms, msSuelo, mib, mibSuelo;
+    std::optional<bench::VigiaX> vigia;
+    if (!display.isEmpty()) {
+        vigia.emplace(display);
+        if (!vigia->valido()) return std::nullopt;
+    }
+    bench::VigiaX* v = vigia ? &*vigia : nullptr;
+    if (!arrancar(programa, entorno, v) || !arrancar(suelo, entorno, v)) return std::nullopt;
+    Figuras delPrograma, delSuelo;
     for (int r = 0; r < rondas; ++r) {
         for (int vez = 0; vez < 2; ++vez) {
-            const bool delSuelo = (vez == 0) == (r % 2 == 0);
-            const std::optional<Medida> m = arrancar(delSuelo ? suelo : programa, entorno);
+            const bool esSuelo = (vez == 0) == (r % 2 == 0);
+            const std::optional<Medida> m = arrancar(esSuelo ? suelo : programa, entorno, v);
             if (!m) return std::nullopt;
-            (delSuelo ? msSuelo : ms).push_back(m->ms);
-            (delSuelo ? mibSuelo : mib).push_back(m->mib);
+            (esSuelo ? delSuelo : delPrograma).anotar(*m);
         }
     }
-    return Resultado{bench::mediana(ms), bench::mediana(msSuelo), bench::mediana(mib), bench::mediana(mibSuelo)};
+    return std::make_pair(delPrograma, delSuelo);
 }
 
 // One figure of a case beside its floor's, their ratio and the goal for it.
 void linea(const QString& caso, const QString& que, double x, double suelo, const QString& unidad, double meta) {
     const QString fila = QStringLiteral("  %1 %2 %3 %4 %5 %6 %7")
-                             .arg(caso.leftJustified(24), que.leftJustified(8))
+                             .arg(caso.leftJustified(24), que.leftJustified(18))
                              .arg(QStringLiteral("%1 %2").arg(x, 0, 'f', 1).arg(unidad), 12)
                              .arg(QStringLiteral("%1 %2").arg(suelo, 0, 'f', 1).arg(unidad), 14)
                              .arg(x / suelo, 6, 'f', 2)
@@ -279,13 +354,17 @@ int main(int argc, char** argv) {
     casos.push_back({QStringLiteral("offscreen, muestra"), &muestra, QString()});
     casos.push_back({QStringLiteral("offscreen, base grande"), &grande, QString()});
 
-    std::printf("\nArranque hasta la ventana principal en pantalla y pintada, frente a una ventana vacía de Qt,\n"
-                "y memoria residente en ese momento (medianas de %d rondas alternadas; la base grande: %d\n"
-                "proyectos y el catálogo %d veces el de muestra):\n",
+    std::printf("\nArranque frente a una ventana vacía de Qt mostrada maximizada (medianas de %d rondas\n"
+                "alternadas; la base grande: %d proyectos y el catálogo %d veces el de muestra):\n"
+                "  mostrada:     desde el inicio del proceso hasta que el servidor X muestra la ventana principal\n"
+                "                (visto desde fuera, por un cliente X del banco)\n"
+                "  pintada:      hasta que la ventana principal se ha pintado por primera vez (dentro del proceso)\n"
+                "  mem. pintada: memoria residente en ese momento\n"
+                "  mem. a 0,3 s: memoria residente 0,3 s después de mostrarse (sin servidor X: de pintarse)\n",
                 rondas, kProyectosBaseGrande, kVecesCatalogo);
     std::printf("(carga media de la máquina al empezar: %s)\n", qPrintable(cargaMedia()));
     std::printf("%s\n", qPrintable(QStringLiteral("  %1 %2 %3 %4 %5 %6")
-                                      .arg(QStringLiteral("caso").leftJustified(24), QString().leftJustified(8))
+                                      .arg(QStringLiteral("caso").leftJustified(24), QString().leftJustified(18))
                                       .arg(QStringLiteral("programa"), 12)
                                       .arg(QStringLiteral("ventana vacía"), 14)
                                       .arg(QStringLiteral("razón"), 6)
@@ -293,14 +372,20 @@ int main(int argc, char** argv) {
     int fallos = 0;
     for (const Caso& c : casos) {
         if (!c.nombre.contains(solo)) continue;
-        const std::optional<Resultado> r = medir(c.programa->ejecutable(), c.display, rondas);
+        const auto r = medir(c.programa->ejecutable(), c.display, rondas);
         if (!r) {
             std::printf("  %-24s el programa no llegó a mostrar su ventana principal\n", qPrintable(c.nombre));
             ++fallos;
             continue;
         }
-        linea(c.nombre, QStringLiteral("tiempo"), r->ms, r->msSuelo, QStringLiteral("ms"), kMetaTiempo);
-        linea(c.nombre, QStringLiteral("memoria"), r->mib, r->mibSuelo, QStringLiteral("MiB"), kMetaMemoria);
+        const Figuras& p = r->first;
+        const Figuras& f = r->second;
+        const auto med = [](const std::vector<double>& v) { return bench::mediana(v); };
+        if (!p.msMostrada.empty())
+            linea(c.nombre, QStringLiteral("mostrada"), med(p.msMostrada), med(f.msMostrada), QStringLiteral("ms"), kMetaTiempo);
+        linea(c.nombre, QStringLiteral("pintada"), med(p.msPintada), med(f.msPintada), QStringLiteral("ms"), kMetaTiempo);
+        linea(c.nombre, QStringLiteral("mem. pintada"), med(p.mibPintada), med(f.mibPintada), QStringLiteral("MiB"), kMetaMemoria);
+        linea(c.nombre, QStringLiteral("mem. a 0,3 s"), med(p.mibAsentada), med(f.mibAsentada), QStringLiteral("MiB"), kMetaMemoria);
         std::fflush(stdout);
     }
     std::printf("(carga media de la máquina al acabar: %s)\n", qPrintable(cargaMedia()));

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QImage>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "board/conmutadores_modelo.h"
@@ -84,14 +86,38 @@ void disenyar(board::BoardModel& pizarra, board::EstadoPrograma& estado, db::Dat
         throw std::runtime_error("the design failed");
 }
 
-board::BoardModel pizarra_mayor(board::EstadoPrograma& estado, db::Database& base) {
+namespace {
+
+// Words of the trade and of everyday Spanish, as users write them on a board: one in three or
+// so carries an accent or ñ; the short ones that join them carry none.
+const char16_t* const kPalabras[] = {
+    u"acometida", u"alimentación", u"armario", u"ascensor", u"alumbrado", u"año", u"batería",
+    u"bornes", u"caja", u"cajón", u"cálculo", u"canalización", u"centralización", u"circuito",
+    u"compañía", u"comprobación", u"conexión", u"conductor", u"contador", u"contadores", u"cuadro",
+    u"derivación", u"diferencial", u"dirección", u"edificio", u"eléctrica", u"embarrado",
+    u"empalme", u"escalera", u"España", u"fase", u"fusible", u"fusibles", u"garaje", u"general",
+    u"individual", u"instalación", u"interruptor", u"línea", u"líneas", u"local", u"maniobra",
+    u"medida", u"módulo", u"módulos", u"monofásico", u"montaje", u"neutro", u"número", u"obra",
+    u"pequeña", u"planta", u"portal", u"potencia", u"protección", u"puerta", u"reactiva",
+    u"revisión", u"salida", u"sección", u"señal", u"señalización", u"situación", u"sótano",
+    u"suministro", u"tarifa", u"técnico", u"tensión", u"tierra", u"trifásico", u"unidad",
+    u"vivienda", u"viviendas", u"zona", u"además", u"según", u"también", u"después", u"aquí",
+    u"izquierda", u"derecha", u"mañana", u"rápido", u"útil", u"nueva", u"antigua", u"primera",
+    u"segunda", u"baja", u"alta", u"libre", u"reserva", u"cambio", u"montada", u"pendiente"};
+const char16_t* const kEnlaces[] = {u"de", u"del", u"la", u"el", u"los", u"las", u"en", u"con", u"por",
+                                    u"para", u"y", u"a", u"sin", u"sobre", u"cada", u"una", u"un",
+                                    u"que", u"se", u"no", u"hasta", u"entre", u"junto", u"al"};
+
+// The board of pizarra_para("96", "0", "200") designed and laid out, with its 500 annotations
+// in use, annotation i holding texto(i).
+board::BoardModel pizarraConTextos(board::EstadoPrograma& estado, db::Database& base,
+                                   const std::function<QString(int)>& texto) {
     board::BoardModel p = pizarra_para(QStringLiteral("96"), QStringLiteral("0"), QStringLiteral("200"));
     disenyar(p, estado, base);
     board::ordenar_cajas(p, estado);
-    const QString texto = QString(2000, QLatin1Char('x'));
     for (int i = 1; i <= board::kAnotaciones; ++i) {
         board::Anotacion& a = p.crear_texto(i);
-        a.texto = texto;
+        a.texto = texto(i);
         a.left = i % 100;
         a.top = i / 100;
         a.width = 40;
@@ -100,6 +126,46 @@ board::BoardModel pizarra_mayor(board::EstadoPrograma& estado, db::Database& bas
         p.cuadros_usados(i) = 1;
     }
     return p;
+}
+
+}  // namespace
+
+QString texto_usuario(int semilla, int largo) {
+    // The generator is the standard's own, so every machine draws the same texts.
+    std::mt19937 azar(static_cast<std::mt19937::result_type>(semilla) * 7919u + 1u);
+    const auto tomar = [&azar](const auto& lista) { return lista[azar() % std::size(lista)]; };
+    QString t;
+    t.reserve(largo + 20);
+    bool mayuscula = true;
+    while (t.size() < largo) {
+        // Two words of the trade to one joining word, as in a sentence.
+        QString palabra = QString::fromUtf16(azar() % 3 == 0 ? tomar(kEnlaces) : tomar(kPalabras));
+        if (mayuscula) palabra[0] = palabra[0].toUpper();
+        t += palabra;
+        mayuscula = false;
+        switch (azar() % 16) {
+        case 0:
+            t += QStringLiteral(". ");
+            mayuscula = true;
+            break;
+        case 1: t += QStringLiteral(", "); break;
+        case 2:
+            t += QStringLiteral(".\r\n");
+            mayuscula = true;
+            break;
+        default: t += QLatin1Char(' '); break;
+        }
+    }
+    t.truncate(largo);
+    return t;
+}
+
+board::BoardModel pizarra_mayor(board::EstadoPrograma& estado, db::Database& base) {
+    return pizarraConTextos(estado, base, [](int i) { return texto_usuario(i, 2000); });
+}
+
+board::BoardModel pizarra_mayor_repetida(board::EstadoPrograma& estado, db::Database& base) {
+    return pizarraConTextos(estado, base, [](int) { return QString(2000, QLatin1Char('x')); });
 }
 
 namespace {

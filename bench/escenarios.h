@@ -53,9 +53,19 @@ board::BoardModel pizarra_para(const QString& mono, const QString& tri, const QS
 // Runs the automatic design; throws when it fails.
 void disenyar(board::BoardModel& pizarra, board::EstadoPrograma& estado, db::Database& base);
 
-// The largest board: the largest panel designed and laid out (256 boxes), with the 500
-// annotations of 2,000 characters each.
+// A text of `largo` characters as users write them on a board's annotations: Spanish words
+// of the trade, with their accents and ñ, in sentences with a capital, commas and full stops,
+// now and then a line break (CR LF, as the board's text boxes keep it). The words come in an order drawn from `semilla`, so that texts
+// of different seeds differ all along and no run of 50 characters repeats the run before.
+QString texto_usuario(int semilla, int largo);
+
+// The largest board: the largest panel designed and laid out (256 boxes, each showing its
+// component's picture), with 500 annotations of 2,000 characters of texto_usuario, each of
+// its own seed.
 board::BoardModel pizarra_mayor(board::EstadoPrograma& estado, db::Database& base);
+// The same board with every annotation 2,000 times the letter "x": an extra case, kept to show
+// what the texts' contents weigh (no user writes such texts).
+board::BoardModel pizarra_mayor_repetida(board::EstadoPrograma& estado, db::Database& base);
 
 // The catalogue of `base` (the sample's) made `veces` times as large: every company, component
 // type, component, component line, additional component and formula row copied veces - 1

@@ -23,13 +23,13 @@ namespace {
 constexpr qint64 kTamanyo = 8'500'000;
 constexpr int kPaginasDanyadas = 24;
 
-// A board of `anotaciones` annotations of about 1,000 characters: every 50 characters take a
-// project row.
+// A board of `anotaciones` annotations of about 1,000 characters of users' text: every 50
+// characters take a project row.
 board::BoardModel pizarraDeTextos(int anotaciones, int semilla) {
     board::BoardModel m;
     for (int i = 1; i <= anotaciones; ++i) {
         board::Anotacion& a = m.crear_texto(i);
-        a.texto = QString(QChar(u'a' + (semilla + i) % 26)).repeated(900 + (i * 37 + semilla) % 200);
+        a.texto = bench::texto_usuario(semilla * board::kAnotaciones + i, 900 + (i * 37 + semilla) % 200);
         m.cuadros_usados(i) = 1;
     }
     return m;

@@ -32,8 +32,8 @@ void enlazar(sqlite3_stmt* s, int i, const ValorC& v) {
     }
 }
 
-ValorC leido(sqlite3_stmt* s, int i) {
-    ValorC v;
+ValorLeido leido(sqlite3_stmt* s, int i) {
+    ValorLeido v;
     switch (sqlite3_column_type(s, i)) {
     case SQLITE_INTEGER:
         v.tipo = ValorC::Entero;
@@ -46,7 +46,7 @@ ValorC leido(sqlite3_stmt* s, int i) {
     case SQLITE_NULL: break;
     default:
         v.tipo = ValorC::Texto;
-        v.texto.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), size_t(sqlite3_column_bytes(s, i)));
+        v.texto = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
         break;
     }
     return v;
@@ -117,20 +117,19 @@ void SueloC::grabar() {
     comprobar(h_, sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr));
 }
 
-const std::vector<FilaC>& SueloC::cargar() {
-    leidas_.clear();
+size_t SueloC::cargar() {
+    leidos_.clear();
     sqlite3_bind_text(leer_, 1, nombre_.data(), int(nombre_.size()), SQLITE_STATIC);
     const int n = sqlite3_column_count(leer_);
+    size_t filas = 0;
     int rc;
     while ((rc = sqlite3_step(leer_)) == SQLITE_ROW) {
-        FilaC fila;
-        fila.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) fila.push_back(leido(leer_, i));
-        leidas_.push_back(std::move(fila));
+        for (int i = 0; i < n; ++i) leidos_.push_back(leido(leer_, i));
+        ++filas;
     }
     comprobar(h_, rc, SQLITE_DONE);
     sqlite3_reset(leer_);
-    return leidas_;
+    return filas;
 }
 
 }  // namespace bench

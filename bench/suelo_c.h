@@ -2,8 +2,9 @@
 // The floor of the project store: the rows of a project written and read through SQLite's
 // own C interface, with nothing of the program's in between, on the program's own
 // connection (so the same file, the same settings and the same collation): one statement
-// prepared once, its values bound by place, the write in one transaction. What the program's
-// save and load take beyond this is what they add to the work.
+// prepared once, its values bound by place, the write in one transaction; the read takes every
+// value of every row in its own type, each text made the QString the program needs. What the
+// program's save and load take beyond this is what they add to the work.
 
 #include <QString>
 #include <string>
@@ -20,7 +21,7 @@ class Database;
 
 namespace bench {
 
-// A value as SQLite stores it.
+// A value as SQLite stores it, to be written: a text in the UTF-8 that SQLite keeps.
 struct ValorC {
     enum Tipo { Nulo, Entero, Real, Texto } tipo = Nulo;
     long long entero = 0;
@@ -28,6 +29,15 @@ struct ValorC {
     std::string texto;  // UTF-8
 };
 using FilaC = std::vector<ValorC>;
+
+// A value read back as the program must hold it: a text in a QString (the UTF-16 that Qt and
+// the board work in), made from SQLite's UTF-8 by QString::fromUtf8.
+struct ValorLeido {
+    ValorC::Tipo tipo = ValorC::Nulo;
+    long long entero = 0;
+    double real = 0;
+    QString texto;
+};
 
 class SueloC {
 public:
@@ -40,8 +50,10 @@ public:
 
     // In one transaction: the project's rows deleted, then every row inserted.
     void grabar();
-    // Every row of the project in Linea order, each value copied out of SQLite.
-    const std::vector<FilaC>& cargar();
+    // Every row of the project in Linea order, each value copied out of SQLite, each text
+    // made a QString: the values of the rows one after another, all in one array. Answers the
+    // rows read.
+    size_t cargar();
 
     size_t filas() const { return filas_.size(); }
 
@@ -49,7 +61,7 @@ private:
     sqlite3* h_ = nullptr;
     std::string nombre_;
     std::vector<FilaC> filas_;
-    std::vector<FilaC> leidas_;
+    std::vector<ValorLeido> leidos_;
     sqlite3_stmt* borrar_ = nullptr;
     sqlite3_stmt* poner_ = nullptr;
     sqlite3_stmt* leer_ = nullptr;

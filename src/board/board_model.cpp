@@ -1,5 +1,7 @@
 #include "board/board_model.h"
 
+#include <bit>
+
 #include "platform/db/error.h"
 
 namespace board {
@@ -52,9 +54,29 @@ void Rejilla::vaciar() {
 
 // ---- BoardModel ----
 
+void BoardModel::EnUso::poner(int i) {
+    const size_t palabra = size_t(i) / 64;
+    if (palabra >= bits_.size()) bits_.resize(palabra + 1, 0);
+    bits_[palabra] |= quint64(1) << (i % 64);
+}
+
+void BoardModel::EnUso::quitar(int i) {
+    const size_t palabra = size_t(i) / 64;
+    if (palabra < bits_.size()) bits_[palabra] &= ~(quint64(1) << (i % 64));
+}
+
+int BoardModel::EnUso::primero_libre() const {
+    // Index 0, the template, is always in use: the first clear bit is at 1 or above.
+    for (size_t palabra = 0; palabra < bits_.size(); ++palabra)
+        if (bits_[palabra] != ~quint64(0)) return int(palabra * 64) + std::countr_one(bits_[palabra]);
+    return int(bits_.size() * 64);
+}
+
 BoardModel::BoardModel() {
     imagenes_[0] = Caja{};
     textos_[0] = Anotacion{};
+    imagenes_en_uso_.poner(0);
+    textos_en_uso_.poner(0);
 }
 
 double& BoardModel::limite(int k) {
@@ -84,13 +106,16 @@ const Caja& BoardModel::imagen(int i) const {
 Caja& BoardModel::crear_imagen(int i) {
     comprobar(i >= 1);
     if (existe_imagen(i)) throw Fallo(QStringLiteral("El objeto ya está cargado"));
-    return imagenes_[i] = Caja{};
+    Caja& caja = imagenes_[i] = Caja{};
+    imagenes_en_uso_.poner(i);
+    return caja;
 }
 
 void BoardModel::descargar_imagen(int i) {
     comprobar(i >= 1);
     if (imagenes_.erase(i) == 0)
         throw Fallo(QStringLiteral("El elemento %1 de la matriz de controles no existe").arg(i));
+    imagenes_en_uso_.quitar(i);
 }
 
 Caja& BoardModel::caja_en(int fila, int columna) {
@@ -134,13 +159,16 @@ Anotacion& BoardModel::crear_texto(int i) {
     Anotacion nueva = textos_.at(0);
     nueva.visible = false;
     nueva.marco_tamanyo = false;
-    return textos_[i] = nueva;
+    Anotacion& anotacion = textos_[i] = std::move(nueva);
+    textos_en_uso_.poner(i);
+    return anotacion;
 }
 
 void BoardModel::descargar_texto(int i) {
     comprobar(i >= 1);
     if (textos_.erase(i) == 0)
         throw Fallo(QStringLiteral("El elemento %1 de la matriz de controles no existe").arg(i));
+    textos_en_uso_.quitar(i);
 }
 
 int BoardModel::texto_maximo() const { return textos_.rbegin()->first; }

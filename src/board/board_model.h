@@ -132,6 +132,8 @@ public:
     const Caja& caja_en(int fila, int columna) const;
     // Highest index in use (0 when only the template is loaded).
     int imagen_maxima() const;
+    // The lowest index i >= 1 that holds no box, found without walking the boxes.
+    int primera_imagen_libre() const { return imagenes_en_uso_.primero_libre(); }
     // Indexes of the boxes (1 upward), ascending.
     std::vector<int> indices_imagen() const;
 
@@ -145,6 +147,9 @@ public:
     void descargar_texto(int i);
     int texto_maximo() const;
     std::vector<int> indices_texto() const;
+    // The lowest index i >= 1 that holds no annotation (501 when all 500 do), found without
+    // walking the annotations.
+    int primer_texto_libre() const { return textos_en_uso_.primero_libre(); }
     // In-use marks of this board's annotations, 1..500 (index 0 unused). Checked access.
     int& cuadros_usados(int i);
     int cuadros_usados(int i) const;
@@ -202,8 +207,23 @@ public:
     void marcar_cambio() { ++revision_; }
 
 private:
+    // The indexes of a family that hold an element, one bit each, kept beside the family's
+    // elements: the lowest free index is then found 64 indexes at a time, a handful of steps
+    // for a family of hundreds, however its elements come and go.
+    class EnUso {
+    public:
+        void poner(int i);
+        void quitar(int i);
+        int primero_libre() const;
+
+    private:
+        std::vector<quint64> bits_;
+    };
+
     std::map<int, Caja> imagenes_;
     std::map<int, Anotacion> textos_;
+    EnUso imagenes_en_uso_;
+    EnUso textos_en_uso_;
     std::array<int, kAnotaciones + 1> cuadros_usados_{};
     quint64 revision_ = 0;
 };

@@ -218,16 +218,8 @@ bool contar_contadores(const db::Database& base, const BoardModel& pizarra, Tota
     return true;
 }
 
-int primer_imagen_libre(const BoardModel& pizarra) {
-    int i = 1;
-    while (pizarra.existe_imagen(i)) ++i;
-    return i;
-}
+int primer_imagen_libre(const BoardModel& pizarra) { return pizarra.primera_imagen_libre(); }
 
-int primer_texto_libre(const BoardModel& pizarra) {
-    int i = 1;
-    while (pizarra.existe_texto(i)) ++i;
-    return i;
-}
+int primer_texto_libre(const BoardModel& pizarra) { return pizarra.primer_texto_libre(); }
 
 }  // namespace board

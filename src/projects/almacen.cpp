@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <type_traits>
 
 #include "board/aplicacion.h"
 #include "board/board_model.h"
@@ -26,6 +27,22 @@ bool esLaActiva(board::Aplicacion& app, const board::BoardModel& pizarra) {
 }
 
 void avisarError(const QString& texto) { prompts::aviso(kPrefijoError + texto); }
+
+// A row's values in the order of campos_fila(), as valores_fila gives them, each in its own
+// type for the insert: the texts are views of the row's own.
+std::array<db::Insercion::Valor, kCamposFila> valoresInsercion(const FilaProyecto& f) {
+    using Valor = db::Insercion::Valor;
+    const auto v = [](const auto& opt) -> Valor {
+        if (!opt) return std::monostate();
+        if constexpr (std::is_same_v<std::decay_t<decltype(*opt)>, QString>)
+            return QStringView(*opt);
+        else
+            return *opt;
+    };
+    return {QStringView(f.nombre), f.linea,     v(f.empresa), v(f.codigo),   v(f.pos_x),
+            v(f.pos_y),            v(f.fecha),  v(f.fila),    v(f.columna),  v(f.escalar),
+            v(f.escalar1),         v(f.descripcion), v(f.tipo), v(f.cantidad), v(f.coste)};
+}
 
 }  // namespace
 
@@ -64,24 +81,36 @@ std::vector<FilaProyecto> filas_proyecto(const db::Database& base, const QString
         base.scalar(QStringLiteral("SELECT max({Project.Linea}) FROM {Project} WHERE {Project.Nombre} = ?"), {nombre})
             .toLongLong();
     filas.reserve(size_t(std::clamp<qlonglong>(ultima, 0, 32767)));
-    // A text or a date the same as the row before holds in that field is not read again: the
-    // rows of one project share their name, company and moment.
-    std::array<QVariant, kCamposFila> anteriores;
-    QVariant fechaLeida;
+    // Each value read once, in its own type. The rows of one save share one moment: a date
+    // whose text is the one read before is that date again, without reading the text anew
+    // as a date.
+    bool hayFecha = false;
+    QString textoFecha;
+    std::optional<QDateTime> fecha;
     while (consulta.next()) {
         FilaProyecto& fila = filas.emplace_back();
         for (int i = 0; i < kCamposFila; ++i) {
             const int c = lugar[i];
-            if (consulta.isNull(c)) continue;  // a new row's fields are empty
-            QVariant& anterior = anteriores[i];
-            const bool igual = anterior.typeId() == QMetaType::QString &&
-                               consulta.sameText(c, *static_cast<const QString*>(anterior.constData()));
-            if (!igual) anterior = consulta.value(c);
-            if (i == kCampoFecha && anterior.typeId() == QMetaType::QString) {
-                if (!igual) fechaLeida = db::dateFromStored(anterior);
-                poner_valor(fila, i, fechaLeida);
-            } else {
-                poner_valor(fila, i, anterior);
+            switch (consulta.type(c)) {
+            case db::Consulta::Type::Null: break;  // a new row's fields are empty
+            case db::Consulta::Type::Integer: poner_entero(fila, i, consulta.integer(c)); break;
+            case db::Consulta::Type::Real: poner_numero(fila, i, consulta.real(c)); break;
+            case db::Consulta::Type::Text:
+                if (i != kCampoFecha) {
+                    poner_texto(fila, i, consulta.text(c));
+                } else {
+                    QString texto = consulta.text(c);
+                    if (!hayFecha || texto != textoFecha) {
+                        poner_texto(fila, i, QString(texto));
+                        hayFecha = true;
+                        textoFecha = std::move(texto);
+                        fecha = fila.fecha;
+                    } else {
+                        fila.fecha = fecha;
+                    }
+                }
+                break;
+            case db::Consulta::Type::Blob: poner_valor(fila, i, consulta.value(c)); break;
             }
         }
     }
@@ -162,7 +191,7 @@ bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const
         // Every row through one INSERT prepared once, its values bound by position, each row
         // written as soon as it is made.
         db::Insercion poner(base, kTabla, campos_fila());
-        pizarra_a_filas(pizarra, datos, [&poner](FilaProyecto&& f) { poner.add(valores_fila(f)); });
+        pizarra_a_filas(pizarra, datos, [&poner](FilaProyecto&& f) { poner.add(valoresInsercion(f)); });
         t.commit();
         return true;
     } catch (const db::Error& e) {

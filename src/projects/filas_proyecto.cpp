@@ -374,6 +374,51 @@ void poner_valor(FilaProyecto& f, int campo, const QVariant& v) {
     }
 }
 
+void poner_entero(FilaProyecto& f, int campo, qint64 v) {
+    // A whole number reads in a number field as the number it is.
+    const double d = static_cast<double>(v);
+    switch (campo) {
+    case kCampoLinea: f.linea = entero16(d).value_or(0); break;
+    case kCampoPosX: f.pos_x = entero16(d); break;
+    case kCampoPosY: f.pos_y = entero16(d); break;
+    case kCampoFila: f.fila = entero16(d); break;
+    case kCampoColumna: f.columna = entero16(d); break;
+    case kCampoEscalar: f.escalar = entero16(d); break;
+    case kCampoEscalar1: f.escalar1 = d; break;
+    case kCampoCantidad: f.cantidad = d; break;
+    case kCampoCoste: f.coste = d; break;
+    default: poner_valor(f, campo, QVariant(qlonglong(v))); break;
+    }
+}
+
+void poner_numero(FilaProyecto& f, int campo, double v) {
+    const std::optional<double> d = std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+    const auto entero = [&d] { return d ? entero16(*d) : std::nullopt; };
+    switch (campo) {
+    case kCampoLinea: f.linea = entero().value_or(0); break;
+    case kCampoPosX: f.pos_x = entero(); break;
+    case kCampoPosY: f.pos_y = entero(); break;
+    case kCampoFila: f.fila = entero(); break;
+    case kCampoColumna: f.columna = entero(); break;
+    case kCampoEscalar: f.escalar = entero(); break;
+    case kCampoEscalar1: f.escalar1 = d; break;
+    case kCampoCantidad: f.cantidad = d; break;
+    case kCampoCoste: f.coste = d; break;
+    default: poner_valor(f, campo, QVariant(v)); break;
+    }
+}
+
+void poner_texto(FilaProyecto& f, int campo, QString&& v) {
+    switch (campo) {
+    case kCampoNombre: f.nombre = std::move(v); break;
+    case kCampoEmpresa: f.empresa = std::move(v); break;
+    case kCampoCodigo: f.codigo = std::move(v); break;
+    case kCampoDescripcion: f.descripcion = std::move(v); break;
+    case kCampoTipo: f.tipo = std::move(v); break;
+    default: poner_valor(f, campo, QVariant(std::move(v))); break;
+    }
+}
+
 FilaProyecto de_valores(std::span<const QVariant, kCamposFila> v) {
     FilaProyecto f;
     for (int i = 0; i < kCamposFila; ++i) poner_valor(f, i, v[i]);

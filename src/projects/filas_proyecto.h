@@ -135,6 +135,11 @@ FilaProyecto de_valores(std::span<const QVariant, kCamposFila> valores);
 // One field of a row (its place in campos_fila()) set from the value read for it, as
 // de_valores sets it; an empty or Null value leaves the field as a new row has it.
 void poner_valor(FilaProyecto& fila, int campo, const QVariant& valor);
+// The same from a value read in its own type (a whole number, a number, a text), without a
+// QVariant: the field is set exactly as poner_valor sets it from that value.
+void poner_entero(FilaProyecto& fila, int campo, qint64 valor);
+void poner_numero(FilaProyecto& fila, int campo, double valor);
+void poner_texto(FilaProyecto& fila, int campo, QString&& valor);
 
 // A row as the table's record (its fifteen fields in order) and back.
 db::Record a_registro(const FilaProyecto& fila);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "board/grid_ops.h"
 #include "board_fixture.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -333,6 +335,57 @@ TEST(CountMeters, ABoxThatCannotBeReadIsSkipped) {
 }
 
 // ---- first free index ----
+
+namespace {
+
+// The lowest free index by its meaning: walked up from 1.
+int libreAPie(const std::function<bool(int)>& existe) {
+    int i = 1;
+    while (existe(i)) ++i;
+    return i;
+}
+
+}  // namespace
+
+// The first free box and annotation index keep their meaning whatever comes and goes: elements
+// created at the free index or anywhere above it, freed anywhere, across the 64-index steps the
+// search takes, the whole family of 500 annotations full, and a copy of the board assigned back.
+TEST(FreeIndex, TheFirstFreeIndexFollowsEveryChange) {
+    BoardModel p;
+    const auto comprobar = [&p](const char* paso) {
+        SCOPED_TRACE(paso);
+        EXPECT_EQ(primer_texto_libre(p), libreAPie([&p](int i) { return p.existe_texto(i); }));
+        EXPECT_EQ(primer_imagen_libre(p), libreAPie([&p](int i) { return p.existe_imagen(i); }));
+    };
+    comprobar("empty");
+    for (int i = 1; i <= 130; ++i) {
+        p.crear_texto(i);
+        p.crear_imagen(i);
+    }
+    comprobar("1 to 130");
+    for (int i : {64, 63, 128, 1, 65}) {
+        p.descargar_texto(i);
+        p.descargar_imagen(i);
+        comprobar("one freed");
+    }
+    for (int i : {1, 63, 64}) {
+        p.crear_texto(i);
+        p.crear_imagen(i);
+        comprobar("one taken again");
+    }
+    p.crear_imagen(1000);
+    p.crear_texto(500);
+    comprobar("far above");
+    const BoardModel antes = p;
+    for (int i = primer_texto_libre(p); i <= kAnotaciones; i = primer_texto_libre(p)) p.crear_texto(i);
+    EXPECT_EQ(primer_texto_libre(p), kAnotaciones + 1);
+    comprobar("all 500");
+    p.descargar_texto(321);
+    comprobar("one of 500 freed");
+    p = antes;
+    comprobar("the copy assigned back");
+    EXPECT_EQ(primer_texto_libre(p), 65);
+}
 
 TEST(FreeIndex, TheLowestFreeIndexIsReused) {
     BoardModel p;

@@ -226,6 +226,81 @@ TEST_F(DbTest, APreparedInsertStoresWhatInsertStores) {
                                   "I7", "I8"}));
 }
 
+namespace {
+
+// A value given in its own type, as add() takes it in a QVariant.
+QVariant comoVariant(const Insercion::Valor& v) {
+    if (const auto* t = std::get_if<QStringView>(&v)) return t->toString();
+    if (const auto* e = std::get_if<int>(&v)) return *e;
+    if (const auto* r = std::get_if<double>(&v)) return *r;
+    if (const auto* m = std::get_if<QDateTime>(&v)) return *m;
+    return QVariant();
+}
+
+}  // namespace
+
+// A row given value by value in its own types is stored exactly as the same values in QVariants
+// are: texts of every kind of character in their UTF-8 (a lone half of a surrogate pair as
+// SQLite stores it), a null text apart from an empty one, values converted to their fields'
+// kinds, and the same moment on row after row, then another, then the first again. A value
+// its field refuses fails its row whole, as in a QVariant, and the rows after it are written.
+TEST_F(DbTest, ARowInItsOwnTypesIsStoredAsInVariants) {
+    using V = Insercion::Valor;
+    const QStringList fields = {"Codigo", "Descripcion", "Alt_Min_Suelo", "Activa", "Nivel", "Coste", "Fecha"};
+    const QDateTime manyana(QDate(2026, 12, 14), QTime(9, 5, 7)), tarde(QDate(2026, 12, 14), QTime(17, 0, 0));
+    const QString textos[] = {
+        QString(), QString(""), QString::fromUtf16(u"a\0b\tc\x7f", 6), QStringLiteral("Compañía ñandú 'uno'"),
+        QStringLiteral("\u0080\u07ff\u0800\ufffd\ufffe\uffff"), QStringLiteral("\U0001F600\U0010FFFF"),
+        QString(QChar(0xd800)) + "x", QStringLiteral("x") + QChar(0xdc00), QStringLiteral("x") + QChar(0xdbff),
+    };
+    const char16_t* const codigosTexto[] = {u"T1", u"T2", u"T3", u"T4", u"T5", u"T6", u"T7", u"T8", u"T9"};
+    const QString doce = QStringLiteral("12"), equis = QStringLiteral("x");
+    std::vector<std::vector<V>> filas;
+    for (size_t i = 0; i < std::size(textos); ++i)
+        filas.push_back({V(QStringView(codigosTexto[i])), V(QStringView(textos[i])), V(), V(), V(), V(), V(manyana)});
+    // Numbers into whole-number, Yes/No, Byte, Currency and text fields; texts into number
+    // fields; a moment into a text field.
+    filas.push_back({V(QStringView(u"N1")), V(2.5), V(2.5), V(2), V(3.5), V(1.23456), V(tarde)});
+    filas.push_back({V(QStringView(u"N2")), V(42), V(-32768), V(0), V(255), V(7), V(tarde)});
+    filas.push_back({V(QStringView(u"N3")), V(QStringView(equis)), V(QStringView(doce)), V(0.0), V(QStringView(doce)),
+                     V(QStringView(doce)), V(manyana)});
+    filas.push_back({V(QStringView(u"N4")), V(manyana), V(), V(), V(), V(), V()});
+    // Refused: no moment in an invalid one, a whole number beyond its field, a text that is no
+    // number in a number field, a text over its field's size.
+    const QString largo(36, QLatin1Char('z'));
+    const std::vector<std::vector<V>> rechazadas = {
+        {V(QStringView(u"R1")), V(), V(), V(), V(), V(), V(QDateTime())},
+        {V(QStringView(u"R2")), V(), V(40000), V(), V(), V(), V(manyana)},
+        {V(QStringView(u"R3")), V(), V(QStringView(equis)), V(), V(), V(), V(manyana)},
+        {V(QStringView(u"R4")), V(QStringView(largo)), V(), V(), V(), V(), V(tarde)},
+    };
+    filas.push_back({V(QStringView(u"M1")), V(), V(), V(), V(), V(), V(tarde)});
+    {
+        Transaction t(*d);
+        Insercion poner(*d, "Companyias_Electricas", fields);
+        for (size_t i = 0; i < filas.size(); ++i) {
+            if (i == filas.size() - 1)
+                for (const auto& r : rechazadas) EXPECT_THROW(poner.add(std::span<const V>(r)), Error);
+            poner.add(std::span<const V>(filas[i]));
+        }
+        t.commit();
+    }
+    EXPECT_EQ(d->rowCount("Companyias_Electricas"), int(filas.size()));
+    for (const auto& f : filas) {
+        QVariantList valores;
+        for (const V& v : f) valores << comoVariant(v);
+        const QString codigo = valores[0].toString();
+        valores[0] = "I" + codigo;
+        d->insert("Companyias_Electricas", Record(fields, valores));
+        EXPECT_EQ(storedRow(*d, codigo), storedRow(*d, "I" + codigo)) << codigo.toStdString();
+    }
+    for (const auto& r : rechazadas) {
+        QVariantList valores;
+        for (const V& v : r) valores << comoVariant(v);
+        EXPECT_THROW(d->insert("Companyias_Electricas", Record(fields, valores)), Error) << valores[0].toString().toStdString();
+    }
+}
+
 // Each refusal of a single insert is the prepared INSERT's too, with the same code and text;
 // the statement goes on storing the rows after a refused one.
 TEST_F(DbTest, APreparedInsertRefusesWhatInsertRefuses) {
@@ -264,14 +339,22 @@ TEST_F(DbTest, AReadByPlaceGivesWhatSelectGives) {
     QSqlQuery q(d->connection());
     ASSERT_TRUE(q.exec("INSERT INTO Companyias_Electricas (Codigo, Activa, Coste, Fecha) "
                        "VALUES ('c', 'doce', x'00ff', 3.75)"));
-    // Texts whose bytes are not all plain ASCII: not UTF-8 at all, a null character in ASCII.
+    // Texts whose bytes are not all plain ASCII: not UTF-8 at all, a null character in ASCII;
+    // and bytes that UTF-8 reads in a way of its own or not at all: an overlong form, a half
+    // of a surrogate pair, U+FFFE and U+FFFF, a character beyond U+10FFFF, a sequence cut
+    // short, a continuation byte alone, a byte-order mark, characters of two, three and four
+    // bytes.
     ASSERT_TRUE(q.exec("INSERT INTO Companyias_Electricas (Codigo, Descripcion) VALUES ('d', CAST(x'41c0ff42' AS TEXT)), "
-                       "('e', CAST(x'410042' AS TEXT))"))
+                       "('e', CAST(x'410042' AS TEXT)), ('f', CAST(x'41c0af42' AS TEXT)), "
+                       "('g', CAST(x'e080af' AS TEXT)), ('h', CAST(x'eda080' AS TEXT)), ('i', CAST(x'efbfbe' AS TEXT)), "
+                       "('j', CAST(x'efbfbf41' AS TEXT)), ('k', CAST(x'f4908080' AS TEXT)), ('l', CAST(x'41e282' AS TEXT)), "
+                       "('m', CAST(x'8041' AS TEXT)), ('n', CAST(x'efbbbf41' AS TEXT)), "
+                       "('o', CAST(x'c3b1e282acf09f9880c280dfbfe0a080efbfbdf48fbfbf' AS TEXT))"))
         << q.lastError().text().toStdString();
     const QString tmpl = "SELECT * FROM {Companyias_Electricas} WHERE {Companyias_Electricas.Codigo} <> ? ORDER BY rowid";
     const auto esperadas = d->select(tmpl, {"zz"});
     Consulta consulta(*d, tmpl, {"zz"});
-    ASSERT_EQ(esperadas.size(), 5);
+    ASSERT_EQ(esperadas.size(), 15);
     int n = 0;
     while (consulta.next()) {
         ASSERT_LT(n, esperadas.size());
@@ -284,19 +367,23 @@ TEST_F(DbTest, AReadByPlaceGivesWhatSelectGives) {
             EXPECT_EQ(v.isNull(), r.value(i).isNull()) << n << " " << r.names()[i].toStdString();
             EXPECT_EQ(v, r.value(i)) << n << " " << r.names()[i].toStdString();
             EXPECT_EQ(consulta.isNull(lugar), r.value(i).isNull()) << n << " " << r.names()[i].toStdString();
-            // A text said to be the same is the one read; a text of plain ASCII is told the
-            // same as itself, and never as the same in other letter case.
-            const QString texto = v.toString();
-            for (const QString& otro : {texto, texto.toUpper(), texto + "x", QString()})
-                EXPECT_TRUE(!consulta.sameText(lugar, otro) || QVariant(otro) == v) << n << " " << r.names()[i].toStdString();
-            bool ascii = v.typeId() == QMetaType::QString && !v.isNull();
-            for (QChar c : texto) ascii = ascii && c.unicode() < 0x80;
-            EXPECT_EQ(consulta.sameText(lugar, texto), ascii) << n << " " << r.names()[i].toStdString();
+            // Each value read in its own type is the one select gives, character for character.
+            switch (consulta.type(lugar)) {
+            case Consulta::Type::Null: EXPECT_TRUE(r.value(i).isNull()); break;
+            case Consulta::Type::Integer: EXPECT_EQ(QVariant(qlonglong(consulta.integer(lugar))), r.value(i)); break;
+            case Consulta::Type::Real: EXPECT_EQ(QVariant(consulta.real(lugar)), r.value(i)); break;
+            case Consulta::Type::Text:
+                EXPECT_EQ(r.value(i).typeId(), QMetaType::QString);
+                EXPECT_EQ(consulta.text(lugar), r.value(i).toString()) << n << " " << r.names()[i].toStdString();
+                break;
+            case Consulta::Type::Blob: EXPECT_EQ(r.value(i).typeId(), QMetaType::QByteArray); break;
+            }
         }
     }
-    EXPECT_EQ(n, 5);
+    EXPECT_EQ(n, 15);
     EXPECT_EQ(consulta.column("NoHay"), -1);
     EXPECT_TRUE(consulta.value(-1).isNull());
+    EXPECT_EQ(consulta.type(-1), Consulta::Type::Null);
 }
 
 // A failure met after the first rows is reported, never taken for the end of the rows.

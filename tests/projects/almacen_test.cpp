@@ -286,6 +286,50 @@ TEST_F(Almacen, SinNombreNuevoNoSeLlevaNada) {
     }
 }
 
+// Texts as users write them come back from a save and a load as they were, and the file holds
+// each piece as its UTF-8: accents and ñ on both sides of a piece's end, a character of two
+// code units where a piece would end, line breaks, and a long text in pieces of 50.
+TEST_F(Almacen, LosTextosDeLosUsuariosVuelvenComoSeEscribieron) {
+    const QString frase = QStringLiteral("Acometida de la compañía: protección y señalización en el sótano.\r\n");
+    QString largo;
+    while (largo.size() < 2000) largo += frase;
+    largo.truncate(2000);
+    const QStringList textos = {
+        largo,
+        QStringLiteral("x").repeated(49) + QStringLiteral("\U0001F600") + QStringLiteral("ñ").repeated(60),
+        QStringLiteral("a").repeated(49) + QStringLiteral("áé") + QStringLiteral("Ñandú"),
+        QStringLiteral("Línea única"),
+    };
+    PizarraFalsa& ida = app.nuevaPizarra(QStringLiteral("Textos"));
+    for (int i = 0; i < textos.size(); ++i) {
+        board::Anotacion& a = ida.modelo().crear_texto(i + 1);
+        a.texto = textos[i];
+        ida.modelo().cuadros_usados(i + 1) = 1;
+    }
+    const DatosGrabacion datos{QStringLiteral("Textos ñ"), QStringLiteral("ENX"), QStringLiteral("100"),
+                               QStringLiteral("100"), QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
+    ASSERT_TRUE(projects::grabar_proyecto(base(), ida.modelo(), datos));
+
+    QSqlQuery q(base().connection());
+    q.prepare(QStringLiteral("SELECT hex(\"Descripcion\") FROM \"Project\" WHERE \"Nombre\" = ? ORDER BY \"Linea\""));
+    q.addBindValue(datos.nombre);
+    ASSERT_TRUE(q.exec());
+    QStringList guardados;
+    while (q.next()) guardados << q.value(0).toString();
+    QStringList esperados{QString()};  // the settings row
+    for (const QString& t : textos)
+        for (const QString& trozo : projects::trozos_texto(t))
+            if (!trozo.isEmpty()) esperados << QString::fromLatin1(trozo.toUtf8().toHex().toUpper());
+    EXPECT_EQ(guardados, esperados);
+
+    board::BoardModel vuelta;
+    vuelta.preparar_apertura();
+    ASSERT_TRUE(projects::cargar_filas(base(), vuelta, estado(), datos.nombre));
+    ASSERT_EQ(vuelta.indices_texto().size(), size_t(textos.size()));
+    for (int i = 0; i < textos.size(); ++i) EXPECT_EQ(vuelta.texto(i + 1).texto, textos[i]) << i;
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 TEST_F(Almacen, CargarLoQueNoEsUnProyecto) {
     variables(QStringLiteral("Solo variables"), 1, QStringLiteral("V1"), 1);
     anyadirFila(base(), QStringLiteral("Sin primera"), 2, QStringLiteral("SL270/1K"), {{"Fila", 1}, {"Columna", 1}});

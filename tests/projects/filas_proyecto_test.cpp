@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "board/board_model.h"
@@ -478,4 +479,46 @@ TEST(FilasProyecto, UnaBusquedaQueFallaCuentaComoComponenteDesconocido) {
     const auto r = projects::filas_a_pizarra({caja(1, A, 1, 1), caja(2, B, 2, 1)}, m, estado, falla);
     EXPECT_EQ(columnas(m), (std::vector<std::vector<QString>>{{B}}));
     EXPECT_EQ(r.filas_pasadas, 1);
+}
+
+// A value read in its own type sets its field exactly as the same value in a QVariant does, in
+// every field, on a new row and on one whose fields all hold something: whole numbers in and
+// beyond a 16-bit field's range, numbers with halves and beyond any range, texts that read as
+// numbers, as dates or as neither.
+TEST(FilasProyecto, UnValorEnSuTipoPoneLoMismoQueEnUnQVariant) {
+    FilaProyecto llena = filaCaja(7, QStringLiteral("SL270/1K"), 1, 2, 3, 4);
+    llena.escalar1 = 1.5;
+    llena.descripcion = QStringLiteral("algo");
+    llena.tipo = QStringLiteral("Arial");
+    llena.cantidad = 3;
+    llena.coste = 4.25;
+    const qint64 enteros[] = {0, 1, -1, 32767, 32768, -32768, -32769, qint64(1) << 40, std::numeric_limits<qint64>::min()};
+    const double numeros[] = {0.0, -0.0, 2.5, 3.5, -0.5, 32767.4, 32767.6, -32768.5, 1e300,
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    const QString textos[] = {QString(""), QStringLiteral("12"), QStringLiteral(" 12 "), QStringLiteral("abc"),
+                              QStringLiteral("Ñandú"), QStringLiteral("2026-01-02 03:04:05"), QStringLiteral("3,5")};
+    for (const FilaProyecto& inicial : {FilaProyecto{}, llena}) {
+        for (int campo = 0; campo < projects::kCamposFila; ++campo) {
+            SCOPED_TRACE(projects::campos_fila()[campo].toStdString());
+            for (const qint64 e : enteros) {
+                FilaProyecto a = inicial, b = inicial;
+                projects::poner_valor(a, campo, QVariant(qlonglong(e)));
+                projects::poner_entero(b, campo, e);
+                EXPECT_TRUE(a == b) << e;
+            }
+            for (const double n : numeros) {
+                FilaProyecto a = inicial, b = inicial;
+                projects::poner_valor(a, campo, QVariant(n));
+                projects::poner_numero(b, campo, n);
+                EXPECT_TRUE(a == b) << n;
+            }
+            for (const QString& t : textos) {
+                FilaProyecto a = inicial, b = inicial;
+                projects::poner_valor(a, campo, QVariant(t));
+                projects::poner_texto(b, campo, QString(t));
+                EXPECT_TRUE(a == b) << t.toStdString();
+            }
+        }
+    }
 }

@@ -661,35 +661,60 @@ sqlite3_stmt* prepareStatement(const QSqlDatabase& db, const QString& sqlText) {
     return stmt;
 }
 
-// The text as the bytes of its UTF-8 in `ascii`, when every character of it is plain ASCII
-// (where UTF-8 and UTF-16 say the same); false, and `ascii` to be ignored, when one is not.
-bool comoAscii(QStringView s, QByteArray& ascii) {
+// The text as the bytes of its UTF-8 in `utf8`; false, and `utf8` to be ignored, when it holds
+// a surrogate that is not one half of a pair, which SQLite's own conversion stores in its own
+// way. Every other text gives the bytes SQLite's conversion from UTF-16 would store.
+bool comoUtf8(QStringView s, QByteArray& utf8) {
     const qsizetype n = s.size();
-    ascii.resize(n);
-    char* out = ascii.data();
+    utf8.resize(n * 3);  // a code unit takes three bytes at most, a pair of them four
+    char* const out = utf8.data();
+    char* o = out;
     const char16_t* in = s.utf16();
-    for (qsizetype k = 0; k < n; ++k) {
-        if (in[k] >= 0x80) return false;
-        out[k] = char(in[k]);
+    const char16_t* const fin = in + n;
+    while (in < fin) {
+        const char32_t c = *in++;
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else if (c < 0xD800 || c > 0xDFFF) {
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else {
+            if (c > 0xDBFF || in == fin || *in < 0xDC00 || *in > 0xDFFF) return false;
+            const char32_t u = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*in++) - 0xDC00);
+            *o++ = char(0xF0 | (u >> 18));
+            *o++ = char(0x80 | ((u >> 12) & 0x3F));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
+        }
     }
+    utf8.resize(o - out);
     return true;
 }
 
 // Binds one value in place i (from 0) as the Qt driver binds it: an empty value or a null
 // text as NULL, whole numbers and numbers as themselves, anything else as its text. SQLite
 // keeps its own copy of a text or blob, so the value need not outlive the call; but given
-// `ascii`, a text of plain ASCII is bound as the UTF-8 it is from that buffer, without SQLite
-// converting it or copying it, and the buffer must then stay as it is until the statement
-// has run. Any other text goes as UTF-16 and SQLite stores its own UTF-8 of it: the stored
-// bytes are the same either way.
-int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray* ascii = nullptr) {
-    const bool isNull = !v.isValid() || v.isNull() ||
-                        (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull()) ||
-                        (v.typeId() == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->isNull());
-    if (isNull) return sqlite3_bind_null(stmt, i + 1);
+// `utf8`, a text is bound as its UTF-8 from that buffer, without SQLite converting it or
+// copying it, and the buffer must then stay as it is until the statement has run. A text
+// comoUtf8 leaves to SQLite goes as UTF-16 and SQLite stores its own UTF-8 of it: the stored
+// bytes are those of the Qt driver either way.
+int bindText(sqlite3_stmt* stmt, int i, QStringView s, QByteArray* utf8) {
+    if (s.isNull()) return sqlite3_bind_null(stmt, i + 1);
+    if (utf8 && comoUtf8(s, *utf8))
+        return sqlite3_bind_text(stmt, i + 1, utf8->constData(), int(utf8->size()), SQLITE_STATIC);
+    return sqlite3_bind_text16(stmt, i + 1, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+}
+
+int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray* utf8 = nullptr) {
+    if (v.isNull()) return sqlite3_bind_null(stmt, i + 1);  // an empty value too
     switch (v.typeId()) {
     case QMetaType::QByteArray: {
         const auto* b = static_cast<const QByteArray*>(v.constData());
+        if (b->isNull()) return sqlite3_bind_null(stmt, i + 1);
         return sqlite3_bind_blob(stmt, i + 1, b->constData(), int(b->size()), SQLITE_TRANSIENT);
     }
     case QMetaType::Int:
@@ -697,12 +722,7 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray* ascii = 
     case QMetaType::Double: return sqlite3_bind_double(stmt, i + 1, v.toDouble());
     case QMetaType::UInt:
     case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-    case QMetaType::QString: {
-        const auto* s = static_cast<const QString*>(v.constData());
-        if (ascii && comoAscii(*s, *ascii))
-            return sqlite3_bind_text(stmt, i + 1, ascii->constData(), int(ascii->size()), SQLITE_STATIC);
-        return sqlite3_bind_text16(stmt, i + 1, s->unicode(), int(s->size() * sizeof(QChar)), SQLITE_TRANSIENT);
-    }
+    case QMetaType::QString: return bindText(stmt, i, *static_cast<const QString*>(v.constData()), utf8);
     default: {
         const QString s = v.toString();
         return sqlite3_bind_text16(stmt, i + 1, s.unicode(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
@@ -749,7 +769,7 @@ Insercion::Insercion(Database& db, const QString& tableName, const QStringList& 
     }
     stored_.resize(size_t(fields_.size()));
     asItIs_.resize(size_t(fields_.size()));
-    ascii_.resize(size_t(fields_.size()));
+    utf8_.resize(size_t(fields_.size()));
     stmt_ = prepareStatement(db_.db_, QString("INSERT INTO %1 (%2) VALUES (%3)")
                                            .arg(quoteName(t.name), cols.join(", "), marks.join(", ")));
 }
@@ -762,7 +782,7 @@ namespace {
 // bindable make of it binds the same: nothing, a text for a text field, a number for a
 // number field, a 32-bit whole number for a whole-number field.
 bool asItIs(const FieldDef& f, const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return true;
+    if (v.isNull()) return true;  // an empty value too
     switch (v.typeId()) {
     case QMetaType::QString: return f.kind == Kind::Text;
     case QMetaType::Double: return f.kind == Kind::Double;
@@ -778,18 +798,83 @@ qint64 Insercion::add(std::span<const QVariant> values) {
         throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
     // Every value is converted before any is bound, so that a refused one fails the row whole.
     const size_t n = values.size();
+    momentos_.clear();  // what the places hold is no longer the moments converted last
     for (size_t i = 0; i < n; ++i) {
         const FieldDef& f = *std::as_const(fields_)[qsizetype(i)];
         asItIs_[i] = asItIs(f, values[i]);
         if (!asItIs_[i]) stored_[i] = bindable(Database::toStored(f, values[i]));
     }
+    return escribir([&](int i) {
+        return bindValue(stmt_, i, asItIs_[size_t(i)] ? values[size_t(i)] : stored_[size_t(i)], &utf8_[size_t(i)]);
+    });
+}
+
+namespace {
+
+// The value as add() takes it in a QVariant.
+QVariant comoVariant(const Insercion::Valor& v) {
+    if (const auto* t = std::get_if<QStringView>(&v)) return t->toString();
+    if (const auto* e = std::get_if<int>(&v)) return *e;
+    if (const auto* r = std::get_if<double>(&v)) return *r;
+    if (const auto* m = std::get_if<QDateTime>(&v)) return *m;
+    return QVariant();
+}
+
+// True when a value binds for a field of this kind as it is (as asItIs tells for a QVariant):
+// nothing, a text for a text field, a number for a number field, a whole number for a
+// whole-number field.
+bool asItIs(const FieldDef& f, const Insercion::Valor& v) {
+    switch (v.index()) {
+    case 0: return true;
+    case 1: return f.kind == Kind::Text;
+    case 2: return f.kind == Kind::Integer || f.kind == Kind::Byte;
+    case 3: return f.kind == Kind::Double;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+qint64 Insercion::add(std::span<const Valor> values) {
+    if (int(values.size()) != fields_.size())
+        throw translateError(QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError));
+    const size_t n = values.size();
+    if (momentos_.size() < n) momentos_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const FieldDef& f = *std::as_const(fields_)[qsizetype(i)];
+        asItIs_[i] = asItIs(f, values[i]);
+        if (asItIs_[i]) continue;
+        // The rows of one write often share a moment: one whose date and time (all that its
+        // stored text holds) are those converted last in this place is not converted again.
+        const auto* momento = std::get_if<QDateTime>(&values[i]);
+        const QDateTime& anterior = momentos_[i];
+        if (momento && momento->isValid() && anterior.isValid() && momento->date() == anterior.date() &&
+            momento->time() == anterior.time())
+            continue;
+        stored_[i] = bindable(Database::toStored(f, comoVariant(values[i])));
+        momentos_[i] = momento ? *momento : QDateTime();
+    }
+    return escribir([&](int i) {
+        const Valor& v = values[size_t(i)];
+        if (!asItIs_[size_t(i)]) return bindValue(stmt_, i, stored_[size_t(i)], &utf8_[size_t(i)]);
+        switch (v.index()) {
+        case 1: return bindText(stmt_, i, std::get<QStringView>(v), &utf8_[size_t(i)]);
+        case 2: return sqlite3_bind_int(stmt_, i + 1, std::get<int>(v));
+        case 3: return sqlite3_bind_double(stmt_, i + 1, std::get<double>(v));
+        default: return sqlite3_bind_null(stmt_, i + 1);
+        }
+    });
+}
+
+template <typename Enlazar>
+qint64 Insercion::escribir(Enlazar enlazar) {
     // What the current reading holds is let go at the first row; each row after it changes the
     // connection's count of changes, which a reading checks before it answers from memory.
     if (!written_) db_.olvidar();
     written_ = true;
     sqlite3* h = sqlite3_db_handle(stmt_);
-    for (size_t i = 0; i < n; ++i) {
-        const int rc = bindValue(stmt_, int(i), asItIs_[i] ? values[i] : stored_[i], &ascii_[i]);
+    for (int i = 0; i < int(fields_.size()); ++i) {
+        const int rc = enlazar(i);
         if (rc != SQLITE_OK) throw sqliteError(h, "Unable to bind parameters", rc);
     }
     step(stmt_);
@@ -824,44 +909,92 @@ int Consulta::column(const QString& name) const {
 bool Consulta::next() { return step(stmt_) == SQLITE_ROW; }
 
 QVariant Consulta::value(int i) const {
-    if (i < 0 || i >= names_.size()) return QVariant(QMetaType::fromType<QString>());
-    switch (sqlite3_column_type(stmt_, i)) {
-    case SQLITE_BLOB:
+    switch (type(i)) {
+    case Type::Blob:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i));
-    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, i));
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
-    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    default: return texto(i);
+    case Type::Integer: return qlonglong(integer(i));
+    case Type::Real: return real(i);
+    case Type::Null: return QVariant(QMetaType::fromType<QString>());
+    case Type::Text: break;
+    }
+    return text(i);
+}
+
+bool Consulta::isNull(int i) const { return type(i) == Type::Null; }
+
+Consulta::Type Consulta::type(int i) const {
+    if (i < 0 || i >= names_.size()) return Type::Null;
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_NULL: return Type::Null;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Text;
     }
 }
 
-bool Consulta::isNull(int i) const {
-    return i < 0 || i >= names_.size() || sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+qint64 Consulta::integer(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+double Consulta::real(int i) const { return sqlite3_column_double(stmt_, i); }
+
+namespace {
+
+// The text `utf8` (n bytes) written in UTF-16 into `out`, which has room for n code units;
+// answers the code units written. It answers -1 for bytes that are not well-formed UTF-8 or
+// that hold U+FFFE or U+FFFF: where SQLite's own conversion reads such bytes in its own way,
+// the caller leaves the text to it.
+qsizetype utf8AUtf16(const unsigned char* utf8, qsizetype n, char16_t* out) {
+    const unsigned char* p = utf8;
+    const unsigned char* const fin = utf8 + n;
+    char16_t* o = out;
+    const auto sigue = [](unsigned char b) { return (b & 0xC0) == 0x80; };
+    while (p < fin) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *o++ = char16_t(c);
+            ++p;
+        } else if (c < 0xC2) {
+            return -1;  // a continuation byte out of place, or the lead of an overlong form
+        } else if (c < 0xE0) {
+            if (fin - p < 2 || !sigue(p[1])) return -1;
+            *o++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c < 0xF0) {
+            if (fin - p < 3 || !sigue(p[1]) || !sigue(p[2])) return -1;
+            const unsigned u = ((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFFFE) return -1;
+            *o++ = char16_t(u);
+            p += 3;
+        } else if (c < 0xF5) {
+            if (fin - p < 4 || !sigue(p[1]) || !sigue(p[2]) || !sigue(p[3])) return -1;
+            const unsigned u = ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            if (u < 0x10000 || u > 0x10FFFF) return -1;
+            *o++ = char16_t(0xD800 + ((u - 0x10000) >> 10));
+            *o++ = char16_t(0xDC00 + ((u - 0x10000) & 0x3FF));
+            p += 4;
+        } else {
+            return -1;
+        }
+    }
+    return o - out;
 }
 
-bool Consulta::sameText(int i, const QString& text) const {
-    if (i < 0 || i >= names_.size() || sqlite3_column_type(stmt_, i) != SQLITE_TEXT || text.isNull()) return false;
-    // Compared byte for character while both are plain ASCII; a text with anything else is
-    // taken as different (and read again), which is never wrong.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(stmt_, i));
-    const int n = sqlite3_column_bytes(stmt_, i);
-    if (n != text.size()) return false;
-    const QChar* chars = text.constData();
-    for (int k = 0; k < n; ++k)
-        if (bytes[k] >= 0x80 || chars[k].unicode() != bytes[k]) return false;
-    return true;
-}
+}  // namespace
 
-QString Consulta::texto(int i) const {
-    // A text of plain ASCII is taken from the file's own UTF-8 as it is; any other is read
-    // as SQLite turns it into UTF-16, so that every text reads as it always has.
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+QString Consulta::text(int i) const {
+    // The file's own UTF-8 turned into UTF-16 once, straight into the text. Bytes that are not
+    // well-formed UTF-8 (a file may come from anywhere) are read as SQLite turns them into
+    // UTF-16, as the Qt driver reads every text, so that every text reads the same either way.
+    const auto* bytes = sqlite3_column_text(stmt_, i);
     const int n = sqlite3_column_bytes(stmt_, i);
-    bool ascii = true;
-    for (int k = 0; k < n && ascii; ++k) ascii = static_cast<unsigned char>(bytes[k]) < 0x80;
-    if (ascii) return QString::fromLatin1(bytes, n);
-    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
-    return QString(text, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
+    QString texto(n, Qt::Uninitialized);
+    const qsizetype escritas = utf8AUtf16(bytes, n, reinterpret_cast<char16_t*>(texto.data()));
+    if (escritas >= 0) {
+        texto.truncate(escritas);
+        return texto;
+    }
+    const auto* utf16 = static_cast<const QChar*>(sqlite3_column_text16(stmt_, i));
+    return QString(utf16, sqlite3_column_bytes16(stmt_, i) / qsizetype(sizeof(QChar)));
 }
 
 }  // namespace db

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "platform/db/error.h"
@@ -210,12 +211,25 @@ public:
     // row's place in stored order (its rowid).
     qint64 add(std::span<const QVariant> values);
 
+    // A value given in its own type rather than in a QVariant: nothing, a text (a view of the
+    // caller's, which must outlive the add), a 32-bit whole number, a number or a moment.
+    using Valor = std::variant<std::monostate, QStringView, int, double, QDateTime>;
+    // The same for a row given so: each value is stored exactly as add() stores it given in a
+    // QVariant (a null text as a null QString), and a refused one fails the row the same way.
+    qint64 add(std::span<const Valor> values);
+
 private:
+    // Binds place by place with `enlazar` (the converted values), runs the insert and answers
+    // the new row's rowid.
+    template <typename Enlazar>
+    qint64 escribir(Enlazar enlazar);
+
     Database& db_;
     QVector<const FieldDef*> fields_;
     std::vector<QVariant> stored_;   // each value converted to its field's kind, when it needs it
     std::vector<char> asItIs_;       // each value bound as given, needing no conversion
-    std::vector<QByteArray> ascii_;  // each value's text while the row is written, when plain ASCII
+    std::vector<QByteArray> utf8_;   // each value's text in UTF-8 while the row is written
+    std::vector<QDateTime> momentos_;  // the moment each place converted last, for the next row
     bool written_ = false;           // a row has been added
     sqlite3_stmt* stmt_ = nullptr;
 };
@@ -223,12 +237,18 @@ private:
 // A SELECT read one row at a time, each value taken by its column's place, without a Record
 // per row: a value is what select gives in that place (a text, a whole number, a number or a
 // null text). The statement and its values are written as for select.
+//
+// A reader of many rows takes each value once in its own type: type() tells what the place
+// holds, and integer(), real() and text() give it as value() would inside its QVariant.
 class Consulta {
 public:
     Consulta(const Database& db, const QString& tmpl, const QVariantList& params = {});
     ~Consulta();
     Consulta(const Consulta&) = delete;
     Consulta& operator=(const Consulta&) = delete;
+
+    // What a place of the current row holds, as SQLite keeps it.
+    enum class Type { Null, Integer, Real, Text, Blob };
 
     // The place of the column of that name (letter case and trailing blanks aside); -1 when
     // the statement gives none.
@@ -240,15 +260,15 @@ public:
     // True when the current row holds nothing (Null) in that place: value() then gives a null
     // text.
     bool isNull(int i) const;
-    // True when the current row holds in that place a text that is `text`, character for
-    // character: a reader of many rows may then keep the text it already has, which value()
-    // would give again.
-    bool sameText(int i, const QString& text) const;
+    // What the current row holds in that place; Null for a place the row lacks.
+    Type type(int i) const;
+    // The value of a place that holds a whole number, a number or a text (by type()), as
+    // value() gives it. Asked of a place of another type they give what SQLite makes of it.
+    qint64 integer(int i) const;
+    double real(int i) const;
+    QString text(int i) const;
 
 private:
-    // The text of a value that is neither a number, a blob nor null.
-    QString texto(int i) const;
-
     const Database& db_;
     QStringList names_;
     sqlite3_stmt* stmt_ = nullptr;
