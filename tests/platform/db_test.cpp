@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sqlite3.h>
 
 #include "common/fixture.h"
 #include "common/pagina_rota.h"
+#include "platform/db/collation.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -683,4 +685,35 @@ TEST(DbOpen, AnExclusiveOpenLocksOthersOut) {
     } catch (const Error& e) {
         EXPECT_EQ(e.code(), ErrorCode::Locked) << e.text().toStdString();
     }
+}
+
+// The check of the whole file reads every page of it; the pages it leaves in the connection's
+// cache are given back, so that a large file does not keep megabytes in memory for the rest
+// of the run that the reads which follow do not need.
+TEST(DbOpen, TheWholeFileCheckLeavesTheCacheAsItFoundIt) {
+    TempFolder folder;
+    const QString path = folder.file("Vane.mdb");
+    {
+        auto d = Database::create(path, smallLayout());
+        db::Transaction t(*d);
+        Insercion poner(*d, QStringLiteral("Imprimir_Pizarra"), {QStringLiteral("Usuario"), QStringLiteral("Codigo")});
+        for (int i = 0; i < 60000; ++i)
+            poner.add(std::vector<QVariant>{QStringLiteral("Us_%1 usuario de prueba con un texto largo").arg(i),
+                                            QStringLiteral("C%1").arg(i)});
+        t.commit();
+    }
+    ASSERT_GT(QFileInfo(path).size(), 3 * 1024 * 1024);  // more than the cache holds
+    const auto cache = [](const Database& d) {
+        int usada = 0, mayor = 0;
+        sqlite3_db_status(sqliteHandle(d.connection()), SQLITE_DBSTATUS_CACHE_USED, &usada, &mayor, 0);
+        return usada;
+    };
+    // Checked later, as the start-up does once its window shows, and checked at the open.
+    auto d = Database::open(path, smallLayout(), Database::Mode::Shared, Database::Check::Later);
+    const int antes = cache(*d);
+    ASSERT_TRUE(d->intact());
+    EXPECT_LE(cache(*d), antes + 64 * 1024) << "antes: " << antes;
+    d.reset();
+    d = Database::open(path, smallLayout(), Database::Mode::Shared, Database::Check::Whole);
+    EXPECT_LE(cache(*d), antes + 64 * 1024) << "antes: " << antes;
 }

@@ -622,6 +622,11 @@ bool Database::intact(QString* why) const {
         QSqlQuery q = run("PRAGMA quick_check", {});
         if (!q.next()) return false;
         const QString r = q.value(0).toString();
+        q.finish();
+        // The check has read every page of the file into the connection's cache, where the
+        // pages would stay for the rest of the run (up to the cache's 2 MB) though the reads
+        // that follow need few of them: they are given back.
+        if (sqlite3* h = sqliteHandle(db_)) sqlite3_db_release_memory(h);
         if (why) *why = r;
         return r == "ok";
     } catch (const Error& e) {
