@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QRegularExpressionValidator>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -357,8 +356,7 @@ void Principal::crearToolbar() {
             // at once with a message saying so, as in the palette's zoom box. What is pasted keeps
             // to figures too, after the blank the list's entries begin with.
             (new cajas::CajaEntera(lstZoom_->lineEdit(), 3, board_window::kZoomSoloCifras))->atenderTambien(lstZoom_);
-            lstZoom_->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,3}")), lstZoom_));
+            lstZoom_->setValidator(cajas::validadorDeCifras(lstZoom_, 3, true));
             lstZoom_->setFixedWidth(sheet::aPixeles(795, this));
             // A pick from the list applies its zoom, and so does Enter on a zoom typed there;
             // leaving the box applies nothing.

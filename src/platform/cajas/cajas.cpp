@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QTimer>
 
 #include "platform/prompts/prompts.h"
@@ -111,8 +111,7 @@ const QString CajaImporte::kRechazo =
 CajaImporte::CajaImporte(QLineEdit* caja) : CajaNumero(caja, kRechazo) {
     caja_->setMaxLength(kLargo);
     // Whatever reaches the text box by a road of its own keeps to one amount too.
-    caja_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), caja_));
+    caja_->setValidator(validadorDeCifras(caja_, -1, false, true));
 }
 
 void CajaImporte::mostrar(const QVariant& valor) { ponerTexto(text::formatoImporte(valor)); }
@@ -194,7 +193,7 @@ CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, cons
         caja_->setInputMask(mascara_);
     else
         // What is pasted or dropped keeps to digits too.
-        caja_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), caja_));
+        caja_->setValidator(validadorDeCifras(caja_));
 }
 
 void CajaEntera::poner(const QString& digitos) {
@@ -243,6 +242,46 @@ bool CajaEntera::eventFilter(QObject* o, QEvent* e) {
     // The press has placed the cursor by the time the button is released.
     if (o == caja_ && !mascara_.isEmpty() && e->type() == QEvent::MouseButtonRelease) cursorTrasLasCifras();
     return CajaNumero::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// A check of plain characters, so that no pattern engine is compiled for it.
+class ValidadorDeCifras : public QValidator {
+public:
+    ValidadorDeCifras(QObject* padre, int cifras, bool blancosDelante, bool marcaDecimal)
+        : QValidator(padre), cifras_(cifras), blancosDelante_(blancosDelante), marcaDecimal_(marcaDecimal) {}
+
+    State validate(QString& texto, int&) const override {
+        int i = 0;
+        if (blancosDelante_)
+            while (i < texto.size() && texto[i] == QLatin1Char(' ')) ++i;
+        int cifras = 0;
+        bool conMarca = false;
+        for (; i < texto.size(); ++i) {
+            const QChar c = texto[i];
+            if (esDigito(c))
+                ++cifras;
+            else if (marcaDecimal_ && !conMarca && esMarcaDecimal(c))
+                conMarca = true;
+            else
+                return Invalid;
+        }
+        return cifras_ >= 0 && cifras > cifras_ ? Invalid : Acceptable;
+    }
+
+private:
+    int cifras_;
+    bool blancosDelante_;
+    bool marcaDecimal_;
+};
+
+}  // namespace
+
+QValidator* validadorDeCifras(QObject* padre, int cifras, bool blancosDelante, bool marcaDecimal) {
+    return new ValidadorDeCifras(padre, cifras, blancosDelante, marcaDecimal);
 }
 
 }  // namespace cajas

@@ -24,6 +24,8 @@
 #include <QVariant>
 #include <optional>
 
+class QValidator;
+
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -147,5 +149,11 @@ private:
     int cifras_;
     QString mascara_;
 };
+
+// What a box takes by any road of its own (a paste, a drop, a text set by the program): up to
+// `cifras` digits (any number when negative), after blanks when `blancosDelante` (the zoom
+// list's entries begin with one), with one decimal mark "." or "," among them when
+// `marcaDecimal`. Anything else is refused whole, as a pattern check would, without one.
+QValidator* validadorDeCifras(QObject* padre, int cifras = -1, bool blancosDelante = false, bool marcaDecimal = false);
 
 }  // namespace cajas
