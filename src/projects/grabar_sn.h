@@ -52,7 +52,7 @@ public:
     // the dialog's board when another board has become active) and nombre_proyecto_anterior
     // takes it.
     void Form_Activate();
-    // Buttons: 1 "&Archivar", 2 "No", 3 "Cancelar".
+    // Buttons: 1 "&Archivar", 2 "&No", 3 "&Cancelar".
     void Opcion_Click(int index);
 
     QGroupBox* Frame1() const { return frame_; }
