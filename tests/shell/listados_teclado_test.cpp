@@ -1,15 +1,20 @@
-// The keyboard in the windows of the listings and of the catalogue as the whole program opens
-// them: from the palette's "Imprimir", from the main window's menus.
+// The keyboard in the program's windows as the whole program opens them: from the palette's
+// "Imprimir", from the main window's menus; Alt with a letter that no control takes types
+// nothing.
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
+#include "board_window/entrada.h"
 #include "board_window/opciones.h"
 #include "board_window/pizarra.h"
 #include "board_window/ventanas.h"
@@ -19,6 +24,7 @@
 #include "common/foco.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/system_printers.h"
+#include "projects/gestor_proyectos.h"
 #include "reports/imprimir.h"
 #include "reports/printer_setup.h"
 #include "shell/aplicacion_vortelin.h"
@@ -55,7 +61,6 @@ protected:
     }
 
     Principal& principal() { return app->ventanaPrincipal(); }
-
     // The window that has come to the front, once the window system has made it active.
     template <class Ventana>
     static Ventana* alFrente() {
@@ -145,4 +150,90 @@ TEST_F(TecladoPrograma, ComponentesDesdeElMenu) {
     // Closed, it goes once the events of the moment have run.
     EXPECT_TRUE(!w || !w->isVisible());
     EXPECT_FALSE(principal().marca(board::VentanaPrincipal::Marca::Componentes));
+}
+
+namespace {
+
+// Alt and a letter pressed in `caja` as the window system delivers it: with the letter as its
+// text.
+void altConLetra(QWidget* caja, int tecla, const QString& letra) {
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, tecla, Qt::AltModifier, letra);
+        QApplication::sendEvent(caja, &e);
+    }
+    QApplication::processEvents();
+}
+
+// A box of a window, as the user comes to it, and the letter of the window's way out.
+struct CajaConAlt {
+    const char* nombre;
+    std::function<QWidget*()> abrir;   // opens the window and answers the box, focused
+    std::function<QString(QWidget*)> texto;
+    int salida;   // Alt and this letter leave the window; none: the box is the main window's
+};
+
+}  // namespace
+
+// Alt with a letter that no control of the window takes types nothing into the box that has the
+// focus, whichever box it is (a catalogue window's code box while browsing, a name box, a count
+// box that refuses letters, the main window's component list), and no message comes; Alt with
+// a letter that a control takes still presses it.
+TEST_F(TecladoPrograma, AltConUnaLetraQueNadieTomaNoEscribe) {
+    auto lineaDe = [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); };
+    const CajaConAlt casos[] = {
+        {"Componentes SELVANE, código",
+         [&]() -> QWidget* {
+             principal().Mn_Componentes_Click();
+             auto* w = alFrente<catalogue::Compo>();
+             if (!w) return nullptr;
+             w->Campo0(0)->setFocus(Qt::TabFocusReason);
+             return w->Campo0(0);
+         },
+         lineaDe, Qt::Key_S},
+        {"Gestor de Proyectos, nombre",
+         [&]() -> QWidget* {
+             principal().Mn_Project_Click();
+             auto* g = alFrente<projects::Project>();
+             if (!g) return nullptr;
+             g->Text1()->setFocus(Qt::TabFocusReason);
+             g->Text1()->setText(QStringLiteral("Obra"));
+             return g->Text1();
+         },
+         lineaDe, Qt::Key_C},
+        {"Entrada de Datos, monofásicos",
+         [&]() -> QWidget* {
+             principal().Mn_Automatico_Click();
+             auto* d = alFrente<board_window::Entrada>();
+             if (!d) return nullptr;
+             d->campo(0)->setFocus(Qt::TabFocusReason);
+             return d->campo(0);
+         },
+         lineaDe, Qt::Key_C},
+        {"lista de componentes de la barra",
+         [&]() -> QWidget* {
+             QApplication::setActiveWindow(&principal());
+             principal().lstComponentes()->setFocus(Qt::TabFocusReason);
+             QApplication::processEvents();
+             return principal().lstComponentes();
+         },
+         [](QWidget* w) { return static_cast<QComboBox*>(w)->currentText(); }, 0},
+    };
+    for (const CajaConAlt& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prompts.clear();
+        QWidget* caja = c.abrir();
+        ASSERT_NE(caja, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        const QString antes = c.texto(caja);
+        altConLetra(caja, Qt::Key_X, QStringLiteral("x"));
+        altConLetra(caja, Qt::Key_Q, QStringLiteral("q"));
+        EXPECT_EQ(c.texto(caja), antes);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        if (c.salida) {
+            QPointer<QWidget> ventana(caja->window());
+            testing_support::atajo(caja, c.salida);
+            EXPECT_TRUE(!ventana || !ventana->isVisible()) << "its letter still leaves the window";
+        }
+    }
 }
