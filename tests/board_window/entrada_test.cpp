@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QComboBox>
 #include <QDir>
@@ -267,12 +268,14 @@ TEST_F(EntradaPrueba, CadaRotuloYCadaBotonRespondeASuLetra) {
     EXPECT_EQ(app.principal_.lista.first()->modelo().cap_element, QStringLiteral("11"));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 
-    Entrada& otro = dialogo();
-    otro.show();
-    QApplication::setActiveWindow(&otro);
-    otro.companyia()->setFocus(Qt::TabFocusReason);
-    testing_support::atajo(otro.companyia(), Qt::Key_C);
-    EXPECT_TRUE(otro.estaCerrado());
+    // The dialog closed goes once the events of the moment have run.
+    QPointer<Entrada> otro = &dialogo();
+    otro->show();
+    QApplication::setActiveWindow(otro);
+    otro->companyia()->setFocus(Qt::TabFocusReason);
+    testing_support::atajo(otro->companyia(), Qt::Key_C);
+    EXPECT_TRUE(!otro || otro->estaCerrado());
+    EXPECT_EQ(app.ventanas->entrada(), nullptr);
     EXPECT_EQ(app.principal_.lista.size(), 1);
 }
 
