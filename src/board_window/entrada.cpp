@@ -35,7 +35,8 @@ namespace {
 
 using pasos::saltando;
 
-const QString kLabels[3] = {QStringLiteral("Monofásicos"), QStringLiteral("Trifásicos"), QStringLiteral("Act. / Rea.")};
+// Each caption answers to Alt and its underlined letter by going to its box.
+const QString kLabels[3] = {QStringLiteral("&Monofásicos"), QStringLiteral("&Trifásicos"), QStringLiteral("Act. / &Rea.")};
 const QString kAyudas[3] = {kAyudaMono, kAyudaTri, kAyudaActRea};
 const QString kRechazosCuenta[3] = {kCuentaMono, kCuentaTri, kCuentaActRea};
 const QString kBanderas[3] = {QStringLiteral("P_Num_Mono"), QStringLiteral("P_Num_Tri"), QStringLiteral("P_Uni_Act_Rea")};
@@ -53,8 +54,9 @@ Entrada::Entrada(board::Aplicacion& app, std::function<Pizarra*()> crearPizarra,
 
     auto* capa = new QVBoxLayout(this);
     auto* rejilla = new QGridLayout;
-    auto* etiqueta_cia = new QLabel(QStringLiteral("Cía. Eléctrica"), this);
+    auto* etiqueta_cia = new QLabel(QStringLiteral("Cía. &Eléctrica"), this);
     combo_ = new QComboBox(this);
+    etiqueta_cia->setBuddy(combo_);
     combo_->setObjectName(QStringLiteral("Combo1"));
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -77,6 +79,7 @@ Entrada::Entrada(board::Aplicacion& app, std::function<Pizarra*()> crearPizarra,
         campos_[i] = new QLineEdit(QStringLiteral("0"), this);
         campos_[i]->setObjectName(QStringLiteral("Campo%1").arg(i));
         campos_[i]->setAlignment(Qt::AlignRight);
+        etiquetas_[i]->setBuddy(campos_[i]);
         // A count is a whole number: digits only, anything else refused at once.
         new cajas::CajaEntera(campos_[i], 0, kRechazosCuenta[i]);
         arriba_[i] = new QToolButton(this);
@@ -106,8 +109,10 @@ Entrada::Entrada(board::Aplicacion& app, std::function<Pizarra*()> crearPizarra,
     }
     capa->addLayout(rejilla);
     auto* botones = new QHBoxLayout;
-    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    // Enter moves on between the controls: the buttons answer to Space and to Alt and their
+    // underlined letter.
+    auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     aceptar->setObjectName(QStringLiteral("Aceptar"));
     cancelar->setObjectName(QStringLiteral("Cancelar"));
     aceptar->setAutoDefault(false);

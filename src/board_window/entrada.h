@@ -3,6 +3,10 @@
 // numbers of single-phase, three-phase and active/reactive meters; "Aceptar" makes a new
 // board and has it designed automatically. Aceptar_Click is the only maker of boards: the
 // toolbar's component list and the project manager call it too, without showing the dialog.
+//
+// From the keyboard: Enter moves on as Tab does; each caption takes Alt and its underlined
+// letter to its box, and the buttons are pressed by theirs ("&Aceptar", "&Cancelar");
+// Escape closes the dialog as its close box does.
 
 #include <QDialog>
 #include <functional>

@@ -93,23 +93,24 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
 
     auto* principal = new QVBoxLayout(this);
 
-    // Commands and switches.
+    // Commands and switches. Each button and switch answers to Alt and the letter its caption
+    // underlines, which no other control of the palette takes.
     auto* ordenes = new QGroupBox(this);
     auto* go = new QGridLayout(ordenes);
-    auto* archivar = new QPushButton(QStringLiteral("Archivar"), ordenes);
-    auto* imprimir = new QPushButton(QStringLiteral("Imprimir"), ordenes);
-    auto* salir = new QPushButton(QStringLiteral("Salir"), ordenes);
-    auto* copiar = new QPushButton(QStringLiteral("Copiar"), ordenes);
-    auto* borrar = new QPushButton(QStringLiteral("Borrar"), ordenes);
-    auto* insertar = new QPushButton(QStringLiteral("Insertar"), ordenes);
+    auto* archivar = new QPushButton(QStringLiteral("&Archivar"), ordenes);
+    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), ordenes);
+    auto* salir = new QPushButton(QStringLiteral("&Salir"), ordenes);
+    auto* copiar = new QPushButton(QStringLiteral("C&opiar"), ordenes);
+    auto* borrar = new QPushButton(QStringLiteral("&Borrar"), ordenes);
+    auto* insertar = new QPushButton(QStringLiteral("I&nsertar"), ordenes);
     archivar->setObjectName(QStringLiteral("Boton_Archivar"));
     imprimir->setObjectName(QStringLiteral("Imp_Pizarra"));
     salir->setObjectName(QStringLiteral("Boton_Cancel"));
     copiar->setObjectName(QStringLiteral("Copiar"));
     borrar->setObjectName(QStringLiteral("Borrar"));
     insertar->setObjectName(QStringLiteral("Insertar"));
-    auto_ = new QCheckBox(QStringLiteral("Auto"), ordenes);
-    centrar_ = new QCheckBox(QStringLiteral("Centrar"), ordenes);
+    auto_ = new QCheckBox(QStringLiteral("A&uto"), ordenes);
+    centrar_ = new QCheckBox(QStringLiteral("C&entrar"), ordenes);
     auto_->setObjectName(QStringLiteral("Automatico0"));
     centrar_->setObjectName(QStringLiteral("Automatico1"));
     go->addWidget(archivar, 0, 0);
@@ -152,7 +153,7 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     auto* zoom = new QGroupBox(this);
     auto* gz = new QVBoxLayout(zoom);
     auto* fila_zoom = new QHBoxLayout;
-    auto* boton_zoom = new QPushButton(QStringLiteral("Zoom"), zoom);
+    auto* boton_zoom = new QPushButton(QStringLiteral("&Zoom"), zoom);
     boton_zoom->setObjectName(QStringLiteral("Boton_Zoom"));
     escalar_ = new QLineEdit(zoom);
     escalar_->setObjectName(QStringLiteral("Escalar"));
@@ -264,6 +265,9 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
 
     // Keys are seen by the window before its controls; focus hints and the component label.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // Each showing draws the focus mark at once, on the control that had the focus when the
+    // palette last hid (the first of the Tab order the first time).
+    pantalla::focoVisibleAlAbrir(*this);
 
     limpiarComponente();
 }

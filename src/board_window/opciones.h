@@ -7,10 +7,11 @@
 // components of the current company with the information of the one chosen, and opens the
 // save dialog and the listings dialog.
 //
-// From the keyboard: Tab goes through its controls as they stand on the screen (and leaves the
-// component list, whose rows the arrow keys choose), Enter moves on as Tab does but in the
-// component list, where it inserts the component chosen, Escape hides the palette, and the
-// palette's own accelerator ("&Cerrar") comes before the main window's menus.
+// From the keyboard: the palette shows where its focus is from the moment it shows; Tab goes
+// through its controls as they stand on the screen (and leaves the component list, whose rows
+// the arrow keys choose), Enter moves on as Tab does but in the component list, where it
+// inserts the component chosen, Escape hides the palette, and every button and switch answers
+// to Alt and its underlined letter, before the main window's menus.
 //
 // Its values (company, project names, zoom pair, origin, switches, outline switch) live in
 // the program's state (board::EstadoPrograma); the palette shows them and runs the handlers

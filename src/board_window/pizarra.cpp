@@ -1,12 +1,14 @@
 #include "board_window/pizarra.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -446,6 +448,15 @@ void Pizarra::menuDesdeTeclado() {
     ponerUltimoPuntoGlobal(lienzo_->mapToGlobal(punto));
     refrescar();
     principal().mostrarContext1(lienzo_->mapToGlobal(punto));
+    // Opened from the keyboard, the menu starts on its first entry, as a menu of the menu bar
+    // opened by its letter does: the user sees at once where the arrow keys and Enter act.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                menu->setActiveAction(a);
+                break;
+            }
+    }
 }
 
 Pizarra::~Pizarra() {

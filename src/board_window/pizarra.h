@@ -6,7 +6,8 @@
 //
 // Keys of a document window: Ctrl+F4 closes the board (through its close question), Ctrl+F6
 // and Ctrl+Shift+F6 go to the next and previous board, the menu key and Shift+F10 open the
-// board's pop-up menu at the selected box or the corner of the part in view.
+// board's pop-up menu at the selected box or the corner of the part in view, on its first
+// entry.
 //
 // Other windows drive a board only through its channels: the command box (a write runs the
 // command inside the write when the text changes), the hidden buttons Command1 to Command13,

@@ -157,6 +157,10 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(txt_descripcion_), static_cast<QWidget*>(txt_tipo_),
                        static_cast<QWidget*>(masked1_), static_cast<QWidget*>(masked2_)})
         camposDeEdicion_.anyadir(w);
+
+    // Escape is the way out the editor shows: "&Cancelar" while a row is edited (what was
+    // typed is not stored and the editor stays), "&Salir" while browsing.
+    pantalla::escapePulsa(*this, {cancelar_, salir_});
 }
 
 FrmCompVariables::~FrmCompVariables() = default;

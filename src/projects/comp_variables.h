@@ -12,7 +12,9 @@
 //    it as it is.
 // "&Añadir" stores a new row at once, numbered one above the highest Linea found at opening
 // (plus the rows added since), and enters edit mode on it. In browse mode the boxes other than
-// "Referencia:" pass the focus on to "&Modificar".
+// "Referencia:" pass the focus on to "&Modificar". Escape presses the way out shown:
+// "&Cancelar" in edit mode, "&Salir" in browse mode; the window's close button leaves like
+// "&Salir" in either mode.
 //
 // The cost box, while editing, shows the amount with a point, all of it selected, takes only
 // digits, one decimal mark ("." or ",") and Backspace, and on leaving shows the amount as
@@ -117,7 +119,6 @@ public:
     QPushButton* Cancelar() const { return cancelar_; }
 
 protected:
-    // Escape and the window's close button leave like "&Salir" (the dialog's own rejection).
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

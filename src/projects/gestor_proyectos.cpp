@@ -25,6 +25,7 @@
 #include "projects/base_exportacion.h"
 #include "projects/copia_proyectos.h"
 #include "platform/pantalla/rotulos.h"
+#include "platform/pantalla/teclado.h"
 #include "platform/pantalla/borde.h"
 
 namespace projects {
@@ -72,12 +73,13 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
 
     // The name box starts where its caption ends in today's fonts; its right edge stays in
     // line with the list's.
-    label2_ = new QLabel(QStringLiteral("Nombre del proyecto"), this);
+    label2_ = new QLabel(QStringLiteral("&Nombre del proyecto"), this);
     label2_->setGeometry(px(360, 450, 2160, 525));
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text1_ = new QLineEdit(this);
     text1_->setGeometry(px(2520, 420, 3945, 285));
     text1_->installEventFilter(this);
+    label2_->setBuddy(text1_);
     label3_ = new QLabel(QStringLiteral("Seleccione los proyectos que desee exportar"), this);
     label3_->setGeometry(px(600, 360, 5865, 645));
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -100,8 +102,10 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     frame0_->setFrameShape(QFrame::Panel);
     frame0_->setFrameShadow(QFrame::Raised);
     frame0_->setGeometry(px(630, 4230, 5895, 1215));
-    const QString textos[4] = {QStringLiteral("Abrir"), QStringLiteral("Borrar"), QStringLiteral("Archivo"),
-                               QStringLiteral("Cancelar")};
+    // Each button shown answers to Alt and its underlined letter, as the name box does to its
+    // caption's; the buttons never shown have none.
+    const QString textos[4] = {QStringLiteral("&Abrir"), QStringLiteral("&Borrar"), QStringLiteral("Archivo"),
+                               QStringLiteral("&Cancelar")};
     const QRect sitios[4] = {QRect(240, 330, 1575, 585), QRect(2160, 330, 1545, 615), QRect(1770, 120, 855, 255),
                              QRect(4050, 330, 1575, 615)};
     for (int i = 0; i < 4; ++i) {
@@ -119,8 +123,8 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     frame1_->setFrameShadow(QFrame::Raised);
     frame1_->setGeometry(px(1200, 4800, 5865, 1215));
     frame1_->hide();
-    const QString textos1[5] = {QStringLiteral("Exportar"), QStringLiteral("Importar"), QStringLiteral("exportar"),
-                                QStringLiteral("Cancelar"), QStringLiteral("Importar")};
+    const QString textos1[5] = {QStringLiteral("Exportar"), QStringLiteral("Importar"), QStringLiteral("&exportar"),
+                                QStringLiteral("&Cancelar"), QStringLiteral("&Importar")};
     const QRect sitios1[5] = {QRect(4440, 450, 975, 255), QRect(4860, 600, 975, 255), QRect(1170, 300, 1545, 465),
                               QRect(2760, 300, 1575, 465), QRect(1170, 300, 1545, 465)};
     for (int i = 4; i <= 8; ++i) {
@@ -152,6 +156,10 @@ Project::Project(board::Aplicacion& app, QWidget* parent)
     import_ = new QPushButton(QStringLiteral("Command1"), this);
     import_->hide();
     connect(import_, &QPushButton::clicked, this, [this] { import_Click(); });
+
+    // The window shows where its focus is from its opening: the name box on the open face, the
+    // list on the export and import faces.
+    pantalla::focoVisibleAlAbrir(*this);
 }
 
 Project::~Project() {

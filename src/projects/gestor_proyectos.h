@@ -24,6 +24,10 @@
 // replacing a project by an export or an import, so that the project copied in never takes over
 // the variable components of the one it replaced. A database file is never copied onto itself.
 //
+// From the keyboard: the window opens with its focus shown (the name box on the open face, the
+// list on the others); the name box and every button shown answer to Alt and the letter their
+// caption underlines; Enter in the name box or the list is "&Abrir"; Escape closes the window.
+//
 // Closing the window runs its unload (menu mark cleared, work-table rows of its tag deleted,
 // placement stored, status line "Listo"); a window destroyed without being closed (its owner
 // gone) runs nothing, so the shut-down closes it first (cerrar_gestor in ventanas.h).

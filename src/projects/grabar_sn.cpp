@@ -46,9 +46,10 @@ Grabar_SN::Grabar_SN(board::Aplicacion& app, board::VentanaPizarra* pizarra, QWi
     text1_->setPalette(p);
     text1_->installEventFilter(this);
 
+    // Each button answers to Alt and its underlined letter.
     archivar_ = new QPushButton(QStringLiteral("&Archivar"), this);
-    no_ = new QPushButton(QStringLiteral("No"), this);
-    cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    no_ = new QPushButton(QStringLiteral("&No"), this);
+    cancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
     archivar_->setGeometry(sheet::aPixeles(QRect(360, 1080, 1335, 495), this));
     no_->setGeometry(sheet::aPixeles(QRect(1905, 1080, 1335, 495), this));
     cancelar_->setGeometry(sheet::aPixeles(QRect(3450, 1080, 1335, 495), this));

@@ -12,6 +12,9 @@
 // open, its names as they were. Whenever the dialog closes without closing its board, the
 // board's closing flag goes back to "Falso", so a later close of that board asks again.
 //
+// From the keyboard: Enter in the name box is "&Archivar", Alt and a button's underlined letter
+// presses that button, Escape is "&Cancelar".
+//
 // Closing the dialog runs its unload (placement row stored, status line "Listo "); a dialog
 // destroyed without being closed (its owner gone) runs nothing.
 
@@ -52,7 +55,7 @@ public:
     // the dialog's board when another board has become active) and nombre_proyecto_anterior
     // takes it.
     void Form_Activate();
-    // Buttons: 1 "&Archivar", 2 "No", 3 "Cancelar".
+    // Buttons: 1 "&Archivar", 2 "&No", 3 "&Cancelar".
     void Opcion_Click(int index);
 
     QGroupBox* Frame1() const { return frame_; }
@@ -63,7 +66,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // Escape is "Cancelar".
+    // Escape is "&Cancelar".
     void reject() override { Opcion_Click(3); }
 
 private:

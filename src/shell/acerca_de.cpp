@@ -16,6 +16,7 @@
 #include "shell/panel_imagen.h"
 #include "platform/pantalla/colocar.h"
 #include "platform/pantalla/borde.h"
+#include "platform/pantalla/teclado.h"
 
 namespace shell {
 
@@ -55,6 +56,10 @@ Acerca_De::Acerca_De(board::EstadoPrograma& estado, QWidget* parent)
     aceptar_->setDefault(true);
     connect(aceptar_, &QPushButton::clicked, this, &Acerca_De::Command3D1_Click);
     capas->addWidget(aceptar_, 0, Qt::AlignHCenter);
+
+    // The box opens with its focus shown on "Aceptar", which Escape presses too.
+    pantalla::escapePulsa(*this, {aceptar_});
+    pantalla::focoVisibleAlAbrir(*this, [this] { return aceptar_; });
 }
 
 void Acerca_De::Form_Load() {

@@ -1,8 +1,8 @@
 #pragma once
 // The about box `Acerca_De` ("Vortelin 2"): the product's picture with the manufacturer's
-// logo and an "Aceptar" button, the only way to close it. It always opens centred; on
-// closing it stores its position (left and top only) in its row of Configuracion_Forms when
-// that row exists, and shows "Listo".
+// logo and an "Aceptar" button, the only way to close it (Escape presses it). It always opens
+// centred, with its focus shown on the button; on closing it stores its position (left and top
+// only) in its row of Configuracion_Forms when that row exists, and shows "Listo".
 
 #include <QDialog>
 
@@ -34,7 +34,8 @@ public:
     PanelImagen* Imagen() const { return imagen_; }
     QPushButton* Command3D1() const { return aceptar_; }
 
-    // Escape and the window system's close do not close the box.
+    // The window system's close does not close the box, nor does the dialog's own rejection:
+    // Escape presses "Aceptar", which runs the unload.
     void reject() override {}
 
 protected:

@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "database/colocacion_qt.h"
+#include "platform/pantalla/teclado.h"
 #include "platform/sheet/printers.h"
 #include "shell/cierre.h"
 #include "shell/dibujos.h"
@@ -39,7 +40,8 @@ public:
 };
 
 AplicacionVortelin::AplicacionVortelin()
-    : paletaSuplente_(std::make_unique<PaletaSuplente>(estado_)),
+    : altNoEscribe_(pantalla::altNoEscribe(*qApp)),
+      paletaSuplente_(std::make_unique<PaletaSuplente>(estado_)),
       listadosSuplente_(std::make_unique<ListadosSuplente>()),
       principal_(std::make_unique<Principal>(*this, ventanas_)) {
     // Every window of the program shows its icon, those made without an owner included (a

@@ -3,8 +3,11 @@
 // database and the placement table (Sesion), the main window and the splash, and the windows
 // that later work plugs in (Ventanas). `iniciar` is the splash's load: it starts everything.
 // What the user does not need to see the main window waits until it has been painted
-// (trasPintar): the check of the whole database file, then the splash.
+// (trasPintar): the check of the whole database file, then the splash. While it lives, Alt
+// with a letter never types that letter into a box of any of the program's windows
+// (pantalla::altNoEscribe).
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -74,6 +77,7 @@ private:
     void mostrarIntro();
     void unHiloAlPintarPrimero();
 
+    std::unique_ptr<QObject> altNoEscribe_;
     board::EstadoPrograma estado_;
     Ventanas ventanas_;
     Sesion sesion_;

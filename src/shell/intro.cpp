@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/pantalla/teclado.h"
 #include "platform/sheet/sheet.h"
 #include "shell/dibujos.h"
 #include "shell/panel_imagen.h"
@@ -71,11 +72,16 @@ Intro::Intro(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     l4->addWidget(credito_);
     capas->addWidget(p4);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), marco);
+    ok_ = new QPushButton(QStringLiteral("Aceptar"), marco);
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &Intro::Command1_Click);
     capas->addWidget(ok_, 0, Qt::AlignHCenter);
+
+    // The splash comes up with its focus shown on its button, which Enter, Space and Escape
+    // press.
+    pantalla::escapePulsa(*this, {ok_});
+    pantalla::focoVisibleAlAbrir(*this, [this] { return ok_; });
 }
 
 void Intro::centrar() {

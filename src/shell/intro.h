@@ -1,8 +1,9 @@
 #pragma once
 // The splash window `Intro`: the program's banner, its picture with the manufacturer's logo
-// above it, a credit line and "OK". It shows over the main window once the start-up has
-// run, is not modal, and closes only through its "OK". The steps of its load that start the
-// program are AplicacionVortelin::iniciar's.
+// above it, a credit line and "Aceptar". It shows over the main window once the start-up has
+// run, with its focus shown on "Aceptar", is not modal, and closes only through its "Aceptar"
+// (which Enter, Space and Escape press). The steps of its load that start the program are
+// AplicacionVortelin::iniciar's.
 
 #include <QWidget>
 

@@ -494,9 +494,10 @@ void Principal::crearMenus() {
     context1_->menuAction()->setObjectName(QStringLiteral("context1"));
     acciones_.insert(QStringLiteral("context1"), context1_->menuAction());
     ordenAcciones_ << QStringLiteral("context1");
-    nuevaAccion(context1_, QStringLiteral("af_cuadro"), QStringLiteral("Añadir cuadro de texto"),
+    // Each entry answers to its underlined letter while the menu is open.
+    nuevaAccion(context1_, QStringLiteral("af_cuadro"), QStringLiteral("&Añadir cuadro de texto"),
                 [this] { af_cuadro_Click(); });
-    nuevaAccion(context1_, QStringLiteral("config"), QStringLiteral("Configuración pizarra ..."),
+    nuevaAccion(context1_, QStringLiteral("config"), QStringLiteral("&Configuración pizarra ..."),
                 [this] { config_Click(); });
 }
 

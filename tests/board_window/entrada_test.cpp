@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "board/conmutadores_modelo.h"
 #include "board_window/entrada.h"
 #include "board_window/textos.h"
+#include "common/eventos.h"
 #include "common/prompts_con_accion.h"
 #include "common/teclear.h"
 #include "design/disenyo.h"
@@ -232,6 +234,49 @@ TEST_F(EntradaPrueba, IntroPasaAlControlSiguiente) {
     EXPECT_NE(d.focusWidget(), d.campo(0));
     EXPECT_TRUE(app.principal_.lista.isEmpty()) << "Enter pressed Aceptar";
     d.hide();
+}
+
+// Enter moves on between the controls, so the dialog's buttons and boxes answer to Alt and the
+// letter their caption underlines: a count box is entered (and emptied) by its caption's
+// letter, "&Aceptar" designs the board with what the boxes show, "&Cancelar" closes.
+TEST_F(EntradaPrueba, CadaRotuloYCadaBotonRespondeASuLetra) {
+    Entrada& d = dialogo();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.companyia()->setCurrentText(QStringLiteral("ENX"));
+    d.mostrar_companyia();
+    d.companyia()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const struct {
+        int letra;
+        int caja;
+        const char* cuenta;
+    } cuentas[] = {{Qt::Key_M, 0, "8"}, {Qt::Key_T, 1, "2"}, {Qt::Key_R, 2, "1"}};
+    for (const auto& c : cuentas) {
+        SCOPED_TRACE(c.cuenta);
+        ASSERT_TRUE(d.filaVisible(c.caja));
+        testing_support::atajo(QApplication::focusWidget(), c.letra);
+        ASSERT_EQ(QApplication::focusWidget(), d.campo(c.caja));
+        EXPECT_TRUE(d.campo(c.caja)->text().isEmpty()) << "entered, the box is emptied";
+        d.campo(c.caja)->setText(QString::fromUtf8(c.cuenta));
+    }
+    testing_support::atajo(QApplication::focusWidget(), Qt::Key_E);
+    EXPECT_EQ(QApplication::focusWidget(), d.companyia());
+
+    testing_support::atajo(QApplication::focusWidget(), Qt::Key_A);
+    ASSERT_EQ(app.principal_.lista.size(), 1) << "one board designed";
+    EXPECT_EQ(app.principal_.lista.first()->modelo().cap_element, QStringLiteral("11"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+
+    // The dialog closed goes once the events of the moment have run.
+    QPointer<Entrada> otro = &dialogo();
+    otro->show();
+    QApplication::setActiveWindow(otro);
+    otro->companyia()->setFocus(Qt::TabFocusReason);
+    testing_support::atajo(otro->companyia(), Qt::Key_C);
+    EXPECT_TRUE(!otro || otro->estaCerrado());
+    EXPECT_EQ(app.ventanas->entrada(), nullptr);
+    EXPECT_EQ(app.principal_.lista.size(), 1);
 }
 
 // A company that is not in the table: the message, no board; the project name has been

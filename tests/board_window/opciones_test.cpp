@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include "board_window/textos.h"
 #include "common/colocacion.h"
 #include "common/eventos.h"
+#include "common/foco.h"
 #include "common/prompts_con_accion.h"
 #include "common/rotulos.h"
 #include "common/teclear.h"
@@ -863,6 +865,52 @@ TEST_F(Paleta, IntroPasaAlControlSiguiente) {
     QApplication::sendEvent(origen, &intro);
     EXPECT_NE(paleta().focusWidget(), origen);
     EXPECT_TRUE(paleta().isVisible());
+    paleta().hide();
+}
+
+// The palette as a board shows it: the focus shows at once (on "&Archivar" the first time, on
+// the control that had it when the palette hid afterwards); every button and switch has an
+// underlined letter of its own, and Alt with it presses that button from any control.
+TEST_F(Paleta, MuestraSuFocoYCadaBotonTieneSuLetra) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    auto mostrar = [&] {
+        p->pulsarCommand(1);   // "Configuración pizarra ..."
+        QApplication::setActiveWindow(&paleta());
+        QApplication::processEvents();
+    };
+    mostrar();
+    EXPECT_EQ(testing_support::focoVisible(paleta()), paleta().findChild<QWidget*>(QStringLiteral("Boton_Archivar")));
+
+    QStringList letras;
+    for (QAbstractButton* b : paleta().findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&paleta()) || b->text().isEmpty()) continue;
+        const QString letra = QKeySequence::mnemonic(b->text()).toString();
+        EXPECT_FALSE(letra.isEmpty()) << b->objectName().toStdString();
+        EXPECT_FALSE(letras.contains(letra)) << b->objectName().toStdString() << " " << letra.toStdString();
+        letras << letra;
+    }
+    EXPECT_EQ(letras.size(), 10);
+
+    // Alt+U from the zoom box: "A&uto" is switched off, the focus on it, the board laid out by
+    // hand from then on.
+    ASSERT_TRUE(app.estado_.automatico[0]);
+    paleta().escalar()->setFocus(Qt::TabFocusReason);
+    testing_support::atajo(paleta().escalar(), Qt::Key_U);
+    EXPECT_FALSE(app.estado_.automatico[0]);
+    EXPECT_EQ(p->modelo().label4, board_window::kFalso);
+    EXPECT_EQ(QApplication::focusWidget(), paleta().findChild<QWidget*>(QStringLiteral("Automatico0")));
+    // Alt+N from the component list: "I&nsertar", with no component chosen.
+    prompts.clear();
+    paleta().rejilla()->setFocus(Qt::TabFocusReason);
+    testing_support::atajo(paleta().rejilla(), Qt::Key_N);
+    EXPECT_EQ(prompts.messages(), QStringList{board_window::kEspecifiqueCaja});
+
+    // Shown again, the palette shows its focus where it was left.
+    paleta().findChild<QWidget*>(QStringLiteral("Copiar"))->setFocus(Qt::TabFocusReason);
+    paleta().hide();
+    mostrar();
+    EXPECT_EQ(testing_support::focoVisible(paleta()), paleta().findChild<QWidget*>(QStringLiteral("Copiar")));
     paleta().hide();
 }
 

@@ -37,13 +37,17 @@ QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores
 }
 
 void atajo(QWidget* foco, int tecla) {
-    QWidget* ventana = foco->window();
+    // The button pressed may close the window, or the widget that had the focus.
+    const QPointer<QWidget> ventana(foco->window());
+    const QPointer<QWidget> enfocado(foco);
     for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (!enfocado) break;
         QKeyEvent e(tipo, tecla, Qt::AltModifier);
-        QApplication::sendEvent(foco, &e);
+        QApplication::sendEvent(enfocado, &e);
     }
     // A mnemonic presses its button for a moment and clicks it when the press ends.
     auto pulsado = [ventana] {
+        if (!ventana) return false;
         for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>())
             if (b->isDown()) return true;
         return false;

@@ -19,7 +19,7 @@ void clic(QWidget* w, QPoint punto = QPoint(-1, -1));
 // focus. Answers the widget that holds the focus afterwards (nothing once the window is gone).
 QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // Alt and a letter pressed while `foco` holds the focus, as the button whose caption marks that
-// letter takes it; returns once the button's animated press is over.
+// letter takes it; returns once the button's animated press is over (or its window has gone).
 void atajo(QWidget* foco, int tecla);
 
 }  // namespace testing_support

@@ -1,7 +1,8 @@
 #pragma once
 // Whether a user sees where the keyboard focus of a window stands: the styles draw the focus
-// mark of a button or an option only once the window is marked as driven by the keyboard, so
-// a control can hold the focus and show nothing.
+// mark of a button, an option or a list only once the window is marked as driven by the
+// keyboard, so such a control can hold the focus and show nothing; a box that is typed into
+// shows its cursor whenever it holds the focus.
 
 class QWidget;
 

@@ -19,8 +19,12 @@ namespace {
 
 QString sinAtajo(QString texto) { return texto.remove(QLatin1Char('&')); }
 
+// The text a label draws: the caption of a box (a label with a buddy) draws its underlined
+// letter without the mark before it.
+QString textoDibujado(const QLabel& l) { return l.buddy() ? sinAtajo(l.text()) : l.text(); }
+
 QString nombre(const QWidget* w) {
-    if (auto* l = qobject_cast<const QLabel*>(w)) return QStringLiteral("\"%1\"").arg(l->text());
+    if (auto* l = qobject_cast<const QLabel*>(w)) return QStringLiteral("\"%1\"").arg(textoDibujado(*l));
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return QStringLiteral("\"%1\"").arg(sinAtajo(b->text()));
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return QStringLiteral("\"%1\"").arg(g->title());
     return QString::fromLatin1(w->metaObject()->className());
@@ -47,7 +51,7 @@ QRect rectanguloTexto(const QLabel& l, int ancho, int alto) {
 void revisarEtiqueta(const QLabel& l, QStringList& fallos) {
     if (l.text().isEmpty() || l.wordWrap() || !l.pixmap().isNull()) return;
     const QFontMetrics fm = l.fontMetrics();
-    const QStringList lineas = l.text().split(QLatin1Char('\n'));
+    const QStringList lineas = textoDibujado(l).split(QLatin1Char('\n'));
     int ancho = 0;
     for (const QString& linea : lineas) ancho = qMax(ancho, fm.horizontalAdvance(linea));
     const int alto = fm.height() * lineas.size();

@@ -3,6 +3,8 @@
 // rows out on pages, and the outputs (text file, PDF, preview window, printer).
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "common/eventos.h"
+#include "common/foco.h"
 #include "common/fixture.h"
 #include "common/pdf.h"
 #include "platform/db/database.h"
@@ -561,7 +564,7 @@ TEST_F(ReportEngineTest, PreviewWindowPagesZoomsAndCloses) {
 
     auto button = [&](const QString& caption) -> QPushButton* {
         for (QPushButton* b : w->findChildren<QPushButton*>())
-            if (b->text() == caption) return b;
+            if (QString(b->text()).remove(QLatin1Char('&')) == caption) return b;
         return nullptr;
     };
     for (const char* caption : {"Anterior", "Siguiente", "Imprimir", "Cerrar"})
@@ -648,8 +651,8 @@ TEST_F(ReportEngineTest, PreviewWorksFromTheKeyboard) {
     QPushButton* imprimir = nullptr;
     QPushButton* cerrar = nullptr;
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
-        if (b->text() == "Imprimir") imprimir = b;
-        if (b->text() == "Cerrar") cerrar = b;
+        if (b->text() == "&Imprimir") imprimir = b;
+        if (b->text() == "&Cerrar") cerrar = b;
     }
     ASSERT_TRUE(imprimir && cerrar);
     QList<QWidget*> vistos;
@@ -667,6 +670,46 @@ TEST_F(ReportEngineTest, PreviewWorksFromTheKeyboard) {
     EXPECT_EQ(prompts.messages(), QStringList{textoListadoGuardado(pdf)});
 
     testing_support::tecla(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+// The preview opens with its focus shown; each button, and the zoom box through its caption,
+// has an underlined letter of its own, and Alt with it presses that button or goes to the box.
+TEST_F(ReportEngineTest, PreviewShowsItsFocusAndAnswersItsLetters) {
+    {
+        auto d = db::Database::open(path, schema);
+        for (int i = 0; i < 70; ++i)
+            d->insert("Piezas", db::Record({"Codigo", "Familia", "Cantidad", "Precio", "Usuario"},
+                                           {QString("R-%1").arg(i), "Remaches", 1.0, 1.0, "Us_1"}));
+    }
+    engine->setDestination(ReportEngine::ToWindow);
+    engine->printReport();
+    QPointer<PreviewWindow> w = engine->lastPreview();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->pageCount(), 2);
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    QWidget* foco = testing_support::focoVisible(*w);
+    ASSERT_NE(foco, nullptr) << "the focus shows from the opening";
+    EXPECT_EQ(QString(qobject_cast<QPushButton*>(foco) ? static_cast<QPushButton*>(foco)->text() : QString()),
+              "&Siguiente")
+        << "the first control that can take it, the previous page being none";
+
+    QStringList letras;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) letras << QKeySequence::mnemonic(b->text()).toString();
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->buddy()) letras << QKeySequence::mnemonic(l->text()).toString();
+    letras.sort();
+    EXPECT_EQ(letras, QStringList({"Alt+A", "Alt+C", "Alt+I", "Alt+S", "Alt+Z"}));
+
+    testing_support::atajo(w->focusWidget(), Qt::Key_S);
+    EXPECT_EQ(w->currentPage(), 2);
+    testing_support::atajo(w->focusWidget(), Qt::Key_A);
+    EXPECT_EQ(w->currentPage(), 1);
+    testing_support::atajo(w->focusWidget(), Qt::Key_Z);
+    EXPECT_EQ(w->focusWidget(), w->findChild<QComboBox*>());
+    testing_support::atajo(w->focusWidget(), Qt::Key_C);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
 }

@@ -588,6 +588,40 @@ TEST_F(CompVariables, SeRecorreConElTeclado) {
     e->close();
 }
 
+// Escape is the way out the editor shows: while a row is edited it is "&Cancelar" (nothing is
+// written, the editor stays, in browse mode), while browsing it is "&Salir".
+TEST_F(CompVariables, EscapeCancelaLaEdicionYLuegoSale) {
+    tresFilas();
+    auto e = abrir();
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    const struct {
+        const char* boton;
+        int letra;
+        bool anyade;
+    } ediciones[] = {{"&Modificar", Qt::Key_M, false}, {"&Añadir", Qt::Key_A, true}};
+    for (const auto& c : ediciones) {
+        SCOPED_TRACE(c.boton);
+        const int filas = e->lineas().size();
+        testing_support::atajo(e->txtNombre(), c.letra);
+        ASSERT_TRUE(enEdicion(*e));
+        const std::optional<int> linea = e->lineaActual();
+        ASSERT_TRUE(linea.has_value());
+        const QStringList guardada = fila(QStringLiteral("*Alfa"), *linea);
+        e->txtDescripcion()->setFocus(Qt::TabFocusReason);
+        e->txtDescripcion()->setText(QStringLiteral("tecleado"));
+        testing_support::tecla(e.get(), Qt::Key_Escape);
+        EXPECT_TRUE(e->isVisible()) << "the edit is cancelled, the editor stays";
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), *linea), guardada) << "nothing typed was written";
+        // "&Añadir" has stored its row on entering the edit, as it always does.
+        EXPECT_EQ(e->lineas().size(), filas + (c.anyade ? 1 : 0));
+    }
+    testing_support::tecla(e.get(), Qt::Key_Escape);
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+}
+
 TEST_F(CompVariables, Borrar) {
     tresFilas();
     auto e = abrir();

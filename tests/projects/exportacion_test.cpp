@@ -200,7 +200,7 @@ TEST_F(Exportacion, LaCaraDeExportarListaLosProyectosDeLaBasePrincipal) {
     EXPECT_FALSE(g->Label3()->isHidden());
     EXPECT_EQ(g->Label3()->text(), QStringLiteral("Seleccione los proyectos que desee exportar"));
     EXPECT_FALSE(g->Command3D1(6)->isHidden());
-    EXPECT_EQ(g->Command3D1(6)->text(), QStringLiteral("exportar"));
+    EXPECT_EQ(g->Command3D1(6)->text(), QStringLiteral("&exportar"));
     EXPECT_TRUE(g->Command3D1(8)->isHidden());
     for (int i : {2, 4, 5}) EXPECT_TRUE(g->Command3D1(i)->isHidden()) << i;
     EXPECT_TRUE(g->Text2()->isHidden());
@@ -560,7 +560,7 @@ TEST_F(Exportacion, ImportarDeUnaBaseDeExportacion) {
         EXPECT_TRUE(g->Label3()->isHidden());
         EXPECT_TRUE(g->Command3D1(6)->isHidden());
         EXPECT_FALSE(g->Command3D1(8)->isHidden());
-        EXPECT_EQ(g->Command3D1(8)->text(), QStringLiteral("Importar"));
+        EXPECT_EQ(g->Command3D1(8)->text(), QStringLiteral("&Importar"));
         EXPECT_EQ(lista(g), QStringList({"Delta|No", "|"}));
 
         marcar(g, QStringLiteral("Delta"));

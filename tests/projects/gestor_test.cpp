@@ -335,7 +335,8 @@ TEST_F(Gestor, LaRejillaYLasPistas) {
 
 // The manager from the keyboard alone: Tab reaches every shown control in the order on the
 // screen and leaves the list, Enter presses the focused button ("Abrir" from the name box and
-// the list), Space presses the focused button, Escape closes.
+// the list), Space presses the focused button, Alt and a button's underlined letter presses that
+// button, Escape closes.
 TEST_F(Gestor, SeManejaConElTecladoSolo) {
     using testing_support::tecla;
     auto abiertoConFoco = [&] {
@@ -349,6 +350,9 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
     const QList<QWidget*> orden = {g->Grid1(), g->Command3D1(0), g->Command3D1(1), g->Command3D1(3), g->Text1()};
     for (QWidget* w : orden) EXPECT_EQ(tecla(g, Qt::Key_Tab), w) << w->metaObject()->className();
     for (int i = orden.size() - 2; i >= 0; --i) EXPECT_EQ(tecla(g, Qt::Key_Backtab, Qt::ShiftModifier), orden[i]);
+    // Alt and the letter its caption underlines take the focus to the name box.
+    testing_support::atajo(g->Grid1(), Qt::Key_N);
+    EXPECT_EQ(QApplication::focusWidget(), g->Text1());
 
     struct Caso {
         const char* nombre;
@@ -357,6 +361,7 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
         QString nombreEscrito;
         // What follows: the project opened, the delete question asked, the window closed.
         bool abre, pregunta, cierra;
+        bool conAlt = false;
     };
     const Caso casos[] = {
         {"Intro en el nombre", [](Project* p) { return p->Text1(); }, Qt::Key_Return, "Beta", true, false, true},
@@ -368,6 +373,9 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
         {"Espacio en Cancelar", [](Project* p) { return p->Command3D1(3); }, Qt::Key_Space, "Beta", false, false,
          true},
         {"Escape", [](Project* p) { return p->Text1(); }, Qt::Key_Escape, "Beta", false, false, true},
+        {"Alt+A en la lista", [](Project* p) { return p->Grid1(); }, Qt::Key_A, "Beta", true, false, true, true},
+        {"Alt+B en el nombre", [](Project* p) { return p->Text1(); }, Qt::Key_B, "Beta", false, true, false, true},
+        {"Alt+C en el nombre", [](Project* p) { return p->Text1(); }, Qt::Key_C, "Beta", false, false, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -377,7 +385,10 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
         p->Text1()->setText(c.nombreEscrito);
         c.foco(p)->setFocus(Qt::TabFocusReason);
         prompts.answer(prompts::Button::No);
-        tecla(p, c.tecla);
+        if (c.conAlt)
+            testing_support::atajo(p->focusWidget(), c.tecla);
+        else
+            tecla(p, c.tecla);
         EXPECT_EQ(app.aceptaciones, c.abre ? 1 : 0) << prompts.messages().join("|").toStdString();
         EXPECT_EQ(prompts.questions().size(), c.pregunta ? 1 : 0);
         EXPECT_EQ(Project::instancia() == nullptr, c.cierra);

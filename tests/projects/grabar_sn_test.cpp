@@ -390,7 +390,7 @@ TEST_F(GrabarSN, BotonGuardarProyectoDeLaBarra) {
 
 // The dialog from the keyboard alone: Tab goes from the name box through the three buttons,
 // Enter presses the focused button ("&Archivar" from the name box), Space presses the focused
-// button, Escape is "Cancelar".
+// button, Alt and a button's underlined letter presses that button, Escape is "&Cancelar".
 TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
     using testing_support::tecla;
     auto abierto = [&](PizarraFalsa& p) {
@@ -412,6 +412,7 @@ TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
         int boton;   // the button that has the focus; 0 the name box
         int tecla;
         bool guarda, cierraLaPizarra;
+        bool conAlt = false;
     };
     const Caso casos[] = {
         {"Intro en el nombre", 0, Qt::Key_Return, true, true},
@@ -419,6 +420,9 @@ TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
         {"Espacio en No", 2, Qt::Key_Space, false, true},
         {"Intro en Cancelar", 3, Qt::Key_Return, false, false},
         {"Escape", 0, Qt::Key_Escape, false, false},
+        {"Alt+A", 0, Qt::Key_A, true, true, true},
+        {"Alt+N", 0, Qt::Key_N, false, true, true},
+        {"Alt+C", 0, Qt::Key_C, false, false, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -427,7 +431,10 @@ TEST_F(GrabarSN, SeManejaConElTecladoSolo) {
         p.modelo().salir = QStringLiteral("Verdadero");
         QPointer<Grabar_SN> d = abierto(p);
         if (c.boton) d->Opcion(c.boton)->setFocus(Qt::TabFocusReason);
-        tecla(d, c.tecla);
+        if (c.conAlt)
+            testing_support::atajo(d->focusWidget(), c.tecla);
+        else
+            tecla(d, c.tecla);
         EXPECT_EQ(p.comandos.contains(QStringLiteral("3")), c.guarda);
         EXPECT_EQ(p.cerrada, c.cierraLaPizarra);
         if (!c.cierraLaPizarra) {

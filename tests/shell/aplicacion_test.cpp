@@ -23,7 +23,9 @@
 #include <memory>
 
 #include "common/archivos_hostiles.h"
+#include "common/eventos.h"
 #include "common/fixture.h"
+#include "common/foco.h"
 #include "common/prompts_con_accion.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
@@ -221,7 +223,7 @@ TEST_F(AplicacionTest, SplashWithoutLogoShowsItsBuiltInPicture) {
     EXPECT_TRUE(intro.Panel3D1()->fondoIncorporado());
     EXPECT_FALSE(intro.Panel3D1()->fondo().isNull());
     EXPECT_EQ(intro.Panel3D2()->text(), QStringLiteral("VORTELIN VERSIÓN  2006"));
-    EXPECT_EQ(intro.Command1()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(intro.Command1()->text(), QStringLiteral("Aceptar"));
     intro.Command1()->click();
     EXPECT_FALSE(intro.isVisible());
     EXPECT_TRUE(principal().isVisible());
@@ -594,12 +596,33 @@ TEST_F(AcercaDeTest, OpensCentredAndClosesOnlyThroughItsButton) {
     EXPECT_LE(std::abs(marco.center().y() - pantalla.center().y()), 1);
     EXPECT_FALSE(caja.windowFlags() & Qt::WindowCloseButtonHint);
 
-    caja.reject();   // Escape
+    caja.reject();
     EXPECT_TRUE(caja.isVisible());
     EXPECT_FALSE(caja.close());
     EXPECT_TRUE(caja.isVisible());
     caja.Command3D1_Click();
     EXPECT_FALSE(caja.isVisible());
+}
+
+// From the keyboard the box opens with its focus shown on "Aceptar", and Escape presses it:
+// the box closes through its button, storing its position and writing "Listo".
+TEST_F(AcercaDeTest, OpensWithItsFocusShownAndEscapePressesAceptar) {
+    base->exec(QStringLiteral("INSERT INTO {Configuracion_Forms} ({Configuracion_Forms:Formulario}, "
+                              "{Configuracion_Forms:Izquierda}, {Configuracion_Forms:Arriba}) "
+                              "VALUES ('Vortelin 2', 15, 15)"));
+    Acerca_De caja(estado);
+    caja.Form_Load();
+    caja.show();
+    QApplication::setActiveWindow(&caja);
+    QApplication::processEvents();
+    EXPECT_EQ(testing_support::focoVisible(caja), caja.Command3D1());
+    lineaEstado.textos.clear();
+    testing_support::tecla(&caja, Qt::Key_Escape);
+    EXPECT_FALSE(caja.isVisible());
+    EXPECT_EQ(lineaEstado.textos, QStringList{QStringLiteral("Listo")});
+    const auto r = fila();
+    ASSERT_TRUE(r.has_value());
+    EXPECT_NE(r->integer("Izquierda"), 15) << "the position is stored";
 }
 
 TEST_F(AplicacionTest, AMessageShownWhileNoWindowOfTheProgramIsActiveShowsTheProgramsIcon) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,12 +22,14 @@
 #include "board_window/ventanas.h"
 #include "common/eventos.h"
 #include "common/fixture.h"
+#include "common/foco.h"
 #include "common/prompts_con_accion.h"
 #include "platform/db/database.h"
 #include "projects/filas_proyecto.h"
 #include "projects/gestor_proyectos.h"
 #include "shell/aplicacion_vortelin.h"
 #include "shell/conexiones.h"
+#include "shell/intro.h"
 #include "shell/principal.h"
 #include "shell_fixture.h"
 
@@ -135,6 +138,33 @@ TEST_F(PizarrasTeclado, LasTeclasDeLasPizarrasEnLaVentanaPrincipal) {
     EXPECT_EQ(prompts.questions(), QStringList{board_window::kGuardarCambios});
     EXPECT_EQ(principal().pizarras().size(), 2);
     EXPECT_FALSE(principal().pizarras().contains(static_cast<board::VentanaPizarra*>(b)));
+}
+
+// The board's pop-up menu from the keyboard: Shift+F10 opens it on its first entry, and each
+// entry answers to its underlined letter; "&Configuración pizarra ..." shows the palette with its
+// focus shown.
+TEST_F(PizarrasTeclado, ElMenuDeLaPizarraDesdeElTeclado) {
+    Pizarra* p = nueva(QStringLiteral("Uno"));
+    app.intro().Command1_Click();   // the splash dismissed
+    QApplication::setActiveWindow(&principal());
+    p->lienzo()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    tecla(Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = principal().context1();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->activeAction(), principal().accion(QStringLiteral("af_cuadro")));
+    QStringList letras;
+    for (QAction* a : menu->actions()) letras << QKeySequence::mnemonic(a->text()).toString();
+    EXPECT_EQ(letras, QStringList({"Alt+A", "Alt+C"}));
+
+    tecla(Qt::Key_C, Qt::NoModifier, QStringLiteral("c"), menu);
+    EXPECT_FALSE(menu->isVisible());
+    board_window::Opciones& paleta = conexiones.pizarras().opciones();
+    ASSERT_TRUE(paleta.isVisible());
+    QApplication::setActiveWindow(&paleta);
+    QApplication::processEvents();
+    EXPECT_NE(testing_support::focoVisible(paleta), nullptr);
+    paleta.hide();
 }
 
 // An annotation of several lines typed on a board is stored with its lines apart by CR LF;

@@ -190,8 +190,8 @@ TEST_F(PrincipalTest, MenuEntriesAsDesigned) {
         {"mn_Salir", "&Salir", ninguno, true, false, true},
         {"mn_Salir2", "&Salir", QKeySequence(Qt::CTRL | Qt::Key_X), true, false, true},
         {"context1", "Context1", ninguno, false, false, true},
-        {"af_cuadro", "Añadir cuadro de texto", ninguno, false, false, true},
-        {"config", "Configuración pizarra ...", ninguno, false, false, true},
+        {"af_cuadro", "&Añadir cuadro de texto", ninguno, false, false, true},
+        {"config", "&Configuración pizarra ...", ninguno, false, false, true},
     };
     QStringList nombres;
     for (const Entrada& e : tabla) {

@@ -15,13 +15,26 @@ namespace pantalla {
 
 namespace {
 
+// The text a label draws: the caption of a box (a label with a buddy) draws its underlined
+// letter without the mark before it ("&&" stands for "&").
+QString textoDibujado(const QLabel& l) {
+    if (!l.buddy()) return l.text();
+    const QString t = l.text();
+    QString visto;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;
+        visto += t[i];
+    }
+    return visto;
+}
+
 // The width a caption (a frame's title included) needs to show its text whole; 0 for a
 // control that is no caption.
 int anchoNecesario(const QWidget& w) {
     if (auto* l = qobject_cast<const QLabel*>(&w)) {
         if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) return 0;
         int texto = 0;
-        const QString visible = l->textFormat() == Qt::RichText ? QString() : l->text();
+        const QString visible = l->textFormat() == Qt::RichText ? QString() : textoDibujado(*l);
         for (const QString& linea : visible.split(QLatin1Char('\n')))
             texto = std::max(texto, l->fontMetrics().horizontalAdvance(linea));
         return texto + (l->width() - l->contentsRect().width()) + 2 * l->margin() + std::max(0, l->indent());

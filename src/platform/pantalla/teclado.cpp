@@ -1,9 +1,16 @@
 #include "platform/pantalla/teclado.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace pantalla {
@@ -77,5 +84,41 @@ private:
 void focoVisibleAlAbrir(QWidget& ventana, std::function<QWidget*()> inicio) {
     new FocoAlAbrir(ventana, std::move(inicio));
 }
+
+namespace {
+
+// A control that would write the character of a key it is given into its text.
+bool tomaEscritura(const QObject* o) {
+    if (qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
+        qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o))
+        return true;
+    const auto* lista = qobject_cast<const QComboBox*>(o);
+    return lista && lista->isEditable();
+}
+
+class AltNoEscribe : public QObject {
+public:
+    explicit AltNoEscribe(QApplication& aplicacion) { aplicacion.installEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Only keys that no accelerator took arrive here as key presses.
+        if (e->type() != QEvent::KeyPress || !tomaEscritura(o)) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers m = k->modifiers();
+        if (!(m & Qt::AltModifier) || (m & (Qt::ControlModifier | Qt::MetaModifier)) || k->text().isEmpty())
+            return false;
+        // The same key without its character goes the whole way the key would go: the box,
+        // the window's filters, the box's parents.
+        QKeyEvent sinLetra(k->type(), k->key(), m, k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
+                           QString(), k->isAutoRepeat(), k->count(), k->device());
+        QCoreApplication::sendEvent(o, &sinLetra);
+        k->accept();
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> altNoEscribe(QApplication& aplicacion) { return std::make_unique<AltNoEscribe>(aplicacion); }
 
 }  // namespace pantalla

@@ -12,14 +12,20 @@
 // - The focus shown from a window's opening: the window system draws the mark of a focused
 //   button or option only once a key (Tab, an underlined letter) has moved the focus, so a
 //   window that opens with its focus on one would show none at all.
+// - Alt with a letter is a command, never typing: it presses the control whose caption
+//   underlines the letter, opens a menu, or does nothing; the window system here would
+//   otherwise type a letter that no control takes into the box that has the focus.
 
 #include <QPointer>
 #include <QVector>
 #include <Qt>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QAbstractButton;
+class QApplication;
+class QObject;
 class QWidget;
 
 namespace pantalla {
@@ -55,5 +61,11 @@ void escapePulsa(QWidget& ventana, std::initializer_list<QAbstractButton*> salid
 // starts on in the state it is in; nothing: where the window system puts it), and the window
 // draws the mark of the focused control from that moment on, as it does once Tab has moved it.
 void focoVisibleAlAbrir(QWidget& ventana, std::function<QWidget*()> inicio = {});
+
+// From now on, in every window of `aplicacion`, a key pressed with Alt (and neither Ctrl nor
+// the logo key) that no accelerator took reaches a box that takes typing without its
+// character: the box and the window around it still see the key, so a window's own
+// accelerators keep working, but no letter is typed. For as long as the object answered lives.
+std::unique_ptr<QObject> altNoEscribe(QApplication& aplicacion);
 
 }  // namespace pantalla

@@ -2,13 +2,13 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/pantalla/teclado.h"
 #include "platform/prompts/prompts.h"
 #include "platform/report/draw.h"
 #include "platform/report/engine.h"
@@ -57,15 +57,18 @@ PreviewWindow::PreviewWindow(Report report, QWidget* parent) : QWidget(parent, Q
     setWindowTitle(QStringLiteral("Vista Previa - %1").arg(report_.layout.title));
     document_ = paginate(report_, paperSize(sheet::orientacion()));
 
-    previous_ = new QPushButton(QStringLiteral("Anterior"), this);
-    next_ = new QPushButton(QStringLiteral("Siguiente"), this);
+    // Each button, and the zoom box through its caption, answers to Alt and its underlined
+    // letter.
+    previous_ = new QPushButton(QStringLiteral("&Anterior"), this);
+    next_ = new QPushButton(QStringLiteral("&Siguiente"), this);
     pageLabel_ = new QLabel(this);
-    auto* zoomLabel = new QLabel(QStringLiteral("Zoom:"), this);
+    auto* zoomLabel = new QLabel(QStringLiteral("&Zoom:"), this);
     zoomBox_ = new QComboBox(this);
+    zoomLabel->setBuddy(zoomBox_);
     for (int z : zoomSteps()) zoomBox_->addItem(QStringLiteral("%1%").arg(z), z);
     zoomBox_->setCurrentIndex(zoomSteps().indexOf(100));
-    print_ = new QPushButton(QStringLiteral("Imprimir"), this);
-    close_ = new QPushButton(QStringLiteral("Cerrar"), this);
+    print_ = new QPushButton(QStringLiteral("&Imprimir"), this);
+    close_ = new QPushButton(QStringLiteral("&Cerrar"), this);
     // Enter presses the button that has the focus, as Space does.
     for (QPushButton* b : {previous_, next_, print_, close_}) b->setAutoDefault(true);
 
@@ -96,20 +99,15 @@ PreviewWindow::PreviewWindow(Report report, QWidget* parent) : QWidget(parent, Q
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toInt()); });
 
+    // Escape is "Cerrar"; the window shows where its focus is from its opening.
+    pantalla::escapePulsa(*this, {close_});
+    pantalla::focoVisibleAlAbrir(*this);
+
     resize(900, 700);
     refresh();
 }
 
 PreviewWindow::~PreviewWindow() = default;
-
-void PreviewWindow::keyPressEvent(QKeyEvent* e) {
-    // Escape closes the preview, as "Cerrar" does.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
 
 void PreviewWindow::showPage(int number) {
     current_ = std::clamp(number, 1, std::max(1, pageCount()));

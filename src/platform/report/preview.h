@@ -2,8 +2,11 @@
 // The preview window of a report: a real, non-modal window that shows one page at a time,
 // with buttons for the previous and the next page, a zoom choice, printing on the current
 // printer and closing. It lays the report out in the program's current orientation and
-// deletes itself when closed. From the keyboard: Enter or Space presses the focused button,
-// Escape closes the window.
+// deletes itself when closed. From the keyboard: the window opens with its focus shown; Tab
+// goes as the controls stand (the buttons and the zoom box, then the page, which the arrow
+// keys scroll); Enter or Space presses the focused button, Alt and a caption's underlined
+// letter presses that button or goes to the zoom box, and Escape closes the window as
+// "Cerrar" does.
 
 #include <QWidget>
 
@@ -38,9 +41,6 @@ public:
 
     // The zoom steps offered, in percent.
     static const QVector<int>& zoomSteps();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void refresh();
