@@ -96,6 +96,14 @@ protected:
     }
     void TearDown() override { sheet::sustituirListaSistema(std::nullopt); }
 
+    // 70 rows more, enough for a second page.
+    void anyadirRemaches() {
+        auto d = db::Database::open(path, schema);
+        for (int i = 0; i < 70; ++i)
+            d->insert("Piezas", db::Record({"Codigo", "Familia", "Cantidad", "Precio", "Usuario"},
+                                           {QString("R-%1").arg(i), "Remaches", 1.0, 1.0, "Us_1"}));
+    }
+
     TempFolder folder;
     QString path;
     db::Schema schema = piezasSchema();
@@ -546,12 +554,7 @@ TEST(FieldOfTest, ReadsWhatTheRowGivesUnderTheName) {
 }
 
 TEST_F(ReportEngineTest, PreviewWindowPagesZoomsAndCloses) {
-    {
-        auto d = db::Database::open(path, schema);
-        for (int i = 0; i < 70; ++i)
-            d->insert("Piezas", db::Record({"Codigo", "Familia", "Cantidad", "Precio", "Usuario"},
-                                           {QString("R-%1").arg(i), "Remaches", 1.0, 1.0, "Us_1"}));
-    }
+    anyadirRemaches();
     engine->setDestination(ReportEngine::ToWindow);
     engine->printReport();
     QPointer<PreviewWindow> w = engine->lastPreview();
@@ -677,12 +680,7 @@ TEST_F(ReportEngineTest, PreviewWorksFromTheKeyboard) {
 // The preview opens with its focus shown; each button, and the zoom box through its caption,
 // has an underlined letter of its own, and Alt with it presses that button or goes to the box.
 TEST_F(ReportEngineTest, PreviewShowsItsFocusAndAnswersItsLetters) {
-    {
-        auto d = db::Database::open(path, schema);
-        for (int i = 0; i < 70; ++i)
-            d->insert("Piezas", db::Record({"Codigo", "Familia", "Cantidad", "Precio", "Usuario"},
-                                           {QString("R-%1").arg(i), "Remaches", 1.0, 1.0, "Us_1"}));
-    }
+    anyadirRemaches();
     engine->setDestination(ReportEngine::ToWindow);
     engine->printReport();
     QPointer<PreviewWindow> w = engine->lastPreview();
