@@ -68,6 +68,16 @@ protected:
         return l;
     }
     int claveActual() { return w->tabla()->integer("COMP_ID"); }
+    // Every record costing `coste`, the window opened anew and "&Modificar" pressed on its first
+    // record, no message shown yet: answers that record's key.
+    int modificarConCoste(const QVariant& coste) {
+        base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = ?", {coste});
+        abrir();
+        activar(w.get());
+        prompts.clear();
+        clic(w->Modificar());
+        return claveActual();
+    }
     // Edit mode with the current cell at (fila, columna).
     void editarCelda(int fila, int columna) {
         if (!w->editando()) w->Modificar_Click();
@@ -371,13 +381,8 @@ TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
 TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     for (const auto& c : testing_support::casosImporte()) {
         SCOPED_TRACE(c.nombre);
-        base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = ?", {c.antes});
-        abrir();
-        activar(w.get());
-        prompts.clear();
-        clic(w->Modificar());
+        const int clave = modificarConCoste(c.antes);
         ASSERT_TRUE(w->editando());
-        const int clave = claveActual();
         testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), c.entrada, c.tecleado,
                                        c.aviso ? testing_support::kRechazoCoste : "", c.mostrado, prompts, c.via);
         clic(w->actualiza());
@@ -390,13 +395,8 @@ TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
 // A decimal mark typed alone leaves no amount in the cost box: "&Actualizar" refuses it with
 // the message every cost box gives, and stores nothing until the cost is typed again.
 TEST_F(Adicionales, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
-    base().exec("UPDATE {Componentes Adicionales} SET {Componentes Adicionales:Coste} = ?", {12.5});
-    abrir();
-    activar(w.get());
-    prompts.clear();
-    clic(w->Modificar());
+    const int clave = modificarConCoste(12.5);
     ASSERT_TRUE(w->editando());
-    const int clave = claveActual();
     testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), testing_support::Entrada::Tab, ".", "", ",", prompts);
     clic(w->actualiza());
     EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});

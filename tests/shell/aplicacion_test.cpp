@@ -504,6 +504,13 @@ protected:
         estado.rs_configuracion = rs.get();
     }
 
+    // The about box's placement row, at 15, 15.
+    void ponerFila() {
+        base->exec(QStringLiteral("INSERT INTO {Configuracion_Forms} ({Configuracion_Forms:Formulario}, "
+                                  "{Configuracion_Forms:Izquierda}, {Configuracion_Forms:Arriba}) "
+                                  "VALUES ('Vortelin 2', 15, 15)"));
+    }
+
     std::optional<db::Record> fila() {
         return base->selectOne(QStringLiteral("SELECT * FROM {Configuracion_Forms} WHERE "
                                               "{Configuracion_Forms:Formulario} = ?"),
@@ -583,9 +590,7 @@ TEST_F(AcercaDeTest, ClosingWithoutItsRowChangesNoTable) {
 }
 
 TEST_F(AcercaDeTest, OpensCentredAndClosesOnlyThroughItsButton) {
-    base->exec(QStringLiteral("INSERT INTO {Configuracion_Forms} ({Configuracion_Forms:Formulario}, "
-                              "{Configuracion_Forms:Izquierda}, {Configuracion_Forms:Arriba}) "
-                              "VALUES ('Vortelin 2', 15, 15)"));
+    ponerFila();
     Acerca_De caja(estado);
     caja.Form_Load();
     caja.show();
@@ -607,9 +612,7 @@ TEST_F(AcercaDeTest, OpensCentredAndClosesOnlyThroughItsButton) {
 // From the keyboard the box opens with its focus shown on "Aceptar", and Escape presses it:
 // the box closes through its button, storing its position and writing "Listo".
 TEST_F(AcercaDeTest, OpensWithItsFocusShownAndEscapePressesAceptar) {
-    base->exec(QStringLiteral("INSERT INTO {Configuracion_Forms} ({Configuracion_Forms:Formulario}, "
-                              "{Configuracion_Forms:Izquierda}, {Configuracion_Forms:Arriba}) "
-                              "VALUES ('Vortelin 2', 15, 15)"));
+    ponerFila();
     Acerca_De caja(estado);
     caja.Form_Load();
     caja.show();

@@ -85,9 +85,6 @@ void focoVisibleAlAbrir(QWidget& ventana, std::function<QWidget*()> inicio) {
     new FocoAlAbrir(ventana, std::move(inicio));
 }
 
-namespace {
-
-// A control that would write the character of a key it is given into its text.
 bool tomaEscritura(const QObject* o) {
     if (qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
         qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o))
@@ -95,6 +92,8 @@ bool tomaEscritura(const QObject* o) {
     const auto* lista = qobject_cast<const QComboBox*>(o);
     return lista && lista->isEditable();
 }
+
+namespace {
 
 class AltNoEscribe : public QObject {
 public:

@@ -68,4 +68,8 @@ void focoVisibleAlAbrir(QWidget& ventana, std::function<QWidget*()> inicio = {})
 // accelerators keep working, but no letter is typed. For as long as the object answered lives.
 std::unique_ptr<QObject> altNoEscribe(QApplication& aplicacion);
 
+// A control that would write the character of a key it is given into its text (a text box, a
+// spin box, a list that can be typed into); such a control shows its focus by its cursor.
+bool tomaEscritura(const QObject* o);
+
 }  // namespace pantalla
