@@ -5,12 +5,10 @@
 // it makes between the steps of its work on the files, and by the test at random moments of
 // repairs run one after another.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QThread>
 #include <csignal>
@@ -22,6 +20,7 @@
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
+#include "reparacion_cortada.h"
 #include "shell/reparacion.h"
 #include "shell_fixture.h"
 
@@ -30,28 +29,6 @@ using namespace shell_test;
 using testing_support::TempFolder;
 
 namespace {
-
-const char* const kVariable = "VORTELIN_REPARACION_HIJO";
-// The child's work: every repair over again, or one repair killed at this report.
-constexpr int kSinFin = -1;
-
-// Kills its own process at its `paso`-th report (from 0).
-class MuerteEnPaso : public AvanceReparacion {
-public:
-    explicit MuerteEnPaso(int paso) : paso_(paso) {}
-    void avance(int, int) override {
-        if (vistos_++ == paso_) ::kill(::getpid(), SIGKILL);
-    }
-
-private:
-    int paso_, vistos_ = 0;
-};
-
-// Counts the reports of one repair.
-struct Pasos : AvanceReparacion {
-    void avance(int, int) override { ++n; }
-    int n = 0;
-};
 
 void decir(const char* que) {
     std::printf("%s\n", que);
@@ -75,32 +52,11 @@ void hacerPlantilla(const QString& ruta) {
     anularBytes(ruta, h.inicio, h.inicio + h.tamanyo - 1);
 }
 
-struct Hijo {
-    QProcess proceso;
-    QByteArray salida;
-};
-
-// Starts the child on `carpeta` and waits until it has begun its work.
-void empezarHijo(Hijo& h, const QString& carpeta, const QString& plantilla, int paso) {
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(kVariable, QStringList({carpeta, plantilla, QString::number(paso)}).join(QLatin1Char('|')));
-    h.proceso.setProcessEnvironment(entorno);
-    h.proceso.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=ReparacionDuradera.DISABLED_Hijo", "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(h.proceso.waitForStarted(10000));
-    while (!h.salida.contains("listo") && h.proceso.state() == QProcess::Running) {
-        h.proceso.waitForReadyRead(200);
-        h.salida += h.proceso.readAllStandardOutput();
-    }
-    ASSERT_TRUE(h.salida.contains("listo")) << h.salida.toStdString()
-                                            << h.proceso.readAllStandardError().toStdString();
-}
-
 }  // namespace
 
 // Run only as the child of the test below.
 TEST(ReparacionDuradera, DISABLED_Hijo) {
-    const QStringList partes = qEnvironmentVariable(kVariable).split(QLatin1Char('|'));
+    const QStringList partes = qEnvironmentVariable(kVariableHijo).split(QLatin1Char('|'));
     ASSERT_EQ(partes.size(), 3);
     const QString carpeta = partes[0], plantilla = partes[1];
     const int paso = partes[2].toInt();
@@ -183,12 +139,7 @@ TEST(ReparacionDuradera, UnaMuerteEnCualquierMomentoDejaVaneMdbEnteroConElEstado
         TempFolder carpeta;
         ponerDanyada(carpeta.path(), plantilla);
         escribirFichero(carpeta.file(kNombreRespaldo), respaldoAnterior);
-        Hijo hijo;
-        ASSERT_NO_FATAL_FAILURE(empezarHijo(hijo, carpeta.path(), plantilla, paso));
-        ASSERT_TRUE(hijo.proceso.waitForFinished(30000));
-        hijo.salida += hijo.proceso.readAllStandardOutput();
-        ASSERT_FALSE(hijo.salida.contains("terminada")) << "the repair was not killed";
-        ASSERT_EQ(hijo.proceso.exitStatus(), QProcess::CrashExit);
+        ASSERT_NO_FATAL_FAILURE(repararHastaMorir(carpeta.path(), paso));
         comprobar(carpeta.path(), true);
     }
 
