@@ -112,18 +112,12 @@ void Arranque::reparar() {
 // Opens "Vane.mdb" with the retry rules: a missing file is looked for in the current folder
 // (three attempts in all), a lock that cannot be had shared is tried once for exclusive use.
 // Each retry happens once at most; whatever fails after that goes to the general failure
-// path. A damaged file goes to the load, which repairs it. Before the first attempt in a
-// folder, a repair interrupted there is undone or finished.
+// path. A damaged file goes to the load, which repairs it. A "Vane.BAK" or "VaneNew.mdb" that
+// a repair left beside a missing file is left as it is: no repair leaves "Vane.mdb" missing, so
+// neither can be told to be the file that went, and put in its place it would hide the
+// database the user works with in the current folder.
 void Arranque::abrirBase() {
-    QStringList recuperadas;
     for (;;) {
-        // A repair stopped before "Vane.mdb" was in place again is undone or finished first.
-        const QString carpeta = estado_.ruta_app.isEmpty() ? QStringLiteral(".") : estado_.ruta_app;
-        if (!recuperadas.contains(carpeta)) {
-            recuperadas << carpeta;
-            const QString recuperada = recuperar_reparacion(carpeta);
-            if (!recuperada.isEmpty()) prompts::aviso(recuperada);
-        }
         ++aperturas_;
         try {
             sesion_.base = abridor_(rutaBase(), exclusivo_ ? db::Database::Mode::Exclusive : db::Database::Mode::Shared);

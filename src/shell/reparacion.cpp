@@ -458,31 +458,4 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
     return r;
 }
 
-QString recuperar_reparacion(const QString& carpeta) {
-    const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
-    if (!files::buscar(dir.path(), kNombreBase).isEmpty()) return {};
-    const QString base = dir.filePath(kNombreBase);
-
-    // A repair was under way only when its working copy is still there: the copy lives from
-    // the repair's first write until the last step, which gives it the name "Vane.mdb". A
-    // backup without it is what every finished repair leaves, however old: it is not put back.
-    const QString copia = files::buscar(dir.path(), kNombreCopia);
-    if (copia.isEmpty() || !QFileInfo(copia).isFile()) return {};
-
-    // The backup is the damaged file as it was: put back, it is repaired again, which says
-    // what the repair lost.
-    const QString respaldo = files::buscar(dir.path(), kNombreRespaldo);
-    if (!respaldo.isEmpty() && QFileInfo(respaldo).isFile() && QFileInfo(respaldo).size() > 0)
-        return files::reemplazar(respaldo, base) ? kReparacionDeshecha : QString();
-
-    // Without it, a copy that is whole takes its place, as the repair would have done.
-    try {
-        // The open refuses a file of another layout and checks the whole file.
-        db::Database::open(copia, database::layout(), db::Database::Mode::ReadOnly);
-    } catch (const db::Error&) {
-        return {};
-    }
-    return files::reemplazar(copia, base) ? kReparacionTerminada : QString();
-}
-
 }  // namespace shell

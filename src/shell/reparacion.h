@@ -7,6 +7,9 @@
 // whole: a kill at any moment leaves the damaged file or the repaired one under that name.
 // The copy keeps its name "VaneNew.mdb" until that last step, so a repair cut short after its
 // first write leaves it behind, and a finished one leaves only "Vane.mdb" and "Vane.BAK".
+// What a repair cut short leaves stays until the next repair clears it; none of it is ever
+// put in place of "Vane.mdb": that file is never missing through a repair, so a start that
+// finds it missing treats it as any missing file.
 // Whatever fails on the way, the user keeps a database: the damaged file stays where it was,
 // the half-made copy is deleted, and the answer says why.
 //
@@ -49,24 +52,5 @@ QString mensajeReparacion(const QStringList& perdidas, const QStringList& recort
 // damaged. File names are matched without regard to letter case. `avance`, when given, is
 // told how far the repair has gone, often enough to move a progress bar.
 ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* avance = nullptr);
-
-// Said by the start-up when it finds a repair that was interrupted before "Vane.mdb" was in
-// place again, and what it did about it.
-inline const QString kReparacionDeshecha = QStringLiteral(
-    "Una reparación anterior de la base de datos no llegó a terminar. Se ha vuelto a poner en su lugar el "
-    "archivo \"Vane.mdb\" que se conservaba como \"Vane.BAK\".");
-inline const QString kReparacionTerminada = QStringLiteral(
-    "Una reparación anterior de la base de datos no llegó a terminar. Se ha terminado ahora: la copia "
-    "reparada \"VaneNew.mdb\" es ahora \"Vane.mdb\".");
-
-// Before "Vane.mdb" in `carpeta` (the current folder when empty) is opened: when it is
-// missing while the working copy "VaneNew.mdb" of a repair is still there (a repair that put
-// the damaged file aside before its copy in place, and was cut short between the two), the
-// repair is undone (the backup "Vane.BAK", the damaged file as it was, becomes "Vane.mdb"
-// again, to be repaired anew) or, with no backup, finished (the copy, when whole, becomes
-// "Vane.mdb"). A "Vane.BAK" alone is what every finished repair leaves and is never put back:
-// the database is then missing, as for any other missing file. Answers what to tell the user
-// (kReparacionDeshecha or kReparacionTerminada), or an empty text when nothing was done.
-QString recuperar_reparacion(const QString& carpeta);
 
 }  // namespace shell

@@ -35,6 +35,7 @@
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/sheet.h"
+#include "reparacion_cortada.h"
 #include "sample.h"
 #include "shell/acerca_de.h"
 #include "shell/aplicacion_vortelin.h"
@@ -410,21 +411,59 @@ TEST_F(AplicacionTest, DamageFoundOnceTheMainWindowIsPaintedThatCannotBeRepaired
     EXPECT_FALSE(QFileInfo::exists(carpeta.file("Vane.BAK")));
 }
 
-// Every finished repair leaves the damaged file behind as "Vane.BAK". Without "Vane.mdb" and
-// without the repair's working copy beside it, that backup says nothing of a repair under way:
-// the start looks for the database in the current folder, as for any missing file, and opens
-// the one the user works with there, leaving the old backup as it is.
-TEST_F(AplicacionTest, BackupOfAFinishedRepairIsNotPutBackInPlaceOfTheDatabaseFoundInTheCurrentFolder) {
-    danyarPagina(carpeta.file("Vane.mdb"), QStringLiteral("Componentes_Lineas.Segundo"));
-    const ResultadoReparacion reparacion = reparar_base(carpeta.path());
-    ASSERT_TRUE(reparacion.reparada) << reparacion.porque.toStdString();
-    const QByteArray respaldo = leerFichero(carpeta.file("Vane.BAK"));
-    // The repaired database moved to another folder, where the user goes on with it.
-    TempFolder trabajo;
-    ASSERT_TRUE(QFile::rename(carpeta.file("Vane.mdb"), trabajo.file("Vane.mdb")));
-    db::Database::open(trabajo.file("Vane.mdb"), database::layout())
-        ->exec(QStringLiteral("UPDATE {usuario} SET {usuario:usuario} = 'Trabajo de hoy'"));
-    ASSERT_EQ(testing_support::archivosDe(carpeta.path()), QStringList{"Vane.BAK"});
+// Every finished repair leaves the damaged file behind as "Vane.BAK", and a later repair cut
+// short by a kill leaves its working copy "VaneNew.mdb" too (and, cut late, the file it was
+// repairing as the backup). At every moment of a repair "Vane.mdb" was there, so a start that
+// finds none was not left so by a repair: the user moved the file away. Neither the backup,
+// not even when it is the file the cut repair had just set aside, nor the working copy takes
+// its place: the start goes on as for any missing file, opens the database the user works
+// with in the current folder, says nothing, and leaves every file of the application folder
+// as it was.
+namespace {
+
+struct Corte {
+    const char* nombre;
+    int antesDelFinal;   // the report the later repair is killed at, counted back from its last;
+                         // 0: half way through its copy of the rows; -1: no later repair
+};
+
+void PrintTo(const Corte& c, std::ostream* os) { *os << c.nombre; }
+
+class ReparacionCortadaTest : public AplicacionTest, public ::testing::WithParamInterface<Corte> {};
+
+}  // namespace
+
+TEST_P(ReparacionCortadaTest, WhatRepairsLeftIsNotPutInPlaceOfAMovedDatabaseAndTheCurrentFoldersIsOpened) {
+    const QString base = carpeta.file("Vane.mdb");
+    const QString danyada = QStringLiteral("Componentes_Lineas.Segundo");
+    danyarPagina(base, danyada);
+    const ResultadoReparacion anterior = reparar_base(carpeta.path());
+    ASSERT_TRUE(anterior.reparada) << anterior.porque.toStdString();
+
+    if (GetParam().antesDelFinal >= 0) {
+        // The repaired file damaged in its turn; its repair counted out on a copy, then cut short.
+        danyarPagina(base, danyada);
+        int pasos = 0;
+        {
+            TempFolder ensayo;
+            ASSERT_TRUE(QFile::copy(base, ensayo.file("Vane.mdb")));
+            Pasos cuenta;
+            ASSERT_TRUE(reparar_base(ensayo.path(), &cuenta).reparada);
+            pasos = cuenta.n;
+        }
+        ASSERT_GT(pasos, 8);
+        const int paso = GetParam().antesDelFinal > 0 ? pasos - GetParam().antesDelFinal : pasos / 2;
+        ASSERT_NO_FATAL_FAILURE(repararHastaMorir(carpeta.path(), paso));
+        ASSERT_TRUE(QFileInfo::exists(base));
+        ASSERT_TRUE(QFileInfo::exists(carpeta.file("VaneNew.mdb")));
+    }
+    ASSERT_TRUE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+
+    // The user moves "Vane.mdb" out of the application folder and works on another database.
+    TempFolder apartada, trabajo;
+    ASSERT_TRUE(QFile::rename(base, apartada.file("Vane.mdb")));
+    baseDeMuestra(trabajo.file("Vane.mdb"), QStringLiteral("Trabajo de hoy"));
+    const QMap<QString, QByteArray> antes = archivosConSusBytes(carpeta.path());
     CarpetaActual actual(trabajo.path());
 
     ASSERT_TRUE(app.iniciar(opciones()));
@@ -437,9 +476,16 @@ TEST_F(AplicacionTest, BackupOfAFinishedRepairIsNotPutBackInPlaceOfTheDatabaseFo
               QFileInfo(trabajo.file("Vane.mdb")).canonicalFilePath());
     EXPECT_EQ(app.base_datos().rows(database::tables::usuario).value(0).text(QStringLiteral("usuario")),
               QStringLiteral("Trabajo de hoy"));
-    EXPECT_EQ(testing_support::archivosDe(carpeta.path()), QStringList{"Vane.BAK"});
-    EXPECT_EQ(leerFichero(carpeta.file("Vane.BAK")), respaldo);
+    const QMap<QString, QByteArray> despues = archivosConSusBytes(carpeta.path());
+    EXPECT_EQ(despues.keys(), antes.keys());
+    EXPECT_TRUE(despues == antes) << "a file of the application folder changed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cortes, ReparacionCortadaTest,
+                         ::testing::Values(Corte{"NoLaterRepair", -1}, Corte{"CutWhileItCopiesTheRows", 0},
+                                           Corte{"CutWithItsCopyWholeAndOnTheDisk", 3},
+                                           Corte{"CutWithTheDamagedFileAlreadyItsBackup", 2}),
+                         [](const ::testing::TestParamInfo<Corte>& i) { return std::string(i.param.nombre); });
 
 // A "Vane.mdb" whose last write was cut off, its journal beside it, cannot be put back as it
 // was where nothing can be written: the start ends with the words the import of that file

@@ -412,87 +412,74 @@ TEST_F(ArranqueTest, DamageFoundAfterTheShowThatCannotBeRepairedEndsWithTheGener
     EXPECT_EQ(estado.rs_configuracion, nullptr);
 }
 
-// A repair of an earlier version, killed between putting the damaged file aside and the
-// repaired copy in its place, left no "Vane.mdb": the start puts the data back before the open.
-// Only the repair's working copy "VaneNew.mdb" says that a repair was under way; a backup
-// alone is what every finished repair leaves, and is left as it is.
-TEST_F(ArranqueTest, RepairInterruptedWithoutItsDatabaseIsUndoneOrFinishedBeforeTheOpen) {
+// A repair keeps "Vane.mdb" in place at every instant, so a start that finds none was not left
+// so by a repair, whatever a repair left beside it: the backup "Vane.BAK" (of a finished repair,
+// or of one cut short) and the working copy "VaneNew.mdb" (whole or half made) are left as they
+// are, and the database is looked for in the current folder as for any missing file. Neither
+// can be told to be the user's database: the backup and the copy may come from two repairs,
+// and even the pair a repair of an earlier version left when killed between its two renames
+// (the damaged file as "Vane.BAK", its whole copy) looks the same as a backup and a copy of
+// two different repairs.
+TEST_F(ArranqueTest, WhatARepairLeftBesideAMissingDatabaseIsLeftAsItIsAndTheCurrentFolderLookedInto) {
     enum class Copia { Ninguna, Entera, AMedias };
     struct Caso {
         const char* nombre;
         const char* respaldo;   // the backup's name as it lies in the folder; none when null
         Copia copia;            // "VaneNew.mdb"
-        FinCarga fin;
-        QString mensaje;        // the first message
-        bool reparada;          // the start repairs the damaged file put back
     } casos[] = {
-        {"backup and whole copy: the damaged file is put back and repaired again", "Vane.BAK", Copia::Entera,
-         FinCarga::Seguir, kReparacionDeshecha, true},
-        {"backup only, its name in other letters: a finished repair's, not put back", "vane.bak", Copia::Ninguna,
-         FinCarga::Error, kPrefijoError + QStringLiteral("No se encuentra el archivo"), false},
-        {"backup and half-made copy", "Vane.BAK", Copia::AMedias, FinCarga::Seguir, kReparacionDeshecha, true},
-        {"whole copy only: it takes the database's place", nullptr, Copia::Entera, FinCarga::Seguir,
-         kReparacionTerminada, false},
-        {"half-made copy only: nothing to put back", nullptr, Copia::AMedias, FinCarga::Error,
-         kPrefijoError + QStringLiteral("No se encuentra el archivo"), false},
+        {"backup only, its name in other letters", "vane.bak", Copia::Ninguna},
+        {"backup and whole copy, as an earlier version's repair cut between its renames left them", "Vane.BAK",
+         Copia::Entera},
+        {"backup and half-made copy", "Vane.BAK", Copia::AMedias},
+        {"whole copy only", nullptr, Copia::Entera},
+        {"half-made copy only", nullptr, Copia::AMedias},
     };
     TempFolder modelos;
     const QString danyada = modelos.file("danyada.mdb"), entera = modelos.file("entera.mdb");
     baseDeMuestra(danyada);
     danyarPagina(danyada, QStringLiteral("Componentes_Lineas.Segundo"));
-    // The two files told apart by their user's name.
     baseDeMuestra(entera, QStringLiteral("Copia"));
-    const int filasComponentes = db::Database::open(entera, database::layout())->rowCount(database::tables::Componentes);
-    const auto usuario = [&] { return sesion.base->rows(database::tables::usuario).value(0).text(QStringLiteral("usuario")); };
     const QByteArray bytesDanyada = leerFichero(danyada), bytesEntera = leerFichero(entera);
 
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        prompts_.clear();
-        sesion.rs_configuracion.reset();
-        sesion.base.reset();
-        estado.base_datos = nullptr;
-        estado.rs_configuracion = nullptr;
-        sesion.instancia.soltar();
-        for (const QString& f : QDir(app.path()).entryList(QDir::Files)) QFile::remove(app.file(f));
-        if (c.respaldo) escribirFichero(app.file(c.respaldo), bytesDanyada);
-        if (c.copia != Copia::Ninguna)
-            escribirFichero(app.file("VaneNew.mdb"), c.copia == Copia::Entera ? bytesEntera : bytesEntera.left(8192));
-        QMap<QString, QByteArray> antes;
-        for (const QString& f : QDir(app.path()).entryList(QDir::Files | QDir::Hidden)) antes[f] = leerFichero(app.file(f));
-        const int pitidos = prompts_.texts(PromptCall::Kind::Beep).size();
+        for (const bool enLaActual : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (enLaActual ? ", a database in the current folder" : ", none there"));
+            prompts_.clear();
+            sesion.rs_configuracion.reset();
+            sesion.base.reset();
+            estado.base_datos = nullptr;
+            estado.rs_configuracion = nullptr;
+            sesion.instancia.soltar();
+            for (const QString& f : QDir(app.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(app.file(f));
+            QFile::remove(carpetaActual.file("Vane.mdb"));
+            if (c.respaldo) escribirFichero(app.file(c.respaldo), bytesDanyada);
+            if (c.copia != Copia::Ninguna)
+                escribirFichero(app.file("VaneNew.mdb"), c.copia == Copia::Entera ? bytesEntera : bytesEntera.left(8192));
+            if (enLaActual) baseDeMuestra(carpetaActual.file("Vane.mdb"), QStringLiteral("Trabajo de hoy"));
+            const QMap<QString, QByteArray> antes = archivosConSusBytes(app.path());
 
-        EXPECT_EQ(cargar(), c.fin) << mensajes().join(" | ").toStdString();
-        // The damaged file put back is found, and repaired, by the check that follows the main
-        // window's first paint.
-        if (c.fin == FinCarga::Seguir) {
-            EXPECT_EQ(comprobar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
-        }
-
-        ASSERT_FALSE(mensajes().isEmpty());
-        EXPECT_TRUE(mensajes()[0].startsWith(c.mensaje)) << mensajes()[0].toStdString();
-        EXPECT_EQ(prompts_.texts(PromptCall::Kind::Beep).size() - pitidos, c.reparada ? 1 : 0);
-        if (c.fin != FinCarga::Seguir) {
-            // What lies in the folder is left as it was for whoever looks into it.
-            QMap<QString, QByteArray> despues;
-            for (const QString& f : QDir(app.path()).entryList(QDir::Files | QDir::Hidden))
-                despues[f] = leerFichero(app.file(f));
+            if (enLaActual) {
+                ASSERT_EQ(cargar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+                EXPECT_EQ(aperturas, 2);
+                EXPECT_EQ(comprobar(), FinCarga::Seguir);
+                EXPECT_TRUE(prompts_.calls().isEmpty()) << mensajes().join(" | ").toStdString();
+                EXPECT_TRUE(estado.ruta_app.isEmpty());
+                EXPECT_EQ(QFileInfo(sesion.base->path()).canonicalFilePath(),
+                          QFileInfo(carpetaActual.file("Vane.mdb")).canonicalFilePath());
+                EXPECT_EQ(sesion.base->rows(database::tables::usuario).value(0).text(QStringLiteral("usuario")),
+                          QStringLiteral("Trabajo de hoy"));
+            } else {
+                EXPECT_EQ(cargar(), FinCarga::Error);
+                EXPECT_EQ(aperturas, 3);
+                ASSERT_EQ(mensajes().size(), 1) << mensajes().join(" | ").toStdString();
+                EXPECT_TRUE(mensajes()[0].startsWith(kPrefijoError + QStringLiteral("No se encuentra el archivo")))
+                    << mensajes()[0].toStdString();
+                EXPECT_TRUE(prompts_.texts(PromptCall::Kind::Beep).isEmpty());
+                EXPECT_EQ(sesion.base, nullptr);
+            }
+            const QMap<QString, QByteArray> despues = archivosConSusBytes(app.path());
             EXPECT_EQ(despues.keys(), antes.keys());
-            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
-                EXPECT_TRUE(despues.value(it.key()) == it.value()) << it.key().toStdString() << " changed";
-            continue;
-        }
-        ASSERT_NE(sesion.base, nullptr);
-        EXPECT_TRUE(sesion.base->quickCheck());
-        EXPECT_EQ(sesion.base->rowCount(database::tables::Componentes), filasComponentes);
-        EXPECT_EQ(QFileInfo(sesion.base->path()).fileName(), QStringLiteral("Vane.mdb"));
-        if (c.reparada) {
-            EXPECT_EQ(usuario(), QStringLiteral("Tester"));
-            EXPECT_EQ(leerFichero(app.file("Vane.BAK")), bytesDanyada);
-            EXPECT_EQ(mensajes().size(), 1);
-        } else {
-            EXPECT_EQ(usuario(), QStringLiteral("Copia"));
-            EXPECT_FALSE(QFileInfo::exists(app.file("VaneNew.mdb")));
+            EXPECT_TRUE(despues == antes) << "a file of the application folder changed";
         }
     }
 }

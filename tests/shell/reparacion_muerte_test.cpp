@@ -115,7 +115,6 @@ TEST(ReparacionDuradera, UnaMuerteEnCualquierMomentoDejaVaneMdbEnteroConElEstado
         } else if (unaReparacion && respaldo == danyada) {
             EXPECT_TRUE(archivos.contains(kNombreCopia)) << archivos.join(", ").toStdString();
         }
-        EXPECT_TRUE(recuperar_reparacion(carpeta).isEmpty());
         if (leerFichero(ruta) == danyada) {
             const ResultadoReparacion r = reparar_base(carpeta);
             ASSERT_TRUE(r.reparada) << r.porque.toStdString();

@@ -168,6 +168,13 @@ void escribirFichero(const QString& ruta, const QByteArray& datos) {
     f.write(datos);
 }
 
+QMap<QString, QByteArray> archivosConSusBytes(const QString& carpeta) {
+    QMap<QString, QByteArray> archivos;
+    for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        archivos[f] = leerFichero(QDir(carpeta).filePath(f));
+    return archivos;
+}
+
 void CargaGrabada::paso(const QString& p) {
     pasos << p;
     if (!fallarEn.isEmpty() && p.startsWith(fallarEn))

@@ -64,6 +64,8 @@ void mismasFilas(const QVector<db::Record>& a, const QVector<db::Record>& b);
 
 QByteArray leerFichero(const QString& ruta);
 void escribirFichero(const QString& ruta, const QByteArray& datos);
+// Every file of the folder, hidden ones included, by name, with its bytes.
+QMap<QString, QByteArray> archivosConSusBytes(const QString& carpeta);
 
 // Moves the current folder for the life of the object.
 class CarpetaActual {
