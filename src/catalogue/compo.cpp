@@ -391,9 +391,10 @@ void Compo::Actualizar_Click() {
         if (r != prompts::Button::Yes) return rechazar(textos::kAlturaMal, campo_[3]);
     }
 
-    // The amount the box shows, also when it is still being typed; one that reads as no
-    // number is refused with the cost box's message.
-    const std::optional<double> coste = coste_->importe();
+    // The amount typed, also when it is still being typed, or the stored one when the box
+    // still shows it unchanged; one that reads as no amount is refused with the cost box's
+    // message.
+    const std::optional<QVariant> coste = coste_->importe();
     if (!coste) return rechazar(cajas::CajaImporte::kRechazo, campo_[2]);
 
     // A new component and its lines are one unit of work.

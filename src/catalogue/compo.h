@@ -13,8 +13,9 @@
 //
 // The four whole-number boxes take digits only, at most four (anything else is refused with
 // the message of the box's own check), and show their value grouped ("#,##0") while they do
-// not have the focus; the cost box shows "####0.00" and is prepared for typing when entered
-// (platform/cajas). The loading text of the status line lasts while the window loads.
+// not have the focus; the cost box shows the amount in full, is prepared for typing when
+// entered and keeps a stored amount the user leaves alone (platform/cajas). The loading text
+// of the status line lasts while the window loads.
 
 #include <memory>
 

@@ -377,7 +377,7 @@ TEST_F(Componentes, ElCosteGuardadoEsElQueMuestraLaCaja) {
     const Caso casos[] = {
         {"teclado", false, "3.5", 3.5, "3,50"},
         {"ratón", true, "3.5", 3.5, "3,50"},
-        {"tres decimales, teclado", false, "1234.567", 1234.57, "1234,57"},
+        {"tres decimales, teclado", false, "1234.567", 1234.567, "1234,567"},
         {"nada escrito, teclado", false, "", 12.5, "12,50"},
     };
     for (const Caso& c : casos) {
