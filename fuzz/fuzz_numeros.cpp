@@ -104,6 +104,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(limpiado == QString(deUnaVez).replace(QLatin1Char('.'), QLatin1Char(',')), caso);
     }
 
+    // A cost box shows an amount in full: one typed with four decimals at most, and at most
+    // the 15 significant figures a Double keeps, reads back from what the box shows as the
+    // very same number.
+    if (const auto n = text::numeroComa(limpio)) {
+        const int coma = int(limpio.indexOf(QLatin1Char(',')));
+        QString cifras = digitos(limpio);
+        while (cifras.startsWith(QLatin1Char('0'))) cifras.remove(0, 1);
+        while (cifras.endsWith(QLatin1Char('0'))) cifras.chop(1);
+        if ((coma < 0 || limpio.size() - coma - 1 <= 4) && cifras.size() <= 15) {
+            const QString mostrado = text::formato(*n, text::kImporteCompleto);
+            FUZZ_CHECK(text::numeroComa(mostrado) == n, limpio + QStringLiteral(" -> ") + mostrado);
+        }
+    }
+
     // Str and Val agree on every finite number, but for the very ends of a Double's range,
     // which Str's 15 digits round beyond it (and Val reads such a text 0).
     if (std::isfinite(numero) && std::fabs(numero) < 1.79769313486231e308) {
@@ -127,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The display patterns, over any value and any pattern, and over a typed text.
     (void)text::formato(numero, patron);
     (void)text::formato(QVariant(tecleado), patron);
-    for (const QString& p : {text::kImporte, text::kEnteroAgrupado, text::kCifraCatalogo, text::kEnteroSimple}) {
+    for (const QString& p :
+         {text::kImporte, text::kImporteCompleto, text::kEnteroAgrupado, text::kCifraCatalogo, text::kEnteroSimple}) {
         (void)text::formato(numero, p);
         (void)text::formato(QVariant(tecleado), p);
     }

@@ -432,8 +432,9 @@ void frmComp_Adicionales::actualiza_Click() {
                 grid_->setCurrentCell(r - 1, c);
                 return;
             }
-    // The amount the box shows, also when it is still being typed.
-    const std::optional<double> valorCoste = coste_->importe();
+    // The amount typed, also when it is still being typed, or the stored one when the box
+    // still shows it unchanged.
+    const std::optional<QVariant> valorCoste = coste_->importe();
     if (!valorCoste) {
         prompts::aviso(cajas::CajaImporte::kRechazo);
         return;

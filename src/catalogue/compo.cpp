@@ -110,14 +110,16 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     panel3d9_->setFrameShape(QFrame::Panel);
     panel3d9_->setFrameShadow(QFrame::Sunken);
     sitio(panel3d9_, 4200 + kMasDerecha, 2540, 975, 395);
-    // The whole-number boxes refuse what is no figure with the message of their own check.
+    // Each whole-number box takes every value its field holds, and nothing else: what it does
+    // not take is refused with the message of the box's own check.
     const QString rechazos[5] = {textos::kAnchuraMal, textos::kMonoMal, QString(), textos::kAlturaMal, textos::kTriMal};
+    const db::TableDef* tabla = database::layout().table(QString::fromLatin1(database::tables::Componentes));
     for (int i = 0; i < 5; ++i) {
         campo_[i] = new QLineEdit(this);
         campo_[i]->setAlignment(Qt::AlignRight);
         if (esEntero(i)) {
-            new cajas::CajaEntera(campo_[i], kCifras, rechazos[i]);
-            campo_[i]->setMaxLength(kCifras + 1);
+            const db::Range rango = *db::rangeOf(tabla->field(QString::fromLatin1(kColumnas[i]))->kind);
+            new cajas::CajaEntera(campo_[i], rango.min, rango.max, rechazos[i]);
         }
     }
     sitio(new QLabel(QStringLiteral("Anchura (mm)"), this), 120, 2200, 1260 + kMasIzquierda, 285);
@@ -200,15 +202,8 @@ double Compo::numero(int index) const {
 void Compo::ponerEntero(int index, const QVariant& valor) {
     const long long n = valor.isNull() || !valor.isValid() ? 0 : valor.toLongLong();
     QLineEdit* caja = campo_[index];
-    if (caja->hasFocus()) {
-        // Typing: four figures at most.
-        caja->setMaxLength(kCifras);
-        caja->setText(QString::number(n));
-    } else {
-        // Shown grouped ("9.999"), which takes one character more.
-        caja->setMaxLength(kCifras + 1);
-        caja->setText(text::formato(static_cast<double>(n), text::kEnteroAgrupado));
-    }
+    // Typed as figures alone; shown grouped ("-32.768") once left. Either way whole.
+    caja->setText(caja->hasFocus() ? QString::number(n) : text::formato(static_cast<double>(n), text::kEnteroAgrupado));
 }
 
 void Compo::mostrarCuentas() {
@@ -385,15 +380,18 @@ void Compo::Actualizar_Click() {
     }
     const double altura = numero(3);
     if (altura <= 0 || altura > 800) {
-        const prompts::Button r = prompts::current().ask(
-            textos::kPreguntaAltura + campo_[3]->text().trimmed() + QStringLiteral(" ?"), textos::kTituloTipos,
-            prompts::Buttons::YesNo, prompts::Button::No, prompts::Icon::Question);
+        // The question names the height that will be stored, as the box shows it once left.
+        const QString alturaGuardada = text::formato(double(text::redondearEntero(altura)), text::kEnteroAgrupado);
+        const prompts::Button r = prompts::current().ask(textos::kPreguntaAltura + alturaGuardada + QStringLiteral(" ?"),
+                                                         textos::kTituloTipos, prompts::Buttons::YesNo,
+                                                         prompts::Button::No, prompts::Icon::Question);
         if (r != prompts::Button::Yes) return rechazar(textos::kAlturaMal, campo_[3]);
     }
 
-    // The amount the box shows, also when it is still being typed; one that reads as no
-    // number is refused with the cost box's message.
-    const std::optional<double> coste = coste_->importe();
+    // The amount typed, also when it is still being typed, or the stored one when the box
+    // still shows it unchanged; one that reads as no amount is refused with the cost box's
+    // message.
+    const std::optional<QVariant> coste = coste_->importe();
     if (!coste) return rechazar(cajas::CajaImporte::kRechazo, campo_[2]);
 
     // A new component and its lines are one unit of work.

@@ -11,10 +11,12 @@
 // with its lines as one unit of work. A component that a company recommends or accepts is not
 // deleted; one that is goes with its lines in one transaction. Modeless; one window at a time.
 //
-// The four whole-number boxes take digits only, at most four (anything else is refused with
-// the message of the box's own check), and show their value grouped ("#,##0") while they do
-// not have the focus; the cost box shows "####0.00" and is prepared for typing when entered
-// (platform/cajas). The loading text of the status line lasts while the window loads.
+// The four whole-number boxes take every whole number their field holds and nothing else
+// (width and height -32768 to 32767 with their sign, the meter counts 0 to 255; anything else
+// is refused with the message of the box's own check), and show their value grouped ("#,##0")
+// while they do not have the focus; the cost box shows the amount in full and is prepared for
+// typing when entered (platform/cajas). What the user leaves alone is stored as it was. The
+// loading text of the status line lasts while the window loads.
 
 #include <memory>
 
@@ -34,9 +36,6 @@ class Compo : public Mantenimiento {
 public:
     explicit Compo(board::Aplicacion& app, QWidget* parent = nullptr);
     ~Compo() override;
-
-    // Figures a whole-number box takes.
-    static constexpr int kCifras = 4;
 
     // `Campo0(0)` code, `Campo0(1)` description, `Campo0(2)` manufacturer's code.
     QLineEdit* Campo0(int index) const;

@@ -341,7 +341,8 @@ void FrmCompVariables::actualiza_Click() {
                          valorTexto(txt_tipo_->text())};
     const QString cantidad = cantidad_->digitos();
     valores << (cantidad.isEmpty() ? 0.0 : cantidad.toDouble());
-    // The amount the box shows, also when it is still being typed.
+    // The amount typed, also when it is still being typed, or the stored one when the box
+    // still shows it unchanged.
     const auto importe = coste_->importe();
     if (!importe) {
         prompts::aviso(cajas::CajaImporte::kRechazo);

@@ -322,7 +322,7 @@ TEST_F(Adicionales, ElCosteGuardadoEsElQueMuestraLaCaja) {
     const Caso casos[] = {
         {"nuevo, teclado", true, false, "3.5", 3.5, "3,50"},
         {"nuevo, ratón", true, true, "3.5", 3.5, "3,50"},
-        {"cambiado, teclado", false, false, "1234.567", 1234.57, "1234,57"},
+        {"cambiado, teclado", false, false, "1234.567", 1234.567, "1234,567"},
         {"cambiado, ratón", false, true, "0.25", 0.25, "0,25"},
         {"nada escrito, teclado", true, false, "", 0.0, "0,00"},
         {"nada escrito, ratón", false, true, "", 12.5, "12,50"},

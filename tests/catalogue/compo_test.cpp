@@ -255,7 +255,10 @@ TEST_F(Componentes, LaAlturaFueraDeLoNormalSePregunta) {
         if (c.pregunta) {
             ASSERT_EQ(prompts.questions().size(), 1) << cod;
             const prompts::PromptCall& q = prompts.calls()[0];
-            EXPECT_EQ(q.text, QStringLiteral("¿Está Seguro que la Altura es %1 ?").arg(c.altura)) << cod;
+            // The height named is the one stored: 0 for an empty box.
+            EXPECT_EQ(q.text, QStringLiteral("¿Está Seguro que la Altura es %1 ?")
+                                  .arg(c.altura.isEmpty() ? QStringLiteral("0") : c.altura))
+                << cod;
             EXPECT_EQ(q.title, QStringLiteral("Tipos de Componentes"));
             EXPECT_EQ(q.buttons, prompts::Buttons::YesNo);
             EXPECT_EQ(q.defaultButton, Button::No);
@@ -377,7 +380,7 @@ TEST_F(Componentes, ElCosteGuardadoEsElQueMuestraLaCaja) {
     const Caso casos[] = {
         {"teclado", false, "3.5", 3.5, "3,50"},
         {"ratón", true, "3.5", 3.5, "3,50"},
-        {"tres decimales, teclado", false, "1234.567", 1234.57, "1234,57"},
+        {"tres decimales, teclado", false, "1234.567", 1234.567, "1234,567"},
         {"nada escrito, teclado", false, "", 12.5, "12,50"},
     };
     for (const Caso& c : casos) {
@@ -483,6 +486,8 @@ TEST_F(Componentes, LasCajasDeEnterosGuardanLoQueMuestranORechazan) {
         {"altura con decimales", 3, Entrada::Clic, "2.5", textos::kAlturaMal, "2"},
         {"altura con signo", 3, Entrada::Tab, "+7", textos::kAlturaMal, "300"},
         {"monofásicos con decimales", 1, Entrada::Tab, "1.5", textos::kMonoMal, "1"},
+        // A meter count is a byte: no sign.
+        {"monofásicos con signo", 1, Entrada::Tab, "-1", textos::kMonoMal, "1"},
     };
     const char* columnas[5] = {"Anchura", "N_Conta_Monofasicos", "Coste", "Altura", "N_Conta_Trifasicos"};
     for (const auto& c : casos) {

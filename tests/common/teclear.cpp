@@ -124,13 +124,18 @@ const std::vector<CasoImporte>& casosImporte() {
         {"Ctrl+A", 12.5, Entrada::CtrlA, Via::Teclas, "9", false, "9,00", 9},
         {"sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", false, "38,50", 38.5},
         // The decimals shown stay after the mark typed: no figure goes.
-        {"sobre la parte entera, con coma", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38,5", false, "38,53",
-         38.53},
+        {"sobre la parte entera, con coma", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38,5", false, "38,525",
+         38.525},
         {"solo la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38", false, "38,25", 38.25},
         // A second mark typed is the decimal mark; the first one goes and its figures stay.
         {"punto de millares y coma decimal", 12.5, Entrada::Tab, Via::Teclas, "1.234,5", false, "1234,50", 1234.5},
         {"dos puntos", 12.5, Entrada::Tab, Via::Teclas, "1.234.5", false, "1234,50", 1234.5},
         {"coma y luego punto", 12.5, Entrada::Tab, Via::Teclas, "1,234.5", false, "1234,50", 1234.5},
+        // Up to four decimals are stored as typed; a fifth is refused as it is typed.
+        {"cuatro decimales", 12.5, Entrada::Tab, Via::Teclas, "12.3456", false, "12,3456", 12.3456},
+        {"céntimo y cuarto", 12.5, Entrada::Clic, Via::Teclas, "0,0125", false, "0,0125", 0.0125},
+        {"menos de un céntimo", 12.5, Entrada::Tab, Via::Teclas, "0.004", false, "0,004", 0.004},
+        {"quinto decimal", 12.5, Entrada::Tab, Via::Teclas, "1.23456", true, "1,2345", 1.2345},
         {"exponente", 12.5, Entrada::Tab, Via::Teclas, "1e3", true, "1,00", 1},
         {"signo", 12.5, Entrada::Tab, Via::Teclas, "-5", true, "12,50", 12.5},
         {"letra tras cifras", 12.5, Entrada::Tab, Via::Teclas, "4a", true, "4,00", 4},
@@ -141,6 +146,7 @@ const std::vector<CasoImporte>& casosImporte() {
          1234.5},
         {"pegado con letra", 12.5, Entrada::Tab, Via::Pegar, "12a", true, "12,50", 12.5},
         {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", true, "12,50", 12.5},
+        {"pegado con cinco decimales", 12.5, Entrada::Tab, Via::Pegar, "1,23456", true, "12,50", 12.5},
     };
     return casos;
 }

@@ -84,6 +84,7 @@ struct CasoImporte {
 };
 const std::vector<CasoImporte>& casosImporte();
 // The cost box's message for what it does not take.
-inline const QString kRechazoCoste = QStringLiteral("Introduzca el Coste correctamente: sólo cifras y una coma decimal.");
+inline const QString kRechazoCoste =
+    QStringLiteral("Introduzca el Coste correctamente: sólo cifras y una coma decimal, con cuatro decimales como mucho.");
 
 }  // namespace testing_support

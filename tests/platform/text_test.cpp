@@ -230,6 +230,15 @@ TEST(Formato, PatternsOfTheProgram) {
         {0.004, kImporte, "0,00"},
         {-0.004, kImporte, "0,00"},
         {1e15, kImporte, "1000000000000000,00"},
+        // Amounts in full: two decimals at least, every further one the amount has.
+        {12.5, kImporteCompleto, "12,50"},
+        {12.3456, kImporteCompleto, "12,3456"},
+        {0.0125, kImporteCompleto, "0,0125"},
+        {0.004, kImporteCompleto, "0,004"},
+        {123456.789012, kImporteCompleto, "123456,789012"},
+        {0.1 + 0.2, kImporteCompleto, "0,30"},
+        {-5, kImporteCompleto, "-5,00"},
+        {1234567.891, kImporteCompleto, "1234567,891"},
         // Whole numbers with grouping.
         {1234567, kEnteroAgrupado, "1.234.567"},
         {0, kEnteroAgrupado, "0"},

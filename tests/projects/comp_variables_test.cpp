@@ -153,7 +153,7 @@ TEST_F(CompVariables, MuestraUnaFila) {
     auto e = abrir();
     EXPECT_EQ(cajas(*e), QStringList({"REF1", "Armario", "Caja", "12__", "1234,50"}));
     e->Direc(2)->click();
-    EXPECT_EQ(cajas(*e), QStringList({" ", " ", " ", "7___", "0,13"}));
+    EXPECT_EQ(cajas(*e), QStringList({" ", " ", " ", "7___", "0,125"}));
 }
 
 TEST_F(CompVariables, NumerosDeLinea) {
@@ -277,8 +277,8 @@ TEST_F(CompVariables, LaCajaDelCoste) {
         {"12.5", "12,50", "12.5"},
         {"", "0,00", "0"},
         {"7", "7,00", "7"},
-        {"1234.567", "1234,57", "1234.57"},
-        {"0.125", "0,13", "0.13"},
+        {"1234.567", "1234,567", "1234.567"},
+        {"0.125", "0,125", "0.125"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleado);
@@ -406,7 +406,7 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
         {"clic en medio y ratón", Entrada::ClicEnMedio, "12", "3.5", true, {"12", "3.5"}},
         {"clic en medio y Alt+A", Entrada::ClicEnMedio, "12", "3.5", false, {"12", "3.5"}},
         {"clic, Inicio y Alt+A", Entrada::ClicInicio, "7", "0.25", false, {"7", "0.25"}},
-        {"Tab y Alt+A", Entrada::Tab, "1234", "1234.567", false, {"1234", "1234.57"}},
+        {"Tab y Alt+A", Entrada::Tab, "1234", "1234.567", false, {"1234", "1234.567"}},
         {"Tab sin escribir el coste", Entrada::Tab, "9", "", false, {"9", "2"}},
     };
     for (const auto& c : casos) {

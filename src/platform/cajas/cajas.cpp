@@ -23,6 +23,50 @@ namespace {
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool esMarcaDecimal(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
 
+// The figures after the last decimal mark of an amount (0 when it has none).
+int decimales(const QString& t) {
+    int n = 0;
+    for (int i = int(t.size()) - 1; i >= 0; --i) {
+        if (esMarcaDecimal(t[i])) return n;
+        if (esDigito(t[i])) ++n;
+    }
+    return 0;
+}
+
+// Where what is typed into a box goes: in place of its selection, or at its cursor.
+struct Tramo {
+    int desde;
+    int hasta;
+};
+Tramo tramo(const QLineEdit* caja) {
+    const int desde = caja->hasSelectedText() ? caja->selectionStart() : caja->cursorPosition();
+    return {desde, caja->hasSelectedText() ? desde + int(caja->selectedText().size()) : desde};
+}
+
+// A box's text once `puesto` goes in where typing goes.
+QString conPuesto(const QLineEdit* caja, const QString& puesto) {
+    QString t = caja->text();
+    const Tramo donde = tramo(caja);
+    t.replace(donde.desde, donde.hasta - donde.desde, puesto);
+    return t;
+}
+
+// Whether `t` is a whole number from `minimo` to `maximo` (a "-" first for a negative one),
+// or its beginning while typed: nothing, or the sign alone when the range has negatives.
+enum class EnRango { Si, Comienzo, No };
+EnRango enRango(const QString& t, long long minimo, long long maximo) {
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    if (negativo && minimo >= 0) return EnRango::No;
+    const QString cifras = negativo ? t.mid(1) : t;
+    if (cifras.isEmpty()) return EnRango::Comienzo;
+    // Nineteen figures are within a long long; a range of the program's fields has at most five.
+    if (cifras.size() > 18) return EnRango::No;
+    for (QChar c : cifras)
+        if (!esDigito(c)) return EnRango::No;
+    const long long v = negativo ? -cifras.toLongLong() : cifras.toLongLong();
+    return v >= minimo && v <= maximo ? EnRango::Si : EnRango::No;
+}
+
 }  // namespace
 
 bool focoDeSistema(const QFocusEvent* e) {
@@ -105,8 +149,8 @@ bool CajaNumero::atender(Tecla t) {
 
 // ---------------------------------------------------------------------------------------
 
-const QString CajaImporte::kRechazo =
-    QStringLiteral("Introduzca el Coste correctamente: sólo cifras y una coma decimal.");
+const QString CajaImporte::kRechazo = QStringLiteral(
+    "Introduzca el Coste correctamente: sólo cifras y una coma decimal, con cuatro decimales como mucho.");
 
 CajaImporte::CajaImporte(QLineEdit* caja) : CajaNumero(caja, kRechazo) {
     caja_->setMaxLength(kLargo);
@@ -114,10 +158,17 @@ CajaImporte::CajaImporte(QLineEdit* caja) : CajaNumero(caja, kRechazo) {
     caja_->setValidator(validadorDeCifras(caja_, -1, false, true));
 }
 
-void CajaImporte::mostrar(const QVariant& valor) { ponerTexto(text::formatoImporte(valor)); }
+void CajaImporte::mostrar(const QVariant& valor) {
+    const QString texto = text::formato(valor, text::kImporteCompleto);
+    ponerTexto(texto.isEmpty() ? QStringLiteral("0,00") : texto);
+    guardado_ = valor;
+    textoGuardado_ = caja_->text();
+    muestraGuardado_ = true;
+}
 
 void CajaImporte::ponerTexto(const QString& texto) {
     escribiendo_ = false;
+    muestraGuardado_ = false;
     caja_->clear();
     caja_->setText(texto);
 }
@@ -130,6 +181,7 @@ void CajaImporte::prepararTexto() {
     caja_->clear();
     caja_->setText(t);
     caja_->selectAll();
+    preparado_ = t;
     escribiendo_ = true;
 }
 
@@ -142,26 +194,51 @@ void CajaImporte::entrar() {
 
 void CajaImporte::salir() {
     if (!escribiendo_) return;
+    if (muestraGuardado_ && caja_->text() == preparado_) {
+        // Entered and left with nothing changed: the stored amount, as it was shown.
+        escribiendo_ = false;
+        caja_->clear();
+        caja_->setText(textoGuardado_);
+        return;
+    }
     QString t = caja_->text();
     text::limpiar_numero(t);
-    ponerTexto(t.isEmpty() ? QStringLiteral("0,00") : text::formato(QVariant(t), text::kImporte));
+    ponerTexto(t.isEmpty() ? QStringLiteral("0,00") : text::formato(QVariant(t), text::kImporteCompleto));
 }
 
-std::optional<double> CajaImporte::importe() {
+std::optional<QVariant> CajaImporte::importe() {
     salir();
+    if (muestraGuardado_ && caja_->text() == textoGuardado_) return guardado_;
     // An empty box stands for no amount at all, as "0,00" shows it.
-    if (caja_->text().trimmed().isEmpty()) return 0.0;
-    return text::numeroComa(caja_->text());
+    if (caja_->text().trimmed().isEmpty()) return QVariant(0.0);
+    if (decimales(caja_->text()) > kDecimales) return std::nullopt;
+    const std::optional<double> n = text::numeroComa(caja_->text());
+    if (!n) return std::nullopt;
+    return QVariant(*n);
 }
 
 bool CajaImporte::caracterAdmitido(QChar c) { return c == QLatin1Char('\b') || esDigito(c) || esMarcaDecimal(c); }
 
+bool CajaImporte::admite(const QString& nuevo) const {
+    if (nuevo.size() > kLargo) return false;
+    int marcas = 0;
+    for (QChar c : nuevo) {
+        if (esMarcaDecimal(c))
+            ++marcas;
+        else if (!esDigito(c))
+            return false;
+    }
+    if (marcas > 1) return false;
+    const int d = decimales(nuevo);
+    return d <= kDecimales || d <= decimales(caja_->text());
+}
+
 CajaNumero::Tecla CajaImporte::caracter(QChar c) {
     if (!esDigito(c) && !esMarcaDecimal(c)) return Tecla::Rechazada;
     if (!escribiendo_) prepararTexto();
-    // A digit goes in as in any text box.
-    if (esDigito(c)) return Tecla::Pasa;
-    return poner(QString(c));
+    if (esMarcaDecimal(c)) return poner(QString(c));
+    // A digit goes in as in any text box, where it leaves an amount.
+    return admite(conPuesto(caja_, QString(c))) ? Tecla::Pasa : Tecla::Rechazada;
 }
 
 CajaNumero::Tecla CajaImporte::pegado(const QString& texto) {
@@ -174,11 +251,10 @@ CajaNumero::Tecla CajaImporte::pegado(const QString& texto) {
 
 CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
     QString t = caja_->text();
-    const int desde = caja_->hasSelectedText() ? caja_->selectionStart() : caja_->cursorPosition();
-    const int hasta = caja_->hasSelectedText() ? desde + int(caja_->selectedText().size()) : desde;
-    const int cursor = text::escribirEnImporte(t, desde, hasta, texto);
-    // What would not fit is refused rather than cut.
-    if (t.size() > kLargo) return Tecla::Rechazada;
+    const Tramo donde = tramo(caja_);
+    const int cursor = text::escribirEnImporte(t, donde.desde, donde.hasta, texto);
+    // What would not fit, or not be an amount of four decimals, is refused rather than cut.
+    if (!admite(t)) return Tecla::Rechazada;
     caja_->setText(t);
     caja_->setCursorPosition(cursor);
     return Tecla::Hecha;
@@ -194,6 +270,12 @@ CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, cons
     else
         // What is pasted or dropped keeps to digits too.
         caja_->setValidator(validadorDeCifras(caja_));
+}
+
+CajaEntera::CajaEntera(QLineEdit* caja, long long minimo, long long maximo, const QString& rechazo)
+    : CajaNumero(caja, rechazo), cifras_(0), conRango_(true), minimo_(minimo), maximo_(maximo) {
+    setParent(caja);
+    caja_->setValidator(validadorDeRango(caja_, minimo, maximo));
 }
 
 void CajaEntera::poner(const QString& digitos) {
@@ -214,7 +296,16 @@ QString CajaEntera::digitos() const {
     return d;
 }
 
+CajaNumero::Tecla CajaEntera::dentroDelRango(const QString& texto) const {
+    return enRango(conPuesto(caja_, texto), minimo_, maximo_) == EnRango::No ? Tecla::Rechazada : Tecla::Pasa;
+}
+
+CajaNumero::Tecla CajaEntera::pegado(const QString& texto) {
+    return conRango_ ? dentroDelRango(texto) : Tecla::Pasa;
+}
+
 CajaNumero::Tecla CajaEntera::caracter(QChar c) {
+    if (conRango_) return dentroDelRango(QString(c));
     if (!esDigito(c)) return Tecla::Rechazada;
     if (cifras_ > 0) {
         // The figures that stay once the typed one replaces the selection.
@@ -278,10 +369,33 @@ private:
     bool marcaDecimal_;
 };
 
+class ValidadorDeRango : public QValidator {
+public:
+    ValidadorDeRango(QObject* padre, long long minimo, long long maximo)
+        : QValidator(padre), minimo_(minimo), maximo_(maximo) {}
+
+    State validate(QString& texto, int&) const override {
+        switch (enRango(texto, minimo_, maximo_)) {
+        case EnRango::Si: return Acceptable;
+        case EnRango::Comienzo: return Intermediate;
+        case EnRango::No: break;
+        }
+        return Invalid;
+    }
+
+private:
+    long long minimo_;
+    long long maximo_;
+};
+
 }  // namespace
 
 QValidator* validadorDeCifras(QObject* padre, int cifras, bool blancosDelante, bool marcaDecimal) {
     return new ValidadorDeCifras(padre, cifras, blancosDelante, marcaDecimal);
+}
+
+QValidator* validadorDeRango(QObject* padre, long long minimo, long long maximo) {
+    return new ValidadorDeRango(padre, minimo, maximo);
 }
 
 }  // namespace cajas

@@ -2,22 +2,29 @@
 // The number boxes of the windows, in place of the old masked edit control. Every number the
 // user types goes through one of them, so that what a box shows is what is stored, or the
 // typing is refused with a message that names the box:
-//  - a cost box shows an amount "####0.00" with a decimal comma; entering it to type shows the
-//    amount with a point, all of it selected; it takes digits, the decimal marks "." and ","
-//    (the Spanish keyboard's) and Backspace, and holds one mark at most: a mark typed where
-//    the amount has one already is the decimal mark from then on, the old one goes and every
-//    digit stays ("1.234,5" typed gives 1234,50). A text pasted or dropped goes in as if typed
-//    key by key, or is refused whole. Leaving the box cleans the text (limpiar_numero, which
-//    finds the same decimal mark) and shows the amount again. What is stored is the amount
-//    the box shows, also when the save comes while the amount is still being typed;
-//  - a whole-number box takes digits only, up to its number of figures; entering it selects
-//    what it shows. With an input mask of digit places it reads as the digits it shows,
-//    wherever the cursor stood while they were typed.
+//  - a cost box shows an amount in full with a decimal comma: "####0.00" and every further
+//    decimal the amount has (12,50; 12,3456; 0,004), so that nothing stored is shown cut;
+//    entering it to type shows the amount with a point, all of it selected; it takes digits,
+//    the decimal marks "." and "," (the Spanish keyboard's) and Backspace, holds one mark at
+//    most, and at most four decimals, the places of the Currency fields where the program
+//    keeps amounts: a mark typed where the amount has one already is the decimal mark from
+//    then on, the old one goes and every digit stays ("1.234,5" typed gives 1234,50), and a
+//    fifth decimal is refused. A text pasted or dropped goes in as if typed key by key, or is
+//    refused whole. Leaving the box cleans the text (limpiar_numero, which finds the same
+//    decimal mark) and shows the amount again. What is stored is the amount typed, as the box
+//    shows it, also when the save comes while the amount is still being typed; an amount
+//    that the user has not changed is stored as it came, every figure and a null included,
+//    however the box was entered and left;
+//  - a whole-number box takes digits only, up to its number of figures, or, for a field, the
+//    whole numbers of the field's range (a sign "-" first when the range has negative ones);
+//    entering it selects what it shows. With an input mask of digit places it reads as the
+//    digits it shows, wherever the cursor stood while they were typed.
 // A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
-// whole-number box, a figure beyond the last place) is refused at once: the box keeps what it
-// held and the box's message is shown. A cost box refuses so a pasted or dropped text holding
-// such a character. The keys that type nothing or move on (arrows, Tab,
-// Enter, Esc) and the shortcuts (Ctrl+A selects all) are the box's own as in any text box.
+// whole-number box, a figure beyond the last place or the range, a fifth decimal) is refused
+// at once: the box keeps what it held and the box's message is shown. A cost box and a
+// whole-number box of a range refuse so a pasted or dropped text holding such a character.
+// The keys that type nothing or move on (arrows, Tab, Enter, Esc) and the shortcuts (Ctrl+A
+// selects all) are the box's own as in any text box.
 
 #include <QObject>
 #include <QString>
@@ -80,14 +87,17 @@ private:
 class CajaImporte : public CajaNumero {
 public:
     static constexpr int kLargo = 64;
+    // Decimals an amount typed may have: those of a Currency field.
+    static constexpr int kDecimales = 4;
     // The message of every cost box: a character it does not take, and an amount it cannot
-    // store (a decimal mark with no figure).
+    // store (a decimal mark with no figure, more than four decimals).
     static const QString kRechazo;
 
     // Takes charge of `caja`: 64 characters at most.
     explicit CajaImporte(QLineEdit* caja);
 
-    // Shows a stored amount: "####0.00", "0,00" for a null field. Ends any typing.
+    // Shows a stored amount in full ("####0.00" and its further decimals), "0,00" for a null
+    // field, and keeps it as it came for the save. Ends any typing.
     void mostrar(const QVariant& valor);
     // Shows a text as it stands (a new record's "0", an empty box). Ends any typing.
     void ponerTexto(const QString& texto);
@@ -96,13 +106,16 @@ public:
     // decimal mark typed into the box while it shows an amount (the focus stayed in it through
     // a save) enters it the same way first, so that what is typed replaces the amount shown.
     void entrar();
-    // The box left: the typed text cleaned and shown as an amount, "0,00" when nothing is left.
-    // Nothing happens when the box was not being typed into.
+    // The box left: the typed text cleaned and shown as an amount, "0,00" when nothing is left;
+    // the stored amount shown again as it was when nothing was changed. Nothing happens when
+    // the box was not being typed into.
     void salir();
     bool escribiendo() const { return escribiendo_; }
-    // The amount the box shows, after finishing a typing still under way as leaving the box
-    // would; 0 for an empty box. Nothing when what the box shows is no amount.
-    std::optional<double> importe();
+    // The amount to store, after finishing a typing still under way as leaving the box would:
+    // the amount mostrar() showed, as it came, while the box shows it unchanged; otherwise the
+    // amount the box shows, 0 for an empty box. Nothing when what the box shows is no amount
+    // or has more than four decimals.
+    std::optional<QVariant> importe();
 
     // The characters a cost box takes: digits, the decimal marks "." and "," and Backspace.
     static bool caracterAdmitido(QChar c);
@@ -120,9 +133,16 @@ protected:
 private:
     void prepararTexto();
     // `texto` put in place of the selection, or at the cursor, by the typing rule; refused
-    // when the amount would no longer fit in the box.
+    // when the amount would no longer fit in the box or would gain a fifth decimal.
     Tecla poner(const QString& texto);
+    // Whether the box's text may become `nuevo`: an amount of digits and one mark at most, of
+    // 64 characters at most, with no decimal beyond the fourth that `nuevo` adds.
+    bool admite(const QString& nuevo) const;
     bool escribiendo_ = false;
+    QVariant guardado_;              // the amount mostrar() showed, as it came
+    QString textoGuardado_;          // the text mostrar() showed for it
+    bool muestraGuardado_ = false;   // no text but mostrar()'s has been put in the box since
+    QString preparado_;              // the text entering prepared for typing
 };
 
 // A box holding a whole number of at most `cifras` figures (0: as many as the box takes).
@@ -133,6 +153,11 @@ public:
     // would leave the cursor beyond the first blank puts it on that blank, so that what is
     // typed follows the digits already there.
     CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara = QString());
+    // The box of a whole-number field: every whole number from `minimo` to `maximo`, and no
+    // other. A sign "-" is taken as the first character when `minimo` is below 0; a figure
+    // that would take the number out of the range is refused, and so is a text pasted or
+    // dropped that would.
+    CajaEntera(QLineEdit* caja, long long minimo, long long maximo, const QString& rechazo);
     // Shows `digitos` from the first place.
     void poner(const QString& digitos);
     // The digits shown, its blanks and grouping dropped wherever they stand ("__12", "12__"
@@ -141,13 +166,20 @@ public:
 
 protected:
     Tecla caracter(QChar c) override;
+    Tecla pegado(const QString& texto) override;
     void alEntrar() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void cursorTrasLasCifras();
+    // For a box of a range: whether `texto` put in place of the selection, or at the cursor,
+    // leaves a number of the range (or its beginning: nothing, or the sign alone).
+    Tecla dentroDelRango(const QString& texto) const;
     int cifras_;
     QString mascara_;
+    bool conRango_ = false;
+    long long minimo_ = 0;
+    long long maximo_ = 0;
 };
 
 // What a box takes by any road of its own (a paste, a drop, a text set by the program): up to
@@ -155,5 +187,9 @@ private:
 // list's entries begin with one), with one decimal mark "." or "," among them when
 // `marcaDecimal`. Anything else is refused whole, as a pattern check would, without one.
 QValidator* validadorDeCifras(QObject* padre, int cifras = -1, bool blancosDelante = false, bool marcaDecimal = false);
+// What a box of the whole numbers from `minimo` to `maximo` takes by any road of its own: such
+// a number, written with its figures and a leading "-" when negative, or its beginning (nothing,
+// the sign alone) while it is typed.
+QValidator* validadorDeRango(QObject* padre, long long minimo, long long maximo);
 
 }  // namespace cajas

@@ -6,6 +6,10 @@
 // Patterns the program uses:
 //   "####0.00"     amounts: at least one whole digit, two decimals, no grouping
 //                  (1234.5 -> "1234,50", 0.5 -> "0,50")
+//   "####0.00#############"
+//                  an amount in full, as the cost boxes show it: as "####0.00", with every
+//                  further decimal the amount has within its 15 significant digits
+//                  (12.3456 -> "12,3456", 0.004 -> "0,004", 12.5 -> "12,50")
 //   "#,##0"        whole numbers with grouping (1234567 -> "1.234.567", 0 -> "0")
 //   "#,###;0;0;0"  catalogue figures: a positive value rounded with grouping (nothing at all
 //                  when it rounds to 0), a negative value as its rounded magnitude without
@@ -32,6 +36,7 @@
 namespace text {
 
 inline const QString kImporte = QStringLiteral("####0.00");
+inline const QString kImporteCompleto = QStringLiteral("####0.00#############");
 inline const QString kEnteroAgrupado = QStringLiteral("#,##0");
 inline const QString kCifraCatalogo = QStringLiteral("#,###;0;0;0");
 inline const QString kEnteroSimple = QStringLiteral("###");
