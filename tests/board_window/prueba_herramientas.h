@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
 
 #include "board/board_model.h"
@@ -17,14 +16,6 @@
 #include "board_window/pizarra.h"
 #include "board_window/textos.h"
 #include "prueba_ventanas.h"
-
-namespace board {
-// A box shown readably in failure messages: its tag, place, size and marks.
-inline void PrintTo(const Caja& c, std::ostream* os) {
-    *os << c.tag.toStdString() << " at (" << c.left << ", " << c.top << ") " << c.width << " x " << c.height
-        << (c.visible ? "" : " hidden") << (c.borde ? " bordered" : "");
-}
-}  // namespace board
 
 namespace bw_test {
 
