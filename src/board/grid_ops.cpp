@@ -125,51 +125,74 @@ bool insertar_columna(Rejilla& rejilla, int& columna) {
     return true;
 }
 
-bool soltar_caja(BoardModel& pizarra, int x, int y, Celda& destino) {
-    Medida m;
-    try {
-        m = medir_caida(pizarra, x, y);
-    } catch (const std::exception&) {
-        return false;
-    }
+Caida hacer_sitio(BoardModel& pizarra, int x, int y, Celda& destino) {
+    Medida m = medir_caida(pizarra, x, y);
     Rejilla g = pizarra.rejilla;
-    try {
-        switch (m.caso) {
-        case Medida::Caso::NuevaPrimera:
-        case Medida::Caso::NuevaUltima:
-            if (g.num_columnas >= kColumnas) {
-                prompts::aviso(kNoMasColumnas);
-                return false;
-            }
-            if (m.caso == Medida::Caso::NuevaPrimera) {
-                int columna = 1;
-                insertar_columna(g, columna);
-                g.filas_columna(1) = 1;
-            } else {
-                g.num_columnas += 1;
-                g.filas_columna(g.num_columnas) = 1;
-                m.columna = g.num_columnas;
-            }
-            break;
-        case Medida::Caso::Encima:
-        case Medida::Caso::EnLugarDe:
-            if (g.filas_columna(m.columna) >= kFilas) {
-                prompts::aviso(kNoMasFilas);
-                return false;
-            }
-            if (m.caso == Medida::Caso::Encima)
-                g.filas_columna(m.columna) += 1;
-            else
-                insertar_en_columna(g, m.columna, m.fila, 1);
-            break;
+    switch (m.caso) {
+    case Medida::Caso::NuevaPrimera:
+    case Medida::Caso::NuevaUltima:
+        if (g.num_columnas >= kColumnas) {
+            prompts::aviso(kNoMasColumnas);
+            return Caida::Rehusada;
         }
-    } catch (const std::exception&) {
-        return false;
+        if (m.caso == Medida::Caso::NuevaPrimera) {
+            int columna = 1;
+            insertar_columna(g, columna);
+            g.filas_columna(1) = 1;
+        } else {
+            g.num_columnas += 1;
+            g.filas_columna(g.num_columnas) = 1;
+            m.columna = g.num_columnas;
+        }
+        break;
+    case Medida::Caso::Encima:
+    case Medida::Caso::EnLugarDe:
+        if (g.filas_columna(m.columna) >= kFilas) {
+            prompts::aviso(kNoMasFilas);
+            return Caida::Rehusada;
+        }
+        if (m.caso == Medida::Caso::Encima)
+            g.filas_columna(m.columna) += 1;
+        else
+            insertar_en_columna(g, m.columna, m.fila, 1);
+        break;
     }
     pizarra.rejilla = g;
     pizarra.marcar_cambio();
     destino = {m.fila, m.columna};
-    return true;
+    return Caida::Hecha;
+}
+
+bool soltar_caja(BoardModel& pizarra, int x, int y, Celda& destino) {
+    try {
+        return hacer_sitio(pizarra, x, y, destino) == Caida::Hecha;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+Traslado elegir_traslado(const BoardModel& pizarra, int indice, int x, int y) {
+    Traslado t;
+    t.caja = indice;
+    Celda origen;
+    if (!buscar_caja(pizarra, indice, origen)) return t;
+    // The choice is made on a copy: the board keeps every box and cell until the caller puts
+    // the answer in place.
+    BoardModel prueba = pizarra;
+    quitar_de_columna(prueba.rejilla, origen.columna, 1, origen.fila);
+    if (prueba.rejilla.num_columnas == 0) {
+        int columna = 1;
+        insertar_columna(prueba.rejilla, columna);
+        prueba.rejilla.filas_columna(1) = 1;
+        t.destino = {1, 1};
+    } else if (hacer_sitio(prueba, x, y, t.destino) == Caida::Rehusada) {
+        t.resultado = Traslado::Resultado::Rehusada;
+        return t;
+    }
+    prueba.rejilla.matriz(t.destino.fila, t.destino.columna) = indice;
+    t.rejilla = prueba.rejilla;
+    t.resultado = Traslado::Resultado::Elegida;
+    return t;
 }
 
 bool posicion_destino(const BoardModel& pizarra, int x, int y, Celda& destino) {

@@ -1,8 +1,9 @@
 #pragma once
 // Cell edits of the board grid and the small procedures around it: removing boxes from a
 // column and closing the gap, deleting and inserting a column, opening empty cells, choosing
-// the cell where a dropped box lands (and only reporting it), finding a box, totalling the
-// meters of a board and finding the first free box or annotation index.
+// the cell where a dropped box lands (and only reporting it), choosing the new cell of a box
+// moved by hand, finding a box, totalling the meters of a board and finding the first free box
+// or annotation index.
 //
 // The four cell edits work on the grid alone and always answer true; a column or row outside
 // the grid is the caller's mistake, and they then throw Fallo before changing anything.
@@ -11,14 +12,13 @@
 
 #include <QString>
 
+#include "board/board_model.h"
+
 namespace db {
 class Database;
 }
 
 namespace board {
-
-class BoardModel;
-class Rejilla;
 
 // A cell of the grid: row (1 = bottom) and column (1 = leftmost).
 struct Celda {
@@ -54,6 +54,28 @@ bool soltar_caja(BoardModel& pizarra, int x, int y, Celda& destino);
 // The cell where such a drop would land, changing nothing and refusing nothing: column 0 left
 // of the first column, num_columnas + 1 right of the last.
 bool posicion_destino(const BoardModel& pizarra, int x, int y, Celda& destino);
+
+// The same drop for a caller that tells a refusal from a failure: Hecha with the cell chosen
+// and room made; Rehusada after the refusal's message, the grid unchanged. A board that
+// cannot be measured throws Fallo, the grid unchanged.
+enum class Caida { Hecha, Rehusada };
+Caida hacer_sitio(BoardModel& pizarra, int x, int y, Celda& destino);
+
+// A box moved by hand into the cell where a box dropped at (x, y) lands, worked out before
+// anything on the board changes, so that a refused move leaves every box where it was.
+struct Traslado {
+    enum class Resultado { NoEncontrada, Elegida, Rehusada };
+    Resultado resultado = Resultado::NoEncontrada;
+    int caja = 0;      // the box moved
+    Rejilla rejilla;   // the grid with the box in its new cell (Elegida only)
+    Celda destino;     // the box's new cell (Elegida only)
+};
+// Box `indice` leaves its cell (the boxes above it move down, a column left empty goes) and
+// takes the cell that hacer_sitio chooses at (x, y) on the grid left behind. The only box of
+// the board leaves no column to measure; it goes into a new first column, as a drop on an
+// empty board would. NoEncontrada when no cell holds the box; Rehusada after the refusal's
+// message; a board that cannot be measured throws Fallo. The board is never changed.
+Traslado elegir_traslado(const BoardModel& pizarra, int indice, int x, int y);
 
 // The cell holding box `indice`; false when no cell in use holds it.
 bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda);

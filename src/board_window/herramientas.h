@@ -29,6 +29,10 @@
 #include <QPointer>
 #include <QString>
 
+namespace board {
+struct Traslado;
+}
+
 namespace board_window {
 
 class Pizarra;
@@ -138,8 +142,8 @@ private:
     // Puts the element dragged with its upper-left corner at the drop point (x, y) less the
     // grab offset.
     void mover_arrastrado(Pizarra& pizarra, const Arrastrado& origen, double x, double y);
-    // Moves the selected box into the cell under the last mouse point.
-    Movimiento mover_a_celda(Pizarra& pizarra);
+    // Moves a box into the cell chosen for it at the last mouse point (board::elegir_traslado).
+    Movimiento mover_a_celda(Pizarra& pizarra, const board::Traslado& traslado);
     // The keyboard copy and delete of the selected box; false when a message ended them.
     bool copiar_caja(Pizarra& pizarra);
     bool borrar_caja(Pizarra& pizarra);

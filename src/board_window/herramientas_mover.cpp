@@ -29,35 +29,24 @@ void error(const std::exception& ex) { prompts::aviso(kErrorPrefijo + board::tex
 
 }  // namespace
 
-// The selected box goes into the cell where a box dropped at the last mouse point lands: out
-// of its own cell first, then into the cell chosen, with its corner at that point; with
-// automatic layout on the board is laid out again. A refused target keeps the grid as it
-// was: the box keeps its cell, its place, its border and the selection.
-Herramientas::Movimiento Herramientas::mover_a_celda(Pizarra& pizarra) {
+// The box goes into the cell chosen for it beforehand (board::elegir_traslado), with
+// its corner at the last mouse point; with automatic layout on the board is laid out again. A
+// refused target has changed nothing: the refusal's own message says why, and the box keeps
+// its cell, its place, its border and the selection.
+Herramientas::Movimiento Herramientas::mover_a_celda(Pizarra& pizarra, const board::Traslado& traslado) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
-    const int caja = m.elemento_sel;
-    board::Celda celda;
-    if (!board::buscar_caja(m, caja, celda)) return Movimiento::NoEncontrada;
-    const board::Rejilla antes = m.rejilla;
-    try {
-        board::quitar_de_columna(m.rejilla, celda.columna, 1, celda.fila);
-        board::Celda destino;
-        if (!board::soltar_caja(m, m.raton_x, m.raton_y, destino)) {
-            m.rejilla = antes;
-            error();
-            return Movimiento::Fallida;
-        }
-        m.rejilla.matriz(destino.fila, destino.columna) = caja;
-        board::Caja& c = m.imagen(caja);
-        c.borde = false;
-        c.left = m.raton_x;
-        c.top = m.raton_y;
-        c.visible = true;
-    } catch (...) {
-        m.rejilla = antes;
-        throw;
+    switch (traslado.resultado) {
+    case board::Traslado::Resultado::NoEncontrada: return Movimiento::NoEncontrada;
+    case board::Traslado::Resultado::Rehusada: return Movimiento::Fallida;
+    case board::Traslado::Resultado::Elegida: break;
     }
+    board::Caja& c = m.imagen(traslado.caja);
+    m.rejilla = traslado.rejilla;
+    c.borde = false;
+    c.left = m.raton_x;
+    c.top = m.raton_y;
+    c.visible = true;
     // The move is made: the board has changed even when the arrangement below fails.
     m.guardado = false;
     m.marcar_cambio();
@@ -81,7 +70,9 @@ void Herramientas::Form_Click(Pizarra& pizarra) {
     }
     if (m.imagen_maxima() < 2) return;
     try {
-        if (m.elemento_sel > 0 && mover_a_celda(pizarra) == Movimiento::Fallida) return;
+        if (m.elemento_sel > 0 &&
+            mover_a_celda(pizarra, board::elegir_traslado(m, m.elemento_sel, m.raton_x, m.raton_y)) == Movimiento::Fallida)
+            return;
         m.elemento_sel = 0;
         dibujar_marco(pizarra);
     } catch (const std::exception& ex) {
@@ -117,31 +108,41 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
     m.guardado = false;
-    saltando([&] { mover_arrastrado(pizarra, origen, x, y); });
+    const auto dejar_arrastrado = [&] { saltando([&] { mover_arrastrado(pizarra, origen, x, y); }); };
 
-    if (e.automatico[0]) {
-        try {
-            m.raton_x = enteroDe(x);
-            m.raton_y = enteroDe(y);
-            if (m.paleta_abierta) {
-                // The first drop after the palette was opened from this board only clears
-                // that mark.
-                m.paleta_abierta = false;
-                return;
-            }
-            if (m.elemento_sel > 0 && mover_a_celda(pizarra) == Movimiento::Fallida) return;
-            m.elemento_sel = 0;
-            dibujar_marco(pizarra);
-        } catch (const std::exception& ex) {
-            error(ex);
-        }
+    if (!e.automatico[0]) {
+        // A board laid out by hand: the element stays where it was dropped, the column edges
+        // follow the boxes, and the selection is dropped.
+        dejar_arrastrado();
+        saltando([&] { board::calcular_limites_columna(m, e); });
+        saltando([&] { Imagen_Click(pizarra, m.elemento_sel); });
         return;
     }
 
-    // A board laid out by hand: the element stays where it was dropped, the column edges
-    // follow the boxes, and the selection is dropped.
-    saltando([&] { board::calcular_limites_columna(m, e); });
-    saltando([&] { Imagen_Click(pizarra, m.elemento_sel); });
+    try {
+        m.raton_x = enteroDe(x);
+        m.raton_y = enteroDe(y);
+        // The first drop after the palette was opened from this board only clears that mark.
+        // Otherwise a selected box moves into the cell under the drop point, whatever element
+        // was dragged; that cell is chosen before anything moves, so that a drop the grid
+        // refuses leaves every element where it was.
+        const bool mueve_caja = !m.paleta_abierta && m.elemento_sel > 0;
+        board::Traslado traslado;
+        if (mueve_caja) {
+            traslado = board::elegir_traslado(m, m.elemento_sel, m.raton_x, m.raton_y);
+            if (traslado.resultado == board::Traslado::Resultado::Rehusada) return;
+        }
+        dejar_arrastrado();
+        if (m.paleta_abierta) {
+            m.paleta_abierta = false;
+            return;
+        }
+        if (mueve_caja && mover_a_celda(pizarra, traslado) == Movimiento::Fallida) return;
+        m.elemento_sel = 0;
+        dibujar_marco(pizarra);
+    } catch (const std::exception& ex) {
+        error(ex);
+    }
 }
 
 // ---- the technical-data frame ----
@@ -181,17 +182,15 @@ void Herramientas::Form_KeyDown(Pizarra& pizarra, int codigo, int shift) {
     }
 }
 
-// The selected box is copied at the last mouse point into the cell chosen there. A copy
-// refused at any step leaves the board and the grid as they were.
+// The selected box is copied at the last mouse point into the cell chosen there. The
+// component, its picture and the cell are found before anything changes, so that a copy
+// refused at any step leaves the board and the grid as they were, the selected box with its
+// border; a refused cell is told by its own message alone.
 bool Herramientas::copiar_caja(Pizarra& pizarra) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
     prompts::mensaje_estado(kEstadoCopiar);
     const int seleccionada = m.elemento_sel;
-    m.imagen(seleccionada).borde = false;
-    m.marcar_cambio();
-
-    // The component and its picture are found before any cell is opened.
     const auto componente = board::buscar_componente(pizarra.base(), m.imagen(seleccionada).tag);
     if (!componente) {
         error();
@@ -201,11 +200,9 @@ bool Herramientas::copiar_caja(Pizarra& pizarra) {
 
     const board::BoardModel antes = m;
     board::Celda destino;
-    if (!board::soltar_caja(m, m.raton_x, m.raton_y, destino)) {   // its own message first
-        error();
-        return false;
-    }
+    if (board::hacer_sitio(m, m.raton_x, m.raton_y, destino) == board::Caida::Rehusada) return false;
     try {
+        m.imagen(seleccionada).borde = false;
         const int n = board::crear_caja(m, e, *componente);
         board::Caja& copia = m.imagen(n);
         copia.left = m.raton_x;

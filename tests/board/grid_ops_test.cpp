@@ -291,6 +291,92 @@ TEST(DropPreview, ReportsWithoutLimitsAndChangesNothing) {
     }
 }
 
+// ---- the new cell of a box moved by hand ----
+
+namespace {
+
+// Boxes a..b of a column, from the bottom up.
+std::vector<int> cajas(int a, int b) {
+    std::vector<int> r;
+    for (int i = a; i <= b; ++i) r.push_back(i);
+    return r;
+}
+
+}  // namespace
+
+// The box leaves its cell first and the cell is chosen on the grid it leaves behind, before
+// anything on the board changes: a refusal says why in its own message alone, and the only
+// box of the board, with no column left to measure, goes into a new first column.
+TEST(MovedBox, LeavesItsCellThenTakesTheCellChosenWithoutChangingTheBoard) {
+    using R = Traslado::Resultado;
+    Columnas una_por_columna;
+    for (int c = 1; c <= 16; ++c) una_por_columna.push_back({c});
+    struct Caso {
+        const char* nombre;
+        int columnas, filas, caja, x, y;
+        R resultado;
+        Celda destino;
+        Columnas despues;   // Elegida: the grid answered
+        QStringList mensajes;
+    };
+    const Caso casos[] = {
+        {"onto the bottom box of another column", 3, 3, 5, 15, 190, R::Elegida, {1, 1},
+         {{5, 1, 2, 3}, {4, 6}, {7, 8, 9}}, {}},
+        {"above its own column", 3, 3, 4, 35, 100, R::Elegida, {3, 2}, {{1, 2, 3}, {5, 6, 4}, {7, 8, 9}}, {}},
+        {"its emptied column goes, then a new first column", 3, 1, 2, 9, 100, R::Elegida, {1, 1},
+         {{2}, {1}, {3}}, {}},
+        {"the only box of the board", 1, 1, 1, 500, 5, R::Elegida, {1, 1}, {{1}}, {}},
+        {"16 columns: its emptied column makes room for a new last one", 16, 1, 16, 330, 100, R::Elegida,
+         {1, 16}, una_por_columna, {}},
+        {"a full column takes its own box again", 2, 16, 16, 15, 190, R::Elegida, {1, 1},
+         {[] {
+              std::vector<int> c{16};
+              for (int i : cajas(1, 15)) c.push_back(i);
+              return c;
+          }(),
+          cajas(17, 32)},
+         {}},
+        {"left of 16 columns", 16, 2, 8, 9, 100, R::Rehusada, {}, {}, {kNoMasColumnas}},
+        {"right of 16 columns", 16, 2, 8, 330, 100, R::Rehusada, {}, {}, {kNoMasColumnas}},
+        {"onto a full column", 2, 16, 32, 15, 190, R::Rehusada, {}, {}, {kNoMasFilas}},
+        {"above a full column", 2, 16, 32, 15, 10, R::Rehusada, {}, {}, {kNoMasFilas}},
+        {"a box in no cell", 3, 3, 99, 15, 190, R::NoEncontrada, {}, {}, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        prompts::ScriptedPrompts avisos;
+        const BoardModel p = pizarra_regular(caso.columnas, caso.filas);
+        const Traslado t = elegir_traslado(p, caso.caja, caso.x, caso.y);
+        EXPECT_EQ(t.resultado, caso.resultado);
+        EXPECT_EQ(avisos.messages(), caso.mensajes);
+        if (caso.resultado == R::Elegida) {
+            EXPECT_EQ(t.destino, caso.destino);
+            EXPECT_EQ(columnas_de(t.rejilla), caso.despues);
+        }
+        EXPECT_EQ(p.rejilla, pizarra_regular(caso.columnas, caso.filas).rejilla);
+    }
+}
+
+TEST(MovedBox, ABoardThatCannotBeMeasuredFailsWithItsReason) {
+    prompts::ScriptedPrompts avisos;
+    BoardModel rota = pizarra_regular(3, 2);
+    rota.rejilla.matriz(1, 3) = 42;   // names no box
+    try {
+        elegir_traslado(rota, 3, 35, 190);
+        ADD_FAILURE() << "no failure";
+    } catch (const Fallo& f) {
+        EXPECT_FALSE(f.texto().isEmpty());
+    }
+    EXPECT_TRUE(avisos.calls().isEmpty());
+
+    // The drop itself tells a refusal from such a board.
+    Celda celda;
+    EXPECT_THROW(hacer_sitio(rota, 35, 190, celda), Fallo);
+    BoardModel llena = pizarra_regular(16, 1);
+    EXPECT_EQ(hacer_sitio(llena, 9, 100, celda), Caida::Rehusada);
+    EXPECT_EQ(avisos.messages(), QStringList{kNoMasColumnas});
+}
+
 // ---- finding a box ----
 
 TEST(FindBox, SearchesTheCellsInUseOnly) {

@@ -1,7 +1,11 @@
 // Moving boxes by a click on the board and by dragging, and the keys that drop the
 // selection, copy the selected box or delete it.
 
+#include <cmath>
+#include <map>
+
 #include "board/column_edges.h"
+#include "board/column_ops.h"
 #include "board/grid_ops.h"
 #include "prueba_herramientas.h"
 
@@ -30,9 +34,11 @@ public:
     QPointF encima1() { return {m().imagen(3).left + 2, m().imagen(3).top - 5}; }
     QPointF sobre4() { return {m().imagen(4).left + 2, m().imagen(4).top + 3}; }
 protected:
-    void ratonEn(const QPointF& punto) {
-        m().raton_x = int(std::lround(punto.x()));
-        m().raton_y = int(std::lround(punto.y()));
+    // The last mouse point of a board (the fixture's own board unless another is named).
+    void ratonEn(const QPointF& punto, Pizarra* en = nullptr) {
+        board::BoardModel& n = (en ? en : p)->modelo();
+        n.raton_x = int(std::lround(punto.x()));
+        n.raton_y = int(std::lround(punto.y()));
     }
     Pizarra* p = nullptr;
     Columnas inicial;
@@ -106,29 +112,6 @@ TEST_F(Mover, ConUnaSolaCajaElClicNoHaceNada) {
     h().Form_Click(*q);
     EXPECT_EQ(columnasDe(q->modelo()), una);
     EXPECT_EQ(q->modelo().elemento_sel, 1);
-}
-
-// A 17th column is refused: its message, then "Error : "; the box keeps its cell, its place,
-// its border and the selection.
-TEST_F(Mover, UnDestinoRehusadoLoDejaTodoComoEstaba) {
-    Pizarra* q = pizarra();
-    auto& n = q->modelo();
-    std::vector<QStringList> codigos(16, QStringList{"SL270/1K"});
-    codigos[3] = QStringList{"SLF540", "SL270/1K"};
-    const Columnas dieciseis = columnas(q, codigos);
-    const int caja = dieciseis[3][1];
-    h().seleccionar_caja(*q, caja);
-    const board::Caja antes = n.imagen(caja);
-    n.guardado = true;
-    n.raton_x = int(n.imagen(dieciseis[0][0]).left) - 3;
-    n.raton_y = 20;
-    h().Form_Click(*q);
-    EXPECT_EQ(prompts.messages(), (QStringList{"No puede añadir ni una columna más", "Error : "}));
-    EXPECT_EQ(columnasDe(n), dieciseis);
-    EXPECT_EQ(n.imagen(caja), antes);
-    EXPECT_TRUE(n.imagen(caja).borde);
-    EXPECT_EQ(n.elemento_sel, caja);
-    EXPECT_TRUE(n.guardado);
 }
 
 // On a board laid out by hand the click moves the box into its new cell too, but the board
@@ -275,6 +258,182 @@ TEST_F(Mover, SoltarUnaAnotacionMueveLaCajaElegida) {
     EXPECT_EQ(columnasDe(m()), (Columnas{{1, 3}, {4, 5}, {2}}));
 }
 
+// ---- refused moves ----
+
+// Every box of a board as it stands, by index.
+std::map<int, board::Caja> cajasDe(const board::BoardModel& m) {
+    std::map<int, board::Caja> r;
+    for (int i : m.indices_imagen()) r.emplace(i, m.imagen(i));
+    return r;
+}
+
+// Moves the grid refuses: onto a column of 16 boxes (the point below its bottom box, where a
+// drag that grabbed the box low draws it over that box), and left or right of 16 columns; by
+// a click on the board and by a drag with the mouse, on a board laid out automatically and on
+// one laid out by hand (whose drag never changes the grid, so only its click is refused).
+// Every box stays exactly where it was, the moved one selected with its border, the grid as it
+// was, and the refusal's own message is the only one.
+TEST_F(Mover, UnMovimientoRehusadoLoDejaTodoComoEstaba) {
+    enum class Destino { ColumnaLlena, IzquierdaDe16, DerechaDe16 };
+    const struct {
+        const char* caso;
+        bool manual, arrastre;
+        Destino destino;
+        QString mensaje;
+    } casos[] = {
+        {"automatic, click, full column", false, false, Destino::ColumnaLlena, board::kNoMasFilas},
+        {"automatic, drag, full column", false, true, Destino::ColumnaLlena, board::kNoMasFilas},
+        {"automatic, click, left of 16 columns", false, false, Destino::IzquierdaDe16, board::kNoMasColumnas},
+        {"automatic, drag, left of 16 columns", false, true, Destino::IzquierdaDe16, board::kNoMasColumnas},
+        {"automatic, click, right of 16 columns", false, false, Destino::DerechaDe16, board::kNoMasColumnas},
+        {"automatic, drag, right of 16 columns", false, true, Destino::DerechaDe16, board::kNoMasColumnas},
+        {"by hand, click, full column", true, false, Destino::ColumnaLlena, board::kNoMasFilas},
+        {"by hand, click, left of 16 columns", true, false, Destino::IzquierdaDe16, board::kNoMasColumnas},
+        {"by hand, click, right of 16 columns", true, false, Destino::DerechaDe16, board::kNoMasColumnas},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SetUp();
+        prompts.clear();
+        Pizarra* q = c.manual ? pizarraManual() : pizarra();
+        q->resize(1400, 900);   // room left and right of 16 columns, and under 16 boxes
+        q->Form_Resize();
+        auto& n = q->modelo();
+        // The box moved stands on another box, so that taking it out leaves its column.
+        std::vector<QStringList> codigos;
+        if (c.destino == Destino::ColumnaLlena) {
+            codigos = {QStringList(16, QStringLiteral("SL270/1K")), {"SLF540", "SL270/1K"}};
+        } else {
+            codigos = std::vector<QStringList>(16, QStringList{"SL270/1K"});
+            codigos[3] = QStringList{"SLF540", "SL270/1K"};
+        }
+        const Columnas rejilla = columnas(q, codigos, !c.manual);
+        const int movida = c.destino == Destino::ColumnaLlena ? rejilla[1][1] : rejilla[3][1];
+        const board::Caja& abajo1 = n.caja_en(1, 1);
+        const board::Caja& ultima = n.caja_en(1, n.rejilla.num_columnas);
+        QPointF punto;
+        switch (c.destino) {
+        case Destino::ColumnaLlena: punto = {abajo1.left + 3, abajo1.top + abajo1.height + 2}; break;
+        case Destino::IzquierdaDe16: punto = {abajo1.left - 3, abajo1.top}; break;
+        case Destino::DerechaDe16: punto = {ultima.left + ultima.width + 3, ultima.top}; break;
+        }
+
+        if (c.arrastre) {
+            // Grabbed low on the box, as a drop below the column's bottom box is made.
+            const board::Caja& caja = n.imagen(movida);
+            raton(q->lienzo(), QEvent::MouseButtonPress, px(q, caja.left + 2, caja.top + caja.height - 1));
+            ASSERT_EQ(n.elemento_sel, movida);
+        } else {
+            h().seleccionar_caja(*q, movida);
+        }
+        const auto cajas = cajasDe(n);
+        ASSERT_TRUE(cajas.at(movida).borde);
+        if (c.arrastre) {
+            const QPoint hasta = px(q, punto.x(), punto.y());
+            ASSERT_TRUE(q->lienzo()->rect().contains(hasta));
+            ASSERT_EQ(q->lienzo()->cajaEn(hasta), 0) << "the drop is on the empty board";
+            raton(q->lienzo(), QEvent::MouseMove, hasta, Qt::LeftButton);
+            raton(q->lienzo(), QEvent::MouseButtonRelease, hasta);
+        } else {
+            ratonEn(punto, q);
+            h().Form_Click(*q);
+        }
+
+        EXPECT_EQ(prompts.messages(), QStringList{c.mensaje});
+        EXPECT_EQ(columnasDe(n), rejilla);
+        EXPECT_EQ(cajasDe(n), cajas) << "every box where it was";
+        EXPECT_EQ(n.elemento_sel, movida);
+        EXPECT_TRUE(n.imagen(movida).borde);
+    }
+}
+
+// The only box on the board (not box 1: the other column was deleted) moves as any box does:
+// into the grid's first column, without a message. Laid out automatically the board's rules
+// put it back exactly where it stood; by hand it stays where it was put.
+TEST_F(Mover, LaUnicaCajaDeLaPizarraSeMueveSinError) {
+    const struct {
+        const char* caso;
+        bool manual, arrastre;
+    } casos[] = {
+        {"automatic, click", false, false},
+        {"automatic, drag", false, true},
+        {"by hand, click", true, false},
+        {"by hand, drag", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SetUp();
+        prompts.clear();
+        Pizarra* q = c.manual ? pizarraManual() : pizarra();
+        auto& n = q->modelo();
+        columnas(q, {{"SLF540"}, {"SL540/4K"}}, !c.manual);
+        ASSERT_TRUE(board::borrar_columna(n, 1));
+        if (!c.manual) {
+            ASSERT_TRUE(board::ordenar_cajas(n, estado()));
+        }
+        q->refrescar();
+        ASSERT_EQ(columnasDe(n), (Columnas{{2}}));
+        const board::Caja antes = n.imagen(2);
+        const QPointF punto{antes.left + antes.width + 30, antes.top - 20};
+
+        if (c.arrastre) {
+            raton(q->lienzo(), QEvent::MouseButtonPress, px(q, antes.left + 4, antes.top + 4));
+            ASSERT_EQ(n.elemento_sel, 2);
+            const QPoint hasta = px(q, punto.x(), punto.y());
+            raton(q->lienzo(), QEvent::MouseMove, hasta, Qt::LeftButton);
+            raton(q->lienzo(), QEvent::MouseButtonRelease, hasta);
+        } else {
+            h().seleccionar_caja(*q, 2);
+            ratonEn(punto, q);
+            h().Form_Click(*q);
+        }
+
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(" | ").toStdString();
+        EXPECT_EQ(columnasDe(n), (Columnas{{2}}));
+        EXPECT_EQ(n.elemento_sel, 0);
+        EXPECT_FALSE(n.imagen(2).borde);
+        EXPECT_TRUE(n.imagen(2).visible);
+        if (!c.manual) {
+            EXPECT_DOUBLE_EQ(n.imagen(2).left, antes.left);
+            EXPECT_DOUBLE_EQ(n.imagen(2).top, antes.top);
+        } else if (!c.arrastre) {
+            EXPECT_DOUBLE_EQ(n.imagen(2).left, n.raton_x);
+            EXPECT_DOUBLE_EQ(n.imagen(2).top, n.raton_y);
+        } else {
+            EXPECT_NEAR(n.imagen(2).left, punto.x() - n.desplaz_x, 0.5);
+            EXPECT_NEAR(n.imagen(2).top, punto.y() - n.desplaz_y, 0.5);
+        }
+    }
+}
+
+// Where the grid has room the same drag still moves the box: beside the full column, a drop
+// right of the last column makes a new column for it, and the board is laid out again.
+TEST_F(Mover, UnArrastreQueLaRejillaAceptaMueveLaCaja) {
+    Pizarra* q = pizarra();
+    q->resize(900, 900);
+    q->Form_Resize();
+    auto& n = q->modelo();
+    const Columnas rejilla = columnas(q, {QStringList(16, QStringLiteral("SL270/1K")), {"SLF540", "SL270/1K"}});
+    const int movida = rejilla[1][1];
+    const board::Caja& caja = n.imagen(movida);
+    raton(q->lienzo(), QEvent::MouseButtonPress, px(q, caja.left + 2, caja.top + 2));
+    const board::Caja& abajo2 = n.caja_en(1, 2);
+    const QPoint hasta = px(q, abajo2.left + abajo2.width + 20, caja.top);
+    raton(q->lienzo(), QEvent::MouseMove, hasta, Qt::LeftButton);
+    raton(q->lienzo(), QEvent::MouseButtonRelease, hasta);
+
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(" | ").toStdString();
+    EXPECT_EQ(columnasDe(n), (Columnas{rejilla[0], {rejilla[1][0]}, {movida}}));
+    EXPECT_EQ(n.elemento_sel, 0);
+    EXPECT_FALSE(caja.borde);
+    EXPECT_TRUE(caja.visible);
+    // Laid out: the new column starts where column 2 ends, its box on the bottom line.
+    const board::Caja& abajo1 = n.caja_en(1, 1);
+    EXPECT_DOUBLE_EQ(caja.left, n.caja_en(1, 2).left + n.caja_en(1, 2).width);
+    EXPECT_NEAR(caja.top + caja.height, abajo1.top + abajo1.height, 1e-9);
+    EXPECT_FALSE(n.guardado);
+}
+
 // ---- keys ----
 
 TEST_F(Mover, LasTeclasDeCopia) {
@@ -372,7 +531,9 @@ TEST_F(Mover, SuprimirPreguntaAntesDeBorrar) {
     EXPECT_EQ(linea.textos.last(), board_window::kEstadoPizarra);
 }
 
-// A copy refused by the grid leaves no element and no cell; the status stays on the copy.
+// A copy refused by the grid leaves the board as it was: no element, no cell, the selected box
+// still selected with its border; the refusal's message is the only one, and the status stays
+// on the copy.
 TEST_F(Mover, UnaCopiaRehusadaNoDejaNada) {
     Pizarra* q = pizarra();
     auto& n = q->modelo();
@@ -381,11 +542,13 @@ TEST_F(Mover, UnaCopiaRehusadaNoDejaNada) {
     n.guardado = true;
     n.raton_x = int(n.imagen(1).left) - 3;
     n.raton_y = 20;
-    const auto antes = n.indices_imagen();
+    const auto antes = cajasDe(n);
     linea.textos.clear();
     h().Form_KeyDown(*q, 67, 0);
-    EXPECT_EQ(prompts.messages(), (QStringList{"No puede añadir ni una columna más", "Error : "}));
-    EXPECT_EQ(n.indices_imagen(), antes);
+    EXPECT_EQ(prompts.messages(), QStringList{board::kNoMasColumnas});
+    EXPECT_EQ(cajasDe(n), antes);
+    EXPECT_TRUE(n.imagen(3).borde);
+    EXPECT_EQ(n.elemento_sel, 3);
     EXPECT_EQ(columnasDe(n), dieciseis);
     EXPECT_EQ(linea.textos.last(), QStringLiteral("Opción Copiar Objeto SELVANE"));
     EXPECT_TRUE(n.guardado);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board/aplicacion.h"
+#include "board/board_model.h"
 #include "board/program_state.h"
 #include "board_window/herramientas.h"
 #include "board_window/opciones.h"
@@ -32,6 +33,15 @@
 inline void PrintTo(const QList<QString>& lista, std::ostream* os) {
     *os << "[" << lista.join(QStringLiteral(" | ")).toStdString() << "]";
 }
+
+namespace board {
+// A box shown readably in failure messages: its tag, place, size and marks. Declared here, where
+// every test of the board windows sees it, so that each prints boxes the same way.
+inline void PrintTo(const Caja& c, std::ostream* os) {
+    *os << c.tag.toStdString() << " at (" << c.left << ", " << c.top << ") " << c.width << " x " << c.height
+        << (c.visible ? "" : " hidden") << (c.borde ? " bordered" : "");
+}
+}  // namespace board
 
 namespace bw_test {
 
