@@ -49,8 +49,8 @@ struct SortKey {
 };
 
 // A record filter the report is run with: the rows whose field holds the value (texts
-// compare without regard to letter case, as the database compares them). An empty field
-// selects every row. The table, when given, must be the layout's table.
+// compare by the database's own comparison, compararValores). An empty field selects every
+// row. The table, when given, must be the layout's table.
 struct Selection {
     QString table;
     QString field;
@@ -117,6 +117,14 @@ Registry& generalRegistry();
 
 // True for a value that holds a number (stored numbers, booleans), as opposed to a text.
 bool esNumero(const QVariant& v);
+
+// The one order of the values of a report, by which its rows are sorted, grouped and
+// selected: an empty value first, numbers by value, and texts by the comparison of the
+// database's text fields (db::compareText: Spanish order without regard to letter case), so
+// that a listing orders and groups its rows as the database itself orders them. Negative,
+// zero or positive as a sorts before, with or after b; two values belong to one group when
+// it gives 0.
+int compararValores(const QVariant& a, const QVariant& b);
 
 // One field of many rows: its place is found once for all the rows that share their list of
 // field names (the rows of one reading do), and found again only for a row that does not.
