@@ -118,6 +118,21 @@ protected:
 
     QString informe(const QString& nombre) { return QDir(muestra.folder()).filePath(nombre); }
 
+    // An export set up for the next cost listing as the menu's set-up leaves it: its files
+    // named `nombre` and ".txt", ".bmp", ".jpg" in `carpeta`, and a picture of the screen of
+    // 64 by 48 pixels on the clipboard.
+    board::EstadoPrograma& exportacionPreparada(const TempFolder& carpeta, const QString& nombre) {
+        board::EstadoPrograma& e = app->estado();
+        e.exportar_fichero = 1;
+        e.fichero_txt = carpeta.file(nombre + ".txt");
+        e.fichero_bmp = carpeta.file(nombre + ".bmp");
+        e.fichero_jpg = carpeta.file(nombre + ".jpg");
+        QImage pantalla(64, 48, QImage::Format_RGB32);
+        pantalla.fill(Qt::darkCyan);
+        QGuiApplication::clipboard()->setImage(pantalla);
+        return e;
+    }
+
     ScriptedPrompts prompts;
     SampleDatabase muestra;
     std::unique_ptr<AplicacionFalsa> app;
@@ -479,14 +494,7 @@ TEST_F(ImprimirTest, PrinterButtonPrintsTheListingOnTheProgramsPrinter) {
 TEST_F(ImprimirTest, CostListingWritesTheExportOnceWhenItWasSetUp) {
     TempFolder salida;
     pizarra();
-    board::EstadoPrograma& e = app->estado();
-    e.exportar_fichero = 1;
-    e.fichero_txt = salida.file("CLI010.txt");
-    e.fichero_bmp = salida.file("CLI010.bmp");
-    e.fichero_jpg = salida.file("CLI010.jpg");
-    QImage pantalla(64, 48, QImage::Format_RGB32);
-    pantalla.fill(Qt::darkCyan);
-    QGuiApplication::clipboard()->setImage(pantalla);
+    board::EstadoPrograma& e = exportacionPreparada(salida, "CLI010");
 
     dlg->escribirLblprint("4");
     dlg->escribirLblprint("-1");
@@ -855,14 +863,7 @@ TEST_F(ImprimirTest, EveryListingSortsItsCodesAsTheDatabaseOrdersThem) {
     }
 
     // The cost listing's export file.
-    board::EstadoPrograma& e = app->estado();
-    e.exportar_fichero = 1;
-    e.fichero_txt = salida.file("CLI011.txt");
-    e.fichero_bmp = salida.file("CLI011.bmp");
-    e.fichero_jpg = salida.file("CLI011.jpg");
-    QImage pantalla(16, 16, QImage::Format_RGB32);
-    pantalla.fill(Qt::white);
-    QGuiApplication::clipboard()->setImage(pantalla);
+    const board::EstadoPrograma& e = exportacionPreparada(salida, "CLI011");
     dlg->escribirLblprint("4");
     dlg->escribirLblprint("-1");
     QFile txt(e.fichero_txt);
