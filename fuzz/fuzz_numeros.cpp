@@ -142,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(lugares >= 0, detalle);
         if (numero != 0) FUZZ_CHECK(text::redondearComoFormato(numero, lugares) != 0, detalle);
         const double par = text::redondearDecimales(numero, desde);
-        FUZZ_CHECK(std::fabs(par - numero) <= 0.5 * std::pow(10.0, -desde) * (1 + 1e-9) + 1e-14 * std::fabs(numero), detalle);
+        const double mediaPlaza = 0.5 * std::pow(10.0, -desde) * (1 + 1e-9);
+        FUZZ_CHECK(std::fabs(par - numero) <= mediaPlaza + 1e-14 * std::fabs(numero), detalle);
     }
     return 0;
 }

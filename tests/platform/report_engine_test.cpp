@@ -304,8 +304,8 @@ TEST(ReportOrder, RowsSortAndGroupAsTheDatabaseOrdersThem) {
     QStringList enLaBase;
     {
         auto d = db::Database::open(path, schema);
-        for (const db::Record& r : d->select("SELECT {Piezas.Codigo} FROM {Piezas} ORDER BY {Piezas.Familia}, {Piezas.Codigo}"))
-            enLaBase << r.value(0).toString();
+        const QString orden = "SELECT {Piezas.Codigo} FROM {Piezas} ORDER BY {Piezas.Familia}, {Piezas.Codigo}";
+        for (const db::Record& r : d->select(orden)) enLaBase << r.value(0).toString();
     }
     EXPECT_EQ(codigos, enLaBase);
 

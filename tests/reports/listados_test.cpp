@@ -639,7 +639,9 @@ TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
         {reports::informe::ComponentesCompanyia, reports::seleccionEtiqueta(kTag), {codigo, qz, "9999999,99", "Aceptado"}},
         {reports::informe::TiposComponentes, {}, {"MWM", lleno("Monofásicos con reloj", tipos, "Descripcion")}},
         {reports::informe::Adicionales, {}, {ref, tipo, "MWM", "9999999,99"}},
-        {reports::informe::Costes, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,5", "999994999000,00", "2999984997000,00"}},
+        {reports::informe::Costes,
+         reports::seleccionEtiqueta(kTag),
+         {codigo, qz, "99.999,5", "999994999000,00", "2999984997000,00"}},
         {reports::informe::CostesExportacion, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,5"}},
     };
     for (int orientacion : {1, 2}) {

@@ -87,7 +87,8 @@ void redondearMagnitud(double v, int decimales, QString* entera, QString* fracci
             // Exactly a half when nothing but zeros follows the 5: then the place kept goes
             // up only when it is odd.
             bool masQueMitad = false;
-            for (int i = decimales + 1; i < frac.size(); ++i) masQueMitad = masQueMitad || frac.at(i) != QLatin1Char('0');
+            for (int i = decimales + 1; i < frac.size(); ++i)
+                masQueMitad = masQueMitad || frac.at(i) != QLatin1Char('0');
             const QString guardado = ent + frac.left(decimales);
             const bool impar = !guardado.isEmpty() && (guardado.back().unicode() - '0') % 2 == 1;
             subir = masQueMitad || impar;
