@@ -312,6 +312,9 @@ TEST(Redondeo, DecimalPlacesHalvesGoToTheEvenPlace) {
         EXPECT_DOUBLE_EQ(redondearDecimales(c.valor, c.decimales), c.r);
     }
     EXPECT_TRUE(std::isnan(redondearDecimales(std::numeric_limits<double>::quiet_NaN(), 2)));
+    // The largest double has no places to round, and does not round past itself.
+    EXPECT_EQ(redondearDecimales(-std::numeric_limits<double>::max(), 2), -std::numeric_limits<double>::max());
+    EXPECT_EQ(redondearComoFormato(std::numeric_limits<double>::max(), 0), std::numeric_limits<double>::max());
 }
 
 // The places a number has: a single-precision number (a formula's quantity) by the shortest

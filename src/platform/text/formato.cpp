@@ -168,6 +168,9 @@ double redondearA(double valor, int decimales, Mitad mitad) {
     QString ent, frac;
     redondearMagnitud(valor, std::max(0, decimales), &ent, &frac, mitad);
     const double magnitud = (QStringLiteral("0") + ent + QLatin1Char('.') + frac + QLatin1Char('0')).toDouble();
+    // Next to the largest double, 15 digits may round past it: such a number has no decimal
+    // places to round and stays as it is.
+    if (!std::isfinite(magnitud)) return valor;
     return valor < 0 ? -magnitud : magnitud;
 }
 
