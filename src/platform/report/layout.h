@@ -86,8 +86,9 @@ struct Layout {
     // Columns of the text-file output; empty: the printed columns.
     QVector<Column> textColumns;
     QVector<SortKey> sort;              // after the group field, when there is one
-    // Grouping: rows with the same value of this field are printed together, under a header
-    // line and over a footer line with the sums of the summed columns.
+    // Grouping: rows whose values of this field are alike (compararValores: texts as the
+    // database compares them) are printed together, under a header line and over a footer
+    // line with the sums of the summed columns.
     QString groupField;
     std::function<QString(const QVariant&)> groupHeader;   // default: the value itself
     std::function<QString(const QVariant&)> groupFooter;   // default: "Total " and the value
