@@ -142,10 +142,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)text::formato(numero, patron);
     (void)text::formato(QVariant(tecleado), patron);
     for (const QString& p :
-         {text::kImporte, text::kImporteCompleto, text::kEnteroAgrupado, text::kCifraCatalogo, text::kEnteroSimple}) {
+         {text::kImporte, text::kImporteCompleto, text::kEnteroAgrupado, text::kCifraCatalogo, text::kEnteroSimple,
+          text::kPrecio}) {
         (void)text::formato(numero, p);
         (void)text::formato(QVariant(tecleado), p);
     }
     (void)text::formatoImporte(QVariant(tecleado));
+
+    // A number written with the decimal places it has shows as 0 only when it is 0; rounding
+    // with halves to the even place stays within half a place of it.
+    if (std::isfinite(numero)) {
+        const QString detalle = QString::number(numero, 'g', 17);
+        const int lugares = text::decimalesPropios(numero);
+        FUZZ_CHECK(lugares >= 0, detalle);
+        if (numero != 0) FUZZ_CHECK(text::redondearComoFormato(numero, lugares) != 0, detalle);
+        const double par = text::redondearDecimales(numero, desde);
+        const double mediaPlaza = 0.5 * std::pow(10.0, -desde) * (1 + 1e-9);
+        FUZZ_CHECK(std::fabs(par - numero) <= mediaPlaza + 1e-14 * std::fabs(numero), detalle);
+    }
     return 0;
 }

@@ -260,6 +260,68 @@ TEST_F(ReportEngineTest, SelectionKeepsOnlyTheRowsOfItsValue) {
     }
 }
 
+// Codes and families that begin with accented letters, "ñ", small letters and capitals: the
+// rows are sorted and grouped as the database orders them through the collation of its text
+// fields (its own ORDER BY on the same file), on the page and in the text file. Families
+// equal for the collation ("Ñu", "ÑU", "ñu") make one group, where the collation puts it;
+// "nu" and "Nú" differ by their accent and make two.
+TEST(ReportOrder, RowsSortAndGroupAsTheDatabaseOrdersThem) {
+    TempFolder folder;
+    const QString path = folder.file("orden.mdb");
+    const db::Schema schema = piezasSchema();
+    const QStringList cajas{"ab3", "ÁBACO", "AZUL", "B1", "b2", "ÉL", "EZ", "NZ1", "ÑA1", "ña2", "OA1", "zeta"};
+    {
+        auto d = db::Database::create(path, schema);
+        auto pieza = [&](const QString& codigo, const QString& familia) {
+            d->insert("Piezas", db::Record({"Codigo", "Familia", "Cantidad", "Precio", "Usuario"},
+                                           {codigo, familia, 1.0, 1.0, "Us_1"}));
+        };
+        // Stored in the order a comparison of the characters' codes gives.
+        for (const char* c : {"ab3", "AZUL", "B1", "b2", "EZ", "NZ1", "OA1", "zeta", "ÁBACO", "ÉL", "ÑA1", "ña2"})
+            pieza(QString::fromUtf8(c), "Cajas");
+        pieza("F-1", "Ñu");
+        pieza("F-2", "nu");
+        pieza("F-3", "ÑU");
+        pieza("F-4", "Nú");
+        pieza("F-5", "ñu");
+        pieza("F-6", "Oso");
+    }
+    Registry registry;
+    registry.add(piezasLayout());
+    ReportEngine engine(schema, registry);
+    engine.setReportFileName("Piezas.RPT");
+    engine.setDataFile(path);
+
+    const Document doc = paginate(engine.prepare(), paperSize(1));
+    QStringList grupos, codigos;
+    for (const Line& l : doc.pages.first().lines) {
+        if (l.kind == LineKind::GroupHeader) grupos << l.texts();
+        if (l.kind == LineKind::Detail) codigos << l.cells.first().text;
+    }
+    EXPECT_EQ(grupos, (QStringList{"Cajas", "nu", "Nú", "Ñu", "Oso"}));
+    EXPECT_EQ(codigos, cajas + (QStringList{"F-2", "F-4", "F-1", "F-3", "F-5", "F-6"}));
+
+    QStringList enLaBase;
+    {
+        auto d = db::Database::open(path, schema);
+        const QString orden = "SELECT {Piezas.Codigo} FROM {Piezas} ORDER BY {Piezas.Familia}, {Piezas.Codigo}";
+        for (const db::Record& r : d->select(orden)) enLaBase << r.value(0).toString();
+    }
+    EXPECT_EQ(codigos, enLaBase);
+
+    const QString out = folder.file("orden.txt");
+    engine.setDestination(ReportEngine::ToFile);
+    engine.setPrintFileType(ReportEngine::TextFileType);
+    engine.setPrintFileName(out);
+    engine.printReport();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList escritos;
+    for (const QString& linea : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts).mid(1))
+        escritos << linea.section('\t', 0, 0);
+    EXPECT_EQ(escritos, codigos);
+}
+
 TEST_F(ReportEngineTest, PageModelHasHeadingsGroupsSubtotalsAndTotal) {
     engine->setSelection(Selection{"Piezas", "Usuario", "Us_1"});
     engine->setFormula("OBRA", "Obra: Calle Mayor");

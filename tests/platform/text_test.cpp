@@ -268,6 +268,14 @@ TEST(Formato, PatternsOfTheProgram) {
         {9999999.4, kEnteroSimple, "9999999"},
         {-5, kEnteroSimple, "-5"},
         {-2.5, kEnteroSimple, "-3"},
+        // Unit prices: two decimals at least, up to the four a Currency field keeps.
+        {1.2346, kPrecio, "1,2346"},
+        {1000, kPrecio, "1000,00"},
+        {9999999.99, kPrecio, "9999999,99"},
+        {0.125, kPrecio, "0,125"},
+        {2.35, kPrecio, "2,35"},
+        {1.23456, kPrecio, "1,2346"},
+        {0, kPrecio, "0,00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.patron.toStdString() + " " + std::to_string(c.valor));
@@ -291,6 +299,68 @@ TEST(Formato, RoundingAsAPatternShowsIt) {
         EXPECT_DOUBLE_EQ(redondearComoFormato(c.valor, c.decimales), c.r);
         const QString patron = c.decimales == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(c.decimales, '0');
         EXPECT_EQ(formato(redondearComoFormato(c.valor, c.decimales), patron), formato(c.valor, patron));
+    }
+}
+
+// Round to decimal places: halves to the even place, on the 15 significant digits a number is
+// written with.
+TEST(Redondeo, DecimalPlacesHalvesGoToTheEvenPlace) {
+    const struct {
+        double valor;
+        int decimales;
+        double r;
+    } casos[] = {
+        {0.125, 2, 0.12},      {0.135, 2, 0.14},        {-0.125, 2, -0.12},    {2.675, 2, 2.68},
+        {1.005, 2, 1.00},      {10.005, 2, 10.00},      {0.0051, 2, 0.01},     {0.12500001, 2, 0.13},
+        {2.5, 0, 2},           {3.5, 0, 4},             {-2.5, 0, -2},         {39999.99996, 2, 40000},
+        {0.004, 2, 0},         {1092.525, 2, 1092.52},  {99.995, 2, 100},      {1.23455, 4, 1.2346},
+        {1.23445, 4, 1.2344},  {7, 2, 7},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.valor) + " / " + std::to_string(c.decimales));
+        EXPECT_DOUBLE_EQ(redondearDecimales(c.valor, c.decimales), c.r);
+    }
+    EXPECT_TRUE(std::isnan(redondearDecimales(std::numeric_limits<double>::quiet_NaN(), 2)));
+    // The largest double has no places to round, and does not round past itself.
+    EXPECT_EQ(redondearDecimales(-std::numeric_limits<double>::max(), 2), -std::numeric_limits<double>::max());
+    EXPECT_EQ(redondearComoFormato(std::numeric_limits<double>::max(), 0), std::numeric_limits<double>::max());
+}
+
+// The places a number has: a single-precision number (a formula's quantity) by the shortest
+// text that reads back as that single, any other by its 15 significant digits. Written with
+// them, the number reads back as itself and one that is not 0 never shows as 0.
+TEST(Formato, DecimalPlacesANumberHas) {
+    const struct {
+        double valor;
+        int decimales;
+        const char* texto;  // "#,##0" with that many places
+    } casos[] = {
+        {0.004f, 3, "0,004"},
+        {2.004f, 3, "2,004"},
+        {static_cast<float>(1.0 / 3), 8, "0,33333334"},
+        {33.2f, 1, "33,2"},
+        {0.00001f, 5, "0,00001"},
+        {1234.5f, 1, "1.234,5"},
+        {-2.5f, 1, "-2,5"},
+        {1e-7f, 7, "0,0000001"},
+        {16777216.0f, 0, "16.777.216"},
+        {2, 0, "2"},
+        {0, 0, "0"},
+        {0.1, 1, "0,1"},
+        {0.1 + 0.2, 1, "0,3"},
+        {1.0 / 3, 15, "0,333333333333333"},
+        {1.2346, 4, "1,2346"},
+        {std::numeric_limits<double>::infinity(), 0, nullptr},
+        {std::numeric_limits<double>::quiet_NaN(), 0, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.valor));
+        EXPECT_EQ(decimalesPropios(c.valor), c.decimales);
+        if (!c.texto) continue;
+        const QString patron = c.decimales == 0 ? kEnteroAgrupado : kEnteroAgrupado + "." + QString(c.decimales, '0');
+        const QString texto = formato(c.valor, patron);
+        EXPECT_EQ(u(texto), c.texto);
+        EXPECT_EQ(redondearComoFormato(c.valor, c.decimales), *numeroComa(texto));
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "common/colocacion.h"
@@ -116,6 +117,21 @@ protected:
     }
 
     QString informe(const QString& nombre) { return QDir(muestra.folder()).filePath(nombre); }
+
+    // An export set up for the next cost listing as the menu's set-up leaves it: its files
+    // named `nombre` and ".txt", ".bmp", ".jpg" in `carpeta`, and a picture of the screen of
+    // 64 by 48 pixels on the clipboard.
+    board::EstadoPrograma& exportacionPreparada(const TempFolder& carpeta, const QString& nombre) {
+        board::EstadoPrograma& e = app->estado();
+        e.exportar_fichero = 1;
+        e.fichero_txt = carpeta.file(nombre + ".txt");
+        e.fichero_bmp = carpeta.file(nombre + ".bmp");
+        e.fichero_jpg = carpeta.file(nombre + ".jpg");
+        QImage pantalla(64, 48, QImage::Format_RGB32);
+        pantalla.fill(Qt::darkCyan);
+        QGuiApplication::clipboard()->setImage(pantalla);
+        return e;
+    }
 
     ScriptedPrompts prompts;
     SampleDatabase muestra;
@@ -478,14 +494,7 @@ TEST_F(ImprimirTest, PrinterButtonPrintsTheListingOnTheProgramsPrinter) {
 TEST_F(ImprimirTest, CostListingWritesTheExportOnceWhenItWasSetUp) {
     TempFolder salida;
     pizarra();
-    board::EstadoPrograma& e = app->estado();
-    e.exportar_fichero = 1;
-    e.fichero_txt = salida.file("CLI010.txt");
-    e.fichero_bmp = salida.file("CLI010.bmp");
-    e.fichero_jpg = salida.file("CLI010.jpg");
-    QImage pantalla(64, 48, QImage::Format_RGB32);
-    pantalla.fill(Qt::darkCyan);
-    QGuiApplication::clipboard()->setImage(pantalla);
+    board::EstadoPrograma& e = exportacionPreparada(salida, "CLI010");
 
     dlg->escribirLblprint("4");
     dlg->escribirLblprint("-1");
@@ -741,3 +750,127 @@ TEST_F(ImprimirTest, AFileDamagedPartWayGivesNoShorterListing) {
     }
 }
 
+
+namespace {
+
+// Codes that begin with accented letters, "ñ", small letters and capitals, in the order of the
+// database's Spanish collation; and the same for codes of three characters.
+const QStringList kCodigosEnOrden{"ab3", "ÁBACO", "AZUL", "B1", "b2", "ÉL", "EZ", "NZ1", "ÑA1", "ña2", "OA1", "zeta"};
+const QStringList kCortosEnOrden{"abc", "ÁLV", "AZU", "NOR", "ÑOR", "OES"};
+
+// Stored in another order: the one a comparison of the characters' codes gives.
+QStringList desordenados(const QStringList& codigos) {
+    QStringList r = codigos;
+    std::sort(r.begin(), r.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) > 0;
+    });
+    return r;
+}
+
+// The texts of `todos` that are among `buscados`, in their order.
+QStringList soloLos(const QStringList& todos, const QStringList& buscados) {
+    QStringList r;
+    for (const QString& t : todos)
+        if (buscados.contains(t)) r << t;
+    return r;
+}
+
+QStringList columna(const QVector<db::Record>& filas) {
+    QStringList r;
+    for (const db::Record& f : filas) r << f.value(0).toString();
+    return r;
+}
+
+}  // namespace
+
+// A catalogue whose codes begin with "Á", "É", "Ñ", "ñ", small letters and capitals: every
+// listing, in its preview, in its PDF and in the cost listing's export file, lists them in the
+// order the database itself gives them (its ORDER BY, through the collation of its text
+// fields): the components, the additional components, the companies, the component types, the
+// components of one company and the cost listing of a board holding one box of each.
+TEST_F(ImprimirTest, EveryListingSortsItsCodesAsTheDatabaseOrdersThem) {
+    db::Database& base = muestra.db();
+    {
+        db::Transaction t(base);
+        int id = 900;
+        for (const QString& c : desordenados(kCodigosEnOrden)) {
+            base.insert("Componentes", db::Record({"Codigo", "Descripcion", "Tipo_Componente", "Coste"},
+                                                  {c, "Caja de prueba", "M", 10.0}));
+            base.insert("Componentes_Lineas", db::Record({"Codigo", "Companyia", "Opcion"}, {c, "ÑOR", 1}));
+            base.insert("Componentes Adicionales",
+                        db::Record({"COMP_ID", "Referencia interna", "Referencia cliente", "Descripción", "Coste"},
+                                   {id, c, QString("X-%1").arg(id), "Adicional de prueba", 1.0}));
+            ++id;
+        }
+        for (const QString& c : desordenados(kCortosEnOrden)) {
+            base.insert("Companyias_Electricas", db::Record({"Codigo", "Descripcion"}, {c, "Compañía de prueba"}));
+            base.insert("Tipos_De_Componentes", db::Record({"Codigo", "Descripcion"}, {c, "Tipo de prueba"}));
+        }
+        t.commit();
+    }
+    dlg->Text1_DblClick();  // the company box takes the new companies
+    PizarraFalsa& p = pizarra();
+    p.columna(desordenados(kCodigosEnOrden));
+
+    struct Caso {
+        int listado;
+        QString ordenBase;      // the database's own order of what the listing prints first
+        QStringList nuestros;   // our codes among them, in the collation's order
+    } casos[] = {
+        {0, "SELECT {Companyias_Electricas.Codigo} FROM {Companyias_Electricas} ORDER BY {Companyias_Electricas.Codigo}",
+         kCortosEnOrden},
+        {1, "SELECT {Componentes.Codigo} FROM {Componentes} ORDER BY {Componentes.Codigo}", kCodigosEnOrden},
+        {2,
+         "SELECT {Imprimir_Empresas.Codigo} FROM {Imprimir_Empresas} WHERE {Imprimir_Empresas.Usuario} = ? "
+         "ORDER BY {Imprimir_Empresas.Codigo}",
+         kCodigosEnOrden},
+        {3, "SELECT {Tipos_De_Componentes.Codigo} FROM {Tipos_De_Componentes} ORDER BY {Tipos_De_Componentes.Codigo}",
+         kCortosEnOrden},
+        {4,
+         "SELECT {Imprimir_Empresas.Codigo} FROM {Imprimir_Empresas} WHERE {Imprimir_Empresas.Usuario} = ? "
+         "ORDER BY {Imprimir_Empresas.Grupo_componente}, {Imprimir_Empresas.Codigo}",
+         kCodigosEnOrden},
+        {6,
+         "SELECT {Componentes Adicionales.Referencia interna} FROM {Componentes Adicionales} "
+         "ORDER BY {Componentes Adicionales.Referencia interna}",
+         kCodigosEnOrden},
+    };
+    TempFolder salida;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.listado);
+        // The preview, from the channel.
+        dlg->ponerTxtcia("ÑOR");
+        dlg->escribirLblprint(QString::number(c.listado));
+        dlg->escribirLblprint("-1");
+        report::PreviewWindow* v = dlg->Report1().lastPreview();
+        ASSERT_NE(v, nullptr);
+        const QVariantList parametros = c.ordenBase.contains('?') ? QVariantList{dlg->etiqueta()} : QVariantList{};
+        const QStringList enLaBase = columna(base.select(c.ordenBase, parametros));
+        EXPECT_EQ(codigosDe(v), enLaBase);
+        EXPECT_EQ(soloLos(codigosDe(v), c.nuestros), c.nuestros);
+
+        // The PDF, from the dialog's "Imprimir" on the PDF printer.
+        if (!testing_support::hayPdftotext()) continue;
+        const QString pdf = salida.file(QString("listado%1.pdf").arg(c.listado));
+        dlg->Int_imprimir(c.listado)->click();
+        dlg->Combo1()->setCurrentText("ÑOR");
+        prompts.clear();
+        prompts.answerFile(pdf);
+        dlg->Opciones(1)->click();
+        QStringList palabras;
+        for (const auto& w : testing_support::palabrasPdf(pdf)) palabras << w.texto;
+        EXPECT_EQ(soloLos(palabras, c.nuestros), c.nuestros);
+    }
+
+    // The cost listing's export file.
+    const board::EstadoPrograma& e = exportacionPreparada(salida, "CLI011");
+    dlg->escribirLblprint("4");
+    dlg->escribirLblprint("-1");
+    QFile txt(e.fichero_txt);
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    QStringList exportados;
+    for (const QString& linea : QString::fromUtf8(txt.readAll()).split('\n', Qt::SkipEmptyParts).mid(1))
+        exportados << linea.section('\t', 1, 1);
+    EXPECT_EQ(soloLos(exportados, kCodigosEnOrden), kCodigosEnOrden);
+    EXPECT_TRUE(prompts.messages().filter("Error").isEmpty()) << prompts.messages().join("\n").toStdString();
+}

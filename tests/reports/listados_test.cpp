@@ -3,6 +3,7 @@
 // one work-table tag, and the PDF and text-file outputs.
 
 #include <QFile>
+#include <cmath>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "platform/db/database.h"
 #include "platform/report/engine.h"
 #include "platform/sheet/printers.h"
+#include "platform/text/formato.h"
+#include "platform/text/numeros.h"
 #include "reports/layouts/listados.h"
 
 using namespace report;
@@ -311,7 +314,7 @@ TEST_F(ListadosTest, CostListingGroupsSumsAndHeadsTheTagsRows) {
                                  "M4 | QZ0004 | Módulo de 4 monofásicos | 3 | 125,50 | 376,50",
                                  "Total 1-SELVANE | 456,50",
                                  "2-ADICIONALES",
-                                 "CL-77 | ZZ-CABLE | Cable de 16 mm² | 2,50 | 2,35 | 5,88",
+                                 "CL-77 | ZZ-CABLE | Cable de 16 mm² | 2,5 | 2,35 | 5,88",
                                  "Total 2-ADICIONALES | 5,88",
                                  "3-VARIABLES",
                                  "OBRA-1 |  | Mano de obra | 4 | 30,00 | 120,00",
@@ -357,7 +360,7 @@ TEST_F(ListadosTest, ListingsGoToPdf) {
         {reports::informe::Costes,
          reports::seleccionEtiqueta(kTag),
          {"Listado de Costes", "Proyecto: Edificio Sol", "Compañía Eléctrica: Eléctrica del Norte", "2-ADICIONALES",
-          "CL-77\\s+ZZ-CABLE\\s+Cable de 16 mm²\\s+2,50\\s+2,35\\s+5,88", "Total 1-SELVANE\\s+456,50",
+          "CL-77\\s+ZZ-CABLE\\s+Cable de 16 mm²\\s+2,5\\s+2,35\\s+5,88", "Total 1-SELVANE\\s+456,50",
           "Total General\\s+582,38"}},
     };
     for (const Case& c : cases) {
@@ -383,12 +386,12 @@ TEST_F(ListadosTest, ExportLayoutWritesTheTagsRowsToTheTextFile) {
     EXPECT_EQ(exportar("CLI0112.txt"), (QStringList{"Grupo\tCódigo\tCód. QZ\tDescripción\tUnidad\tCantidad\tCoste\tImporte",
                                   "1-SELVANE\tBOR-1\tQZ0100\tUnidad de bornes\t\t1\t80,00\t80,00",
                                   "1-SELVANE\tM4\tQZ0004\tMódulo de 4 monofásicos\t\t3\t125,50\t376,50",
-                                  "2-ADICIONALES\tCL-77\tZZ-CABLE\tCable de 16 mm²\tm\t2,50\t2,35\t5,88",
+                                  "2-ADICIONALES\tCL-77\tZZ-CABLE\tCable de 16 mm²\tm\t2,5\t2,35\t5,88",
                                   "3-VARIABLES\tOBRA-1\t\tMano de obra\t\t4\t30,00\t120,00", ""}));
 }
 
-// Amounts that fall on half a cent: each line prints its amount rounded to cents, and every
-// total, printed or drawn from the export's lines, is the sum of those printed amounts.
+// Amounts that fall on half a cent: each line prints its amount rounded to the even cent, and
+// every total, printed or drawn from the export's lines, is the sum of those printed amounts.
 TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
     const QString c = "Eléctrica del Norte";
     database->insert("Imprimir_Empresas",
@@ -403,8 +406,8 @@ TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
         if (l.kind == LineKind::Detail) importes << l.texts().last();
         if (l.kind == LineKind::GroupFooter || l.kind == LineKind::GrandTotal) totales << l.texts().join(" | ");
     }
-    EXPECT_EQ(importes, (QStringList{"10,01", "0,13", "0,13", "0,13"}));
-    EXPECT_EQ(totales, (QStringList{"Total 1-SELVANE | 10,01", "Total 2-ADICIONALES | 0,39", "Total General | 10,40"}));
+    EXPECT_EQ(importes, (QStringList{"10,00", "0,12", "0,12", "0,12"}));
+    EXPECT_EQ(totales, (QStringList{"Total 1-SELVANE | 10,00", "Total 2-ADICIONALES | 0,36", "Total General | 10,36"}));
 
     // The export carries the same amounts, so its lines add up to the printed total.
     QStringList exportados;
@@ -414,25 +417,114 @@ TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
         suma += QString(exportados.last()).replace(',', '.').toDouble();
     }
     EXPECT_EQ(exportados, importes);
-    EXPECT_NEAR(suma, 10.40, 1e-9);
+    EXPECT_NEAR(suma, 10.36, 1e-9);
+}
+
+// Cost lines whose quantities have fractions of every size (as the formulas of the additional
+// components make them, in single precision) and whose costs have up to the four decimals
+// their field keeps: each line prints its quantity with the decimals it has, never "0" for a
+// quantity that is not 0, and its cost with its own decimals, and its amount is the printed
+// quantity times the printed cost rounded to the cent (halves to the even cent); so in the
+// listing, in its PDF and in the export file, and every total is the sum of the printed
+// amounts.
+TEST_F(ListadosTest, EveryCostLineMultipliesOutAsPrinted) {
+    const struct {
+        const char* codigo;
+        double cantidad;
+        double coste;
+        const char* impresa;  // quantity | cost | amount
+    } casos[] = {
+        {"L01", 0.004f, 9999999.99, "0,004 | 9999999,99 | 40000,00"},
+        {"L02", 2.004f, 1000, "2,004 | 1000,00 | 2004,00"},
+        {"L03", static_cast<float>(1.0 / 3), 3, "0,33333334 | 3,00 | 1,00"},
+        {"L04", 2, 1.2346, "2 | 1,2346 | 2,47"},
+        {"L05", 3, 0.3333, "3 | 0,3333 | 1,00"},
+        {"L06", 33.2f, 1.5, "33,2 | 1,50 | 49,80"},
+        {"L07", 0.00001f, 2, "0,00001 | 2,00 | 0,00"},
+        {"L08", 2.5, 0.05, "2,5 | 0,05 | 0,12"},
+        {"L09", 1, 0.135, "1 | 0,135 | 0,14"},
+        {"L10", -3, 0.8, "-3 | 0,80 | -2,40"},
+        {"L11", 1234.5f, 2, "1.234,5 | 2,00 | 2469,00"},
+        {"L12", 4, 30, "4 | 30,00 | 120,00"},
+    };
+    const QString descripcion = "Línea de coste";
+    for (const auto& c : casos)
+        database->insert("Imprimir_Empresas", row(kWork, {"Eléctrica del Norte", {}, c.codigo, descripcion,
+                                                          "2-ADICIONALES", {}, c.cantidad, {}, "u", kTag, c.coste}));
+
+    // What a printed figure stands for.
+    auto cifra = [](const QString& t) { return text::numeroComa(t).value_or(std::nan("")); };
+    // Quantity times cost is the amount, to the cent, and a quantity that is not 0 prints so.
+    auto cuadra = [&](const QStringList& tres, double cantidad) {
+        EXPECT_NEAR(cifra(tres[0]) * cifra(tres[1]), cifra(tres[2]), 0.005 + 1e-9) << tres.join(" | ").toStdString();
+        if (cantidad != 0) {
+            EXPECT_NE(cifra(tres[0]), 0) << tres.join(" | ").toStdString();
+        }
+    };
+
+    const Page p = paginate(run(reports::informe::Costes, reports::seleccionEtiqueta(kTag)), paperSize(1)).pages.first();
+    double suma = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const Line* l = detailOf(p, c.codigo);
+        ASSERT_NE(l, nullptr);
+        const QStringList tres = l->texts().mid(3, 3);
+        EXPECT_EQ(tres.join(" | "), QString::fromUtf8(c.impresa));
+        cuadra(tres, c.cantidad);
+        suma += cifra(tres[2]);
+    }
+    const QString total = text::formato(suma, text::kImporte);
+    EXPECT_EQ(p.linesOf(LineKind::GroupFooter).first().texts().last(), total);
+    EXPECT_EQ(p.linesOf(LineKind::GrandTotal).first().texts().last(), total);
+
+    // The PDF prints the same lines.
+    if (testing_support::hayPdftotext()) {
+        const QString pdf = folder.file("costes.pdf");
+        engine->printToPdf(pdf);
+        const QString texto = testing_support::textoPdf(pdf);
+        for (const auto& c : casos) {
+            QStringList partes{c.codigo, descripcion};
+            for (const QString& t : QString::fromUtf8(c.impresa).split(" | ")) partes << QRegularExpression::escape(t);
+            const QString patron = partes.join("\\s+") + "\\n";
+            EXPECT_TRUE(QRegularExpression(patron).match(texto).hasMatch()) << patron.toStdString() << "\n"
+                                                                          << texto.toStdString();
+        }
+        EXPECT_TRUE(QRegularExpression("Total General\\s+" + total).match(texto).hasMatch()) << texto.toStdString();
+    }
+
+    // The export file carries them too, without thousands separators.
+    const QStringList lineas = exportar("CLI0114.txt");
+    double sumaExportada = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const QStringList encontradas = lineas.filter("\t" + QString(c.codigo) + "\t");
+        ASSERT_EQ(encontradas.size(), 1);
+        const QStringList tres = encontradas.first().split('\t').mid(5, 3);
+        EXPECT_EQ(tres.join(" | "), QString::fromUtf8(c.impresa).remove('.'));
+        cuadra(tres, c.cantidad);
+        sumaExportada += cifra(tres[2]);
+    }
+    EXPECT_EQ(text::formato(sumaExportada, text::kImporte), total);
 }
 
 TEST(ListadosFormatos, QuantitiesAmountsAndFigures) {
     struct Case {
         QVariant value;
-        QString cantidad, importe, entero;
+        QString cantidad, importe, precio, entero;
     } cases[] = {
-        {3.0, "3", "3,00", "3"},
-        {2.5, "2,50", "2,50", "3"},            // Format rounds halves away from zero
-        {1234.0, "1.234", "1234,00", "1.234"},
-        {0.333333, "0,33", "0,33", "0"},
-        {1.999, "2", "2,00", "2"},             // a fraction below a cent is none
-        {-1.5, "-1,50", "-1,50", "-2"},
-        {QVariant(), "", "0,00", ""},
+        {3.0, "3", "3,00", "3,00", "3"},
+        {2.5, "2,5", "2,50", "2,50", "3"},        // Format rounds halves away from zero
+        {1234.0, "1.234", "1234,00", "1234,00", "1.234"},
+        {0.333333, "0,333333", "0,33", "0,3333", "0"},
+        {1.999, "1,999", "2,00", "1,999", "2"},   // a quantity keeps every decimal it has
+        {0.004f, "0,004", "0,00", "0,004", "0"},
+        {-1.5, "-1,5", "-1,50", "-1,50", "-2"},
+        {QVariant(), "", "0,00", "0,00", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(reports::textoCantidad(c.value), c.cantidad) << c.value.toString().toStdString();
         EXPECT_EQ(reports::textoImporte(c.value), c.importe) << c.value.toString().toStdString();
+        EXPECT_EQ(reports::textoPrecio(c.value), c.precio) << c.value.toString().toStdString();
         EXPECT_EQ(reports::textoEntero(c.value), c.entero) << c.value.toString().toStdString();
     }
 }
@@ -547,8 +639,10 @@ TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
         {reports::informe::ComponentesCompanyia, reports::seleccionEtiqueta(kTag), {codigo, qz, "9999999,99", "Aceptado"}},
         {reports::informe::TiposComponentes, {}, {"MWM", lleno("Monofásicos con reloj", tipos, "Descripcion")}},
         {reports::informe::Adicionales, {}, {ref, tipo, "MWM", "9999999,99"}},
-        {reports::informe::Costes, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50", "999994999000,01", "2999984997000,03"}},
-        {reports::informe::CostesExportacion, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,50"}},
+        {reports::informe::Costes,
+         reports::seleccionEtiqueta(kTag),
+         {codigo, qz, "99.999,5", "999994999000,00", "2999984997000,00"}},
+        {reports::informe::CostesExportacion, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,5"}},
     };
     for (int orientacion : {1, 2}) {
         sheet::ponerOrientacion(orientacion);

@@ -29,22 +29,11 @@ bool sameFile(const QString& a, const QString& b) {
     return fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-// Order of two values: empty first, numbers by value, texts without regard to letter case.
-int compareValues(const QVariant& a, const QVariant& b) {
-    const bool na = isNull(a), nb = isNull(b);
-    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
-    if (esNumero(a) && esNumero(b)) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
-}
-
+// A row belongs to a selection when its value is the selection's; an empty value counts as
+// an empty text.
 bool matches(const QVariant& rowValue, const QVariant& wanted) {
-    if (esNumero(rowValue) && esNumero(wanted)) return rowValue.toDouble() == wanted.toDouble();
-    const QString a = isNull(rowValue) ? QString() : rowValue.toString();
-    const QString b = isNull(wanted) ? QString() : wanted.toString();
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    auto orEmpty = [](const QVariant& v) { return isNull(v) ? QVariant(QString()) : v; };
+    return compararValores(orEmpty(rowValue), orEmpty(wanted)) == 0;
 }
 
 // A value as one field of a line of the text file.
@@ -134,7 +123,7 @@ Report ReportEngine::prepare() const {
         for (const SortKey& k : keys) fields << FieldOf(k.field);
         std::stable_sort(rows.begin(), rows.end(), [&](const db::Record& a, const db::Record& b) {
             for (int i = 0; i < keys.size(); ++i) {
-                const int c = compareValues(fields[i](a), fields[i](b));
+                const int c = compararValores(fields[i](a), fields[i](b));
                 if (c != 0) return keys[i].ascending ? c < 0 : c > 0;
             }
             return false;

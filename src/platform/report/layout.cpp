@@ -1,5 +1,7 @@
 #include "platform/report/layout.h"
 
+#include "platform/db/orden_espanol.h"
+
 namespace report {
 
 QString ReportData::formula(const QString& name) const {
@@ -54,6 +56,16 @@ bool esNumero(const QVariant& v) {
     default:
         return false;
     }
+}
+
+int compararValores(const QVariant& a, const QVariant& b) {
+    const bool na = !a.isValid() || a.isNull(), nb = !b.isValid() || b.isNull();
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    if (esNumero(a) && esNumero(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return db::compareText(a.toString(), b.toString());
 }
 
 }  // namespace report

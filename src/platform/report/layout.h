@@ -49,8 +49,8 @@ struct SortKey {
 };
 
 // A record filter the report is run with: the rows whose field holds the value (texts
-// compare without regard to letter case, as the database compares them). An empty field
-// selects every row. The table, when given, must be the layout's table.
+// compare by the database's own comparison, compararValores). An empty field selects every
+// row. The table, when given, must be the layout's table.
 struct Selection {
     QString table;
     QString field;
@@ -86,8 +86,9 @@ struct Layout {
     // Columns of the text-file output; empty: the printed columns.
     QVector<Column> textColumns;
     QVector<SortKey> sort;              // after the group field, when there is one
-    // Grouping: rows with the same value of this field are printed together, under a header
-    // line and over a footer line with the sums of the summed columns.
+    // Grouping: rows whose values of this field are alike (compararValores: texts as the
+    // database compares them) are printed together, under a header line and over a footer
+    // line with the sums of the summed columns.
     QString groupField;
     std::function<QString(const QVariant&)> groupHeader;   // default: the value itself
     std::function<QString(const QVariant&)> groupFooter;   // default: "Total " and the value
@@ -117,6 +118,14 @@ Registry& generalRegistry();
 
 // True for a value that holds a number (stored numbers, booleans), as opposed to a text.
 bool esNumero(const QVariant& v);
+
+// The one order of the values of a report, by which its rows are sorted, grouped and
+// selected: an empty value first, numbers by value, and texts by the comparison of the
+// database's text fields (db::compareText: Spanish order without regard to letter case), so
+// that a listing orders and groups its rows as the database itself orders them. Negative,
+// zero or positive as a sorts before, with or after b; two values belong to one group when
+// it gives 0.
+int compararValores(const QVariant& a, const QVariant& b);
 
 // One field of many rows: its place is found once for all the rows that share their list of
 // field names (the rows of one reading do), and found again only for a row that does not.

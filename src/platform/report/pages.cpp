@@ -221,10 +221,8 @@ QString groupFooterText(const Layout& l, const QVariant& v) {
     return l.groupFooter ? l.groupFooter(v) : QStringLiteral("Total ") + v.toString();
 }
 
-bool sameGroup(const QVariant& a, const QVariant& b) {
-    if (esNumero(a) && esNumero(b)) return a.toDouble() == b.toDouble();
-    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) == 0;
-}
+// Rows belong to one group when their values are alike in the order they were sorted by.
+bool sameGroup(const QVariant& a, const QVariant& b) { return compararValores(a, b) == 0; }
 
 QVector<BodyLine> bodyLines(const Report& r) {
     const Layout& l = r.layout;

@@ -1,6 +1,8 @@
 #include "platform/text/formato.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 
 #include "platform/text/numeros.h"
@@ -52,10 +54,13 @@ Seccion leerSeccion(const QString& s) {
     return r;
 }
 
-// The magnitude of `v` rounded to `decimales` places, halves away from zero, on its 15
-// significant digits: whole digits (no leading zeros, possibly empty) and exactly
-// `decimales` decimal digits.
-void redondearMagnitud(double v, int decimales, QString* entera, QString* fraccion) {
+// Where a half goes: away from zero (the patterns) or to the even place (Round).
+enum class Mitad { LejosDeCero, APar };
+
+// The magnitude of `v` rounded to `decimales` places on its 15 significant digits: whole
+// digits (no leading zeros, possibly empty) and exactly `decimales` decimal digits.
+void redondearMagnitud(double v, int decimales, QString* entera, QString* fraccion,
+                       Mitad mitad = Mitad::LejosDeCero) {
     const double a = std::fabs(v);
     QString ent, frac;
     if (a != 0 && std::isfinite(a)) {
@@ -73,7 +78,22 @@ void redondearMagnitud(double v, int decimales, QString* entera, QString* fracci
             frac = d.mid(puntoEn);
         }
     }
-    bool subir = frac.size() > decimales && frac.at(decimales) >= QLatin1Char('5');
+    bool subir = false;
+    if (frac.size() > decimales) {
+        const QChar primera = frac.at(decimales);
+        if (mitad == Mitad::LejosDeCero || primera != QLatin1Char('5')) {
+            subir = primera >= QLatin1Char('5');
+        } else {
+            // Exactly a half when nothing but zeros follows the 5: then the place kept goes
+            // up only when it is odd.
+            bool masQueMitad = false;
+            for (int i = decimales + 1; i < frac.size(); ++i)
+                masQueMitad = masQueMitad || frac.at(i) != QLatin1Char('0');
+            const QString guardado = ent + frac.left(decimales);
+            const bool impar = !guardado.isEmpty() && (guardado.back().unicode() - '0') % 2 == 1;
+            subir = masQueMitad || impar;
+        }
+    }
     frac = frac.left(decimales);
     frac += QString(decimales - frac.size(), QLatin1Char('0'));
     if (subir) {
@@ -141,12 +161,48 @@ QString formato(const QVariant& valor, const QString& patron) {
     return formato(valor.toDouble(), patron);
 }
 
-double redondearComoFormato(double valor, int decimales) {
+namespace {
+
+double redondearA(double valor, int decimales, Mitad mitad) {
     if (!std::isfinite(valor)) return valor;
     QString ent, frac;
-    redondearMagnitud(valor, std::max(0, decimales), &ent, &frac);
+    redondearMagnitud(valor, std::max(0, decimales), &ent, &frac, mitad);
     const double magnitud = (QStringLiteral("0") + ent + QLatin1Char('.') + frac + QLatin1Char('0')).toDouble();
+    // Next to the largest double, 15 digits may round past it: such a number has no decimal
+    // places to round and stays as it is.
+    if (!std::isfinite(magnitud)) return valor;
     return valor < 0 ? -magnitud : magnitud;
+}
+
+// The decimal places of a number written in scientific form ("1.25e-03" has 5): the digits
+// after its point, less its exponent.
+int decimalesDeCientifica(const char* inicio, const char* fin) {
+    const char* e = std::find(inicio, fin, 'e');
+    const char* punto = std::find(inicio, e, '.');
+    int digitos = punto == e ? 0 : int(e - punto - 1);
+    // Trailing zeros of the digits are no places.
+    while (digitos > 0 && punto[digitos] == '0') --digitos;
+    int exponente = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), fin, exponente);
+    return std::max(0, digitos - exponente);
+}
+
+}  // namespace
+
+double redondearComoFormato(double valor, int decimales) { return redondearA(valor, decimales, Mitad::LejosDeCero); }
+
+double redondearDecimales(double valor, int decimales) { return redondearA(valor, decimales, Mitad::APar); }
+
+int decimalesPropios(double valor) {
+    if (!std::isfinite(valor) || valor == std::trunc(valor)) return 0;
+    char texto[64];
+    std::to_chars_result r;
+    const bool sencillo = std::fabs(valor) <= FLT_MAX && static_cast<double>(static_cast<float>(valor)) == valor;
+    if (sencillo)
+        r = std::to_chars(texto, texto + sizeof texto, static_cast<float>(valor), std::chars_format::scientific);
+    else
+        r = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific, 14);
+    return decimalesDeCientifica(texto, r.ptr);
 }
 
 QString formatoImporte(const QVariant& valor) {

@@ -15,6 +15,8 @@
 //                  when it rounds to 0), a negative value as its rounded magnitude without
 //                  sign, zero and an empty value "0"
 //   "###"          whole numbers without grouping; 0 gives an empty text
+//   "####0.00##"   unit prices as a Currency field holds them: two decimals at least, up to
+//                  the four the field keeps (1.2346 -> "1,2346", 1000 -> "1000,00")
 //
 // Rounding: unlike CInt and Round (numeros.h, halves to even), Format rounds halves away
 // from zero (0.125 -> "0,13", 2.5 with "###" -> "3", -2.5 -> "-3"), working on the number's
@@ -40,6 +42,8 @@ inline const QString kImporteCompleto = QStringLiteral("####0.00#############");
 inline const QString kEnteroAgrupado = QStringLiteral("#,##0");
 inline const QString kCifraCatalogo = QStringLiteral("#,###;0;0;0");
 inline const QString kEnteroSimple = QStringLiteral("###");
+inline const QString kPrecio = QStringLiteral("####0.00##");
+inline constexpr int kDecimalesPrecio = 4;  // the most decimals kPrecio shows
 
 // Format(valor, patron) for a number.
 QString formato(double valor, const QString& patron);
@@ -52,6 +56,19 @@ QString formato(const QVariant& valor, const QString& patron);
 // The number a pattern with `decimales` decimal places shows for `valor`, rounded as above
 // (0.125 with two places -> 0.13, -2.5 with none -> -3): what a sum of printed values adds.
 double redondearComoFormato(double valor, int decimales);
+
+// The number rounded to `decimales` decimal places with halves to the even place, as the
+// runtime's Round rounds (0.125 -> 0.12, 0.135 -> 0.14, 2.5 with none -> 2), worked on the
+// number's 15 significant digits as the patterns are, so that 2.675 is the half it is
+// written as (-> 2.68) although the binary double lies just below it.
+double redondearDecimales(double valor, int decimales);
+
+// The decimal places a number has: those of the shortest decimal text that reads back as the
+// same number, in single precision when the number is a single-precision one (as the
+// quantities of the formulas are: 0.004f has 3, 1/3 as a single 8, "0,33333334"), else on its
+// 15 significant digits (0.1 has 1). 0 for a whole number and for what is no finite number.
+// Written with that many places, a number that is not 0 never shows as 0.
+int decimalesPropios(double valor);
 
 // An amount as the cost boxes show it: "####0.00", and "0,00" when the value is null or an
 // empty text ("12,50" -> "12,50", 12.5 -> "12,50", "" -> "0,00").

@@ -1,7 +1,5 @@
 #include "reports/layouts/listados.h"
 
-#include <cmath>
-
 #include "database/codes.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
@@ -24,15 +22,29 @@ QString siNo(const QVariant& v) {
     return v.toDouble() != 0.0 ? database::Si : database::No;
 }
 
-// A quantity has a fraction when it does not round to a whole number at two decimals.
-bool conFraccion(double x) { return std::fabs(x - std::round(x)) >= 0.005; }
+// A cost line prints its quantity with the decimal places it has (a formula's quantity, in
+// single precision, as the shortest text that reads back as it) and its unit cost with the
+// decimals its Currency field keeps, two at least and up to four; its amount is the printed
+// quantity times the printed cost, rounded to the cent with halves to the even cent. Whoever
+// multiplies the figures of a line finds its amount, a quantity that is not 0 never prints
+// as 0, and a cost keeps what the catalogue says. The listing, its PDF and its export all
+// print by this rule.
 
-// A quantity in the text file: no grouping, so that "1.234" cannot be taken for a fraction.
-QString cantidadExportada(const QVariant& v) {
+// A quantity with its places, with or without thousands separators.
+QString textoCantidadCon(const QVariant& v, bool agrupada) {
     if (vacio(v)) return {};
     const double x = v.toDouble();
-    return text::formato(x, conFraccion(x) ? QStringLiteral("0.00") : QStringLiteral("0"));
+    const int lugares = text::decimalesPropios(x);
+    const QString enteros = agrupada ? text::kEnteroAgrupado : QStringLiteral("0");
+    return text::formato(x, lugares == 0 ? enteros : enteros + QLatin1Char('.') + QString(lugares, QLatin1Char('0')));
 }
+
+// A quantity in the text file: no grouping, so that "1.234" cannot be taken for a fraction.
+QString cantidadExportada(const QVariant& v) { return textoCantidadCon(v, false); }
+
+// The numbers a line's quantity and cost print as.
+double cantidadImpresa(double x) { return text::redondearComoFormato(x, text::decimalesPropios(x)); }
+double costeImpreso(double x) { return text::redondearComoFormato(x, text::kDecimalesPrecio); }
 
 // The characters a text field of the program's tables holds.
 int tamanyo(const char* tabla, const QString& campo) {
@@ -71,6 +83,9 @@ Column entero(const QString& cabecera, const QString& campo) {
 }
 Column importe(const QString& cabecera, const QString& campo, bool sumada = false) {
     return columna(cabecera, campo, Align::Right, textoImporte, sumada);
+}
+Column precio(const QString& cabecera, const QString& campo) {
+    return columna(cabecera, campo, Align::Right, textoPrecio);
 }
 
 // A unit of a company with its mandatory mark.
@@ -202,14 +217,16 @@ Layout adicionales() {
     return l;
 }
 
-// The cost listing's rows, each with its amount rounded to cents as it prints, so that the
-// sums of a group and of the listing are the sums of the amounts the lines show.
+// The cost listing's rows, each with its amount as it prints (the printed quantity times the
+// printed cost, in cents), so that the sums of a group and of the listing are the sums of the
+// amounts the lines show.
 QVector<db::Record> filasCostes(db::Database& d) {
     QVector<db::Record> filas = d.rows(database::tables::Imprimir_Empresas);
     for (db::Record& r : filas)
         r.set(QStringLiteral("Importe"),
-              text::redondearComoFormato(
-                  r.number(QStringLiteral("N_Conta_Monofasicos")) * r.number(QStringLiteral("Coste")), 2));
+              text::redondearDecimales(cantidadImpresa(r.number(QStringLiteral("N_Conta_Monofasicos"))) *
+                                           costeImpreso(r.number(QStringLiteral("Coste"))),
+                                       2));
     return filas;
 }
 
@@ -233,7 +250,7 @@ Layout costes() {
                  texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
                  largo(QStringLiteral("Descripción"), t, QStringLiteral("Componentes_Descripcion")),
                  columna(QStringLiteral("Cantidad"), QStringLiteral("N_Conta_Monofasicos"), Align::Right, textoCantidad),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste")),
+                 precio(QStringLiteral("Coste"), QStringLiteral("Coste")),
                  importe(QStringLiteral("Importe"), QStringLiteral("Importe"), true)};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     l.groupField = QStringLiteral("Grupo_componente");
@@ -254,7 +271,7 @@ Layout costesExportacion() {
                      texto(QStringLiteral("Unidad"), t, QStringLiteral("Unidad")),
                      columna(QStringLiteral("Cantidad"), QStringLiteral("N_Conta_Monofasicos"), Align::Right,
                              cantidadExportada),
-                     importe(QStringLiteral("Coste"), QStringLiteral("Coste")),
+                     precio(QStringLiteral("Coste"), QStringLiteral("Coste")),
                      importe(QStringLiteral("Importe"), QStringLiteral("Importe"))};
     return l;
 }
@@ -263,10 +280,10 @@ Layout costesExportacion() {
 
 QString textoImporte(const QVariant& valor) { return text::formatoImporte(valor); }
 
-QString textoCantidad(const QVariant& valor) {
-    if (vacio(valor)) return {};
-    const double x = valor.toDouble();
-    return text::formato(x, conFraccion(x) ? QStringLiteral("#,##0.00") : text::kEnteroAgrupado);
+QString textoCantidad(const QVariant& valor) { return textoCantidadCon(valor, true); }
+
+QString textoPrecio(const QVariant& valor) {
+    return vacio(valor) ? text::formatoImporte(valor) : text::formato(valor, text::kPrecio);
 }
 
 QString textoEntero(const QVariant& valor) {

@@ -14,8 +14,12 @@
 //                     unit and cost
 //   "PizaLis.RPT"     Listado de Costes: the rows of Imprimir_Empresas in their groups
 //                     "1-SELVANE", "2-ADICIONALES" and "3-VARIABLES", with quantity, unit cost
-//                     and amount (quantity x cost), the sum of each group and the total;
-//                     headed by the formula PONER_PROYECTO and the company
+//                     and amount, the sum of each group and the total; headed by the formula
+//                     PONER_PROYECTO and the company. A line prints its quantity with the
+//                     decimals it has and its cost with up to four, and its amount is the
+//                     printed quantity times the printed cost rounded to the cent (halves to
+//                     the even cent), so that the figures of every line agree and the sums are
+//                     those of the printed amounts
 //   "PizaLisexp.RPT"  the same rows for the text file of the export: group, code, article
 //                     code, description, unit, quantity, unit cost and amount
 //
@@ -48,11 +52,14 @@ void registrarListados(report::Registry& registro = report::generalRegistry());
 // The selection of one work-table tag's rows of Imprimir_Empresas.
 report::Selection seleccionEtiqueta(const QString& etiqueta);
 
-// How the listings write numbers: an amount "####0.00" ("0,00" when empty); a quantity as
-// a whole number with grouping ("#,##0"), or with two decimals when it has a fraction
-// ("#,##0.00"); a whole figure (count, height) "#,##0", empty when empty.
+// How the listings write numbers: an amount "####0.00" ("0,00" when empty); a quantity with
+// grouping and the decimal places it has (text::decimalesPropios: 3 -> "3", 1234.5 ->
+// "1.234,5", 0.004 as a single -> "0,004"); a unit cost of the cost listing "####0.00##", with
+// the four decimals its field keeps ("0,00" when empty); a whole figure (count, height)
+// "#,##0", empty when empty.
 QString textoImporte(const QVariant& valor);
 QString textoCantidad(const QVariant& valor);
+QString textoPrecio(const QVariant& valor);
 QString textoEntero(const QVariant& valor);
 
 }  // namespace reports
