@@ -63,15 +63,37 @@ QVariant numero(FuzzedDataProvider& d, int desde, int hasta) {
 
 QVariant codigo(FuzzedDataProvider& d, int& texto) {
     const QStringList& codigos = entorno().codigos;
-    switch (d.ConsumeIntegralInRange<int>(0, 9)) {
+    switch (d.ConsumeIntegralInRange<int>(0, 11)) {
     case 0: return QVariant();
     case 1: return fuzz::texto(d, 14);
     case 2: return projects::kCodigoAlinear;
     case 3: texto = 0; return projects::kCodigoTexto;
     case 4: return projects::kCodigoTexto + QString::number(++texto);
     case 5: return projects::kCodigoTexto + QString::number(d.ConsumeIntegralInRange<int>(0, 3));
+    case 6: return projects::kCodigoFormato;
+    case 7: return projects::kCodigoFormato + QString::number(d.ConsumeIntegralInRange<int>(1, 3));
     default: return codigos.isEmpty() ? QVariant() : codigos[d.ConsumeIntegralInRange<int>(0, int(codigos.size()) - 1)];
     }
+}
+
+// A Descripcion: free text, or pairs of a format row, well made or not.
+QVariant descripcion(FuzzedDataProvider& d) {
+    if (d.ConsumeIntegralInRange<int>(0, 2) != 0) {
+        if (d.ConsumeIntegralInRange<int>(0, 4) == 0) return QVariant();
+        return fuzz::texto(d, 80);
+    }
+    static const char* claves[] = {"izquierda", "arriba", "ancho", "alto", "puntos", "negrita", "cursiva", "fondo", "fuente"};
+    QString t;
+    for (int n = d.ConsumeIntegralInRange<int>(1, 5); n > 0 && d.remaining_bytes() > 0; --n) {
+        t += QString::fromLatin1(claves[d.ConsumeIntegralInRange<int>(0, 8)]) + QLatin1Char('=');
+        switch (d.ConsumeIntegralInRange<int>(0, 2)) {
+        case 0: t += QString::number(d.ConsumeFloatingPoint<double>(), 'g', 17); break;
+        case 1: t += QString::number(d.ConsumeIntegralInRange<int>(-2, 400)); break;
+        default: t += fuzz::texto(d, 12); break;
+        }
+        t += QLatin1Char(';');
+    }
+    return t.left(255);
 }
 
 QVariant textoLibre(FuzzedDataProvider& d, size_t maximo) {
@@ -130,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         q.addBindValue(numero(d, -2, 18));
         q.addBindValue(numero(d, 0, 200));
         q.addBindValue(numero(d, 0, 200));
-        q.addBindValue(textoLibre(d, 80));
+        q.addBindValue(descripcion(d));
         q.addBindValue(textoLibre(d, 60));
         q.addBindValue(numero(d, 0, 0xFFFFFF));
         q.addBindValue(numero(d, 0, 100));
@@ -156,7 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     comprobar(pizarra, "carga");
 
-    // Saved and loaded again, the board is the same.
+    // Saved and loaded again, the board is the same: every box at its place and of its size,
+    // every annotation with its text and format.
     projects::DatosGrabacion datos;
     datos.nombre = kNombre;
     datos.empresa = QStringLiteral("ABC");
@@ -171,11 +194,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(otra.rejilla.num_columnas == pizarra.rejilla.num_columnas, QStringLiteral("columnas"));
     for (int c = 1; c <= pizarra.rejilla.num_columnas; ++c) {
         FUZZ_CHECK(otra.rejilla.filas_columna(c) == pizarra.rejilla.filas_columna(c), QString::number(c));
-        for (int r = 1; r <= pizarra.rejilla.filas_columna(c); ++r)
-            FUZZ_CHECK(otra.caja_en(r, c).tag == pizarra.caja_en(r, c).tag, QStringLiteral("%1,%2").arg(r).arg(c));
+        for (int r = 1; r <= pizarra.rejilla.filas_columna(c); ++r) {
+            const board::Caja& a = pizarra.caja_en(r, c);
+            const board::Caja& b = otra.caja_en(r, c);
+            FUZZ_CHECK(b.tag == a.tag && b.left == a.left && b.top == a.top && b.width == a.width &&
+                           b.height == a.height,
+                       QStringLiteral("%1,%2").arg(r).arg(c));
+        }
     }
     FUZZ_CHECK(otra.indices_texto() == pizarra.indices_texto(), QStringLiteral("anotaciones"));
-    for (int t : pizarra.indices_texto())
-        FUZZ_CHECK(otra.texto(t).texto == pizarra.texto(t).texto, pizarra.texto(t).texto);
+    for (int t : pizarra.indices_texto()) {
+        const board::Anotacion& a = pizarra.texto(t);
+        const board::Anotacion& b = otra.texto(t);
+        FUZZ_CHECK(b.texto == a.texto, a.texto);
+        FUZZ_CHECK(b.fuente == a.fuente && b.tamanyo == a.tamanyo && b.negrita == a.negrita &&
+                       b.cursiva == a.cursiva && b.color_texto == a.color_texto && b.color_fondo == a.color_fondo &&
+                       b.left == a.left && b.top == a.top && b.width == a.width && b.height == a.height,
+                   QStringLiteral("formato de %1").arg(t));
+    }
     return 0;
 }

@@ -676,8 +676,10 @@ void Pizarra::actualizarMedidas() {
 
 void Pizarra::Form_Resize() {
     actualizarMedidas();
+    // The boxes placed again for the new size, and the column edges found again from them,
+    // as every arrangement of the board leaves them.
     saltando([&] {
-        if (!imprimiendo_ && estaActiva() && modelo_.rejilla.num_columnas > 0) board::ordenar_cajas(modelo_, estado());
+        if (!imprimiendo_ && estaActiva() && modelo_.rejilla.num_columnas > 0) orden_ordenar();
     });
     refrescar();
 }

@@ -146,20 +146,15 @@ DatosGrabacion datos_grabacion(board::Aplicacion& app, const board::BoardModel& 
     QDateTime ahora = QDateTime::currentDateTime();
     ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
     d.fecha = ahora;
-    if (esLaActiva(app, pizarra)) {
-        d.empresa = estado.cia;
-        d.escalar = estado.escalar;
-        // A zoom typed into the toolbar and never applied is stored only when boxes can be
-        // drawn with it; otherwise the board's own zoom is.
-        d.texto_zoom = app.principal().textoZoom();
-        if (!board::zoom_valido(d.texto_zoom)) d.texto_zoom = pizarra.v_zoom;
-    } else {
-        // A board that is not the active one keeps its own company and zoom; the palette's and
-        // the toolbar's belong to the active board.
-        d.empresa = pizarra.compania.isEmpty() ? estado.cia : pizarra.compania;
-        d.escalar = pizarra.v_zoom.isEmpty() ? estado.escalar : pizarra.v_zoom;
-        d.texto_zoom = pizarra.v_zoom.isEmpty() ? app.principal().textoZoom() : pizarra.v_zoom;
-    }
+    // The board's company is the palette's while it is the active board; another board keeps
+    // its own, as the palette's belongs to the active one.
+    d.empresa = esLaActiva(app, pizarra) || pizarra.compania.isEmpty() ? estado.cia : pizarra.compania;
+    // The zoom stored is the one the board's boxes are drawn at: its own, never a zoom typed
+    // into the palette's box or the toolbar's list and not applied (an empty one counts as
+    // 100, as everywhere the board's zoom is read).
+    const QString zoom = pizarra.v_zoom.trimmed().isEmpty() ? QStringLiteral("100") : pizarra.v_zoom.trimmed();
+    d.escalar = zoom;
+    d.texto_zoom = zoom;
     return d;
 }
 

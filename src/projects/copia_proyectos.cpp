@@ -22,6 +22,7 @@ const QStringList kCamposSiempre = {QStringLiteral("Nombre"), QStringLiteral("Co
 const QStringList kCamposCompletos = {QStringLiteral("Descripcion"), QStringLiteral("Escalar1"),
                                       QStringLiteral("Cantidad")};
 const QString kFecha = QStringLiteral("Fecha");
+const QString kTipo = QStringLiteral("Tipo");
 
 QStringList camposCopiados(int tipo) {
     return tipo == kGeneracionCompleta ? kCamposSiempre + kCamposCompletos : kCamposSiempre;
@@ -197,9 +198,18 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int
         destino.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"),
                      {filas.first().text(QStringLiteral("Nombre"))});
     }
+    // The font name of an annotation's "TEXT" row goes with it wherever the destination's Tipo
+    // holds it (the export file's holds 8 characters; the annotation's format rows carry the
+    // name whole in any case).
+    const db::TableDef* tablaDestino = destino.schema().table(kTabla);
+    const db::FieldDef* tipoDestino = tablaDestino ? tablaDestino->field(kTipo) : nullptr;
     for (const db::Record& origen : filas) {
         db::Record copia;
         for (const QString& campo : campos) copia.set(campo, origen.value(campo));
+        if (tipoDestino && origen.contains(kTipo) && !origen.isNull(kTipo)) {
+            const QString tipo = origen.text(kTipo);
+            if (tipoDestino->size <= 0 || tipo.size() <= tipoDestino->size) copia.set(kTipo, tipo);
+        }
         copia.set(kFecha, momento);
         destino.insert(kTabla, copia);
     }

@@ -99,8 +99,9 @@ bool existe_proyecto(const db::Database& destino, const QString& nombre);
 // project never mixes with the one it replaces; the destination's variable components of that
 // project ("*" rows) stay, since they never travel with a copy. Each row
 // carries Nombre, Linea, Empresa, Codigo, Pos_x, Pos_y, Fila, Columna and Escalar, and for
-// generation 2 also Descripcion, Escalar1 and Cantidad; Fecha is `momento`; Tipo and Coste stay
-// empty. Throws db::Error (the destination then is exactly as before).
+// generation 2 also Descripcion, Escalar1 and Cantidad (so a box's exact place and scale and an
+// annotation's format rows travel); Tipo too wherever the source has it and the destination's
+// field holds it; Fecha is `momento`; Coste stays empty. Throws db::Error (the destination then is exactly as before).
 void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int tipo, bool sobrescribir,
                     const QDateTime& momento);
 

@@ -8,6 +8,7 @@
 #include "board/board_model.h"
 #include "board/numero_texto.h"
 #include "board/catalogo.h"
+#include "board/column_edges.h"
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
@@ -54,15 +55,170 @@ FilaProyecto filaBase(const DatosGrabacion& datos, int linea, const QString& cod
     return f;
 }
 
-// The code of continuation row k of an annotation, "TEXT" followed by k. The codes of the
-// rows a long text needs are made once and shared by every row that carries one.
-QString codigoContinuacion(size_t k) {
-    static const std::vector<QString> hechos = [] {
-        std::vector<QString> c;
-        for (int i = 0; i < 128; ++i) c.push_back(kCodigoTexto + QString::number(i));
+// The code of row k of a run of rows that begins with `primero` ("TEXT" or "FORMATO"): for
+// k = 0 `primero` itself, then `primero` followed by k. The codes of the rows a long text
+// needs are made once and shared by every row that carries one.
+QString codigoContinuacion(const QString& primero, size_t k) {
+    static const auto hacer = [](const QString& base) {
+        std::vector<QString> c{base};
+        for (int i = 1; i < 128; ++i) c.push_back(base + QString::number(i));
         return c;
-    }();
-    return k < hechos.size() ? hechos[k] : kCodigoTexto + QString::number(k);
+    };
+    static const std::vector<QString> textos = hacer(kCodigoTexto);
+    static const std::vector<QString> formatos = hacer(kCodigoFormato);
+    const std::vector<QString>* hechos = primero == kCodigoTexto ? &textos : primero == kCodigoFormato ? &formatos : nullptr;
+    if (hechos && k < hechos->size()) return (*hechos)[k];
+    return k == 0 ? primero : primero + QString::number(k);
+}
+
+// A colour as the rows keep it (a number field read back as a number); nothing for a value
+// that is no colour.
+std::optional<qint64> colorDe(const std::optional<double>& v) {
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e12) return std::nullopt;
+    return static_cast<qint64>(std::llround(*v));
+}
+
+// A number as the rows' texts keep it: "." for the decimal point and as many figures as read
+// back to the very same number.
+QString numeroExacto(double x) { return QString::number(x, 'g', QLocale::FloatingPointShortest); }
+
+std::optional<double> leerNumeroExacto(QStringView texto) {
+    bool ok = false;
+    const double x = texto.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+// An exact value, when it agrees with the whole number stored beside it (the rounding the save
+// applies gives that number back); a whole number that is missing agrees with any value.
+bool coincide(double exacto, const std::optional<int>& entero) { return !entero || entero16(exacto) == entero; }
+
+// ---- format rows ----
+//
+// The text of an element's format rows is a run of "key=value;" pairs. The font's name goes
+// last and takes the rest of the text, so that a name holding ";" or "=" is kept whole.
+const QString kClaveIzquierda = QStringLiteral("izquierda");
+const QString kClaveArriba = QStringLiteral("arriba");
+const QString kClaveAncho = QStringLiteral("ancho");
+const QString kClaveAlto = QStringLiteral("alto");
+const QString kClaveNegrita = QStringLiteral("negrita");
+const QString kClaveCursiva = QStringLiteral("cursiva");
+const QString kClaveFondo = QStringLiteral("fondo");
+const QString kClavePuntos = QStringLiteral("puntos");
+const QString kClaveFuente = QStringLiteral("fuente=");
+
+// What an element's format rows hold: each value only when the text gives one that can be read.
+struct Formato {
+    std::optional<double> izquierda, arriba, ancho, alto, puntos;
+    std::optional<bool> negrita, cursiva;
+    std::optional<qint64> fondo;
+    std::optional<QString> fuente;
+};
+
+class TextoFormato {
+public:
+    void par(const QString& clave, const QString& valor) { t_ += clave + u'=' + valor + u';'; }
+    void si_no(const QString& clave, bool valor) { par(clave, valor ? QStringLiteral("1") : QStringLiteral("0")); }
+    void numero(const QString& clave, double valor) { par(clave, numeroExacto(valor)); }
+    // A value the row's whole number already gives back as it is goes without a pair.
+    void si_no_entero(const QString& clave, double valor) {
+        if (entero16(valor) != valor) numero(clave, valor);
+    }
+    QString fin(const QString& fuente) && { return t_ + kClaveFuente + fuente; }
+    QString fin() && {
+        if (t_.endsWith(u';')) t_.chop(1);
+        return std::move(t_);
+    }
+
+private:
+    QString t_;
+};
+
+QString formatoDe(const board::Caja& caja) {
+    // A box row holds no size: the size always goes.
+    TextoFormato t;
+    t.si_no_entero(kClaveIzquierda, caja.left);
+    t.si_no_entero(kClaveArriba, caja.top);
+    t.numero(kClaveAncho, caja.width);
+    t.numero(kClaveAlto, caja.height);
+    return std::move(t).fin();
+}
+
+QString formatoDe(const board::Anotacion& a) {
+    TextoFormato t;
+    t.si_no(kClaveNegrita, a.negrita);
+    t.si_no(kClaveCursiva, a.cursiva);
+    t.par(kClaveFondo, QString::number(a.color_fondo));
+    t.si_no_entero(kClavePuntos, a.tamanyo);
+    t.si_no_entero(kClaveIzquierda, a.left);
+    t.si_no_entero(kClaveArriba, a.top);
+    t.si_no_entero(kClaveAncho, a.width);
+    t.si_no_entero(kClaveAlto, a.height);
+    return std::move(t).fin(a.fuente);
+}
+
+std::optional<bool> leerSiNo(QStringView v) {
+    if (v == u"1") return true;
+    if (v == u"0") return false;
+    return std::nullopt;
+}
+
+Formato leerFormato(QStringView todo) {
+    Formato f;
+    qsizetype desde = 0;
+    while (desde < todo.size()) {
+        const QStringView resto = todo.mid(desde);
+        if (resto.startsWith(kClaveFuente)) {
+            const QStringView nombre = resto.mid(kClaveFuente.size());
+            if (!nombre.trimmed().isEmpty()) f.fuente = nombre.toString();
+            break;
+        }
+        qsizetype fin = resto.indexOf(u';');
+        if (fin < 0) fin = resto.size();
+        const QStringView par = resto.left(fin);
+        desde += fin + 1;
+        const qsizetype igual = par.indexOf(u'=');
+        if (igual < 0) continue;
+        const QStringView clave = par.left(igual);
+        const QStringView valor = par.mid(igual + 1);
+        if (clave == kClaveIzquierda) f.izquierda = leerNumeroExacto(valor);
+        else if (clave == kClaveArriba) f.arriba = leerNumeroExacto(valor);
+        else if (clave == kClaveAncho) f.ancho = leerNumeroExacto(valor);
+        else if (clave == kClaveAlto) f.alto = leerNumeroExacto(valor);
+        else if (clave == kClavePuntos) f.puntos = leerNumeroExacto(valor);
+        else if (clave == kClaveNegrita) f.negrita = leerSiNo(valor);
+        else if (clave == kClaveCursiva) f.cursiva = leerSiNo(valor);
+        else if (clave == kClaveFondo) f.fondo = colorDe(leerNumeroExacto(valor));
+    }
+    return f;
+}
+
+// `destino` takes an exact value that agrees with the whole number its row holds for it and,
+// for a size, is more than 0.
+void ponerExacto(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {
+    if (exacto && coincide(*exacto, entero)) destino = *exacto;
+}
+void ponerTamanyo(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {
+    if (exacto && *exacto > 0) ponerExacto(destino, exacto, entero);
+}
+
+void aplicarFormato(const Formato& f, const FilaProyecto& fila, board::Caja& caja) {
+    ponerExacto(caja.left, f.izquierda, fila.pos_x);
+    ponerExacto(caja.top, f.arriba, fila.pos_y);
+    ponerTamanyo(caja.width, f.ancho, std::nullopt);
+    ponerTamanyo(caja.height, f.alto, std::nullopt);
+}
+
+void aplicarFormato(const Formato& f, const FilaProyecto& fila, board::Anotacion& a) {
+    ponerExacto(a.left, f.izquierda, fila.pos_x);
+    ponerExacto(a.top, f.arriba, fila.pos_y);
+    ponerTamanyo(a.width, f.ancho, fila.columna);
+    ponerTamanyo(a.height, f.alto, fila.fila);
+    ponerTamanyo(a.tamanyo, f.puntos, fila.escalar);
+    if (f.negrita) a.negrita = *f.negrita;
+    if (f.cursiva) a.cursiva = *f.cursiva;
+    if (f.fondo) a.color_fondo = *f.fondo;
+    if (f.fuente) a.fuente = *f.fuente;
 }
 
 std::optional<QDateTime> fechaGrabacion(const DatosGrabacion& datos) {
@@ -83,6 +239,22 @@ std::vector<QString> trozos_texto(const QString& texto) {
     } while (pos < texto.size());
     return trozos;
 }
+
+namespace {
+
+// The format rows of the element whose row was written last: "FORMATO", "FORMATO1" ... each
+// with the next 50 characters of its format text.
+void filasFormato(const DatosGrabacion& datos, int& linea, const QString& formato,
+                  const std::function<void(FilaProyecto&&)>& cada) {
+    const std::vector<QString> trozos = trozos_texto(formato);
+    for (size_t k = 0; k < trozos.size(); ++k) {
+        FilaProyecto f = filaBase(datos, ++linea, codigoContinuacion(kCodigoFormato, k));
+        f.descripcion = campoTexto(trozos[k], kTamDescripcion);
+        cada(std::move(f));
+    }
+}
+
+}  // namespace
 
 void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
                      const std::function<void(FilaProyecto&&)>& cada) {
@@ -106,6 +278,7 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
             f.fila = r;
             f.columna = c;
             cada(std::move(f));
+            filasFormato(datos, linea, formatoDe(caja), cada);
         }
     }
 
@@ -135,10 +308,11 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
         f.cantidad = static_cast<double>(a.color_texto);
         cada(std::move(f));
         for (size_t k = 1; k < trozos.size(); ++k) {
-            FilaProyecto c = filaBase(datos, ++linea, codigoContinuacion(k));
+            FilaProyecto c = filaBase(datos, ++linea, codigoContinuacion(kCodigoTexto, k));
             c.descripcion = campoTexto(trozos[k], kTamDescripcion);
             cada(std::move(c));
         }
+        filasFormato(datos, linea, formatoDe(a), cada);
     }
 }
 
@@ -157,17 +331,13 @@ struct CajaPendiente {
     int columna = 0;
     db::Record componente;
     const FilaProyecto* origen = nullptr;
+    Formato formato;      // from the format rows that follow its row
     int fila_destino = 0; // the cell it gets
     int columna_destino = 0;
 };
 
 bool dentroRejilla(const std::optional<int>& fila, const std::optional<int>& columna) {
     return fila && columna && *fila >= 1 && *fila <= board::kFilas && *columna >= 1 && *columna <= board::kColumnas;
-}
-
-std::optional<qint64> colorDe(const std::optional<double>& v) {
-    if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e12) return std::nullopt;
-    return static_cast<qint64>(std::llround(*v));
 }
 
 // Places the pending boxes: within a stored column in the order of their stored rows, the
@@ -209,7 +379,26 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
         const FilaProyecto& f = filas[n];
         bool conocida = false;
 
-        // A box.
+        // The rows that continue row n's run (row k of it, from `desde`, codes `primero`,
+        // `primero` + "1", `primero` + "2" ...): each one's chunk is added to `texto`, and n is
+        // left on the last of them. Without `texto` they are passed over.
+        const auto seguir = [&](const QString& primero, size_t desde, QString* texto) {
+            for (size_t k = desde; n + 1 < filas.size() && filas[n + 1].codigo == codigoContinuacion(primero, k); ++k) {
+                ++n;
+                if (texto)
+                    *texto += filas[n].descripcion.value_or(QString());
+                else
+                    ++resultado.filas_pasadas;
+            }
+        };
+        // The format rows of the element of row n.
+        const auto formatoQueSigue = [&](bool usado) {
+            QString texto;
+            seguir(kCodigoFormato, 0, usado ? &texto : nullptr);
+            return leerFormato(texto);
+        };
+
+        // A box, with its format rows.
         if (f.codigo) {
             std::optional<db::Record> componente;
             try {
@@ -226,9 +415,11 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
                     c.columna = *f.columna;
                     c.componente = *componente;
                     c.origen = &f;
+                    c.formato = formatoQueSigue(true);
                     cajas.push_back(std::move(c));
                 } else {
                     ++resultado.filas_pasadas;
+                    formatoQueSigue(false);
                 }
             }
         }
@@ -245,7 +436,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
             }
         }
 
-        // An annotation, with the rows that continue its text.
+        // An annotation, with the rows that continue its text, then its format rows.
         if (f.codigo == kCodigoTexto) {
             conocida = true;
             const int t = board::primer_texto_libre(pizarra);
@@ -265,13 +456,9 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
             } else {
                 ++resultado.filas_pasadas;
             }
-            for (size_t k = 1; n + 1 < filas.size() && filas[n + 1].codigo == codigoContinuacion(k); ++k) {
-                ++n;
-                if (a)
-                    a->texto += filas[n].descripcion.value_or(QString());
-                else
-                    ++resultado.filas_pasadas;
-            }
+            seguir(kCodigoTexto, 1, a ? &a->texto : nullptr);
+            const Formato formato = formatoQueSigue(a != nullptr);
+            if (a) aplicarFormato(formato, f, *a);
         }
 
         if (!conocida) ++resultado.filas_pasadas;
@@ -287,11 +474,14 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
         const int i = board::primer_imagen_libre(pizarra);
         const board::Caja plantilla = pizarra.imagen(0);
         board::Caja& caja = pizarra.crear_imagen(i);
-        caja.left = c.origen->pos_x ? *c.origen->pos_x : plantilla.left;
-        caja.top = c.origen->pos_y ? *c.origen->pos_y : plantilla.top;
+        const FilaProyecto& fila = *c.origen;
+        caja.left = fila.pos_x ? *fila.pos_x : plantilla.left;
+        caja.top = fila.pos_y ? *fila.pos_y : plantilla.top;
         caja.tag = c.componente.text(QStringLiteral("Codigo"));
         caja.height = board::a_escala(estado, c.componente.number(QStringLiteral("Altura")));
         caja.width = board::a_escala(estado, c.componente.number(QStringLiteral("Anchura")));
+        // The place and size it had, where its format rows keep them.
+        aplicarFormato(c.formato, fila, caja);
         try {
             caja.imagen = board::imagen_componente(estado.ruta_app, c.componente.text(QStringLiteral("Directorio")));
         } catch (const std::exception&) {
@@ -303,6 +493,10 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
         rejilla.filas_columna(c.columna_destino) = std::max(rejilla.filas_columna(c.columna_destino), c.fila_destino);
         rejilla.num_columnas = std::max(rejilla.num_columnas, c.columna_destino);
     }
+    // What the board derives from its boxes and zoom, as any change of them leaves it: the zoom
+    // before the last change is the zoom the board opens at, and the column edges of its boxes.
+    if (!pizarra.v_zoom.isEmpty()) pizarra.v_zoom_old = pizarra.v_zoom;
+    board::calcular_limites_columna(pizarra, estado);
     pizarra.marcar_cambio();
     return resultado;
 }

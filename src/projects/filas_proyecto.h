@@ -9,9 +9,27 @@
 //   - one settings row, Codigo "ALINEAR";
 //   - for each annotation in use, in index order, a "TEXT" row with the first 50 characters of
 //     its text, followed by "TEXT1", "TEXT2" ... rows with the next 50 characters each, as long
-//     as the text goes on.
+//     as the text goes on; then its format rows "FORMATO", "FORMATO1" ... (below).
 // Rows named "*" followed by a project's name hold that project's variable components; they
 // are never part of the project's own rows.
+//
+// The whole-number columns keep what they always kept (places and sizes in whole board
+// millimetres, the zoom, the font size in whole points), so that a copy of the program that
+// knows only them opens the project as before. What they cannot hold goes into format rows,
+// which such a copy passes over and the project export carries: right after a box's row, and
+// right after an annotation's text rows, rows "FORMATO", "FORMATO1" ... hold in Descripcion a
+// text of "key=value;" pairs, 50 characters to a row as an annotation's text is kept:
+//   - "izquierda", "arriba": the exact place, where Pos_x and Pos_y do not give it back;
+//   - "ancho", "alto": the exact size (always for a box, whose row holds none; for an
+//     annotation where Columna and Fila do not give it back);
+//   - for an annotation, "negrita" and "cursiva" (1 or 0), "fondo" (the background colour's
+//     number), "puntos" (the font size, where Escalar does not give it back) and last "fuente",
+//     the font's name, which takes the rest of the text (the export file's Tipo holds only 8
+//     characters).
+// Numbers are written with "." and as many figures as read back to the very same number. An
+// exact place or size is taken only when it agrees with the whole number stored beside it; a
+// pair that cannot be read, or an unknown key, changes nothing; rows written before these were
+// kept load as they always did (sizes from the catalogue at the project's zoom).
 
 #include <QDateTime>
 #include <QString>
@@ -35,6 +53,7 @@ namespace projects {
 // Codes of the rows that are not boxes.
 inline const QString kCodigoAlinear = QStringLiteral("ALINEAR");
 inline const QString kCodigoTexto = QStringLiteral("TEXT");
+inline const QString kCodigoFormato = QStringLiteral("FORMATO");
 // Characters of annotation text each row carries.
 inline constexpr int kTrozoTexto = 50;
 // The mark in front of a project's name on its variable-component rows.
@@ -62,8 +81,8 @@ struct FilaProyecto {
 };
 
 // What a save takes besides the board: the project's name, the company (the palette's Cia),
-// the palette's zoom box (Escalar), the toolbar's zoom text (lstZoom) and the moment of the
-// save.
+// the zoom the board's boxes are drawn at, as the box rows (Escalar) and the settings row
+// (Pos_y) store it, and the moment of the save.
 struct DatosGrabacion {
     QString nombre;
     QString empresa;
@@ -105,7 +124,9 @@ struct ResultadoCarga {
 
 // Rebuilds a board from the rows of one project, given in Linea order from line 1.
 //  - The zoom pair of the program state (escalar, escalar_old) takes the Escalar of line 1
-//    when that field holds a value; box sizes are taken from the catalogue at that zoom.
+//    when that field holds a value. A box takes its place and size from its format rows, and
+//    where they have none, its place from Pos_x and Pos_y and its size from the catalogue at
+//    that zoom.
 //  - Boxes and annotations are added at the first free indexes, 1, 2, 3 ... on a new board, in
 //    row order. A box shows its component's picture; one whose picture cannot be read stays
 //    without it.
@@ -116,7 +137,10 @@ struct ResultadoCarga {
 //  - "ALINEAR" sets the automatic-layout flag ("Falso" for Fila 2, else "Verdadero"), the meter
 //    total and the board's zoom.
 //  - "TEXT" makes an annotation (font size 10 when Escalar is empty) with its mark set; the
-//    continuation rows "TEXT1", "TEXT2" ... that follow it in sequence add their chunks.
+//    continuation rows "TEXT1", "TEXT2" ... that follow it in sequence add their chunks, and
+//    the format rows that follow those set its format.
+//  - The board's zoom before its last change is its zoom, and the column edges are found
+//    anew from the boxes, as after any change of the boxes' places.
 // An empty field leaves the property it would set as it was.
 ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::BoardModel& pizarra,
                                board::EstadoPrograma& estado, const BuscarComponente& buscar);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
+#include "board/column_edges.h"
 #include "board_window/textos.h"
 #include "database/layout.h"
 #include "prueba_ventanas.h"
@@ -322,6 +323,25 @@ TEST_F(PizarraPrueba, RedimensionarSoloOrdenaLaPizarraActivaConColumnas) {
     p->Form_Resize();
     EXPECT_DOUBLE_EQ(p->modelo().imagen(1).left, colocada);
     (void)otra;
+}
+
+// A board laid out by hand is shifted whole when its window changes size; its column edges,
+// with which a drop finds its column, follow the boxes.
+TEST_F(PizarraPrueba, AlRedimensionarLosBordesDeColumnaSiguenALasCajas) {
+    Pizarra* p = disenyada();
+    app.principal_.activarPizarra(p);
+    p->modelo().label4 = kFalso;
+    app.paleta().ponerAutomatico(0, false);
+    p->resize(700, 500);
+    p->Form_Resize();
+    const double antes = p->modelo().limite(0);
+    p->resize(1000, 800);
+    p->Form_Resize();
+    board::BoardModel copia = p->modelo();
+    board::EstadoPrograma estado = app.estado_;
+    board::calcular_limites_columna(copia, estado);
+    EXPECT_NE(p->modelo().limite(0), antes);
+    EXPECT_EQ(p->modelo().limites_columna, copia.limites_columna);
 }
 
 // ---- mouse and keys ----

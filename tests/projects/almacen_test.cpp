@@ -65,12 +65,18 @@ TEST_F(Almacen, FilasDeUnaPizarraPequenyaCampoACampo) {
     // Descripcion, Tipo, Cantidad, Coste
     const QList<QStringList> esperadas = {
         {"Bloque A", "1", "ENX", "SL270/1K", "10", "150", f, "1", "1", "80", N, N, N, N, N},
-        {"Bloque A", "2", "ENX", "SL315/2K", "10", "120", f, "2", "1", "80", N, N, N, N, N},
-        {"Bloque A", "3", "ENX", "SLT315/1K", "40", "144", f, "1", "2", "80", N, N, N, N, N},
-        {"Bloque A", "4", "ENX", "ALINEAR", "12", "80", N, "1", N, N, N, N, N, N, N},
-        {"Bloque A", "5", "ENX", "TEXT", "20", "30", f, "15", "60", "12", N, texto75().left(50), "Times New Roman",
+        {"Bloque A", "2", "ENX", "FORMATO", N, N, N, N, N, N, N, "izquierda=10.4;arriba=150.5;ancho=7;alto=8", N, N, N},
+        {"Bloque A", "3", "ENX", "SL315/2K", "10", "120", f, "2", "1", "80", N, N, N, N, N},
+        {"Bloque A", "4", "ENX", "FORMATO", N, N, N, N, N, N, N, "ancho=7;alto=8", N, N, N},
+        {"Bloque A", "5", "ENX", "SLT315/1K", "40", "144", f, "1", "2", "80", N, N, N, N, N},
+        {"Bloque A", "6", "ENX", "FORMATO", N, N, N, N, N, N, N, "izquierda=40.5;arriba=144.5;ancho=7;alto=8", N, N, N},
+        {"Bloque A", "7", "ENX", "ALINEAR", "12", "80", N, "1", N, N, N, N, N, N, N},
+        {"Bloque A", "8", "ENX", "TEXT", "20", "30", f, "15", "60", "12", N, texto75().left(50), "Times New Roman",
          "255", N},
-        {"Bloque A", "6", "ENX", "TEXT1", N, N, N, N, N, N, N, texto75().mid(50), N, N, N},
+        {"Bloque A", "9", "ENX", "TEXT1", N, N, N, N, N, N, N, texto75().mid(50), N, N, N},
+        {"Bloque A", "10", "ENX", "FORMATO", N, N, N, N, N, N, N, "negrita=1;cursiva=0;fondo=2147483653;arriba=30.5;f",
+         N, N, N},
+        {"Bloque A", "11", "ENX", "FORMATO1", N, N, N, N, N, N, N, "uente=Times New Roman", N, N, N},
     };
     EXPECT_EQ(volcado(base(), QStringLiteral("Bloque A")), esperadas);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -94,12 +100,15 @@ TEST_F(Almacen, GrabarCargarYGrabarDaLasMismasFilas) {
         a.color_texto = 0x00FF00 + i;
         m.cuadros_usados(10 + 2 * i) = 1;
     }
+    // The board is drawn at zoom 80.
+    m.v_zoom = QStringLiteral("80");
     estado().escalar = QStringLiteral("80");
     app.principalFalsa().ponerTextoZoom(QStringLiteral(" 80"));
     nombres(QStringLiteral("Ida y vuelta"), QStringLiteral("Ida y vuelta"));
     ASSERT_TRUE(grabar(ida));
     const auto primera = volcado(base(), QStringLiteral("Ida y vuelta"), true);
-    ASSERT_EQ(primera.size(), 6 + 1 + 1 + 2 + 2 + 3 + 2);   // the example, then 0, 50, 75, 100, 120, 81 chars
+    // The example, then texts of 0, 50, 75, 100, 120 and 81 characters, each with one format row.
+    ASSERT_EQ(primera.size(), filasEjemplo() + 2 + 2 + 3 + 3 + 4 + 3);
 
     // Opened on a new board, as the project manager does it.
     board::VentanaPizarra* vuelta = app.entrada_Aceptar_Click();
@@ -126,7 +135,7 @@ TEST_F(Almacen, NombreConApostrofe) {
     d.nombre = nombre;
     variables(nombre, 1, QStringLiteral("V1"), 2);
     ASSERT_TRUE(projects::grabar_proyecto(base(), ejemplo(), d));
-    EXPECT_EQ(volcado(base(), nombre).size(), 6);
+    EXPECT_EQ(volcado(base(), nombre).size(), filasEjemplo());
     EXPECT_TRUE(projects::primera_fila(base(), nombre).has_value());
     EXPECT_TRUE(projects::nombres_proyectos(base()).contains(nombre));
 
@@ -152,11 +161,13 @@ TEST_F(Almacen, GrabarConMenosCajasNoDejaFilasViejas) {
     menos.cuadros_usados(3) = 0;
     ASSERT_TRUE(projects::grabar_proyecto(base(), menos, datosEjemplo()));
     const auto filas = volcado(base(), QStringLiteral("Bloque A"));
-    ASSERT_EQ(filas.size(), 2);
+    ASSERT_EQ(filas.size(), 3);
     EXPECT_EQ(filas[0][1], "1");
     EXPECT_EQ(filas[0][3], "SL270/1K");
     EXPECT_EQ(filas[1][1], "2");
-    EXPECT_EQ(filas[1][3], "ALINEAR");
+    EXPECT_EQ(filas[1][3], "FORMATO");
+    EXPECT_EQ(filas[2][1], "3");
+    EXPECT_EQ(filas[2][3], "ALINEAR");
 }
 
 TEST_F(Almacen, UnaGrabacionQueFallaDejaLasFilasComoEstaban) {
@@ -219,16 +230,29 @@ TEST_F(Almacen, DosPizarrasGuardanCadaUnaLoSuyo) {
 
     const auto filasUno = volcado(base(), QStringLiteral("Uno"));
     const auto filasDos = volcado(base(), QStringLiteral("Dos"));
-    ASSERT_EQ(filasUno.size(), 5);   // three boxes, settings, one short annotation
-    ASSERT_EQ(filasDos.size(), 3);
+    // The first row of a kind: its fifteen values.
+    const auto deCodigo = [](const QList<QStringList>& filas, const QString& codigo) {
+        for (const auto& f : filas)
+            if (f[3] == codigo) return f;
+        return QStringList();
+    };
+    const auto codigos = [](const QList<QStringList>& filas) {
+        QStringList c;
+        for (const auto& f : filas) c << f[3];
+        return c;
+    };
+    // Three boxes, settings, one short annotation, each with its format rows.
+    EXPECT_EQ(codigos(filasUno), QStringList({"SL270/1K", "FORMATO", "SL315/2K", "FORMATO", "SLT315/1K", "FORMATO",
+                                              "ALINEAR", "TEXT", "FORMATO", "FORMATO1"}));
+    EXPECT_EQ(codigos(filasDos), QStringList({"SLT540/2K", "FORMATO", "ALINEAR", "TEXT", "FORMATO"}));
     for (const auto& f : filasUno) EXPECT_EQ(f[2], "ENX");
     EXPECT_EQ(filasUno[0][9], "80");
-    EXPECT_EQ(filasUno[3][5], "80");
-    EXPECT_EQ(filasUno[4][11], "de la pizarra uno");
+    EXPECT_EQ(deCodigo(filasUno, "ALINEAR").value(5), "80");
+    EXPECT_EQ(deCodigo(filasUno, "TEXT").value(11), "de la pizarra uno");
     for (const auto& f : filasDos) EXPECT_EQ(f[2], "ABC");
     EXPECT_EQ(filasDos[0][3], "SLT540/2K");
     EXPECT_EQ(filasDos[0][9], "120");
-    EXPECT_EQ(filasDos[2][11], "de la pizarra dos");
+    EXPECT_EQ(deCodigo(filasDos, "TEXT").value(11), "de la pizarra dos");
 
     // Loading "Dos" into a third board changes nothing of what "Uno" saves next.
     PizarraFalsa& tres = app.nuevaPizarra(QStringLiteral("Tres"));
@@ -256,7 +280,7 @@ TEST_F(Almacen, UnNombreNuevoSeLlevaLosComponentesVariables) {
     for (auto& f : esperadas) f[0] = QStringLiteral("*Nuevo");
     EXPECT_EQ(volcado(base(), QStringLiteral("*Nuevo")), esperadas);
     EXPECT_EQ(volcado(base(), QStringLiteral("*Viejo")), deViejo);
-    EXPECT_EQ(volcado(base(), QStringLiteral("Nuevo")).size(), 6);
+    EXPECT_EQ(volcado(base(), QStringLiteral("Nuevo")).size(), filasEjemplo());
 }
 
 TEST_F(Almacen, SinNombreNuevoNoSeLlevaNada) {
@@ -317,9 +341,12 @@ TEST_F(Almacen, LosTextosDeLosUsuariosVuelvenComoSeEscribieron) {
     QStringList guardados;
     while (q.next()) guardados << q.value(0).toString();
     QStringList esperados{QString()};  // the settings row
-    for (const QString& t : textos)
+    const auto hex = [](const QString& t) { return QString::fromLatin1(t.toUtf8().toHex().toUpper()); };
+    for (const QString& t : textos) {
         for (const QString& trozo : projects::trozos_texto(t))
-            if (!trozo.isEmpty()) esperados << QString::fromLatin1(trozo.toUtf8().toHex().toUpper());
+            if (!trozo.isEmpty()) esperados << hex(trozo);
+        esperados << hex(QStringLiteral("negrita=1;cursiva=0;fondo=2147483653;fuente=Arial"));   // its format row
+    }
     EXPECT_EQ(guardados, esperados);
 
     board::BoardModel vuelta;
@@ -417,7 +444,7 @@ TEST_F(Almacen, FilasSueltasSinLineaUnoSeReemplazanTambien) {
     anyadirFila(base(), QStringLiteral("bloque a"), 9, QStringLiteral("VIEJA"));
     ASSERT_TRUE(projects::grabar_proyecto(base(), ejemplo(), datosEjemplo()));
     const auto filas = volcado(base(), QStringLiteral("Bloque A"));
-    ASSERT_EQ(filas.size(), 6);
+    ASSERT_EQ(filas.size(), filasEjemplo());
     for (int i = 0; i < filas.size(); ++i) {
         EXPECT_EQ(filas[i][1], QString::number(i + 1));
         EXPECT_NE(filas[i][3], "VIEJA");

@@ -326,6 +326,8 @@ TEST_F(Exportacion, ExportarAUnFicheroNuevo) {
         EXPECT_EQ(filas(*otra, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
         EXPECT_EQ(otra->rowCount(kTabla), filas(base(), QStringLiteral("Alfa")).size());
         for (const auto& r : otra->rows(kTabla)) {
+            // "Times New Roman" does not fit the file's Tipo of 8 characters; the annotation's
+            // format rows carry the name.
             EXPECT_TRUE(r.isNull(QStringLiteral("Tipo")));
             const QDateTime fecha = r.date(QStringLiteral("Fecha"));
             EXPECT_TRUE(fecha >= antes && fecha <= despues) << fecha.toString(Qt::ISODate).toStdString();
@@ -574,7 +576,8 @@ TEST_F(Exportacion, ImportarDeUnaBaseDeExportacion) {
         const auto esperadas = filas(*otra, QStringLiteral("Delta"));
         EXPECT_EQ(filas(base(), QStringLiteral("Delta")), c.conDescripcion ? esperadas : sinDescripcion(esperadas));
         for (const auto& r : base().select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = 'Delta'"))) {
-            EXPECT_TRUE(r.isNull(QStringLiteral("Tipo")));
+            // The font name travels with its annotation.
+            EXPECT_EQ(r.value(QStringLiteral("Tipo")), QStringLiteral("Arial"));
             EXPECT_TRUE(r.isNull(QStringLiteral("Coste")));
             const QDateTime fecha = db::dateFromStored(r.value(QStringLiteral("Fecha")));
             EXPECT_TRUE(fecha >= antes && fecha <= despues);
@@ -633,7 +636,7 @@ TEST_F(Exportacion, ImportarSobreUnProyectoQueYaExiste) {
               QList<QStringList>({{"alfa", "NUEVO"}, {"alfa", "NUEVO"}}));
     EXPECT_EQ(filas(base(), QStringLiteral("*Alfa"), {"Nombre", "Codigo", "Coste"}),
               QList<QStringList>({{"*Alfa", "VA", "12.5"}}));
-    EXPECT_EQ(filas(base(), QStringLiteral("Beta")).size(), 6);
+    EXPECT_EQ(filas(base(), QStringLiteral("Beta")).size(), filasEjemplo());
     EXPECT_EQ(seleccion(QStringLiteral("Us_otro")), QStringList({"Alfa|Sí", "Beta|Sí"}));
 
     // Cancel on import.

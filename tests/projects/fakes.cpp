@@ -126,6 +126,8 @@ projects::DatosGrabacion datosEjemplo() {
                                     QStringLiteral(" 80"), kMomento};
 }
 
+qsizetype filasEjemplo() { return qsizetype(projects::pizarra_a_filas(ejemplo(), datosEjemplo()).size()); }
+
 QList<QStringList> volcado(db::Database& base, const QString& nombre, bool sinFecha) {
     QList<QStringList> filas;
     const auto registros = base.select(

@@ -136,8 +136,10 @@ QString texto75();
 // Box indexes are 4, 2 and 7 on purpose: the rows do not keep them.
 void llenarEjemplo(board::BoardModel& m);
 board::BoardModel ejemplo();
-// Name "Bloque A", company "ENX", zoom "80" in the palette and " 80" in the toolbar, kMomento.
+// Name "Bloque A", company "ENX", zoom "80" on the box rows and the settings row, kMomento.
 projects::DatosGrabacion datosEjemplo();
+// How many rows a save of the worked example writes.
+qsizetype filasEjemplo();
 
 // The rows of a name in Linea order, each as its fifteen values in text ("NULL" for an empty
 // field); the date left out when `sinFecha`.

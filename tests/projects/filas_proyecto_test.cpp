@@ -104,16 +104,30 @@ TEST(FilasProyecto, EjemploCompletoDaSusFilasCampoACampo) {
     const auto filas = projects::pizarra_a_filas(ejemplo(), datosEjemplo());
 
     std::vector<FilaProyecto> esperadas;
-    // Positions are whole millimetres, rounded half to even (150.5 -> 150, 40.5 -> 40).
-    esperadas.push_back(filaCaja(1, QStringLiteral("SL270/1K"), 10, 150, 1, 1));
-    esperadas.push_back(filaCaja(2, QStringLiteral("SL315/2K"), 10, 120, 2, 1));
-    esperadas.push_back(filaCaja(3, QStringLiteral("SLT315/1K"), 40, 144, 1, 2));
-    FilaProyecto alinear = fila(4, QStringLiteral("ALINEAR"));
+    // Each row followed by its format rows ("FORMATO", then "FORMATO1" ... for a text over 50
+    // characters), which keep what the whole numbers cannot.
+    const auto formato = [&esperadas](const QString& codigo, const QString& texto) {
+        FilaProyecto f = fila(static_cast<int>(esperadas.size()) + 1, codigo);
+        f.descripcion = texto;
+        esperadas.push_back(f);
+    };
+    const auto caja = [&esperadas](const QString& codigo, int x, int y, int r, int c) {
+        esperadas.push_back(filaCaja(static_cast<int>(esperadas.size()) + 1, codigo, x, y, r, c));
+    };
+    // Positions are whole millimetres, rounded half to even (150.5 -> 150, 40.5 -> 40); the
+    // format row keeps the exact place where those do not give it back, and the size.
+    caja(QStringLiteral("SL270/1K"), 10, 150, 1, 1);
+    formato(QStringLiteral("FORMATO"), QStringLiteral("izquierda=10.4;arriba=150.5;ancho=7;alto=8"));
+    caja(QStringLiteral("SL315/2K"), 10, 120, 2, 1);
+    formato(QStringLiteral("FORMATO"), QStringLiteral("ancho=7;alto=8"));
+    caja(QStringLiteral("SLT315/1K"), 40, 144, 1, 2);
+    formato(QStringLiteral("FORMATO"), QStringLiteral("izquierda=40.5;arriba=144.5;ancho=7;alto=8"));
+    FilaProyecto alinear = fila(7, QStringLiteral("ALINEAR"));
     alinear.pos_x = 12;
     alinear.pos_y = 80;
     alinear.fila = 1;
     esperadas.push_back(alinear);
-    FilaProyecto text = fila(5, QStringLiteral("TEXT"));
+    FilaProyecto text = fila(8, QStringLiteral("TEXT"));
     text.pos_x = 20;
     text.pos_y = 30;
     text.fecha = kMomento;
@@ -124,9 +138,13 @@ TEST(FilasProyecto, EjemploCompletoDaSusFilasCampoACampo) {
     text.tipo = QStringLiteral("Times New Roman");
     text.cantidad = 255;
     esperadas.push_back(text);
-    FilaProyecto text1 = fila(6, QStringLiteral("TEXT1"));
+    FilaProyecto text1 = fila(9, QStringLiteral("TEXT1"));
     text1.descripcion = texto75().mid(50);
     esperadas.push_back(text1);
+    const QString formatoTexto =
+        QStringLiteral("negrita=1;cursiva=0;fondo=2147483653;arriba=30.5;fuente=Times New Roman");
+    formato(QStringLiteral("FORMATO"), formatoTexto.left(50));
+    formato(QStringLiteral("FORMATO1"), formatoTexto.mid(50));
 
     EXPECT_EQ(filas, esperadas);
 }
@@ -152,7 +170,9 @@ TEST(FilasProyecto, TextoEnTrozosDeCincuenta) {
         m.crear_texto(1).texto = caso.texto;
         m.cuadros_usados(1) = 1;
         const auto filas = projects::pizarra_a_filas(m, datosEjemplo());
-        ASSERT_EQ(filas.size(), caso.codigos.size() + 1);   // after the settings row
+        // After the settings row; the annotation's format row last.
+        ASSERT_EQ(filas.size(), caso.codigos.size() + 2);
+        EXPECT_EQ(filas.back().codigo, projects::kCodigoFormato);
         QString junto;
         for (qsizetype k = 0; k < caso.codigos.size(); ++k) {
             const FilaProyecto& f = filas[static_cast<size_t>(k) + 1];
@@ -185,7 +205,7 @@ TEST(FilasProyecto, CadaAnotacionNumeraSusContinuacionesDesdeUno) {
     }
     QStringList codigos;
     for (const auto& f : projects::pizarra_a_filas(m, datosEjemplo())) codigos << f.codigo.value_or("NULL");
-    EXPECT_EQ(codigos, QStringList({"ALINEAR", "TEXT", "TEXT1", "TEXT2", "TEXT", "TEXT1", "TEXT2"}));
+    EXPECT_EQ(codigos, QStringList({"ALINEAR", "TEXT", "TEXT1", "TEXT2", "FORMATO", "TEXT", "TEXT1", "TEXT2", "FORMATO"}));
 }
 
 TEST(FilasProyecto, PizarraSinCajasEmpiezaPorAlinear) {
@@ -224,16 +244,24 @@ TEST(FilasProyecto, ValoresQueElCampoNoAdmiteQuedanVacios) {
 
     DatosGrabacion d{QStringLiteral("P"), QString(), QString(), QStringLiteral("zoom"), kMomento};
     const auto filas = projects::pizarra_a_filas(m, d);
-    ASSERT_EQ(filas.size(), 3u);
+    // The box and its format row, the settings row, the annotation and its two format rows.
+    ASSERT_EQ(filas.size(), 6u);
     EXPECT_FALSE(filas[0].codigo);
     EXPECT_FALSE(filas[0].pos_x);
     EXPECT_EQ(filas[0].pos_y, -6);
     EXPECT_FALSE(filas[0].empresa);
     EXPECT_FALSE(filas[0].escalar);
-    EXPECT_FALSE(filas[1].pos_x);
-    EXPECT_FALSE(filas[1].pos_y);
-    EXPECT_FALSE(filas[2].tipo);
-    EXPECT_EQ(filas[2].codigo, QStringLiteral("TEXT"));
+    // What the whole numbers cannot hold is kept in the format rows.
+    EXPECT_EQ(filas[1].codigo, QStringLiteral("FORMATO"));
+    EXPECT_EQ(filas[1].descripcion, QStringLiteral("izquierda=40000;arriba=-5.5;ancho=0;alto=0"));
+    EXPECT_FALSE(filas[2].pos_x);
+    EXPECT_FALSE(filas[2].pos_y);
+    EXPECT_FALSE(filas[3].tipo);
+    EXPECT_EQ(filas[3].codigo, QStringLiteral("TEXT"));
+    EXPECT_EQ(filas[4].codigo, QStringLiteral("FORMATO"));
+    EXPECT_EQ(filas[5].codigo, QStringLiteral("FORMATO1"));
+    EXPECT_EQ(*filas[4].descripcion + *filas[5].descripcion,
+              QStringLiteral("negrita=1;cursiva=0;fondo=2147483653;fuente=") + a.fuente);
 }
 
 TEST(FilasProyecto, UnCaracterDeDosUnidadesNoSePartePorLaMitad) {
@@ -261,12 +289,12 @@ TEST(FilasProyecto, LasFilasDelEjemploRehacenLaPizarra) {
     EXPECT_EQ(nueva.rejilla.matriz(1, 1), 1);
     EXPECT_EQ(nueva.rejilla.matriz(2, 1), 2);
     EXPECT_EQ(nueva.rejilla.matriz(1, 2), 3);
-    // Stored positions; sizes from the catalogue at the project's zoom 80: (80 - 10) x L / 2500.
+    // Each box where it stood and of the size it had.
     const board::Caja& a = nueva.imagen(1);
-    EXPECT_DOUBLE_EQ(a.left, 10);
-    EXPECT_DOUBLE_EQ(a.top, 150);
-    EXPECT_NEAR(a.height, 8.4, 1e-9);
-    EXPECT_NEAR(a.width, 7.56, 1e-9);
+    EXPECT_EQ(a.left, 10.4);
+    EXPECT_EQ(a.top, 150.5);
+    EXPECT_EQ(a.height, 8);
+    EXPECT_EQ(a.width, 7);
     EXPECT_TRUE(a.visible);
     EXPECT_TRUE(a.tiene_imagen());
     EXPECT_EQ(estado.escalar, QStringLiteral("80"));
@@ -284,12 +312,38 @@ TEST(FilasProyecto, LasFilasDelEjemploRehacenLaPizarra) {
     EXPECT_DOUBLE_EQ(t.tamanyo, 12);
     EXPECT_EQ(t.color_texto, 255);
     EXPECT_DOUBLE_EQ(t.left, 20);
-    EXPECT_DOUBLE_EQ(t.top, 30);
+    EXPECT_EQ(t.top, 30.5);
     EXPECT_DOUBLE_EQ(t.width, 60);
     EXPECT_DOUBLE_EQ(t.height, 15);
     EXPECT_TRUE(t.visible);
     EXPECT_EQ(nueva.cuadros_usados(1), 1);
     comprobarRejilla(nueva);
+}
+
+// A project saved before format rows were kept: every row of the example but those. It opens
+// as it always did: places from the whole numbers, sizes from the catalogue at the project's
+// zoom 80, (80 - 10) x L / 2500, and the annotation in the template's bold and colours.
+TEST(FilasProyecto, UnProyectoSinFilasDeFormatoSeAbreComoSiempre) {
+    std::vector<FilaProyecto> antiguas;
+    for (const FilaProyecto& f : projects::pizarra_a_filas(ejemplo(), datosEjemplo()))
+        if (!f.codigo->startsWith(projects::kCodigoFormato)) antiguas.push_back(f);
+    board::EstadoPrograma estado = estadoNuevo();
+    board::BoardModel nueva;
+    nueva.preparar_apertura();
+    const auto r = projects::filas_a_pizarra(antiguas, nueva, estado, catalogo);
+    EXPECT_EQ(r.filas_pasadas, 0);
+    const board::Caja& a = nueva.imagen(1);
+    EXPECT_EQ(a.left, 10);
+    EXPECT_EQ(a.top, 150);
+    EXPECT_NEAR(a.height, 8.4, 1e-9);
+    EXPECT_NEAR(a.width, 7.56, 1e-9);
+    const board::Anotacion& t = nueva.texto(1);
+    const board::Anotacion plantilla;
+    EXPECT_EQ(t.top, 30);
+    EXPECT_EQ(t.fuente, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(t.negrita, plantilla.negrita);
+    EXPECT_EQ(t.cursiva, plantilla.cursiva);
+    EXPECT_EQ(t.color_fondo, plantilla.color_fondo);
 }
 
 TEST(FilasProyecto, CajaSinImagenLegibleQuedaColocadaSinImagen) {
@@ -325,6 +379,78 @@ const QString C = QStringLiteral("SLT315/1K");
 const QString X = QStringLiteral("NO-EXISTE");
 
 }  // namespace
+
+// A format row whose pairs cannot be taken changes nothing of what the element's own row
+// gives; the pairs around it still count. The box row stands at (10, 150), the annotation's at
+// (20, 30), 60 x 15, in Times New Roman 12.
+TEST(FilasProyecto, UnFormatoQueNoSePuedeTomarNoCambiaNada) {
+    struct Caso {
+        const char* nombre;
+        QString caja;     // the box's format text
+        QString texto;    // the annotation's
+        double left, top, width, height;        // the box as it comes back
+        double t_left, t_width, t_tamanyo;      // the annotation
+        bool negrita;
+        QString fuente;
+    } casos[] = {
+        {"basura", "%%%;;==;izquierda", "no;es=nada", 10, 150, 7.56, 8.4, 20, 60, 12, true, "Times New Roman"},
+        {"numeros que no lo son", "izquierda=abc;arriba=1e999;ancho=nan;alto=-inf", "puntos=doce;negrita=2;fondo=x",
+         10, 150, 7.56, 8.4, 20, 60, 12, true, "Times New Roman"},
+        {"lo exacto que no casa con el entero", "izquierda=99.5;arriba=150.25", "izquierda=21.5;ancho=58.2;puntos=13.5",
+         10, 150.25, 7.56, 8.4, 20, 60, 12, true, "Times New Roman"},
+        {"medidas que no son positivas", "ancho=0;alto=-3", "ancho=0;alto=-1;puntos=0", 10, 150, 7.56, 8.4, 20, 60, 12,
+         true, "Times New Roman"},
+        {"claves que no se conocen", "color=3;ancho=9", "subrayada=1;negrita=0;fuente=", 10, 150, 9, 8.4, 20, 60, 12,
+         false, "Times New Roman"},
+        {"lo que se puede tomar", "izquierda=10.25;arriba=149.75;ancho=7.5;alto=8.25",
+         "izquierda=19.5;ancho=60.4;puntos=11.75;negrita=0;fuente=Nimbus; Sans=L", 10.25, 149.75, 7.5, 8.25, 19.5,
+         60.4, 11.75, false, "Nimbus; Sans=L"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<FilaProyecto> filas{filaCaja(1, A, 10, 150, 1, 1), texto(2, "FORMATO", c.caja)};
+        FilaProyecto t = fila(3, QStringLiteral("TEXT"));
+        t.pos_x = 20;
+        t.pos_y = 30;
+        t.columna = 60;
+        t.fila = 15;
+        t.escalar = 12;
+        t.tipo = QStringLiteral("Times New Roman");
+        filas.push_back(t);
+        // The format text of the annotation over two rows.
+        filas.push_back(texto(4, "FORMATO", c.texto.left(10)));
+        filas.push_back(texto(5, "FORMATO1", c.texto.mid(10)));
+        board::EstadoPrograma estado = estadoNuevo();
+        board::BoardModel m;
+        m.preparar_apertura();
+        const auto r = projects::filas_a_pizarra(filas, m, estado, catalogo);
+        EXPECT_EQ(r.filas_pasadas, 0);
+        const board::Caja& k = m.imagen(1);
+        EXPECT_EQ(k.left, c.left);
+        EXPECT_EQ(k.top, c.top);
+        EXPECT_NEAR(k.width, c.width, 1e-9);
+        EXPECT_NEAR(k.height, c.height, 1e-9);
+        const board::Anotacion& a = m.texto(1);
+        EXPECT_EQ(a.left, c.t_left);
+        EXPECT_EQ(a.width, c.t_width);
+        EXPECT_EQ(a.tamanyo, c.t_tamanyo);
+        EXPECT_EQ(a.negrita, c.negrita);
+        EXPECT_EQ(a.fuente, c.fuente);
+    }
+}
+
+// Format rows out of their place belong to nothing: passed over, as any row of no known kind.
+TEST(FilasProyecto, FilasDeFormatoSueltasSePasanPorAlto) {
+    const std::vector<FilaProyecto> filas{texto(1, "FORMATO", "negrita=0;fuente=Suelta"), fila(2, "ALINEAR"),
+                                          texto(3, "FORMATO1", "ancho=3"), texto(4, "TEXT", "t"),
+                                          texto(5, "FORMATO1", "fuente=Sin su primera fila")};
+    board::EstadoPrograma estado = estadoNuevo();
+    board::BoardModel m;
+    m.preparar_apertura();
+    const auto r = projects::filas_a_pizarra(filas, m, estado, catalogo);
+    EXPECT_EQ(r.filas_pasadas, 3);
+    EXPECT_EQ(m.texto(1).fuente, board::Anotacion().fuente);
+}
 
 TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
     std::vector<FilaProyecto> diecisiete;

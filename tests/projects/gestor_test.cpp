@@ -215,7 +215,7 @@ TEST_F(Gestor, Borrar) {
     EXPECT_EQ(q.buttons, prompts::Buttons::YesNo);
     EXPECT_EQ(q.defaultButton, prompts::Button::No);
     EXPECT_EQ(q.icon, prompts::Icon::Question);
-    EXPECT_EQ(volcado(base(), QStringLiteral("Alfa")).size(), 6);
+    EXPECT_EQ(volcado(base(), QStringLiteral("Alfa")).size(), filasEjemplo());
     EXPECT_EQ(g->Text1()->text(), QStringLiteral("ALFA"));
 
     // Yes: every row of the project and of its variable components goes; nothing else does.
@@ -223,7 +223,7 @@ TEST_F(Gestor, Borrar) {
     g->Command3D1(1)->click();
     EXPECT_TRUE(volcado(base(), QStringLiteral("Alfa")).isEmpty());
     EXPECT_TRUE(volcado(base(), QStringLiteral("*Alfa")).isEmpty());
-    EXPECT_EQ(volcado(base(), QStringLiteral("Beta")).size(), 6);
+    EXPECT_EQ(volcado(base(), QStringLiteral("Beta")).size(), filasEjemplo());
     EXPECT_EQ(volcado(base(), QStringLiteral("*Huerfano")).size(), 1);
     EXPECT_EQ(g->Text1()->text(), QString());
     EXPECT_EQ(lista(g), QStringList({"Beta", ""}));

@@ -86,7 +86,7 @@ TEST_F(GrabarSN, ElMismoNombreSeGuardaSinPreguntar) {
 
     d->Opcion(1)->click();
     EXPECT_TRUE(prompts.calls().isEmpty());
-    EXPECT_EQ(codigos(QStringLiteral("A")), QStringList({"SLT540/2K", "ALINEAR"}));
+    EXPECT_EQ(codigos(QStringLiteral("A")), QStringList({"SLT540/2K", "FORMATO", "ALINEAR"}));
     EXPECT_EQ(p.comandos, QStringList({"0", "3"}));
     EXPECT_TRUE(p.modelo().guardado);
     EXPECT_EQ(p.caption(), QStringLiteral("A"));
@@ -110,10 +110,10 @@ TEST_F(GrabarSN, UnNombreNuevoRenombraLaPizarraYLlevaLasVariables) {
     EXPECT_EQ(estado().nom_archiold, QStringLiteral("B"));
     EXPECT_EQ(estado().nombre_proyecto, QStringLiteral("B"));
     EXPECT_EQ(p.caption(), QStringLiteral("B"));
-    EXPECT_EQ(codigos(QStringLiteral("B")), QStringList({"SLT540/2K", "ALINEAR"}));
+    EXPECT_EQ(codigos(QStringLiteral("B")), QStringList({"SLT540/2K", "FORMATO", "ALINEAR"}));
     EXPECT_EQ(codigos(QStringLiteral("*B")), QStringList({"V1"}));
     EXPECT_EQ(codigos(QStringLiteral("*A")), QStringList({"V1"}));
-    EXPECT_EQ(volcado(base(), QStringLiteral("A")).size(), 6);   // the old project stays
+    EXPECT_EQ(volcado(base(), QStringLiteral("A")).size(), filasEjemplo());   // the old project stays
 }
 
 TEST_F(GrabarSN, OtroProyectoExistentePreguntaAntesDeReemplazarlo) {
@@ -154,7 +154,7 @@ TEST_F(GrabarSN, OtroProyectoExistentePreguntaAntesDeReemplazarlo) {
     // Yes: project C becomes the board, and C's variable components all give way to A's.
     prompts.answer(prompts::Button::Yes);
     d->Opcion_Click(1);
-    EXPECT_EQ(codigos(QStringLiteral("C")), QStringList({"SLT540/2K", "ALINEAR"}));
+    EXPECT_EQ(codigos(QStringLiteral("C")), QStringList({"SLT540/2K", "FORMATO", "ALINEAR"}));
     EXPECT_EQ(codigos(QStringLiteral("*C")), QStringList({"VA"}));
     EXPECT_EQ(p.caption(), QStringLiteral("C"));
 }
@@ -172,7 +172,7 @@ TEST_F(GrabarSN, ElMismoProyectoEnOtrasLetrasPreguntaYConservaSusVariables) {
     prompts.answer(prompts::Button::Yes);
     d->Opcion_Click(1);
     EXPECT_EQ(prompts.questions(), QStringList{QStringLiteral("El Proyecto Ya Existe. ¿Reemplazarlo?")});
-    EXPECT_EQ(codigos(QStringLiteral("abc")), QStringList({"SLT540/2K", "ALINEAR"}));
+    EXPECT_EQ(codigos(QStringLiteral("abc")), QStringList({"SLT540/2K", "FORMATO", "ALINEAR"}));
     EXPECT_EQ(codigos(QStringLiteral("*ABC")), QStringList({"V1", "V2"}));
 }
 
@@ -218,7 +218,8 @@ TEST_F(GrabarSN, NombresQueNoCabenSeRechazanYElDialogoSigue) {
     // 29 characters are accepted.
     d->Text1()->setText(QStringLiteral("X").repeated(29));
     d->Opcion_Click(1);
-    EXPECT_EQ(volcado(base(), QStringLiteral("X").repeated(29)).size(), 2);
+    // The box, its format row and the settings row.
+    EXPECT_EQ(volcado(base(), QStringLiteral("X").repeated(29)).size(), 3);
     EXPECT_TRUE(p.cerrada);
 }
 
@@ -273,7 +274,8 @@ TEST_F(GrabarSN, ActuaSobreLaPizarraQuePidioAunqueOtraEsteActiva) {
     d->Text1()->setText(QStringLiteral("Equis"));
     d->Opcion_Click(1);
     const auto filas = volcado(base(), QStringLiteral("Equis"));
-    ASSERT_EQ(filas.size(), 2);
+    // The settings row, the annotation's row and its format row.
+    ASSERT_EQ(filas.size(), 3);
     EXPECT_EQ(filas[1][11], QStringLiteral("de la pizarra x"));
     EXPECT_EQ(x.caption(), QStringLiteral("Equis"));
     EXPECT_TRUE(x.cerrada);
@@ -385,7 +387,7 @@ TEST_F(GrabarSN, BotonGuardarProyectoDeLaBarra) {
     });
     projects::guardar_proyecto(app);
     EXPECT_TRUE(visto);
-    EXPECT_EQ(codigos(QStringLiteral("A")), QStringList({"SLT540/2K", "ALINEAR"}));
+    EXPECT_EQ(codigos(QStringLiteral("A")), QStringList({"SLT540/2K", "FORMATO", "ALINEAR"}));
 }
 
 // The dialog from the keyboard alone: Tab goes from the name box through the three buttons,

@@ -1,0 +1,434 @@
+// What the user builds on a board comes back as it was: saved as a project, closed, opened
+// again from the project manager; exported to a file and imported back over it. Every box at
+// its place and size, every annotation with its text and format, the board's zoom and what the
+// board works out from its boxes; and the sheet printed from it the same.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <optional>
+
+#include "board/board_model.h"
+#include "board/column_edges.h"
+#include "board/program_state.h"
+#include "board_window/cuadro_texto.h"
+#include "board_window/entrada.h"
+#include "board_window/pizarra.h"
+#include "board_window/ventanas.h"
+#include "common/eventos.h"
+#include "common/fixture.h"
+#include "common/pdf.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/sheet/printers.h"
+#include "platform/sheet/system_printers.h"
+#include "projects/gestor_proyectos.h"
+#include "projects/grabar_sn.h"
+#include "shell/aplicacion_vortelin.h"
+#include "shell/conexiones.h"
+#include "shell/principal.h"
+#include "shell_fixture.h"
+
+using namespace shell;
+using testing_support::clic;
+using testing_support::TempFolder;
+
+namespace {
+
+void escribir(QWidget* w, const QString& texto) {
+    for (QChar c : texto) {
+        QKeyEvent pulsada(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &pulsada);
+        QKeyEvent soltada(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &soltada);
+    }
+}
+
+// What a board shows, as the user sees it: each column's boxes from the bottom with their
+// places and sizes, the annotations in index order, the board's zoom and layout, and what the
+// board works out from its boxes (the column edges).
+struct Foto {
+    struct Caja {
+        QString tag;
+        double left, top, width, height;
+        bool operator==(const Caja&) const = default;
+    };
+    std::vector<std::vector<Caja>> columnas;
+    std::vector<board::Anotacion> anotaciones;
+    QString zoom;
+    QString label4;
+    QString cap_element;
+    std::array<double, board::kLimites> limites{};
+    bool operator==(const Foto&) const = default;
+};
+
+void PrintTo(const Foto& f, std::ostream* os) {
+    *os << "zoom " << f.zoom.toStdString() << ", " << f.label4.toStdString() << "\n";
+    for (size_t c = 0; c < f.columnas.size(); ++c)
+        for (const Foto::Caja& k : f.columnas[c])
+            *os << "  " << c + 1 << ": " << k.tag.toStdString() << " at (" << qPrintable(QString::number(k.left, 'g', 17))
+                << ", " << qPrintable(QString::number(k.top, 'g', 17)) << ") "
+                << qPrintable(QString::number(k.width, 'g', 17)) << " x "
+                << qPrintable(QString::number(k.height, 'g', 17)) << "\n";
+    for (const board::Anotacion& a : f.anotaciones)
+        *os << "  \"" << a.texto.left(20).toStdString() << "\" " << a.fuente.toStdString() << " " << a.tamanyo
+            << (a.negrita ? " negrita" : "") << (a.cursiva ? " cursiva" : "") << " " << a.color_texto << "/"
+            << a.color_fondo << " at (" << a.left << ", " << a.top << ") " << a.width << " x " << a.height << "\n";
+    *os << "  limites";
+    for (int k = 0; k < 6; ++k) *os << " " << f.limites[k];
+    *os << "\n";
+}
+
+Foto foto(const board::BoardModel& m) {
+    Foto f;
+    for (int c = 1; c <= m.rejilla.num_columnas; ++c) {
+        std::vector<Foto::Caja> columna;
+        for (int r = 1; r <= m.rejilla.filas_columna(c); ++r) {
+            const board::Caja& k = m.caja_en(r, c);
+            columna.push_back({k.tag, k.left, k.top, k.width, k.height});
+        }
+        f.columnas.push_back(columna);
+    }
+    for (int i : m.indices_texto()) {
+        board::Anotacion a = m.texto(i);
+        a.marco_tamanyo = false;
+        f.anotaciones.push_back(a);
+    }
+    f.zoom = m.v_zoom;
+    f.label4 = m.label4;
+    f.cap_element = m.cap_element;
+    f.limites = m.limites_columna;
+    return f;
+}
+
+// The annotations as the board shows them: each text box's text, font, colours and place on
+// the screen, in the order of their texts.
+QStringList enPantalla(board_window::Pizarra* p) {
+    QApplication::processEvents();
+    QStringList l;
+    for (const board_window::CuadroTexto* c : p->findChildren<board_window::CuadroTexto*>()) {
+        if (!c->isVisible()) continue;
+        const QFont f = c->font();
+        const QRect g = c->geometry();
+        l << QStringLiteral("%1 | %2 %3%4%5 | %6 on %7 | %8,%9 %10x%11")
+                 .arg(c->toPlainText(), f.family())
+                 .arg(f.pointSizeF())
+                 .arg(f.bold() ? QStringLiteral(" negrita") : QString(), f.italic() ? QStringLiteral(" cursiva") : QString(),
+                      c->palette().color(QPalette::Text).name(), c->palette().color(QPalette::Base).name())
+                 .arg(g.x())
+                 .arg(g.y())
+                 .arg(g.width())
+                 .arg(g.height());
+    }
+    l.sort();
+    return l;
+}
+
+// The pairs of boxes that overlap by more than rounding, as "tag/tag".
+QStringList solapes(const board::BoardModel& m) {
+    QStringList s;
+    const std::vector<int> cajas = m.indices_imagen();
+    for (size_t a = 0; a < cajas.size(); ++a)
+        for (size_t b = a + 1; b < cajas.size(); ++b) {
+            const board::Caja& x = m.imagen(cajas[a]);
+            const board::Caja& y = m.imagen(cajas[b]);
+            const double ancho = std::min(x.left + x.width, y.left + y.width) - std::max(x.left, y.left);
+            const double alto = std::min(x.top + x.height, y.top + y.height) - std::max(x.top, y.top);
+            if (ancho > 1e-9 && alto > 1e-9) s << std::min(x.tag, y.tag) + QLatin1Char('/') + std::max(x.tag, y.tag);
+        }
+    s.sort();
+    return s;
+}
+
+// A sheet as the printer drew it: its pictures, and its words but the date and the time (a
+// copy dates the rows it makes).
+struct Hoja {
+    QVector<QRectF> imagenes;
+    QStringList palabras;
+    bool operator==(const Hoja&) const = default;
+};
+
+void PrintTo(const Hoja& h, std::ostream* os) {
+    *os << h.imagenes.size() << " pictures:";
+    for (const QRectF& r : h.imagenes) *os << " (" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+    *os << " words: " << h.palabras.join(QLatin1Char(' ')).toStdString();
+}
+
+// The user at the questions: "Sí" to print, to replace a project and to overwrite it on the
+// import, "No" to saving a board on its close; the file dialogs answer `fichero`.
+class Usuario : public prompts::ScriptedPrompts {
+public:
+    QString fichero;
+
+    prompts::Button ask(const QString& texto, const QString& titulo, prompts::Buttons botones,
+                        prompts::Button porDefecto, prompts::Icon icono) override {
+        ScriptedPrompts::ask(texto, titulo, botones, porDefecto, icono);
+        return texto.startsWith(QStringLiteral("¿Desea guardar")) ? prompts::Button::No : prompts::Button::Yes;
+    }
+    QString openFile(const QString& titulo, const QString& carpeta, const QString& filtro) override {
+        ScriptedPrompts::openFile(titulo, carpeta, filtro);
+        return fichero;
+    }
+    QString saveFile(const QString& titulo, const QString& propuesta, const QString& filtro, bool reemplaza) override {
+        ScriptedPrompts::saveFile(titulo, propuesta, filtro, reemplaza);
+        return fichero;
+    }
+};
+
+class IdaYVuelta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // No printer on the machine: the sheet goes to a PDF file.
+        sheet::sustituirListaSistema(sheet::ListaImpresoras{{}, {}});
+        ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
+    }
+    void TearDown() override { sheet::sustituirListaSistema(std::nullopt); }
+
+    Principal& principal() { return app.ventanaPrincipal(); }
+    // The window manager gives the main window back its activation once a dialog over it has
+    // gone, and its events run.
+    void alPrincipal() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::setActiveWindow(&principal());
+        QApplication::processEvents();
+    }
+    board_window::Pizarra* activa() { return dynamic_cast<board_window::Pizarra*>(app.principal().pizarraActiva()); }
+
+    // "&Proyectos" > "&Automático": the company and the counts typed, "&Aceptar" pressed.
+    board_window::Pizarra* disenyar(int mono, int tri, int ar) {
+        principal().accion(QStringLiteral("Mn_Automatico"))->trigger();
+        board_window::Entrada* e = conexiones.pizarras().entrada();
+        if (!e) return nullptr;
+        e->companyia()->setCurrentIndex(e->companyia()->findText(QStringLiteral("ENX")));
+        e->mostrar_companyia();
+        const int cuentas[3] = {mono, tri, ar};
+        for (int i = 0; i < 3; ++i) e->campo(i)->setText(QString::number(cuentas[i]));
+        return e->Aceptar_Click();
+    }
+
+    // A zoom picked from the toolbar's list, or typed into its box and Enter pressed when the
+    // list has no such zoom.
+    void zoom(int z) {
+        QComboBox* lista = principal().lstZoom();
+        const int i = lista->findText(QString::number(z));
+        if (i >= 0) {
+            lista->setCurrentIndex(i);
+            principal().lstZoom_Click();
+            return;
+        }
+        lista->setEditText(QString::number(z));
+        QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(lista->lineEdit(), &intro);
+    }
+
+    // The toolbar's "Guardar proyecto": the name typed into the save dialog (modal), "&Archivar".
+    void guardar(const QString& nombre) {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<projects::Grabar_SN*>(w);
+                if (!d || !d->isVisible()) continue;
+                visto = true;
+                d->Text1()->setText(nombre);
+                clic(d->Opcion(1));
+                return;
+            }
+        });
+        principal().Toolbar1_ButtonClick(5);
+        alPrincipal();
+        ASSERT_TRUE(visto) << prompts.messages().join(QLatin1Char('|')).toStdString();
+    }
+
+    // "Recuperar &Proyecto", the name typed, "&Abrir".
+    board_window::Pizarra* abrir(const QString& nombre) {
+        principal().accion(QStringLiteral("Mn_Project"))->trigger();
+        projects::Project* gestor = projects::Project::instancia();
+        if (!gestor) return nullptr;
+        gestor->Text1()->setFocus(Qt::TabFocusReason);
+        escribir(gestor->Text1(), nombre);
+        clic(gestor->Command3D1(0));
+        alPrincipal();
+        return activa();
+    }
+
+    // "&Exportar": the project marked and sent to a new file; then "&Importar desde Vortelin
+    // 2000" from that file, over the project ("Sí" to the question).
+    void exportarEImportar(const QString& nombre) {
+        prompts.fichero = otros.file(QStringLiteral("copia.mdb"));
+        principal().accion(QStringLiteral("mnu_Exportar"))->trigger();
+        marcarYPulsar(nombre, 6);
+        principal().accion(QStringLiteral("mnu_importar"))->trigger();
+        marcarYPulsar(nombre, 8);
+        alPrincipal();
+    }
+
+    void marcarYPulsar(const QString& nombre, int boton) {
+        projects::Project* g = projects::Project::instancia();
+        ASSERT_NE(g, nullptr);
+        bool marcado = false;
+        for (int r = 0; r < g->Grid1()->rowCount(); ++r)
+            if (g->Grid1()->item(r, 0) && g->Grid1()->item(r, 0)->text() == nombre) {
+                g->Grid1()->setCurrentCell(r, 1);
+                g->Grid1_Click();
+                marcado = true;
+            }
+        ASSERT_TRUE(marcado);
+        g->Command3D1(boton)->click();
+    }
+
+    // Board command "4" answered "Sí", to a PDF file; the sheet read back.
+    Hoja imprimir(board_window::Pizarra* p, const QString& nombre) {
+        const QString pdf = otros.file(nombre + QStringLiteral(".pdf"));
+        prompts.fichero = pdf;
+        p->escribirActuar(QStringLiteral("0"));
+        p->escribirActuar(QStringLiteral("4"));
+        Hoja h;
+        // The pictures in the order of their places: a box's number, and so its turn in the
+        // drawing, is not the user's.
+        h.imagenes = testing_support::imagenesPdf(pdf).imagenes;
+        std::sort(h.imagenes.begin(), h.imagenes.end(), [](const QRectF& a, const QRectF& b) {
+            return std::make_tuple(a.left(), a.top(), a.width(), a.height()) <
+                   std::make_tuple(b.left(), b.top(), b.width(), b.height());
+        });
+        static const QRegularExpression fechaOHora(QStringLiteral("^(\\d\\d/\\d\\d/\\d{4}|\\d\\d:\\d\\d)$"));
+        for (const auto& w : testing_support::palabrasPdf(pdf))
+            if (!fechaOHora.match(w.texto).hasMatch())
+                h.palabras << QStringLiteral("%1@%2,%3").arg(w.texto).arg(w.x, 0, 'f', 1).arg(w.y, 0, 'f', 1);
+        return h;
+    }
+
+    // The board closed; a board whose project is saved asks nothing.
+    void cerrar(board_window::Pizarra* p) {
+        ASSERT_TRUE(p->cerrar());
+        alPrincipal();
+    }
+
+    TempFolder carpeta, otros;
+    Usuario prompts;
+    AplicacionVortelin app;
+    Conexiones conexiones{app};
+};
+
+// Annotations of every kind the font dialog and the colour tools make.
+void anotar(board::BoardModel& m, board::EstadoPrograma&) {
+    struct Caso {
+        QString texto, fuente;
+        double tamanyo;
+        bool negrita, cursiva;
+        qint64 color_texto, color_fondo;
+        double left, top, width, height;
+    } casos[] = {
+        {QStringLiteral("Acometida"), QStringLiteral("Arial"), 10, true, false, board::kColorTextoVentana,
+         board::kColorFondoVentana, 20, 30, 48, 10},
+        {QStringLiteral("Recta y fina"), QStringLiteral("Liberation Sans"), 10.5, false, false, 0x0000FF, 0x00FFFF,
+         21.166666666666668, 40.3, 52.91666603088379, 11.5},
+        {QStringLiteral("Cursiva: señalización del sótano"), QStringLiteral("DejaVu Serif"), 7.5, false, true, 0x008000,
+         0xC0C0C0, 5.5, 120.25, 60.75, 8.25},
+        {QStringLiteral("Negrita cursiva; a=b").repeated(4), QStringLiteral("DejaVu Sans Mono; de prueba"), 13.25, true,
+         true, 0xFF0000, board::kColorFondoVentana, 100, 10, 70.125, 20.5},
+    };
+    int i = 0;
+    for (const Caso& c : casos) {
+        board::Anotacion& a = m.crear_texto(++i);
+        a.texto = c.texto;
+        a.fuente = c.fuente;
+        a.tamanyo = c.tamanyo;
+        a.negrita = c.negrita;
+        a.cursiva = c.cursiva;
+        a.color_texto = c.color_texto;
+        a.color_fondo = c.color_fondo;
+        a.left = c.left;
+        a.top = c.top;
+        a.width = c.width;
+        a.height = c.height;
+        a.visible = true;
+        m.cuadros_usados(i) = 1;
+    }
+    m.guardado = false;
+    m.marcar_cambio();
+}
+
+// The boxes moved by hand: automatic layout off, every box a fraction of a millimetre off its
+// neighbours, as the mouse leaves them; the column edges found again, as a move does.
+void aMano(board::BoardModel& m, board::EstadoPrograma& e) {
+    m.label4 = QStringLiteral("Falso");
+    int k = 0;
+    for (int i : m.indices_imagen()) {
+        m.imagen(i).left += 0.37 * (++k % 3) + 0.1;
+        m.imagen(i).top -= 0.26 * (k % 4);
+    }
+    board::calcular_limites_columna(m, e);
+    m.guardado = false;
+    m.marcar_cambio();
+}
+
+TEST_F(IdaYVuelta, LoGuardadoVuelveComoEraYSeImprimeIgual) {
+    struct Caso {
+        const char* nombre;
+        std::optional<int> zoom;                  // picked after the design
+        std::optional<QString> zoom_sin_aplicar;  // typed into the toolbar's list, never applied
+        std::function<void(board::BoardModel&, board::EstadoPrograma&)> retoque;
+    } casos[] = {
+        {"ENX 11-4-1", std::nullopt, std::nullopt, {}},
+        {"ENX 11-4-1 a 150", 150, std::nullopt, {}},
+        {"ENX 11-4-1 a 120", 120, std::nullopt, {}},
+        {"ENX 11-4-1 a 75", 75, std::nullopt, {}},
+        {"ENX 11-4-1 a 50", 50, std::nullopt, {}},
+        {"Zoom escrito sin aplicar", std::nullopt, QStringLiteral("150"), {}},
+        {"A mano", std::nullopt, std::nullopt, aMano},
+        {"A mano a 120", 120, std::nullopt, aMano},
+        {"Anotaciones", std::nullopt, std::nullopt, anotar},
+        {"Anotaciones a 75", 75, std::nullopt, anotar},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString nombre = QString::fromUtf8(c.nombre);
+        zoom(100);
+        board_window::Pizarra* p = disenyar(11, 4, 1);
+        ASSERT_NE(p, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        // The board window comes up and settles at its size.
+        alPrincipal();
+        if (c.zoom) zoom(*c.zoom);
+        if (c.retoque) c.retoque(p->modelo(), app.estado());
+        if (c.zoom_sin_aplicar) principal().lstZoom()->setEditText(*c.zoom_sin_aplicar);
+        const QStringList solapesAntes = solapes(p->modelo());
+        guardar(nombre);
+        ASSERT_TRUE(p->modelo().guardado) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        const Foto antes = foto(p->modelo());
+        const QStringList pantallaAntes = enPantalla(p);
+        const Hoja hojaAntes = imprimir(p, nombre + QStringLiteral(" antes"));
+        ASSERT_FALSE(hojaAntes.imagenes.isEmpty());
+        cerrar(p);
+
+        // Opened again from the project manager.
+        board_window::Pizarra* abierta = abrir(nombre);
+        ASSERT_NE(abierta, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(foto(abierta->modelo()), antes);
+        EXPECT_EQ(enPantalla(abierta), pantallaAntes);
+        EXPECT_EQ(solapes(abierta->modelo()), solapesAntes);
+        EXPECT_EQ(app.estado().escalar, antes.zoom);
+        EXPECT_EQ(principal().lstZoom()->currentText(), antes.zoom);
+        cerrar(abierta);
+
+        // Exported to a file and imported back over it.
+        exportarEImportar(nombre);
+        board_window::Pizarra* importada = abrir(nombre);
+        ASSERT_NE(importada, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(foto(importada->modelo()), antes);
+        EXPECT_EQ(enPantalla(importada), pantallaAntes);
+        EXPECT_EQ(imprimir(importada, nombre + QStringLiteral(" importada")), hojaAntes);
+        cerrar(importada);
+        EXPECT_EQ(prompts.messages().filter(QStringLiteral("rror")), QStringList());
+        prompts.clear();
+    }
+}
+
+}  // namespace
