@@ -448,7 +448,8 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
                 if (f.fila) a->height = *f.fila;
                 if (f.columna) a->width = *f.columna;
                 a->tamanyo = f.escalar ? *f.escalar : 10;
-                if (f.tipo) a->fuente = *f.tipo;
+                // A blank font name names no font: the template's stays, as in a format row.
+                if (f.tipo && !f.tipo->trimmed().isEmpty()) a->fuente = *f.tipo;
                 if (auto color = colorDe(f.cantidad)) a->color_texto = *color;
                 a->visible = true;
                 a->texto = f.descripcion.value_or(QString());

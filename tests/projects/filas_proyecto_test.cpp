@@ -563,20 +563,26 @@ TEST(FilasProyecto, UnZoomGuardadoSoloSeTomaSiEsValido) {
 }
 
 TEST(FilasProyecto, AnotacionConCamposVaciosTomaLosDeLaPlantilla) {
-    FilaProyecto f = fila(1, QStringLiteral("TEXT"));
-    board::EstadoPrograma estado = estadoNuevo();
-    board::BoardModel m;
-    m.preparar_apertura();
-    projects::filas_a_pizarra({f}, m, estado, catalogo);
-    ASSERT_TRUE(m.existe_texto(1));
-    const board::Anotacion& a = m.texto(1);
-    const board::Anotacion plantilla;
-    EXPECT_DOUBLE_EQ(a.tamanyo, 10);
-    EXPECT_EQ(a.fuente, plantilla.fuente);
-    EXPECT_EQ(a.color_texto, plantilla.color_texto);
-    EXPECT_EQ(a.texto, QString());
-    EXPECT_TRUE(a.visible);
-    EXPECT_EQ(m.cuadros_usados(1), 1);
+    // A font name that is empty or blank names no font, as in a format row: saved again, the
+    // annotation would otherwise come back in another font than the one it showed.
+    for (const std::optional<QString>& tipo : {std::optional<QString>(), std::optional<QString>(QString()),
+                                               std::optional<QString>(QStringLiteral("   "))}) {
+        FilaProyecto f = fila(1, QStringLiteral("TEXT"));
+        f.tipo = tipo;
+        board::EstadoPrograma estado = estadoNuevo();
+        board::BoardModel m;
+        m.preparar_apertura();
+        projects::filas_a_pizarra({f}, m, estado, catalogo);
+        ASSERT_TRUE(m.existe_texto(1));
+        const board::Anotacion& a = m.texto(1);
+        const board::Anotacion plantilla;
+        EXPECT_DOUBLE_EQ(a.tamanyo, 10);
+        EXPECT_EQ(a.fuente, plantilla.fuente);
+        EXPECT_EQ(a.color_texto, plantilla.color_texto);
+        EXPECT_EQ(a.texto, QString());
+        EXPECT_TRUE(a.visible);
+        EXPECT_EQ(m.cuadros_usados(1), 1);
+    }
 }
 
 TEST(FilasProyecto, NoPasaDeQuinientasAnotaciones) {
