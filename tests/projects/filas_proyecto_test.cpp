@@ -98,6 +98,20 @@ void comprobarRejilla(const board::BoardModel& m) {
     EXPECT_EQ(enRejilla, static_cast<int>(m.indices_imagen().size()));
 }
 
+// Rows loaded into a new board, as the project manager opens one: the board and what the load
+// answered.
+struct Cargada {
+    board::BoardModel pizarra;
+    projects::ResultadoCarga resultado;
+};
+Cargada cargar(const std::vector<FilaProyecto>& filas) {
+    Cargada c;
+    board::EstadoPrograma estado = estadoNuevo();
+    c.pizarra.preparar_apertura();
+    c.resultado = projects::filas_a_pizarra(filas, c.pizarra, estado, catalogo);
+    return c;
+}
+
 }  // namespace
 
 TEST(FilasProyecto, EjemploCompletoDaSusFilasCampoACampo) {
@@ -327,11 +341,9 @@ TEST(FilasProyecto, UnProyectoSinFilasDeFormatoSeAbreComoSiempre) {
     std::vector<FilaProyecto> antiguas;
     for (const FilaProyecto& f : projects::pizarra_a_filas(ejemplo(), datosEjemplo()))
         if (!f.codigo->startsWith(projects::kCodigoFormato)) antiguas.push_back(f);
-    board::EstadoPrograma estado = estadoNuevo();
-    board::BoardModel nueva;
-    nueva.preparar_apertura();
-    const auto r = projects::filas_a_pizarra(antiguas, nueva, estado, catalogo);
-    EXPECT_EQ(r.filas_pasadas, 0);
+    const Cargada c = cargar(antiguas);
+    const board::BoardModel& nueva = c.pizarra;
+    EXPECT_EQ(c.resultado.filas_pasadas, 0);
     const board::Caja& a = nueva.imagen(1);
     EXPECT_EQ(a.left, 10);
     EXPECT_EQ(a.top, 150);
@@ -420,11 +432,9 @@ TEST(FilasProyecto, UnFormatoQueNoSePuedeTomarNoCambiaNada) {
         // The format text of the annotation over two rows.
         filas.push_back(texto(4, "FORMATO", c.texto.left(10)));
         filas.push_back(texto(5, "FORMATO1", c.texto.mid(10)));
-        board::EstadoPrograma estado = estadoNuevo();
-        board::BoardModel m;
-        m.preparar_apertura();
-        const auto r = projects::filas_a_pizarra(filas, m, estado, catalogo);
-        EXPECT_EQ(r.filas_pasadas, 0);
+        const Cargada cargada = cargar(filas);
+        const board::BoardModel& m = cargada.pizarra;
+        EXPECT_EQ(cargada.resultado.filas_pasadas, 0);
         const board::Caja& k = m.imagen(1);
         EXPECT_EQ(k.left, c.left);
         EXPECT_EQ(k.top, c.top);
@@ -444,12 +454,9 @@ TEST(FilasProyecto, FilasDeFormatoSueltasSePasanPorAlto) {
     const std::vector<FilaProyecto> filas{texto(1, "FORMATO", "negrita=0;fuente=Suelta"), fila(2, "ALINEAR"),
                                           texto(3, "FORMATO1", "ancho=3"), texto(4, "TEXT", "t"),
                                           texto(5, "FORMATO1", "fuente=Sin su primera fila")};
-    board::EstadoPrograma estado = estadoNuevo();
-    board::BoardModel m;
-    m.preparar_apertura();
-    const auto r = projects::filas_a_pizarra(filas, m, estado, catalogo);
-    EXPECT_EQ(r.filas_pasadas, 3);
-    EXPECT_EQ(m.texto(1).fuente, board::Anotacion().fuente);
+    const Cargada c = cargar(filas);
+    EXPECT_EQ(c.resultado.filas_pasadas, 3);
+    EXPECT_EQ(c.pizarra.texto(1).fuente, board::Anotacion().fuente);
 }
 
 TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {

@@ -26,6 +26,7 @@
 #include "common/eventos.h"
 #include "common/fixture.h"
 #include "common/pdf.h"
+#include "common/teclear.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/system_printers.h"
@@ -41,15 +42,6 @@ using testing_support::clic;
 using testing_support::TempFolder;
 
 namespace {
-
-void escribir(QWidget* w, const QString& texto) {
-    for (QChar c : texto) {
-        QKeyEvent pulsada(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &pulsada);
-        QKeyEvent soltada(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &soltada);
-    }
-}
 
 // What a board shows, as the user sees it: each column's boxes from the bottom with their
 // places and sizes, the annotations in index order, the board's zoom and layout, and what the
@@ -253,7 +245,7 @@ protected:
         projects::Project* gestor = projects::Project::instancia();
         if (!gestor) return nullptr;
         gestor->Text1()->setFocus(Qt::TabFocusReason);
-        escribir(gestor->Text1(), nombre);
+        for (QChar c : nombre) testing_support::teclear(c.toUpper().unicode(), QString(c), Qt::NoModifier, gestor->Text1());
         clic(gestor->Command3D1(0));
         alPrincipal();
         return activa();
