@@ -20,7 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
 
 #include "board/board_model.h"
@@ -210,7 +209,7 @@ void llamar(const std::function<void()>& paso) {
 // (letter case aside, "ñ" after "n", an accented letter with its own), as the database itself
 // sorts the codes the list shows.
 QStringList ordenadas(QStringList l) {
-    std::stable_sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return db::compareText(a, b) < 0; });
+    db::sortTexts(l);
     return l;
 }
 
