@@ -148,7 +148,7 @@ Layout componentes() {
                  texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
                  entero(QStringLiteral("Altura"), QStringLiteral("Altura")),
                  entero(QStringLiteral("Anchura"), QStringLiteral("Anchura")),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"))};
+                 precio(QStringLiteral("Coste"), QStringLiteral("Coste"))};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     return l;
 }
@@ -178,7 +178,7 @@ Layout componentesCompanyia() {
                  entero(QStringLiteral("Nº Mono."), QStringLiteral("N_Conta_Monofasicos")),
                  entero(QStringLiteral("Nº Tri."), QStringLiteral("N_Conta_Trifasicos")),
                  texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste")),
+                 precio(QStringLiteral("Coste"), QStringLiteral("Coste")),
                  columna(QStringLiteral("Aceptación"), QStringLiteral("Aceptacion"), Align::Left)};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     return l;
@@ -212,7 +212,7 @@ Layout adicionales() {
                  largo(QStringLiteral("Descripción"), t, QStringLiteral("Descripción")),
                  largo(QStringLiteral("Tipo"), t, QStringLiteral("Tipo")),
                  texto(QStringLiteral("Unidad"), t, QStringLiteral("Unidad")),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"))};
+                 precio(QStringLiteral("Coste"), QStringLiteral("Coste"))};
     l.sort = {SortKey{QStringLiteral("Referencia interna"), true}};
     return l;
 }
