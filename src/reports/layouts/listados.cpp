@@ -33,10 +33,7 @@ QString siNo(const QVariant& v) {
 // A quantity with its places, with or without thousands separators.
 QString textoCantidadCon(const QVariant& v, bool agrupada) {
     if (vacio(v)) return {};
-    const double x = v.toDouble();
-    const int lugares = text::decimalesPropios(x);
-    const QString enteros = agrupada ? text::kEnteroAgrupado : QStringLiteral("0");
-    return text::formato(x, lugares == 0 ? enteros : enteros + QLatin1Char('.') + QString(lugares, QLatin1Char('0')));
+    return text::formatoPropio(v.toDouble(), agrupada);
 }
 
 // A quantity in the text file: no grouping, so that "1.234" cannot be taken for a fraction.
