@@ -324,7 +324,8 @@ void CajaEntera::poner(const QString& digitos) {
 bool CajaEntera::toma(double valor) const {
     if (!std::isfinite(valor) || valor != std::trunc(valor)) return false;
     if (conRango_) return valor >= double(minimo_) && valor <= double(maximo_);
-    return valor >= 0 && (cifras_ <= 0 || valor < std::pow(10.0, cifras_));
+    // Without a number of figures, as many as a whole number of the program holds.
+    return valor >= 0 && valor < (cifras_ > 0 ? std::pow(10.0, cifras_) : 1e18);
 }
 
 void CajaEntera::mostrar(const QVariant& valor) {

@@ -1,8 +1,8 @@
 #include "platform/db/orden_espanol.h"
 
 #include <QChar>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 
 namespace db {
 
