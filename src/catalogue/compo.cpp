@@ -95,7 +95,8 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     sitio(new QLabel(QStringLiteral("Tipo Componente"), this), 2760, 1780, 1455 + kMasDerecha, 285);
     combo1_ = new QComboBox(this);
     combo1_->setEditable(true);
-    combo1_->setInsertPolicy(QComboBox::InsertAlphabetically);
+    // The list holds the database's types alone: a text typed into the box is not added to it.
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
     sitio(combo1_, 4260 + kMasDerecha, 1740, 1095, 315);
     for (QWidget* w : {static_cast<QWidget*>(campo0_[1]), static_cast<QWidget*>(campo0_[2]),
                        static_cast<QWidget*>(combo1_)})
@@ -235,9 +236,9 @@ void Compo::Combo1_DblClick() {
         const auto filas = app_.base_datos().select(
             QStringLiteral("SELECT {Tipos_De_Componentes.Codigo}, {Tipos_De_Componentes.Descripcion} "
                            "FROM {Tipos_De_Componentes} ORDER BY {Tipos_De_Componentes.Codigo}"));
+        // The database gives the types sorted, by its Spanish collation: the list keeps that order.
         QStringList codigos;
         for (const db::Record& f : filas) codigos << f.text(QStringLiteral("Codigo"));
-        codigos.sort(Qt::CaseInsensitive);
         combo1_->addItems(codigos);
         combo1_->setCurrentIndex(-1);
         combo1_->setEditText(texto);

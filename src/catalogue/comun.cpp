@@ -11,6 +11,7 @@
 
 #include "catalogue/textos.h"
 #include "platform/db/error.h"
+#include "platform/db/orden_espanol.h"
 #include "platform/files/files.h"
 #include "platform/sheet/sheet.h"
 
@@ -99,6 +100,9 @@ QStringList ficherosBmp(const QString& rutaApp) {
     QStringList lista;
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
         if (f.fileName().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) lista << f.fileName();
+    // In alphabetical order as the program sorts every name it lists: by the database's
+    // Spanish collation, not by the characters' codes, which would put "Ñ" and "Á" after "Z".
+    db::sortTexts(lista);
     return lista;
 }
 

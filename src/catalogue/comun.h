@@ -53,7 +53,8 @@ void borrarImagen(QLabel* destino);
 bool tieneImagen(const QLabel* etiqueta);
 
 // The bitmap files (pattern "*.BMP", any letter case) of the folder "BMP" of the application
-// folder, sorted by name. Throws std::runtime_error when the folder cannot be listed.
+// folder, in alphabetical order as the database sorts texts (db::sortTexts). Throws
+// std::runtime_error when the folder cannot be listed.
 QStringList ficherosBmp(const QString& rutaApp);
 
 // A focus change that the window system makes on its own rather than the user's moving

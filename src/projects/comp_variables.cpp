@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <cmath>
+#include <algorithm>
 
 #include "board/aplicacion.h"
 #include "board/program_state.h"
@@ -42,23 +42,19 @@ constexpr int kCifrasCantidad = 4;
 const QString kRechazoCantidad = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
 constexpr int kLineaMaxima = 32767;
 
-// A text box shows an empty field as a single blank.
-QString textoCampo(const db::Record& r, const QString& campo) {
-    return r.isNull(campo) ? QStringLiteral(" ") : r.text(campo);
+// The characters typed into the description and the type boxes, as into the reference box the
+// characters of its field.
+constexpr int kLargoTexto = 50;
+constexpr int kLargoReferencia = 12;
+
+// A field of a row as it is stored, a null (or a field the row lacks) as an empty QVariant.
+QVariant valorCampo(const db::Record& r, const char* campo) {
+    const QString nombre = QLatin1String(campo);
+    return r.contains(nombre) && !r.isNull(nombre) ? r.value(nombre) : QVariant();
 }
 
 // A text stored as it stands; an empty text leaves the field empty, as the table does.
 QVariant valorTexto(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-
-// The digits at the start of a text.
-QString digitosIniciales(const QString& t) {
-    QString d;
-    for (QChar c : t) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
-        d += c;
-    }
-    return d;
-}
 
 }  // namespace
 
@@ -89,11 +85,12 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
         return e;
     };
     txt_nombre_ = caja(QStringLiteral("Referencia:"), 840, 1800);
-    txt_nombre_->setMaxLength(12);
+    txt_nombre_->setMaxLength(kLargoReferencia);
     txt_descripcion_ = caja(QStringLiteral("Descripción:"), 1290, 5280);
-    txt_descripcion_->setMaxLength(50);
+    txt_descripcion_->setMaxLength(kLargoTexto);
     txt_tipo_ = caja(QStringLiteral("Tipo:"), 1740, 5280);
-    txt_tipo_->setMaxLength(50);
+    txt_tipo_->setMaxLength(kLargoTexto);
+    for (QLineEdit* t : {txt_nombre_, txt_descripcion_, txt_tipo_}) guardados_ << new cajas::ValorGuardado(t);
     masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
     cantidad_ = new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad);
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
@@ -221,32 +218,29 @@ void FrmCompVariables::cargar_campos() {
         return;
     }
     const db::Record r = fila.value_or(db::Record());
-    auto texto = [&r](const char* campo) {
-        return r.contains(QLatin1String(campo)) ? textoCampo(r, QLatin1String(campo)) : QStringLiteral(" ");
-    };
-    txt_nombre_->setText(texto("Codigo"));
-    txt_descripcion_->setText(texto("Descripcion"));
-    txt_tipo_->setText(texto("Tipo"));
-
-    const bool hayCantidad = r.contains(QStringLiteral("Cantidad")) && !r.isNull(QStringLiteral("Cantidad"));
-    const double cantidad = hayCantidad ? r.number(QStringLiteral("Cantidad")) : 0.0;
-    // The quantity is a whole number of up to four digits; whatever else a row holds shows
-    // as far as it is digits.
-    const QString textoCantidad = cantidad == std::floor(cantidad) && std::abs(cantidad) < 1e15
-                                      ? QString::number(static_cast<qlonglong>(cantidad))
-                                      : QString::number(cantidad, 'f', 6);
-    ponerCantidad(digitosIniciales(textoCantidad));
-
-    coste_->mostrar(r.contains(QStringLiteral("Coste")) ? r.value(QStringLiteral("Coste")) : QVariant());
+    // Each text whole, an empty field as a single blank; a text longer than typing reaches
+    // (a description of the field's 255 characters) makes room for itself rather than be cut.
+    const char* const campos[3] = {"Codigo", "Descripcion", "Tipo"};
+    const int largos[3] = {kLargoReferencia, kLargoTexto, kLargoTexto};
+    QLineEdit* const textos[3] = {txt_nombre_, txt_descripcion_, txt_tipo_};
+    for (int i = 0; i < 3; ++i) {
+        const QVariant v = valorCampo(r, campos[i]);
+        const QString t = v.isValid() ? v.toString() : QStringLiteral(" ");
+        textos[i]->setMaxLength(std::max(largos[i], int(t.size())));
+        textos[i]->setText(t);
+        guardados_[i]->recordar(v);
+    }
+    // A whole quantity of up to four figures shows in the box's places; any other shows whole.
+    cantidad_->mostrar(valorCampo(r, "Cantidad"));
+    coste_->mostrar(valorCampo(r, "Coste"));
 }
-
-void FrmCompVariables::ponerCantidad(const QString& digitos) { cantidad_->poner(digitos); }
 
 void FrmCompVariables::limpiarCampos() {
     txt_nombre_->clear();
     txt_descripcion_->clear();
     txt_tipo_->clear();
-    ponerCantidad(QString());
+    for (cajas::ValorGuardado* g : guardados_) g->olvidar();
+    cantidad_->poner(QString());
     coste_->ponerTexto(QString());
 }
 
@@ -335,12 +329,13 @@ void FrmCompVariables::actualiza_Click() {
     }
     QString sql = QStringLiteral("UPDATE {Project} SET {Project:Codigo} = ?, {Project:Descripcion} = ?, "
                                  "{Project:Tipo} = ?, {Project:Cantidad} = ?");
-    // The reference is a code: the blank shown for an empty field, or typed around it, is not
-    // part of it.
-    QVariantList valores{valorTexto(txt_nombre_->text().trimmed()), valorTexto(txt_descripcion_->text()),
-                         valorTexto(txt_tipo_->text())};
+    // What the user has left alone is stored as it was. The reference is a code: the blank
+    // shown for an empty field, or typed around it, is not part of it.
+    QVariantList valores{guardados_[0]->sinCambios().value_or(valorTexto(txt_nombre_->text().trimmed())),
+                         guardados_[1]->sinCambios().value_or(valorTexto(txt_descripcion_->text())),
+                         guardados_[2]->sinCambios().value_or(valorTexto(txt_tipo_->text()))};
     const QString cantidad = cantidad_->digitos();
-    valores << (cantidad.isEmpty() ? 0.0 : cantidad.toDouble());
+    valores << cantidad_->guardado().value_or(cantidad.isEmpty() ? 0.0 : cantidad.toDouble());
     // The amount typed, also when it is still being typed, or the stored one when the box
     // still shows it unchanged.
     const auto importe = coste_->importe();

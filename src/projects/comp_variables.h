@@ -20,10 +20,15 @@
 // digits, one decimal mark ("." or ",") and Backspace, and on leaving shows the amount as
 // "####0.00" with a decimal comma ("12.5" and "12,5" become "12,50", an empty box "0,00"); the
 // amount stored is the one it shows. The quantity box holds up to four digits, is entered with
-// them selected, and stores the number it shows, wherever the cursor stood while it was typed.
-// Either box refuses any other character with a message (platform/cajas). The reference is
-// stored without leading or trailing blanks; a text box that shows the blank of an empty field
-// is entered with it selected.
+// them selected, and stores the number it shows, wherever the cursor stood while it was typed;
+// a stored quantity it cannot hold (12,5; 12345; -3) it shows whole, and what is typed
+// replaces all of it. Either box refuses any other character with a message (platform/cajas).
+// A typed reference is stored without leading or trailing blanks; a text box that shows the
+// blank of an empty field is entered with it selected; a stored text longer than typing
+// reaches shows whole.
+//
+// "&Actualizar" stores what the user has changed: a box the user has left alone stores its
+// field exactly as it was (a null, blanks, every figure and character), whatever the box shows.
 //
 // Every statement binds the project's name, so a name holding an apostrophe works like any
 // other. Nothing is stored on leaving, nor any window placement.
@@ -48,6 +53,7 @@ class Aplicacion;
 namespace cajas {
 class CajaImporte;
 class CajaEntera;
+class ValorGuardado;
 }
 
 namespace projects {
@@ -125,7 +131,6 @@ private:
     void modoEdicion();
     void modoConsulta();
     void limpiarCampos();
-    void ponerCantidad(const QString& digitos);
     void pasarFocoAModificar();
 
     board::Aplicacion& app_;
@@ -142,6 +147,8 @@ private:
     QLineEdit* masked2_;
     std::unique_ptr<cajas::CajaImporte> coste_;
     cajas::CajaEntera* cantidad_;   // owned by its box
+    // What the reference, description and type boxes showed of their fields; owned by the boxes.
+    QVector<cajas::ValorGuardado*> guardados_;
     QLabel* estado_;
     QFrame* fram_editar_;
     QFrame* fram_actualizar_;

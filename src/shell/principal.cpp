@@ -20,7 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
 
 #include "board/board_model.h"
@@ -29,6 +28,7 @@
 #include "board_window/textos.h"
 #include "board_window/ventanas.h"
 #include "platform/cajas/cajas.h"
+#include "platform/db/orden_espanol.h"
 #include "platform/prompts/prompts.h"
 #include "platform/sheet/sheet.h"
 #include "platform/text/numeros.h"
@@ -205,9 +205,11 @@ void llamar(const std::function<void()>& paso) {
     if (paso) paso();
 }
 
+// A sorted list's items in alphabetical order: the order of the database's Spanish collation
+// (letter case aside, "ñ" after "n", an accented letter with its own), as the database itself
+// sorts the codes the list shows.
 QStringList ordenadas(QStringList l) {
-    std::stable_sort(l.begin(), l.end(),
-                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    db::sortTexts(l);
     return l;
 }
 

@@ -118,6 +118,37 @@ TEST_F(Componentes, LaCargaMuestraElPrimerComponenteYSusCompanias) {
     EXPECT_TRUE(prompts.calls().isEmpty());
 }
 
+// The type box is a sorted list: it holds the types in the order the database gives them by
+// its Spanish collation, on opening and when its double click fills it again, so that types
+// beginning with "Á", "É", "Ñ" or "ñ" stand with their letters, not after "Z".
+TEST_F(Componentes, LaListaDeTiposVaEnElOrdenDeLaBase) {
+    // Ours in the collation's order; stored in another order.
+    const QStringList nuestros{"ÁC", "aw", "ÉA", "EZ", "NZ", "ñ", "ÑA", "ña2", "ÓA", "ÚA", "ZZ"};
+    for (const char* c : {"ZZ", "ÚA", "ÓA", "ña2", "ÑA", "ñ", "NZ", "EZ", "ÉA", "aw", "ÁC"})
+        base().insert("Tipos_De_Componentes",
+                      db::Record({"Codigo", "Descripcion"}, {QString::fromUtf8(c), QStringLiteral("Tipo de prueba")}));
+    QStringList enLaBase;
+    for (const db::Record& r : base().select(
+             "SELECT {Tipos_De_Componentes.Codigo} FROM {Tipos_De_Componentes} ORDER BY {Tipos_De_Componentes.Codigo}"))
+        enLaBase << r.value(0).toString();
+    QStringList soloNuestros;
+    for (const QString& c : enLaBase)
+        if (nuestros.contains(c)) soloNuestros << c;
+    ASSERT_EQ(soloNuestros, nuestros);
+
+    const auto tipos = [this] {
+        QStringList r;
+        for (int i = 0; i < w->Combo1()->count(); ++i) r << w->Combo1()->itemText(i);
+        return r;
+    };
+    abrir();
+    EXPECT_EQ(tipos(), enLaBase);
+    w->Combo1()->setEditText("ÑA");
+    w->Combo1_DblClick();
+    EXPECT_EQ(tipos(), enLaBase);
+    EXPECT_EQ(w->Combo1()->currentText(), QStringLiteral("ÑA"));
+}
+
 // The grid lists the component's lines as the table keeps them: codes found as the file
 // compares them (letter case aside), in company-code order, a line whose company does not
 // exist left out, an empty rating shown empty, and nothing of a neighbouring code.

@@ -399,6 +399,25 @@ TEST_F(Tipos, ElSelectorDeSimbolos) {
 // would send the focus back to the code box) and reaches the buttons, the code box and the
 // navigation; while editing, every field, the picture and the file name; the symbol is chosen
 // with the space bar, F4, the arrows and Enter.
+// The file list shows the symbols in alphabetical order as the program sorts every name it
+// lists, by the database's Spanish collation: a name beginning with an accented letter stands
+// with its letter, "ñ" right after "n", small letters and capitals together.
+TEST_F(Tipos, LaListaDeFicherosVaEnOrdenAlfabetico) {
+    const QStringList enOrden{"abeto.bmp", "Árbol.BMP", "ébano.bmp", "Nube.bmp", "ñandú.bmp",
+                              "Ñu.BMP",    "Útil.bmp",  "zeta.bmp"};
+    for (const QString& nombre : enOrden) {
+        QFile f(app.carpetaBmp() + "/" + nombre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << nombre;
+    }
+    w->modificar_registro();
+    w->Campo8_DblClick();
+    ASSERT_FALSE(w->File1()->isHidden());
+    QStringList nuestros;
+    for (int i = 0; i < w->File1()->count(); ++i)
+        if (enOrden.contains(w->File1()->item(i)->text())) nuestros << w->File1()->item(i)->text();
+    EXPECT_EQ(nuestros, enOrden);
+}
+
 TEST_F(Tipos, SeUsaEnteraConElTeclado) {
     using testing_support::recorrerConTab;
     using testing_support::teclear;

@@ -350,6 +350,9 @@ TEST(Formato, DecimalPlacesANumberHas) {
         {0.1 + 0.2, 1, "0,3"},
         {1.0 / 3, 15, "0,333333333333333"},
         {1.2346, 4, "1,2346"},
+        {12345, 0, "12.345"},
+        {-3, 0, "-3"},
+        {1e20, 0, "100.000.000.000.000.000.000"},
         {std::numeric_limits<double>::infinity(), 0, nullptr},
         {std::numeric_limits<double>::quiet_NaN(), 0, nullptr},
     };
@@ -357,9 +360,10 @@ TEST(Formato, DecimalPlacesANumberHas) {
         SCOPED_TRACE(std::to_string(c.valor));
         EXPECT_EQ(decimalesPropios(c.valor), c.decimales);
         if (!c.texto) continue;
-        const QString patron = c.decimales == 0 ? kEnteroAgrupado : kEnteroAgrupado + "." + QString(c.decimales, '0');
-        const QString texto = formato(c.valor, patron);
+        // Written with its places, grouped or not.
+        const QString texto = formatoPropio(c.valor, true);
         EXPECT_EQ(u(texto), c.texto);
+        EXPECT_EQ(u(formatoPropio(c.valor)), u(QString::fromUtf8(c.texto).remove(QLatin1Char('.'))));
         EXPECT_EQ(redondearComoFormato(c.valor, c.decimales), *numeroComa(texto));
     }
 }

@@ -240,15 +240,15 @@ TEST_F(CompVariables, ModificarYActualizar) {
     EXPECT_EQ(fila(QStringLiteral("*Alfa"), 2)[0], QStringLiteral("NUEVA"));
 }
 
-// An empty field shows a single blank; an untouched description or type stores it as it
-// shows, while the reference, a code, stays empty.
-TEST_F(CompVariables, UnCampoVacioSeGuardaComoLoMuestra) {
+// An empty field shows a single blank; left untouched, the reference, the description and the
+// type stay empty, as they were.
+TEST_F(CompVariables, UnCampoVacioQueNoSeTocaSigueVacio) {
     anyadirFila(base(), QStringLiteral("*Alfa"), 1, QString(), {{"Descripcion", "D"}, {"Cantidad", 12}, {"Coste", 3.5}});
     auto e = abrir();
     EXPECT_EQ(cajas(*e), QStringList({" ", "D", " ", "12__", "3,50"}));
     e->Modificar()->click();
     e->actualiza()->click();
-    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1), QStringList({"NULL", "D", " ", "12", "3.5"}));
+    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1), QStringList({"NULL", "D", "NULL", "12", "3.5"}));
 }
 
 TEST_F(CompVariables, LaCajaDelCoste) {
@@ -736,4 +736,148 @@ TEST_F(CompVariables, LaEntradaDelMenuLoMuestraModal) {
     projects::mnuCompVariables_Click(app);
     vigia.stop();
     EXPECT_EQ(visto, QStringList({"Componentes Variables", "1", "R1", "3"}));
+}
+
+namespace {
+
+// A stored value exactly: "NULL", a text in quotes, or a number with all its figures.
+QString exacto(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
+    if (v.typeId() == QMetaType::QString) return QLatin1Char('"') + v.toString() + QLatin1Char('"');
+    return QString::number(v.toDouble(), 'g', 17);
+}
+
+// A row's Codigo, Descripcion, Tipo, Cantidad and Coste exactly as the database gives them back.
+QStringList valoresDe(db::Database& base, int linea) {
+    const auto r = base.selectOne(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} = ?"),
+                                  {QStringLiteral("*Alfa"), linea});
+    QStringList v;
+    if (!r) return v;
+    for (const char* c : {"Codigo", "Descripcion", "Tipo", "Cantidad", "Coste"})
+        v << (r->isNull(QLatin1String(c)) ? QStringLiteral("NULL") : exacto(r->value(QLatin1String(c))));
+    return v;
+}
+
+}  // namespace
+
+// The user changes one text of a row and stores it: every other field is stored exactly as it
+// was, whatever the boxes can take: a quantity with decimals, of more than four figures or
+// negative (shown whole, not cut to its first digits), an empty field (shown as a blank, or
+// as 0 or "0,00", and left empty), a reference with blanks around it, a description longer
+// than the box takes by typing (shown whole), a cost with four decimals.
+TEST_F(CompVariables, LoQueNoSeCambiaSeGuardaComoEstaba) {
+    enum class Cambia { Descripcion, Tipo, Referencia };
+    const QString larga = QStringLiteral("Cableado de la centralización desde la caja general de protección hasta el "
+                                         "embarrado, con sus bornes");
+    ASSERT_GT(larga.size(), 50);
+    const struct {
+        const char* que;
+        QString codigo;
+        Campos campos;
+        const char* cantidadMostrada;
+        Cambia cambia;
+    } casos[] = {
+        {"cantidad con decimales", "R", {{"Cantidad", 12.5}, {"Coste", 3.5}, {"Tipo", "T"}}, "12,5", Cambia::Descripcion},
+        {"cantidad de cinco cifras", "R", {{"Cantidad", 12345.0}, {"Descripcion", "D"}}, "12345", Cambia::Tipo},
+        {"cantidad negativa", "R", {{"Cantidad", -3.0}}, "-3", Cambia::Descripcion},
+        {"cantidad de milésimas", "R", {{"Cantidad", 0.004}}, "0,004", Cambia::Referencia},
+        {"cantidad enorme", "R", {{"Cantidad", 1e20}}, "100000000000000000000", Cambia::Descripcion},
+        {"cantidad entera", "R", {{"Cantidad", 12.0}, {"Coste", 1.2346}}, "12__", Cambia::Descripcion},
+        {"cantidad de cuatro cifras", "R", {{"Cantidad", 9999.0}}, "9999", Cambia::Descripcion},
+        {"todo vacío", QString(), {}, "0___", Cambia::Descripcion},
+        {"tipo vacío", "R", {{"Cantidad", 2.0}, {"Descripcion", "D"}}, "2___", Cambia::Descripcion},
+        {"referencia con blancos", " R-1 ", {{"Cantidad", 1.0}}, "1___", Cambia::Descripcion},
+        {"descripción larga", "R", {{"Cantidad", 1.0}, {"Descripcion", larga}}, "1___", Cambia::Tipo},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto e = editarUnaFila({});
+        e->close();
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+        anyadirFila(base(), QStringLiteral("*Alfa"), 1, c.codigo, c.campos);
+        QStringList esperado = valoresDe(base(), 1);
+        e = abrir();
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        EXPECT_EQ(e->MaskedEdit1()->displayText(), QString::fromUtf8(c.cantidadMostrada));
+        for (const auto& [campo, valor] : c.campos)
+            if (campo == QLatin1String("Descripcion")) {
+                EXPECT_EQ(e->txtDescripcion()->text(), valor.toString());
+            }
+        testing_support::clic(e->Modificar());
+        ASSERT_TRUE(enEdicion(*e));
+
+        const struct {
+            QLineEdit* caja;
+            int campo;
+        } cambios[] = {{e->txtDescripcion(), 1}, {e->txtTipo(), 2}, {e->txtNombre(), 0}};
+        const auto& cambio = cambios[int(c.cambia)];
+        testing_support::clic(cambio.caja);
+        testing_support::teclear(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        testing_support::escribirHastaAviso(QStringLiteral("Cambiada"), prompts);
+        testing_support::clic(e->actualiza());
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        esperado[cambio.campo] = QStringLiteral("\"Cambiada\"");
+        EXPECT_EQ(valoresDe(base(), 1), esperado);
+        e->close();
+    }
+}
+
+// A quantity the box cannot take by typing (12,5) is shown whole; what the user types replaces
+// all of it, as in a box entered with all it shows selected: a figure typed or pasted goes in
+// on the first place, Backspace, Delete or Ctrl+X empties the box, wherever the cursor stood;
+// what the box does not take is refused with its message and the quantity stays as stored.
+// Leaving the box untouched keeps it.
+TEST_F(CompVariables, UnaCantidadQueLaCajaNoTomaSeMuestraEnteraYSeSustituyeEntera) {
+    using testing_support::Entrada;
+    const QString rechazo = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
+    using testing_support::Via;
+    const struct {
+        const char* que;
+        Entrada entrada;
+        int tecla;       // a key that types nothing (Backspace, Delete, Ctrl+X), or 0
+        Qt::KeyboardModifiers mod;
+        Via via;
+        const char* tecleado;
+        bool aviso;
+        const char* mostrado;
+        QVariant guardado;
+    } casos[] = {
+        {"una cifra por Tab", Entrada::Tab, 0, {}, Via::Teclas, "5", false, "5___", 5.0},
+        {"cifras por un clic", Entrada::Clic, 0, {}, Via::Teclas, "37", false, "37__", 37.0},
+        {"Ctrl+A y una cifra", Entrada::CtrlA, 0, {}, Via::Teclas, "8", false, "8___", 8.0},
+        {"cifras pegadas", Entrada::Tab, 0, {}, Via::Pegar, "64", false, "64__", 64.0},
+        {"Retroceso", Entrada::Clic, Qt::Key_Backspace, {}, Via::Teclas, "", false, "____", 0.0},
+        {"Suprimir", Entrada::Tab, Qt::Key_Delete, {}, Via::Teclas, "", false, "____", 0.0},
+        {"Ctrl+X", Entrada::Clic, Qt::Key_X, Qt::ControlModifier, Via::Teclas, "", false, "____", 0.0},
+        {"una letra", Entrada::Clic, 0, {}, Via::Teclas, "a", true, "12,5", 12.5},
+        {"una coma", Entrada::Tab, 0, {}, Via::Teclas, ",", true, "12,5", 12.5},
+        {"un signo", Entrada::Tab, 0, {}, Via::Teclas, "-", true, "12,5", 12.5},
+        {"entrar y salir", Entrada::Tab, 0, {}, Via::Teclas, "", false, "12,5", 12.5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto e = editarUnaFila({{"Cantidad", 12.5}, {"Coste", 2.0}});
+        QLineEdit* cantidad = e->MaskedEdit1();
+        EXPECT_EQ(cantidad->displayText(), QStringLiteral("12,5"));
+        if (c.tecla) {
+            testing_support::entrarEnCaja(cantidad, e->txtTipo(), c.entrada);
+            ASSERT_EQ(QApplication::focusWidget(), cantidad);
+            // Whatever stood where the cursor was, the key empties the box.
+            cantidad->setCursorPosition(2);
+            testing_support::teclear(c.tecla, QString(), c.mod);
+            testing_support::teclear(Qt::Key_Tab, QStringLiteral("\t"));
+            EXPECT_EQ(cantidad->displayText(), QString::fromLatin1(c.mostrado));
+            EXPECT_TRUE(prompts.messages().isEmpty());
+        } else {
+            testing_support::teclearEnCaja(cantidad, e->txtTipo(), c.entrada, QString::fromLatin1(c.tecleado),
+                                           c.aviso ? rechazo : QString(), QString::fromLatin1(c.mostrado), prompts,
+                                           c.via);
+        }
+        testing_support::clic(e->actualiza());
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(valoresDe(base(), 1).value(3), exacto(c.guardado));
+        e->close();
+    }
 }

@@ -176,7 +176,7 @@ TEST_F(ListadosTest, CatalogueListingsPrintTheirTablesRows) {
         {reports::informe::Componentes,
          "Listado de Componentes",
          {"Código", "Descripción", "Tipo", "Nº Mono.", "Nº Tri.", "Cód. QZ", "Altura", "Anchura", "Coste"},
-         {"BOR-1", "Unidad de bornes", "B", "0", "0", "QZ0100", "150", "660", "1234,57"},
+         {"BOR-1", "Unidad de bornes", "B", "0", "0", "QZ0100", "150", "660", "1234,567"},
          2},
         {reports::informe::TiposComponentes,
          "Listado de Tipos de Componentes",
@@ -669,6 +669,86 @@ TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
             EXPECT_FALSE(texto.contains(QChar(0x2026))) << texto.toStdString();
             const QStringList dibujadas = palabras(pdf);
             for (const QString& w : c.whole) EXPECT_TRUE(entero(dibujadas, w)) << w.toStdString() << "\n" << texto.toStdString();
+        }
+    }
+}
+
+// The catalogue listings print a cost as the cost listing prints it and as the components
+// window shows it: with the decimals it has, two at least and up to the four of a Currency
+// field, so that a cost of 1,2346 is not cut to 1,23; so in the listing, in its PDF and in its
+// text file, with the longest cost whole in its column.
+TEST_F(ListadosTest, CatalogueListingsPrintCostsWithTheirDecimals) {
+    const struct {
+        const char* codigo;
+        QVariant coste;
+        const char* impreso;
+    } costes[] = {
+        {"C1", 1.2346, "1,2346"},   {"C2", 12.5, "12,50"},       {"C3", 0.135, "0,135"},
+        {"C4", 1000.0, "1000,00"},  {"C5", 0.0001, "0,0001"},    {"C6", 9999999.9999, "9999999,9999"},
+        {"C7", 38.5, "38,50"},      {"C8", QVariant(), "0,00"},
+    };
+    const QStringList fm{"Codigo", "Descripcion", "Tipo_Componente", "Codigo_QZ", "Coste"};
+    const QStringList fa{"COMP_ID", "Referencia interna", "Referencia cliente", "Descripción", "Unidad", "Coste"};
+    int id = 1;
+    for (const auto& c : costes) {
+        database->insert("Componentes", row(fm, {c.codigo, "Caja", "M", "QZ1", c.coste}));
+        database->insert("Componentes Adicionales", row(fa, {id++, c.codigo, "CL-1", "Tubo", "m", c.coste}));
+        database->insert("Imprimir_Empresas",
+                         row(kWork, {"Eléctrica del Norte", 2, c.codigo, "Caja", {}, "M", 0.0, "QZ1", {}, kTag, c.coste}));
+    }
+    const struct {
+        QString file;
+        Selection selection;
+    } listados[] = {
+        {reports::informe::Componentes, {}},
+        {reports::informe::ComponentesCompanyia, reports::seleccionEtiqueta(kTag)},
+        {reports::informe::Adicionales, {}},
+    };
+    for (const auto& l : listados) {
+        SCOPED_TRACE(l.file.toStdString());
+        const Report r = run(l.file, l.selection);
+        const Page p = paginate(r, paperSize(1)).pages.first();
+        const int columna = p.linesOf(LineKind::ColumnHeaders).first().texts().indexOf("Coste");
+        ASSERT_GE(columna, 0);
+        for (const auto& c : costes) {
+            SCOPED_TRACE(c.codigo);
+            const Line* linea = detailOf(p, c.codigo);
+            ASSERT_NE(linea, nullptr);
+            const Cell& celda = linea->cells[columna];
+            EXPECT_EQ(celda.text, QString::fromUtf8(c.impreso));
+            EXPECT_LE(textWidthMm(celda.text, celda.points, celda.bold), celda.width);
+        }
+
+        // The PDF: each code's line ends with its cost, whole.
+        if (testing_support::hayPdftotext()) {
+            const QString pdf = folder.file(l.file + ".pdf");
+            engine->printToPdf(pdf);
+            const QString texto = testing_support::textoPdf(pdf);
+            for (const auto& c : costes) {
+                const QString patron = QString("\\b%1\\b.*\\s%2(\\s|$)")
+                                           .arg(c.codigo, QRegularExpression::escape(QString::fromUtf8(c.impreso)));
+                EXPECT_TRUE(QRegularExpression(patron).match(texto).hasMatch()) << patron.toStdString() << "\n"
+                                                                              << texto.toStdString();
+            }
+        }
+
+        // The text file: the cost field of each code's line.
+        const QString fichero = folder.file(l.file + ".txt");
+        engine->setDestination(ReportEngine::ToFile);
+        engine->setPrintFileType(ReportEngine::TextFileType);
+        engine->setPrintFileName(fichero);
+        engine->printReport();
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lineas = QString::fromUtf8(f.readAll()).split('\n');
+        ASSERT_FALSE(lineas.isEmpty());
+        const int campo = lineas.first().split('\t').indexOf("Coste");
+        ASSERT_GE(campo, 0);
+        for (const auto& c : costes) {
+            SCOPED_TRACE(c.codigo);
+            const QStringList encontradas = lineas.filter(QRegularExpression(QString("^%1\\t").arg(c.codigo)));
+            ASSERT_EQ(encontradas.size(), 1);
+            EXPECT_EQ(encontradas.first().split('\t').value(campo), QString::fromUtf8(c.impreso));
         }
     }
 }

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 #include "common/archivos_hostiles.h"
@@ -171,6 +172,37 @@ TEST_F(AplicacionTest, StartShowsTheMainWindowReadyAndTheSplashOverIt) {
     EXPECT_EQ(&app.principal(), static_cast<board::VentanaPrincipal*>(&principal()));
     EXPECT_EQ(&app.opciones(), static_cast<board::Paleta*>(&paleta));
     EXPECT_EQ(&app.imprimir(), static_cast<board::Listados*>(&listados));
+}
+
+// The toolbar's component list is a sorted one: it lists every code in the alphabetical order
+// of the database's Spanish collation, whatever the order the table keeps them in, so that
+// codes beginning with "Á", "É", "Ñ" or "ñ" stand with their letters, not after "Z", and small
+// letters and capitals go together.
+TEST_F(AplicacionTest, TheComponentListSortsTheCodesAsTheDatabaseDoes) {
+    const QStringList enOrden{"ab3", "ÁBACO", "AZUL", "B1",  "b2",  "ÉL",  "EZ",     "NA",  "NZ1", "ñ",
+                              "ÑA1", "ña2",   "OA1",  "sl1", "SL2", "ÚLTIMA", "uña", "UÑAS", "zeta"};
+    // Stored in the order a comparison of the characters' codes gives, backwards.
+    QStringList guardados = enOrden;
+    std::sort(guardados.begin(), guardados.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) > 0; });
+    QStringList enLaBase;
+    {
+        auto d = db::Database::open(carpeta.file("Vane.mdb"), database::layout());
+        d->exec(QStringLiteral("DELETE FROM {Componentes}"));
+        for (const QString& codigo : guardados)
+            d->insert("Componentes", db::Record({"Codigo", "Descripcion", "Tipo_Componente"},
+                                                {codigo, QStringLiteral("Caja de prueba"), QStringLiteral("M")}));
+        for (const db::Record& r :
+             d->select(QStringLiteral("SELECT {Componentes.Codigo} FROM {Componentes} ORDER BY {Componentes.Codigo}")))
+            enLaBase << r.value(0).toString();
+    }
+    ASSERT_EQ(enLaBase, enOrden);
+
+    ASSERT_TRUE(app.iniciar(opciones()));
+    hastaTrasPintar(app);
+    QStringList mostrados;
+    for (int i = 0; i < principal().lstComponentes()->count(); ++i) mostrados << principal().lstComponentes()->itemText(i);
+    EXPECT_EQ(mostrados, enOrden);
 }
 
 TEST_F(AplicacionTest, DamagedDatabaseIsRepairedUnderAProgressWindow) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QValidator>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/prompts/prompts.h"
 #include "platform/text/formato.h"
@@ -81,6 +82,29 @@ void seleccionarAlEntrar(QLineEdit* caja) {
     QTimer::singleShot(0, caja, [p] {
         if (p && p->hasFocus()) p->selectAll();
     });
+}
+
+// ---------------------------------------------------------------------------------------
+
+ValorGuardado::ValorGuardado(QLineEdit* caja) : QObject(caja), caja_(caja) {
+    // Whatever the user does to the text (typing, deleting, pasting, dropping) changes it.
+    connect(caja_, &QLineEdit::textEdited, this, [this] { vigente_ = false; });
+}
+
+void ValorGuardado::recordar(const QVariant& valor) {
+    valor_ = valor;
+    texto_ = caja_->displayText();
+    vigente_ = true;
+}
+
+void ValorGuardado::olvidar() {
+    vigente_ = false;
+    valor_ = QVariant();
+}
+
+std::optional<QVariant> ValorGuardado::sinCambios() const {
+    if (vigente_ && caja_->displayText() == texto_) return valor_;
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -263,7 +287,7 @@ CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
 // ---------------------------------------------------------------------------------------
 
 CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara)
-    : CajaNumero(caja, rechazo), cifras_(cifras), mascara_(mascara) {
+    : CajaNumero(caja, rechazo), cifras_(cifras), mascara_(mascara), guardado_(new ValorGuardado(caja)) {
     setParent(caja);
     if (!mascara_.isEmpty())
         caja_->setInputMask(mascara_);
@@ -273,12 +297,20 @@ CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, cons
 }
 
 CajaEntera::CajaEntera(QLineEdit* caja, long long minimo, long long maximo, const QString& rechazo)
-    : CajaNumero(caja, rechazo), cifras_(0), conRango_(true), minimo_(minimo), maximo_(maximo) {
+    : CajaNumero(caja, rechazo),
+      cifras_(0),
+      conRango_(true),
+      minimo_(minimo),
+      maximo_(maximo),
+      guardado_(new ValorGuardado(caja)) {
     setParent(caja);
     caja_->setValidator(validadorDeRango(caja_, minimo, maximo));
 }
 
 void CajaEntera::poner(const QString& digitos) {
+    guardado_->olvidar();
+    muestraEntero_ = false;
+    caja_->setReadOnly(false);
     if (mascara_.isEmpty()) {
         caja_->setText(digitos);
         return;
@@ -287,6 +319,33 @@ void CajaEntera::poner(const QString& digitos) {
     caja_->clear();
     caja_->setInputMask(mascara_);
     caja_->setText(digitos);
+}
+
+bool CajaEntera::toma(double valor) const {
+    if (!std::isfinite(valor) || valor != std::trunc(valor)) return false;
+    if (conRango_) return valor >= double(minimo_) && valor <= double(maximo_);
+    // Without a number of figures, as many as a whole number of the program holds.
+    return valor >= 0 && valor < (cifras_ > 0 ? std::pow(10.0, cifras_) : 1e18);
+}
+
+void CajaEntera::mostrar(const QVariant& valor) {
+    const double x = valor.isValid() && !valor.isNull() ? valor.toDouble() : 0.0;
+    if (toma(x)) {
+        poner(QString::number(static_cast<long long>(x)));
+    } else {
+        // Shown whole, as the field holds it: no mask of places would hold it.
+        poner(QString());
+        caja_->setInputMask(QString());
+        caja_->setText(text::formatoPropio(x));
+        caja_->setReadOnly(true);
+        muestraEntero_ = true;
+    }
+    guardado_->recordar(valor.isValid() && !valor.isNull() ? valor : QVariant());
+}
+
+void CajaEntera::dejarEntero() {
+    poner(QString());
+    caja_->setCursorPosition(0);
 }
 
 QString CajaEntera::digitos() const {
@@ -330,8 +389,29 @@ void CajaEntera::cursorTrasLasCifras() {
 }
 
 bool CajaEntera::eventFilter(QObject* o, QEvent* e) {
+    if (muestraEntero_ && (o == caja_ || o == frente_) && e->type() == QEvent::KeyPress && caja_->isEnabled()) {
+        // A value shown whole is replaced, never edited in part.
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        if (tecla->matches(QKeySequence::Cut)) {
+            caja_->copy();
+            dejarEntero();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Backspace || tecla->key() == Qt::Key_Delete) {
+            dejarEntero();
+            return true;
+        }
+        if (tecla->matches(QKeySequence::Paste)) {
+            dejarEntero();
+        } else if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                   tecla->text().size() == 1 && tecla->text().at(0).isPrint()) {
+            if (!esDigito(tecla->text().at(0))) return atender(Tecla::Rechazada);
+            dejarEntero();
+        }
+    }
     // The press has placed the cursor by the time the button is released.
-    if (o == caja_ && !mascara_.isEmpty() && e->type() == QEvent::MouseButtonRelease) cursorTrasLasCifras();
+    if (o == caja_ && !mascara_.isEmpty() && !muestraEntero_ && e->type() == QEvent::MouseButtonRelease)
+        cursorTrasLasCifras();
     return CajaNumero::eventFilter(o, e);
 }
 

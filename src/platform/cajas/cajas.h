@@ -18,7 +18,10 @@
 //  - a whole-number box takes digits only, up to its number of figures, or, for a field, the
 //    whole numbers of the field's range (a sign "-" first when the range has negative ones);
 //    entering it selects what it shows. With an input mask of digit places it reads as the
-//    digits it shows, wherever the cursor stood while they were typed.
+//    digits it shows, wherever the cursor stood while they were typed. A stored value that it
+//    does not take (a fraction, a negative number, more figures than it has places) it shows
+//    whole, never cut to its first figures, and keeps as it came while the user leaves it
+//    alone; typing replaces the whole of it.
 // A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
 // whole-number box, a figure beyond the last place or the range, a fifth decimal) is refused
 // at once: the box keeps what it held and the box's message is shown. A cost box and a
@@ -49,6 +52,26 @@ bool focoDeSistema(const QFocusEvent* e);
 // gave it the focus has placed the cursor, so that what is typed replaces it.
 void seleccionarAlEntrar(QLineEdit* caja);
 
+// What a box showed of a stored value, so that a save stores that value as it came, every
+// figure, character and a null included, while the user has changed nothing in the box.
+// Owned by its box.
+class ValorGuardado : public QObject {
+public:
+    explicit ValorGuardado(QLineEdit* caja);
+    // The box has just been given the text it shows for `valor`.
+    void recordar(const QVariant& valor);
+    void olvidar();
+    // The value recordar() was given, as it came, while the box shows the same text and the
+    // user has not edited it since; nothing otherwise.
+    std::optional<QVariant> sinCambios() const;
+
+private:
+    QLineEdit* caja_;
+    QVariant valor_;
+    QString texto_;
+    bool vigente_ = false;
+};
+
 // What the number boxes share: the key filter with its refusal.
 class CajaNumero : public QObject {
 public:
@@ -78,9 +101,10 @@ protected:
     QLineEdit* caja_;
     QWidget* frente_ = nullptr;
 
-private:
     // Whether the box has dealt with the event; a refusal shows the box's message.
     bool atender(Tecla t);
+
+private:
     QString rechazo_;
 };
 
@@ -160,6 +184,17 @@ public:
     CajaEntera(QLineEdit* caja, long long minimo, long long maximo, const QString& rechazo);
     // Shows `digitos` from the first place.
     void poner(const QString& digitos);
+    // Shows a stored value and keeps it, as it came, for the save (guardado). A whole number
+    // the box takes shows as its figures, from the first place ("12__" in a box of four
+    // places); any other value (a fraction, a negative number, more figures than the box
+    // holds) shows whole, with a decimal comma and without grouping ("12,5", "-3", "12345"),
+    // without the input mask, and takes no typing into it: a figure typed replaces all of it
+    // and goes in on the first place, Backspace, Delete or Ctrl+X empties the box, what is
+    // pasted goes in as into an empty box, and any other character is refused with the box's
+    // message. A null shows as 0.
+    void mostrar(const QVariant& valor);
+    // The value mostrar() showed, as it came, while the user has changed nothing in the box.
+    std::optional<QVariant> guardado() const { return guardado_->sinCambios(); }
     // The digits shown, its blanks and grouping dropped wherever they stand ("__12", "12__"
     // and "1.2" read "12"); an empty text when there is none.
     QString digitos() const;
@@ -171,6 +206,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Whether the box takes `valor` as a number it holds: whole, and within its places or range.
+    bool toma(double valor) const;
+    // Back to an empty box that takes typing, from a value shown whole.
+    void dejarEntero();
     void cursorTrasLasCifras();
     // For a box of a range: whether `texto` put in place of the selection, or at the cursor,
     // leaves a number of the range (or its beginning: nothing, or the sign alone).
@@ -180,6 +219,8 @@ private:
     bool conRango_ = false;
     long long minimo_ = 0;
     long long maximo_ = 0;
+    bool muestraEntero_ = false;   // shows whole a stored value it does not take
+    ValorGuardado* guardado_;
 };
 
 // What a box takes by any road of its own (a paste, a drop, a text set by the program): up to

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
 
 namespace db {
 
@@ -38,6 +39,10 @@ int compareText(QStringView a, QStringView b) {
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     return acentos;
+}
+
+void sortTexts(QStringList& textos) {
+    std::stable_sort(textos.begin(), textos.end(), [](const QString& a, const QString& b) { return compareText(a, b) < 0; });
 }
 
 int compararUtf8(void*, int na, const void* a, int nb, const void* b) {

@@ -8,6 +8,7 @@
 // (collation.h) and the loadable extension that gives the same collation to the sqlite3 tool
 // (tools/espanol.cpp) compare with this very code.
 
+#include <QStringList>
 #include <QStringView>
 
 namespace db {
@@ -17,6 +18,10 @@ inline constexpr const char* kCollation = "ESPANOL";
 
 // Negative, zero or positive as a sorts before, with or after b.
 int compareText(QStringView a, QStringView b);
+
+// Sorts texts in that order, as the database sorts its text fields: what a list of names
+// shows in alphabetical order. Texts alike by it keep the order they came in.
+void sortTexts(QStringList& textos);
 
 // The same on two texts in UTF-8 of the given lengths in bytes, in the form SQLite asks of a
 // collation's comparison.

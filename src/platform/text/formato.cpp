@@ -205,6 +205,12 @@ int decimalesPropios(double valor) {
     return decimalesDeCientifica(texto, r.ptr);
 }
 
+QString formatoPropio(double valor, bool agrupado) {
+    const int lugares = decimalesPropios(valor);
+    const QString enteros = agrupado ? kEnteroAgrupado : QStringLiteral("0");
+    return formato(valor, lugares == 0 ? enteros : enteros + QLatin1Char('.') + QString(lugares, QLatin1Char('0')));
+}
+
 QString formatoImporte(const QVariant& valor) {
     const QString r = formato(valor, kImporte);
     return r.isEmpty() ? QStringLiteral("0,00") : r;

@@ -70,6 +70,11 @@ double redondearDecimales(double valor, int decimales);
 // Written with that many places, a number that is not 0 never shows as 0.
 int decimalesPropios(double valor);
 
+// A number written with the decimal places it has (decimalesPropios) and a decimal comma,
+// with thousands separators when `agrupado`: 12.5 -> "12,5", 12345 -> "12345" or "12.345",
+// -3 -> "-3", 0.004 -> "0,004". Nothing of it is cut.
+QString formatoPropio(double valor, bool agrupado = false);
+
 // An amount as the cost boxes show it: "####0.00", and "0,00" when the value is null or an
 // empty text ("12,50" -> "12,50", 12.5 -> "12,50", "" -> "0,00").
 QString formatoImporte(const QVariant& valor);

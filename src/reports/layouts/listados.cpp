@@ -33,10 +33,7 @@ QString siNo(const QVariant& v) {
 // A quantity with its places, with or without thousands separators.
 QString textoCantidadCon(const QVariant& v, bool agrupada) {
     if (vacio(v)) return {};
-    const double x = v.toDouble();
-    const int lugares = text::decimalesPropios(x);
-    const QString enteros = agrupada ? text::kEnteroAgrupado : QStringLiteral("0");
-    return text::formato(x, lugares == 0 ? enteros : enteros + QLatin1Char('.') + QString(lugares, QLatin1Char('0')));
+    return text::formatoPropio(v.toDouble(), agrupada);
 }
 
 // A quantity in the text file: no grouping, so that "1.234" cannot be taken for a fraction.
@@ -148,7 +145,7 @@ Layout componentes() {
                  texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
                  entero(QStringLiteral("Altura"), QStringLiteral("Altura")),
                  entero(QStringLiteral("Anchura"), QStringLiteral("Anchura")),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"))};
+                 precio(QStringLiteral("Coste"), QStringLiteral("Coste"))};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     return l;
 }
@@ -178,7 +175,7 @@ Layout componentesCompanyia() {
                  entero(QStringLiteral("Nº Mono."), QStringLiteral("N_Conta_Monofasicos")),
                  entero(QStringLiteral("Nº Tri."), QStringLiteral("N_Conta_Trifasicos")),
                  texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste")),
+                 precio(QStringLiteral("Coste"), QStringLiteral("Coste")),
                  columna(QStringLiteral("Aceptación"), QStringLiteral("Aceptacion"), Align::Left)};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
     return l;
@@ -212,7 +209,7 @@ Layout adicionales() {
                  largo(QStringLiteral("Descripción"), t, QStringLiteral("Descripción")),
                  largo(QStringLiteral("Tipo"), t, QStringLiteral("Tipo")),
                  texto(QStringLiteral("Unidad"), t, QStringLiteral("Unidad")),
-                 importe(QStringLiteral("Coste"), QStringLiteral("Coste"))};
+                 precio(QStringLiteral("Coste"), QStringLiteral("Coste"))};
     l.sort = {SortKey{QStringLiteral("Referencia interna"), true}};
     return l;
 }

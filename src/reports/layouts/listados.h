@@ -25,7 +25,9 @@
 //
 // The rows of Imprimir_Empresas are those of every tag: the run picks its own with a
 // selection (seleccionEtiqueta). Within a listing the rows are sorted by code (the
-// additional components by their internal reference).
+// additional components by their internal reference). Every listing prints a cost as the
+// cost listing does (textoPrecio), with the decimals it has up to four, so that a listing
+// never shows a cost shorter than the components window shows it.
 
 #include <QString>
 
@@ -54,8 +56,8 @@ report::Selection seleccionEtiqueta(const QString& etiqueta);
 
 // How the listings write numbers: an amount "####0.00" ("0,00" when empty); a quantity with
 // grouping and the decimal places it has (text::decimalesPropios: 3 -> "3", 1234.5 ->
-// "1.234,5", 0.004 as a single -> "0,004"); a unit cost of the cost listing "####0.00##", with
-// the four decimals its field keeps ("0,00" when empty); a whole figure (count, height)
+// "1.234,5", 0.004 as a single -> "0,004"); a cost, in every listing, "####0.00##", with the
+// four decimals a Currency field keeps ("0,00" when empty); a whole figure (count, height)
 // "#,##0", empty when empty.
 QString textoImporte(const QVariant& valor);
 QString textoCantidad(const QVariant& valor);
