@@ -125,12 +125,16 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
         // The first drop after the palette was opened from this board only clears that mark.
         // Otherwise a selected box moves into the cell under the drop point, whatever element
         // was dragged; that cell is chosen before anything moves, so that a drop the grid
-        // refuses leaves every element where it was.
+        // refuses leaves every box where it was. An annotation or the data frame dragged goes
+        // where it was dropped all the same, as every drop puts what was dragged.
         const bool mueve_caja = !m.paleta_abierta && m.elemento_sel > 0;
         board::Traslado traslado;
         if (mueve_caja) {
             traslado = board::elegir_traslado(m, m.elemento_sel, m.raton_x, m.raton_y);
-            if (traslado.resultado == board::Traslado::Resultado::Rehusada) return;
+            if (traslado.resultado == board::Traslado::Resultado::Rehusada) {
+                if (origen.tipo != Arrastrado::Tipo::Caja) dejar_arrastrado();
+                return;
+            }
         }
         dejar_arrastrado();
         if (m.paleta_abierta) {

@@ -347,6 +347,32 @@ TEST_F(Mover, UnMovimientoRehusadoLoDejaTodoComoEstaba) {
     }
 }
 
+// An annotation dropped while a box is selected goes where it was dropped, as any drop puts
+// what was dragged; when the grid refuses the selected box the cell under the drop point, every
+// box stays where it was and the refusal's message is the only one.
+TEST_F(Mover, UnaAnotacionSoltadaVaDondeSeSueltaAunqueLaCajaSeRehuse) {
+    Pizarra* q = pizarra();
+    q->resize(1400, 900);
+    q->Form_Resize();
+    auto& n = q->modelo();
+    const Columnas rejilla = columnas(q, {QStringList(16, QStringLiteral("SL270/1K")), {"SLF540", "SL270/1K"}});
+    board::Anotacion& a = n.crear_texto(1);
+    a.visible = true;
+    n.desplaz_x = 0;
+    n.desplaz_y = 0;
+    h().seleccionar_caja(*q, rejilla[1][1]);
+    const auto cajas = cajasDe(n);
+    const board::Caja& abajo1 = n.caja_en(1, 1);
+    const QPointF punto{abajo1.left + 3, abajo1.top + abajo1.height + 2};
+    prompts.clear();
+    h().Form_DragDrop(*q, Arrastrado{Arrastrado::Tipo::Anotacion, 1}, punto.x(), punto.y());
+    EXPECT_EQ(prompts.messages(), QStringList{board::kNoMasFilas});
+    EXPECT_EQ(columnasDe(n), rejilla);
+    EXPECT_EQ(cajasDe(n), cajas);
+    EXPECT_NEAR(n.texto(1).left, punto.x(), 1e-4);
+    EXPECT_NEAR(n.texto(1).top, punto.y(), 1e-4);
+}
+
 // The only box on the board (not box 1: the other column was deleted) moves as any box does:
 // into the grid's first column, without a message. Laid out automatically the board's rules
 // put it back exactly where it stood; by hand it stays where it was put.
