@@ -20,7 +20,7 @@ using bench::CatalogoMayor;
 const QString kProyecto = QStringLiteral("Pizarra mayor");
 
 projects::DatosGrabacion datos_grabacion() {
-    return {kProyecto, CatalogoMayor::kCompania, QStringLiteral("100"), QStringLiteral("100"),
+    return {kProyecto, CatalogoMayor::kCompania, QStringLiteral("100"),
             QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
 }
 

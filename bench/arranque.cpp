@@ -71,7 +71,7 @@ public:
         board::BoardModel p = bench::pizarra_para(QStringLiteral("11"), QStringLiteral("4"), QStringLiteral("1"));
         bench::disenyar(p, e, b);
         const projects::DatosGrabacion datos{QStringLiteral("proyecto"), QStringLiteral("ENX"), QStringLiteral("100"),
-                                             QStringLiteral("100"), QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
+                                             QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
         const std::vector<projects::FilaProyecto> filas = projects::pizarra_a_filas(p, datos);
         db::Transaction t(b);
         db::Insercion poner(b, tablas::Project, projects::campos_fila());

@@ -45,7 +45,7 @@ public:
             bench::ampliar_catalogo(b, 3000);
             for (int n = 0; QFileInfo(m.fichero(QStringLiteral("Vane.mdb"))).size() < kTamanyo; ++n) {
                 const projects::DatosGrabacion datos{QStringLiteral("Proyecto %1").arg(n), QStringLiteral("ENX"),
-                                                     QStringLiteral("100"), QStringLiteral(" 100"),
+                                                     QStringLiteral("100"),
                                                      QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
                 if (!projects::grabar_proyecto(b, pizarraDeTextos(200, n), datos))
                     throw std::runtime_error("the project could not be saved");

@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     projects::DatosGrabacion datos;
     datos.nombre = kNombre;
     datos.empresa = QStringLiteral("ABC");
-    datos.escalar = estado.escalar;
+    datos.zoom = estado.escalar;
     const auto guardadas = projects::pizarra_a_filas(pizarra, datos);
     board::BoardModel otra;
     board::EstadoPrograma estado2;

@@ -152,9 +152,7 @@ DatosGrabacion datos_grabacion(board::Aplicacion& app, const board::BoardModel& 
     // The zoom stored is the one the board's boxes are drawn at: its own, never a zoom typed
     // into the palette's box or the toolbar's list and not applied (an empty one counts as
     // 100, as everywhere the board's zoom is read).
-    const QString zoom = pizarra.v_zoom.trimmed().isEmpty() ? QStringLiteral("100") : pizarra.v_zoom.trimmed();
-    d.escalar = zoom;
-    d.texto_zoom = zoom;
+    d.zoom = pizarra.v_zoom.trimmed().isEmpty() ? QStringLiteral("100") : pizarra.v_zoom.trimmed();
     return d;
 }
 

@@ -56,9 +56,10 @@ inline constexpr int kLargoMaximoNombre = 29;
 //    new name's own (a blank proposed name carries nothing); then the project's rows are
 //    replaced by the board's. A save the save dialog did not order (the close question) goes
 //    through grabar_al_cerrar instead, which carries nothing.
-// The board's values (company, zoom) are the palette's and the toolbar's when `pizarra` is the
-// active board, and the board's own (its company, its zoom) when it is not, so that a board
-// never takes another board's values. Any other mode answers false.
+// The company stored is the palette's when `pizarra` is the active board and the board's own
+// when it is not, so that a board never takes another board's company; the zoom stored is the
+// board's own, the one its boxes are drawn at, never one typed into the palette or the toolbar
+// and not applied. Any other mode answers false.
 bool cargar_grabar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, int modo);
 
 // The save of a board's close question: the board under `nombre`, carrying nothing.

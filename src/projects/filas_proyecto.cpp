@@ -271,7 +271,7 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
             if (k < 1 || !pizarra.existe_imagen(k)) continue;
             const board::Caja& caja = pizarra.imagen(k);
             FilaProyecto f = filaBase(datos, ++linea, caja.tag);
-            f.escalar = entero16(datos.escalar);
+            f.escalar = entero16(datos.zoom);
             f.fecha = fecha;
             f.pos_x = entero16(caja.left);
             f.pos_y = entero16(caja.top);
@@ -286,7 +286,7 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
     {
         FilaProyecto f = filaBase(datos, ++linea, kCodigoAlinear);
         f.pos_x = entero16(pizarra.cap_element);
-        f.pos_y = entero16(datos.texto_zoom);
+        f.pos_y = entero16(datos.zoom);
         f.fila = pizarra.label4 == QStringLiteral("Verdadero") ? 1 : 2;
         cada(std::move(f));
     }

@@ -81,13 +81,12 @@ struct FilaProyecto {
 };
 
 // What a save takes besides the board: the project's name, the company (the palette's Cia),
-// the zoom the board's boxes are drawn at, as the box rows (Escalar) and the settings row
-// (Pos_y) store it, and the moment of the save.
+// the zoom the board's boxes are drawn at, which the box rows (Escalar) and the settings row
+// (Pos_y) both store, and the moment of the save.
 struct DatosGrabacion {
     QString nombre;
     QString empresa;
-    QString escalar;
-    QString texto_zoom;
+    QString zoom;
     QDateTime fecha;
 };
 

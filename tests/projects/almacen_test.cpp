@@ -331,7 +331,7 @@ TEST_F(Almacen, LosTextosDeLosUsuariosVuelvenComoSeEscribieron) {
         ida.modelo().cuadros_usados(i + 1) = 1;
     }
     const DatosGrabacion datos{QStringLiteral("Textos ñ"), QStringLiteral("ENX"), QStringLiteral("100"),
-                               QStringLiteral("100"), QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
+                               QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
     ASSERT_TRUE(projects::grabar_proyecto(base(), ida.modelo(), datos));
 
     QSqlQuery q(base().connection());

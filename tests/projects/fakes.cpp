@@ -123,7 +123,7 @@ board::BoardModel ejemplo() {
 
 projects::DatosGrabacion datosEjemplo() {
     return projects::DatosGrabacion{QStringLiteral("Bloque A"), QStringLiteral("ENX"), QStringLiteral("80"),
-                                    QStringLiteral(" 80"), kMomento};
+                                    kMomento};
 }
 
 qsizetype filasEjemplo() { return qsizetype(projects::pizarra_a_filas(ejemplo(), datosEjemplo()).size()); }

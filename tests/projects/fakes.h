@@ -136,7 +136,7 @@ QString texto75();
 // Box indexes are 4, 2 and 7 on purpose: the rows do not keep them.
 void llenarEjemplo(board::BoardModel& m);
 board::BoardModel ejemplo();
-// Name "Bloque A", company "ENX", zoom "80" on the box rows and the settings row, kMomento.
+// Name "Bloque A", company "ENX", zoom "80", kMomento.
 projects::DatosGrabacion datosEjemplo();
 // How many rows a save of the worked example writes.
 qsizetype filasEjemplo();

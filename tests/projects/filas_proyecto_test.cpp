@@ -256,7 +256,7 @@ TEST(FilasProyecto, ValoresQueElCampoNoAdmiteQuedanVacios) {
     m.rejilla.filas_columna(2) = 1;
     m.rejilla.num_columnas = 2;
 
-    DatosGrabacion d{QStringLiteral("P"), QString(), QString(), QStringLiteral("zoom"), kMomento};
+    DatosGrabacion d{QStringLiteral("P"), QString(), QStringLiteral("zoom"), kMomento};
     const auto filas = projects::pizarra_a_filas(m, d);
     // The box and its format row, the settings row, the annotation and its two format rows.
     ASSERT_EQ(filas.size(), 6u);

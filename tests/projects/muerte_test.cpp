@@ -66,7 +66,7 @@ board::BoardModel pizarraGrande(int generacion) {
 }
 
 projects::DatosGrabacion datos(const QString& nombre = kProyecto) {
-    return {nombre, QStringLiteral("AAA"), QStringLiteral("100"), QStringLiteral(" 100"), QDateTime::currentDateTime()};
+    return {nombre, QStringLiteral("AAA"), QStringLiteral("100"), QDateTime::currentDateTime()};
 }
 
 void grabar(db::Database& base, int generacion, const QString& nombre = kProyecto) {
