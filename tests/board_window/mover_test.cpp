@@ -40,6 +40,13 @@ protected:
         n.raton_x = int(std::lround(punto.x()));
         n.raton_y = int(std::lround(punto.y()));
     }
+    // Another board laid out automatically, `ancho` pixels wide: column 1 holds 16 boxes,
+    // column 2 a box standing on a fuse unit.
+    Columnas junto_a_columna_llena(Pizarra* q, int ancho) {
+        q->resize(ancho, 900);
+        q->Form_Resize();
+        return columnas(q, {QStringList(16, QStringLiteral("SL270/1K")), {"SLF540", "SL270/1K"}});
+    }
     Pizarra* p = nullptr;
     Columnas inicial;
 };
@@ -352,10 +359,8 @@ TEST_F(Mover, UnMovimientoRehusadoLoDejaTodoComoEstaba) {
 // box stays where it was and the refusal's message is the only one.
 TEST_F(Mover, UnaAnotacionSoltadaVaDondeSeSueltaAunqueLaCajaSeRehuse) {
     Pizarra* q = pizarra();
-    q->resize(1400, 900);
-    q->Form_Resize();
     auto& n = q->modelo();
-    const Columnas rejilla = columnas(q, {QStringList(16, QStringLiteral("SL270/1K")), {"SLF540", "SL270/1K"}});
+    const Columnas rejilla = junto_a_columna_llena(q, 1400);
     board::Anotacion& a = n.crear_texto(1);
     a.visible = true;
     n.desplaz_x = 0;
@@ -436,10 +441,8 @@ TEST_F(Mover, LaUnicaCajaDeLaPizarraSeMueveSinError) {
 // right of the last column makes a new column for it, and the board is laid out again.
 TEST_F(Mover, UnArrastreQueLaRejillaAceptaMueveLaCaja) {
     Pizarra* q = pizarra();
-    q->resize(900, 900);
-    q->Form_Resize();
     auto& n = q->modelo();
-    const Columnas rejilla = columnas(q, {QStringList(16, QStringLiteral("SL270/1K")), {"SLF540", "SL270/1K"}});
+    const Columnas rejilla = junto_a_columna_llena(q, 900);
     const int movida = rejilla[1][1];
     const board::Caja& caja = n.imagen(movida);
     raton(q->lienzo(), QEvent::MouseButtonPress, px(q, caja.left + 2, caja.top + 2));

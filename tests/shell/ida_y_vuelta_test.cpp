@@ -311,37 +311,25 @@ protected:
 
 // Annotations of every kind the font dialog and the colour tools make.
 void anotar(board::BoardModel& m, board::EstadoPrograma&) {
-    struct Caso {
-        QString texto, fuente;
-        double tamanyo;
-        bool negrita, cursiva;
-        qint64 color_texto, color_fondo;
-        double left, top, width, height;
-    } casos[] = {
-        {QStringLiteral("Acometida"), QStringLiteral("Arial"), 10, true, false, board::kColorTextoVentana,
-         board::kColorFondoVentana, 20, 30, 48, 10},
-        {QStringLiteral("Recta y fina"), QStringLiteral("Liberation Sans"), 10.5, false, false, 0x0000FF, 0x00FFFF,
-         21.166666666666668, 40.3, 52.91666603088379, 11.5},
-        {QStringLiteral("Cursiva: señalización del sótano"), QStringLiteral("DejaVu Serif"), 7.5, false, true, 0x008000,
-         0xC0C0C0, 5.5, 120.25, 60.75, 8.25},
-        {QStringLiteral("Negrita cursiva; a=b").repeated(4), QStringLiteral("DejaVu Sans Mono; de prueba"), 13.25, true,
-         true, 0xFF0000, board::kColorFondoVentana, 100, 10, 70.125, 20.5},
+    using board::Anotacion;
+    const Anotacion anotaciones[] = {
+        Anotacion{.left = 20, .top = 30, .width = 48, .height = 10, .texto = QStringLiteral("Acometida"),
+                  .fuente = QStringLiteral("Arial"), .tamanyo = 10, .negrita = true, .cursiva = false},
+        Anotacion{.left = 21.166666666666668, .top = 40.3, .width = 52.91666603088379, .height = 11.5,
+                  .texto = QStringLiteral("Recta y fina"), .fuente = QStringLiteral("Liberation Sans"), .tamanyo = 10.5,
+                  .negrita = false, .cursiva = false, .color_texto = 0x0000FF, .color_fondo = 0x00FFFF},
+        Anotacion{.left = 5.5, .top = 120.25, .width = 60.75, .height = 8.25,
+                  .texto = QStringLiteral("Cursiva: señalización del sótano"), .fuente = QStringLiteral("DejaVu Serif"),
+                  .tamanyo = 7.5, .negrita = false, .cursiva = true, .color_texto = 0x008000, .color_fondo = 0xC0C0C0},
+        Anotacion{.left = 100, .top = 10, .width = 70.125, .height = 20.5,
+                  .texto = QStringLiteral("Negrita cursiva; a=b").repeated(4),
+                  .fuente = QStringLiteral("DejaVu Sans Mono; de prueba"), .tamanyo = 13.25, .negrita = true,
+                  .cursiva = true, .color_texto = 0xFF0000},
     };
     int i = 0;
-    for (const Caso& c : casos) {
-        board::Anotacion& a = m.crear_texto(++i);
-        a.texto = c.texto;
-        a.fuente = c.fuente;
-        a.tamanyo = c.tamanyo;
-        a.negrita = c.negrita;
-        a.cursiva = c.cursiva;
-        a.color_texto = c.color_texto;
-        a.color_fondo = c.color_fondo;
-        a.left = c.left;
-        a.top = c.top;
-        a.width = c.width;
-        a.height = c.height;
-        a.visible = true;
+    for (const Anotacion& a : anotaciones) {
+        m.crear_texto(++i) = a;
+        m.texto(i).visible = true;
         m.cuadros_usados(i) = 1;
     }
     m.guardado = false;
