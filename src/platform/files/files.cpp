@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace files {
@@ -88,10 +90,34 @@ bool enlazarOCopiar(const QString& origen, const QString& destino) {
     return false;
 }
 
+QString enConstruccion(const QString& destino) {
+    const QFileInfo f(destino);
+    return f.dir().filePath(QStringLiteral(".") + f.fileName() + QStringLiteral(".nueva"));
+}
+
+void quitarConstruccion(const QString& ruta) {
+    QFile::remove(ruta + QStringLiteral("-journal"));
+    QFile::remove(ruta);
+}
+
 bool ponerEnSuSitio(const QString& provisional, const QString& destino) {
     if (!sincronizar(provisional)) return false;
-    // Qt's rename never replaces a file that is there.
-    if (!QFile::rename(provisional, destino)) return false;
+    const QByteArray de = QFile::encodeName(provisional);
+    const QByteArray a = QFile::encodeName(destino);
+    // One rename that the system itself refuses when anything is at `destino`, also an entry
+    // that came after any look at the folder. Qt's rename looks first and, when the rename then
+    // fails, copies into whatever is at the name, writing through a file or link that came
+    // meanwhile.
+    if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // A file system without that rename: a second name, which is never given over an entry
+        // that is there, and then the first one goes. Where it has no second names either (some
+        // network shares), a plain rename once nothing is at `destino`.
+        struct stat entrada;
+        if (::link(de.constData(), a.constData()) == 0) ::unlink(de.constData());
+        else if (errno == EEXIST || ::lstat(a.constData(), &entrada) == 0 || ::rename(de.constData(), a.constData()) != 0)
+            return false;
+    }
     sincronizar(QFileInfo(destino).absolutePath());
     return true;
 }

@@ -53,10 +53,19 @@ bool reemplazar(const QString& origen, const QString& destino);
 // neither can be made; nothing is left behind then.
 bool enlazarOCopiar(const QString& origen, const QString& destino);
 
+// The name a new file is made under before ponerEnSuSitio gives it the name `destino`: hidden,
+// beside `destino` in its folder.
+QString enConstruccion(const QString& destino);
+
+// Removes a database file being made under that name and the journal a kill may have left
+// beside it, which SQLite would otherwise take for the journal of the next file of that name.
+void quitarConstruccion(const QString& ruta);
+
 // Gives the whole file `provisional` the name `destino` with one rename, so that `destino` is
 // never seen half written: the file reaches the disk before the rename, the folder's new entry
-// after it. Both names lie in one folder. False, with nothing renamed, when `destino` already
-// exists or the rename fails.
+// after it. Both names lie in one folder. False, with nothing renamed and nothing written, when
+// anything is at `destino` (a file, a folder, a link, also one that leads nowhere or that came
+// a moment before the rename) or the rename fails.
 bool ponerEnSuSitio(const QString& provisional, const QString& destino);
 
 }  // namespace files
