@@ -1,7 +1,6 @@
 #include "database/crear_base.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -95,24 +94,11 @@ QVector<Copia> copias() {
     };
 }
 
-// The name the file is built under, beside its own.
-QString enConstruccion(const QString& destino) {
-    const QFileInfo f(destino);
-    return f.dir().filePath(QStringLiteral(".") + f.fileName() + QStringLiteral(".nueva"));
-}
-
-// Removes a file being built and the journal a kill may have left beside it, which SQLite
-// would otherwise take for the journal of the next file of that name.
-void quitarConstruccion(const QString& ruta) {
-    QFile::remove(ruta + QStringLiteral("-journal"));
-    QFile::remove(ruta);
-}
-
 }  // namespace
 
 bool crear_base(db::Database& base, const QString& ruta, const QString& etiqueta) {
     const QString destino = QFileInfo(ruta).absoluteFilePath();
-    const QString provisional = enConstruccion(destino);
+    const QString provisional = files::enConstruccion(destino);
     try {
         if (QFileInfo::exists(destino))
             throw db::Error(db::ErrorCode::Other, QStringLiteral("El archivo '%1' ya existe.").arg(ruta));
@@ -122,7 +108,7 @@ bool crear_base(db::Database& base, const QString& ruta, const QString& etiqueta
         if (base.transactionDepth() > 0)
             throw db::Error(db::ErrorCode::Other,
                             QStringLiteral("hay una transacción abierta en la base de datos del programa."));
-        quitarConstruccion(provisional);
+        files::quitarConstruccion(provisional);
         {
             std::unique_ptr<db::Database> nueva = db::Database::create(provisional, layout());
             nueva->insert(tables::Instalar_SELVANE,
@@ -150,7 +136,7 @@ bool crear_base(db::Database& base, const QString& ruta, const QString& etiqueta
                                                                   : QString::fromLocal8Bit(e.what());
         prompts::current().message(kNoPuedoCrear + texto, {}, prompts::Icon::Critical);
         // What was built goes; a file that was at `ruta` before stays as it was.
-        quitarConstruccion(provisional);
+        files::quitarConstruccion(provisional);
         return false;
     }
     return true;

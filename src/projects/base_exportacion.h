@@ -18,10 +18,13 @@ namespace projects {
 const db::Schema& esquema_exportacion();
 
 // Makes a new export database at `destino`: one empty table Project and its index. A file that
-// already exists there is left exactly as it is, so that an export adds to it. When the file
-// cannot be made at all (missing folder, read-only medium) nothing is reported: there is simply
-// no file, and the export's own opening of the path tells the user. When it was started and the
-// rest failed, the half-made file is deleted and db::Error says why.
+// already exists there is left exactly as it is, so that an export adds to it. The new file is
+// made whole under a hidden name beside `destino` and given its name by one rename, which never
+// replaces a file that came to the path meanwhile (that one too is left as it is): so at every
+// instant, a kill included, the path names no file or a whole one. When the file cannot be made
+// at all (missing folder, read-only medium) nothing is reported: there is simply no file, and
+// the export's own opening of the path tells the user. When it was started and the rest failed,
+// nothing is left of it and db::Error says why.
 void crear_base_exportacion(const QString& destino);
 
 }  // namespace projects

@@ -122,8 +122,10 @@ TEST(BaseExportacion, UnaCreacionQueFallaAMitadNoDejaFicheroYLoDice) {
     prompts::ScriptedPrompts prompts;
     TempFolder carpeta;
     const QString ruta = carpeta.file(QStringLiteral("salida.mdb"));
-    // The file itself can be made, but not the journal its table needs: a folder holds the name.
-    for (const char* sufijo : {"-journal", "-wal"}) ASSERT_TRUE(QDir().mkpath(ruta + QLatin1String(sufijo)));
+    // The file is made under a hidden name beside its own. It can be made, but not the journal
+    // its table needs: a folder holds the name.
+    const QString oculto = carpeta.file(QStringLiteral(".salida.mdb.nueva"));
+    ASSERT_TRUE(QDir().mkpath(oculto + QStringLiteral("-journal")));
 
     try {
         projects::crear_base_exportacion(ruta);
@@ -133,7 +135,8 @@ TEST(BaseExportacion, UnaCreacionQueFallaAMitadNoDejaFicheroYLoDice) {
             << e.text().toStdString();
     }
     EXPECT_FALSE(QFile::exists(ruta));
-    EXPECT_TRUE(QDir(ruta + QStringLiteral("-journal")).exists());
+    EXPECT_FALSE(QFile::exists(oculto));
+    EXPECT_TRUE(QDir(oculto + QStringLiteral("-journal")).exists());
     EXPECT_TRUE(prompts.calls().isEmpty());
 }
 

@@ -406,8 +406,10 @@ TEST_F(Exportacion, ExportarAUnFicheroQueYaTieneElProyecto) {
 
 TEST_F(Exportacion, UnaBaseDeExportacionQueNoSeTerminaDeCrearNoQuedaYSeDice) {
     const QString ruta = otros.file(QStringLiteral("salida.mdb"));
-    // The file can be made, but not the journal its table needs: a folder holds the name.
-    for (const char* sufijo : {"-journal", "-wal"}) ASSERT_TRUE(QDir().mkpath(ruta + QLatin1String(sufijo)));
+    // The file, made under a hidden name beside its own, can be made, but not the journal its
+    // table needs: a folder holds the name.
+    const QString oculto = otros.file(QStringLiteral(".salida.mdb.nueva"));
+    ASSERT_TRUE(QDir().mkpath(oculto + QStringLiteral("-journal")));
 
     Project* g = caraExportar();
     marcar(g, QStringLiteral("Alfa"));
@@ -418,6 +420,7 @@ TEST_F(Exportacion, UnaBaseDeExportacionQueNoSeTerminaDeCrearNoQuedaYSeDice) {
                                                  QStringLiteral("No se pudo crear la base de datos de exportación")))
         << prompts.messages()[0].toStdString();
     EXPECT_FALSE(QFile::exists(ruta));
+    EXPECT_FALSE(QFile::exists(oculto));
 }
 
 // The marked projects travel together: a failure at any of them leaves the destination with

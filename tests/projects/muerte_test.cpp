@@ -37,7 +37,7 @@ const char* const kVariable = "VORTELIN_TRABAJO_HIJO";
 const QString kProyecto = QStringLiteral("Grande");
 const QString kEtiqueta = QStringLiteral("muerte");
 
-enum class Obra { Grabar, Borrar, Importar, Distribuir, ExportarProyectos, ImportarProyectos };
+enum class Obra { Grabar, Borrar, Importar, Distribuir, ExportarProyectos, ImportarProyectos, CrearExportacion };
 
 // The projects an export or an import copies, all at once.
 const QStringList kCopiados = {QStringLiteral("Copia 1"), QStringLiteral("Copia 2"), QStringLiteral("Copia 3"),
@@ -51,6 +51,8 @@ const char* const kConstruido = "vane_dist.mdb";
 const char* const kOtraPrincipal = "Vane1.mdb";
 const char* const kExportados = "exportados.mdb";
 const char* const kProyectos[] = {"proyectos0.mdb", "proyectos1.mdb"};
+// The new file an export makes when the path names none.
+const char* const kNuevaExportacion = "nueva.mdb";
 
 // Two boards of thousands of rows each (every 50 characters of an annotation take a row),
 // told apart by their number of rows.
@@ -122,6 +124,11 @@ void baseDeProyectos(const QString& ruta, const db::Database& origen) {
             break;
         case Obra::ExportarProyectos: copiarTodos(vuelta % 2 ? *otraPrincipal : *base, *exportados); break;
         case Obra::ImportarProyectos: copiarTodos(*proyectos[vuelta % 2], *base); break;
+        case Obra::CrearExportacion:
+            // An export to a path that names no file, over and over: the file goes, a new one is made.
+            QFile::remove(junto(ruta, kNuevaExportacion));
+            projects::crear_base_exportacion(junto(ruta, kNuevaExportacion));
+            break;
         }
     }
 }
@@ -134,6 +141,31 @@ struct Caso {
 };
 
 QString modoTexto(db::Database::Mode m) { return m == db::Database::Mode::Exclusive ? "E" : "S"; }
+
+// Runs the work in a child on `ruta`, lets it go on for `espera` milliseconds once it is under
+// way, and kills it with SIGKILL.
+void matarEnMitad(const QString& ruta, db::Database::Mode modo, Obra obra, const QString& origen, int espera) {
+    QProcess hijo;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(kVariable,
+                   QStringList({ruta, modoTexto(modo), QString::number(int(obra)), origen}).join(QLatin1Char('|')));
+    hijo.setProcessEnvironment(entorno);
+    hijo.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=EscrituraDuradera.DISABLED_Hijo", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(hijo.waitForStarted(10000));
+    QByteArray salida;
+    while (!salida.contains("listo") && hijo.state() == QProcess::Running) {
+        hijo.waitForReadyRead(200);
+        salida += hijo.readAllStandardOutput();
+    }
+    ASSERT_TRUE(salida.contains("listo")) << salida.toStdString() << hijo.readAllStandardError().toStdString();
+    QThread::msleep(espera);
+    ASSERT_EQ(hijo.state(), QProcess::Running) << "the work stopped on its own: "
+                                                << hijo.readAllStandardOutput().toStdString()
+                                                << hijo.readAllStandardError().toStdString();
+    ::kill(pid_t(hijo.processId()), SIGKILL);
+    ASSERT_TRUE(hijo.waitForFinished(10000));
+}
 
 }  // namespace
 
@@ -209,25 +241,8 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
         ASSERT_GT(formulasOrigen, 0);
 
         for (int muerte = 0; muerte < c.muertes; ++muerte) {
-            QProcess hijo;
-            QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-            entorno.insert(kVariable, QStringList({ruta, modoTexto(c.modo), QString::number(int(c.obra)), origen})
-                                          .join(QLatin1Char('|')));
-            hijo.setProcessEnvironment(entorno);
-            hijo.start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_filter=EscrituraDuradera.DISABLED_Hijo", "--gtest_also_run_disabled_tests"});
-            ASSERT_TRUE(hijo.waitForStarted(10000));
-            QByteArray salida;
-            while (!salida.contains("listo") && hijo.state() == QProcess::Running) {
-                hijo.waitForReadyRead(200);
-                salida += hijo.readAllStandardOutput();
-            }
-            ASSERT_TRUE(salida.contains("listo")) << salida.toStdString() << hijo.readAllStandardError().toStdString();
-            QThread::msleep(150 + azar.bounded(700));
-            ASSERT_EQ(hijo.state(), QProcess::Running) << "the work stopped on its own: "
-                                                        << hijo.readAllStandardOutput().toStdString();
-            ::kill(pid_t(hijo.processId()), SIGKILL);
-            ASSERT_TRUE(hijo.waitForFinished(10000));
+            matarEnMitad(ruta, c.modo, c.obra, origen, 150 + azar.bounded(700));
+            if (HasFatalFailure()) return;
 
             auto base = db::Database::open(ruta, database::layout());
             EXPECT_EQ(base->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -258,6 +273,7 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
                 }
                 break;
             }
+            case Obra::CrearExportacion: break;
             case Obra::ExportarProyectos:
             case Obra::ImportarProyectos: {
                 // Every copied project of the same copy: all as A or all as B.
@@ -276,5 +292,53 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
             }
             }
         }
+    }
+}
+
+// An export to a path that names no file makes that file whole under another name and gives it
+// the path's name in one step: a kill at any moment leaves no file there or a whole export
+// database, never an empty or half-made one that would refuse every later export to it.
+TEST(EscrituraDuradera, UnaMuerteAlCrearLaBaseDeExportacionNoDejaUnFicheroAMedias) {
+    prompts::ScriptedPrompts avisos;
+    QRandomGenerator azar(20260115);
+    testing_support::TempFolder carpeta;
+    const QString ruta = carpeta.file("Vane.mdb");
+    const QString nueva = junto(ruta, kNuevaExportacion);
+    testing_support::makeSampleDatabase(ruta);
+    int filas = 0;
+    {
+        auto base = db::Database::open(ruta, database::layout());
+        grabar(*base, 0);
+        filas = filasProyecto(*base);
+    }
+    for (int muerte = 0; muerte < 24; ++muerte) {
+        SCOPED_TRACE(muerte);
+        // The creation of a file takes a few milliseconds: short waits land all over it.
+        matarEnMitad(ruta, db::Database::Mode::Shared, Obra::CrearExportacion, QString(), 5 + azar.bounded(120));
+        if (HasFatalFailure()) return;
+
+        if (QFileInfo::exists(nueva)) {
+            try {
+                const auto hecha = projects::abrir_base_proyectos(nueva, db::Database::Mode::Shared);
+                projects::comprobar_tabla_proyectos(*hecha, true, projects::kGeneracionCompleta);
+                EXPECT_EQ(hecha->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+                EXPECT_EQ(hecha->rowCount(QStringLiteral("Project")), 0);
+            } catch (const db::Error& e) {
+                ADD_FAILURE() << "a half-made export database: " << e.text().toStdString();
+            }
+        }
+
+        // A later export to the path works, whatever the kill left.
+        try {
+            auto base = db::Database::open(ruta, database::layout());
+            projects::crear_base_exportacion(nueva);
+            auto destino = projects::abrir_base_proyectos(nueva, db::Database::Mode::Shared);
+            projects::copiar_proyectos_marcados(*base, *destino, {kProyecto}, projects::kGeneracionCompleta,
+                                                [](const QString&) { return prompts::Button::Yes; });
+            EXPECT_EQ(filasProyecto(*destino), filas);
+        } catch (const db::Error& e) {
+            ADD_FAILURE() << "a later export failed: " << e.text().toStdString();
+        }
+        QFile::remove(nueva);
     }
 }
