@@ -15,7 +15,7 @@ namespace {
 const QString kTabla = QString::fromLatin1(database::tables::Project);
 const QString kTablaSeleccion = QString::fromLatin1(database::tables::ImpExp_Project);
 
-// The fields every copied row carries, and those only generation 2 files have.
+// The fields every copied row carries, and those only files of generation 2 are sure to have.
 const QStringList kCamposSiempre = {QStringLiteral("Nombre"), QStringLiteral("Codigo"), QStringLiteral("Empresa"),
                                     QStringLiteral("Escalar"), QStringLiteral("Linea"),  QStringLiteral("Pos_x"),
                                     QStringLiteral("Pos_y"),  QStringLiteral("Fila"),    QStringLiteral("Columna")};
@@ -24,8 +24,20 @@ const QStringList kCamposCompletos = {QStringLiteral("Descripcion"), QStringLite
 const QString kFecha = QStringLiteral("Fecha");
 const QString kTipo = QStringLiteral("Tipo");
 
+// The fields the source must have for generation `tipo`.
 QStringList camposCopiados(int tipo) {
     return tipo == kGeneracionCompleta ? kCamposSiempre + kCamposCompletos : kCamposSiempre;
+}
+
+// The fields one copied row carries: those of its generation and, for generation 1 too, each of
+// Descripcion, Escalar1 and Cantidad that the source row and the destination's table both have.
+// Generation 1 is there for files that lack them; a file that has them would otherwise lose its
+// annotations' texts and its boxes' exact sizes on the way.
+QStringList camposDeLaFila(int tipo, const db::Record& origen, const db::TableDef* destino) {
+    QStringList campos = camposCopiados(tipo);
+    for (const QString& campo : kCamposCompletos)
+        if (!campos.contains(campo) && origen.contains(campo) && destino && destino->field(campo)) campos << campo;
+    return campos;
 }
 
 db::Error faltaCampo(const QString& campo) {
@@ -190,7 +202,6 @@ bool existe_proyecto(const db::Database& destino, const QString& nombre) {
 void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int tipo, bool sobrescribir,
                     const QDateTime& momento) {
     if (filas.isEmpty()) return;
-    const QStringList campos = camposCopiados(tipo);
     db::Transaction t(destino);
     if (sobrescribir) {
         // Only the project's own rows go. Its variable components ("*" rows) never travel with
@@ -203,6 +214,7 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int
     // name whole in any case).
     const db::TableDef* tablaDestino = destino.schema().table(kTabla);
     const db::FieldDef* tipoDestino = tablaDestino ? tablaDestino->field(kTipo) : nullptr;
+    const QStringList campos = camposDeLaFila(tipo, filas.first(), tablaDestino);
     for (const db::Record& origen : filas) {
         db::Record copia;
         for (const QString& campo : campos) copia.set(campo, origen.value(campo));

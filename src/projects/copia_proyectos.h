@@ -45,7 +45,8 @@ inline const QString kMismaBase =
 QString pregunta_sobrescribir(const QString& nombre);
 
 // Which fields the copy carries besides the nine it always copies (tipo_importacion): 2 also
-// Descripcion, Escalar1 and Cantidad; 1 not.
+// Descripcion, Escalar1 and Cantidad, which the source must then have; 1 each of them that the
+// source has, so that a file of the earlier generation, which has none, is read too.
 inline constexpr int kGeneracionSinDescripcion = 1;
 inline constexpr int kGeneracionCompleta = 2;
 
@@ -98,10 +99,12 @@ bool existe_proyecto(const db::Database& destino, const QString& nombre);
 // `sobrescribir`, first every row of that name (letter case aside) goes, so that the copied
 // project never mixes with the one it replaces; the destination's variable components of that
 // project ("*" rows) stay, since they never travel with a copy. Each row
-// carries Nombre, Linea, Empresa, Codigo, Pos_x, Pos_y, Fila, Columna and Escalar, and for
-// generation 2 also Descripcion, Escalar1 and Cantidad (so a box's exact place and scale and an
-// annotation's format rows travel); Tipo too wherever the source has it and the destination's
-// field holds it; Fecha is `momento`; Coste stays empty. Throws db::Error (the destination then is exactly as before).
+// carries Nombre, Linea, Empresa, Codigo, Pos_x, Pos_y, Fila, Columna and Escalar, and also
+// Descripcion, Escalar1 and Cantidad (so a box's exact place and scale and an annotation's text
+// and format rows travel): for generation 2 always, for generation 1 each that the rows and the
+// destination have; Tipo too wherever the source has it and the destination's field holds it;
+// Fecha is `momento`; Coste stays empty. Throws db::Error (the destination then is exactly as
+// before).
 void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int tipo, bool sobrescribir,
                     const QDateTime& momento);
 

@@ -51,13 +51,6 @@ QList<QStringList> filas(const db::Database& base, const QString& nombre, const 
     return salida;
 }
 
-// The same rows with the generation-2 fields left empty, as a generation-1 copy gives them.
-QList<QStringList> sinDescripcion(QList<QStringList> f) {
-    for (QStringList& fila : f)
-        for (int i = 9; i < 12; ++i) fila[i] = QStringLiteral("NULL");
-    return f;
-}
-
 QByteArray contenido(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -540,17 +533,15 @@ TEST_F(Exportacion, ImportarDeUnaBaseDeExportacion) {
     baseExportacion(ruta, {{QStringLiteral("Delta"), QStringLiteral("SL270/1K")},
                            {QStringLiteral("*Delta"), QStringLiteral("VAR")}});
     const QByteArray bytes = contenido(ruta);
-    struct Caso {
-        int tipo;
-        bool conDescripcion;
-    } casos[] = {{2, true}, {1, false}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.tipo);
+    // Either import entry: the one for files without Descripcion, Escalar1 and Cantidad also
+    // carries them from a file that has them.
+    for (const int tipo : {2, 1}) {
+        SCOPED_TRACE(tipo);
         prompts.clear();
         projects::borrar_proyecto(base(), QStringLiteral("Delta"));
-        Project* g = caraImportar(ruta, c.tipo);
+        Project* g = caraImportar(ruta, tipo);
         ASSERT_NE(g, nullptr);
-        EXPECT_EQ(estado().tipo_importacion, c.tipo);
+        EXPECT_EQ(estado().tipo_importacion, tipo);
         ASSERT_GE(prompts.calls().size(), 1);
         EXPECT_EQ(prompts.calls()[0].kind, prompts::PromptCall::Kind::OpenFile);
         EXPECT_EQ(prompts.calls()[0].title,
@@ -576,8 +567,7 @@ TEST_F(Exportacion, ImportarDeUnaBaseDeExportacion) {
         EXPECT_EQ(prompts.messages(), QStringList{kExito});
         EXPECT_EQ(Project::instancia(), nullptr);
         const auto otra = projects::abrir_base_proyectos(ruta);
-        const auto esperadas = filas(*otra, QStringLiteral("Delta"));
-        EXPECT_EQ(filas(base(), QStringLiteral("Delta")), c.conDescripcion ? esperadas : sinDescripcion(esperadas));
+        EXPECT_EQ(filas(base(), QStringLiteral("Delta")), filas(*otra, QStringLiteral("Delta")));
         for (const auto& r : base().select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = 'Delta'"))) {
             // The font name travels with its annotation.
             EXPECT_EQ(r.value(QStringLiteral("Tipo")), QStringLiteral("Arial"));

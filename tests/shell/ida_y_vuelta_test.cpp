@@ -251,13 +251,13 @@ protected:
         return activa();
     }
 
-    // "&Exportar": the project marked and sent to a new file; then "&Importar desde Vortelin
-    // 2000" from that file, over the project ("Sí" to the question).
-    void exportarEImportar(const QString& nombre) {
+    // "&Exportar": the project marked and sent to the file (over its copy there, "Sí" to the
+    // question); then the import entry `importar` from that file, over the project.
+    void exportarEImportar(const QString& nombre, const QString& importar) {
         prompts.fichero = otros.file(QStringLiteral("copia.mdb"));
         principal().accion(QStringLiteral("mnu_Exportar"))->trigger();
         marcarYPulsar(nombre, 6);
-        principal().accion(QStringLiteral("mnu_importar"))->trigger();
+        principal().accion(importar)->trigger();
         marcarYPulsar(nombre, 8);
         alPrincipal();
     }
@@ -367,6 +367,7 @@ TEST_F(IdaYVuelta, LoGuardadoVuelveComoEraYSeImprimeIgual) {
         {"A mano a 120", 120, std::nullopt, aMano},
         {"Anotaciones", std::nullopt, std::nullopt, anotar},
         {"Anotaciones a 75", 75, std::nullopt, anotar},
+        {"Anotaciones a 150", 150, std::nullopt, anotar},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -398,14 +399,20 @@ TEST_F(IdaYVuelta, LoGuardadoVuelveComoEraYSeImprimeIgual) {
         EXPECT_EQ(principal().lstZoom()->currentText(), antes.zoom);
         cerrar(abierta);
 
-        // Exported to a file and imported back over it.
-        exportarEImportar(nombre);
-        board_window::Pizarra* importada = abrir(nombre);
-        ASSERT_NE(importada, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(foto(importada->modelo()), antes);
-        EXPECT_EQ(enPantalla(importada), pantallaAntes);
-        EXPECT_EQ(imprimir(importada, nombre + QStringLiteral(" importada")), hojaAntes);
-        cerrar(importada);
+        // Exported to a file and imported back over it, by either import entry: "&Importar
+        // desde Vortelin 2000" and "&Importar desde Vortelin ", the natural one for a file just
+        // exported.
+        for (const QString& importar : {QStringLiteral("mnu_importar"), QStringLiteral("mnu_importar2")}) {
+            SCOPED_TRACE(importar.toStdString());
+            exportarEImportar(nombre, importar);
+            board_window::Pizarra* importada = abrir(nombre);
+            ASSERT_NE(importada, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(foto(importada->modelo()), antes);
+            EXPECT_EQ(enPantalla(importada), pantallaAntes);
+            EXPECT_EQ(solapes(importada->modelo()), solapesAntes);
+            EXPECT_EQ(imprimir(importada, nombre + QStringLiteral(" ") + importar), hojaAntes);
+            cerrar(importada);
+        }
         EXPECT_EQ(prompts.messages().filter(QStringLiteral("rror")), QStringList());
         prompts.clear();
     }
