@@ -1,10 +1,10 @@
 // A process killed at any moment of a write leaves "Vane.mdb" whole: the next open finds a
 // sound file holding either the state before the interrupted work or the state after it. So
-// does every other file the work writes: the distribution database is there whole or not at
-// all, and the projects copied by an export or an import are all of one copy or all of the
-// one before. The work runs in a child (this same test program, re-run on a disabled test that
-// loops over the work) which the test kills with SIGKILL at random moments, in shared and in
-// exclusive use.
+// does every other file the work writes: the distribution database and a new export database
+// are there whole or not at all, and the projects copied by an export or an import are all of
+// one copy or all of the one before. The work runs in a child (this same test program, re-run
+// on a disabled test that loops over the work) which the test kills with SIGKILL at random
+// moments, in shared and in exclusive use.
 
 #include <QCoreApplication>
 #include <QDir>
