@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "common/archivos_hostiles.h"
@@ -211,6 +212,83 @@ TEST(AperturaSinEscritura, UnArchivoQueQuedoAMedioEscribirDondeNoSePuedeEscribir
             EXPECT_EQ(testing_support::contenido(ruta), antes);
             EXPECT_EQ(testing_support::contenido(ruta + "-journal"), diario);
             EXPECT_EQ(testing_support::archivosDe(sinEscritura.path()), QStringList({"Vane.mdb", "Vane.mdb-journal"}));
+        }
+    }
+}
+
+// A file reached through a symbolic link is written where the link leads: its journal lies
+// beside the file the link names. So that file and its folder tell whether it can be written,
+// and a journal a cut-off write left there is found, whatever the link's own folder allows.
+TEST(AperturaSinEscritura, UnEnlaceSeJuzgaPorElArchivoAlQueLlevaYSuCarpeta) {
+    const auto enlazar = [](const QString& destino, const QString& enlace) {
+        return ::symlink(QFile::encodeName(destino).constData(), QFile::encodeName(enlace).constData()) == 0;
+    };
+    // The link's folder cannot be written, the file's can: every use writes.
+    {
+        TempFolder carpetaEnlace, carpetaArchivo;
+        const QString archivo = carpetaArchivo.file("obra.mdb"), enlace = carpetaEnlace.file("Vane.mdb");
+        baseBuena(archivo);
+        ASSERT_TRUE(enlazar(archivo, enlace));
+        testing_support::SinEscritura cerrada(carpetaEnlace.path());
+        if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+        for (M modo : {M::Shared, M::Exclusive}) {
+            SCOPED_TRACE(int(modo));
+            try {
+                auto d = Database::open(enlace, capas(), modo);
+                EXPECT_FALSE(d->readOnly());
+                d->insert("Componentes", Record({"Codigo", "Descripcion"}, {QString("E%1").arg(int(modo)), "caja"}));
+            } catch (const Error& e) {
+                ADD_FAILURE() << e.text().toStdString();
+            }
+        }
+        EXPECT_EQ(Database::open(archivo, capas())->rowCount("Componentes"), 3);
+    }
+    // The file's folder cannot be written, the link's can: shared use is refused, exclusive use
+    // reads only, and nothing is left anywhere.
+    {
+        TempFolder carpetaEnlace, carpetaArchivo;
+        const QString archivo = carpetaArchivo.file("obra.mdb"), enlace = carpetaEnlace.file("Vane.mdb");
+        baseBuena(archivo);
+        ASSERT_TRUE(enlazar(archivo, enlace));
+        const QByteArray antes = testing_support::contenido(archivo);
+        {
+            testing_support::SinEscritura cerrada(carpetaArchivo.path());
+            if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+            try {
+                Database::open(enlace, capas(), M::Shared);
+                ADD_FAILURE() << "opened for shared use without a journal";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.code(), ErrorCode::Locked);
+            }
+            auto d = Database::open(enlace, capas(), M::Exclusive);
+            EXPECT_TRUE(d->readOnly());
+            EXPECT_THROW(d->exec("DELETE FROM {Componentes}"), Error);
+        }
+        EXPECT_EQ(testing_support::contenido(archivo), antes);
+        EXPECT_EQ(testing_support::archivosDe(carpetaArchivo.path()), QStringList({"obra.mdb"}));
+        EXPECT_EQ(testing_support::archivosDe(carpetaEnlace.path()), QStringList({"Vane.mdb"}));
+    }
+    // A write cut off beside the file, in a folder that cannot be written: refused in every
+    // use, naming the file and its journal.
+    {
+        TempFolder cortada, carpetaEnlace;
+        ASSERT_NO_FATAL_FAILURE(hacerImagenCortada(cortada.path()));
+        const QString archivo = cortada.file("Vane.mdb"), enlace = carpetaEnlace.file("enlace.mdb");
+        ASSERT_TRUE(enlazar(archivo, enlace));
+        testing_support::SinEscritura cerrada(cortada.path());
+        if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+        for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
+            SCOPED_TRACE(int(modo));
+            try {
+                Database::open(enlace, capas(), modo);
+                ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.code(), ErrorCode::Locked);
+                EXPECT_EQ(e.text(), QStringLiteral("El archivo '%1' no se terminó de guardar y no se puede recuperar "
+                                                   "donde está: cópielo, junto con 'Vane.mdb-journal', a una carpeta "
+                                                   "en la que se pueda escribir.")
+                                        .arg(QFileInfo(archivo).canonicalFilePath()));
+            }
         }
     }
 }
