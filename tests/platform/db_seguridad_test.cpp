@@ -10,7 +10,6 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <sqlite3.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "common/archivos_hostiles.h"
@@ -183,52 +182,55 @@ TEST(AperturaSinEscritura, UnArchivoQueQuedoAMedioEscribirDondeNoSePuedeEscribir
     ASSERT_NO_FATAL_FAILURE(hacerImagenCortada(cortada.path()));
     // Where the file or its folder cannot be written the file cannot be put back as it was:
     // whatever the use asked for, it is refused with the same word on what to do, and it and
-    // its journal are left as they are.
-    for (const bool carpetaCerrada : {true, false}) {
-        for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
-            SCOPED_TRACE(testing::Message() << (carpetaCerrada ? "carpeta" : "archivo") << " sin escritura, modo "
-                                            << int(modo));
-            TempFolder sinEscritura;
-            for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
-                ASSERT_TRUE(QFile::copy(cortada.file(f), sinEscritura.file(f)));
-            const QString ruta = sinEscritura.file("Vane.mdb");
-            const QByteArray antes = testing_support::contenido(ruta);
-            const QByteArray diario = testing_support::contenido(ruta + "-journal");
-            {
-                testing_support::SinEscritura cerrada(carpetaCerrada ? sinEscritura.path() : ruta);
-                if (!cerrada.valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
-                try {
-                    Database::open(ruta, capas(), modo);
-                    ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
-                } catch (const Error& e) {
-                    EXPECT_EQ(e.code(), ErrorCode::Locked);
-                    EXPECT_EQ(e.text(), QStringLiteral("El archivo '%1' no se terminó de guardar y no se puede recuperar "
-                                                       "donde está: cópielo, junto con 'Vane.mdb-journal', a una carpeta "
-                                                       "en la que se pueda escribir.")
-                                            .arg(ruta));
-                    esTextoDelPrograma(e.text());
+    // its journal are left as they are. Opened through a symbolic link in a folder that can be
+    // written, the file is found the same way, its journal beside it, and named as it lies.
+    for (const bool porEnlace : {false, true}) {
+        for (const bool carpetaCerrada : {true, false}) {
+            for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
+                SCOPED_TRACE(testing::Message() << (carpetaCerrada ? "carpeta" : "archivo") << " sin escritura, modo "
+                                                << int(modo) << (porEnlace ? ", por un enlace" : ""));
+                TempFolder sinEscritura, carpetaEnlace;
+                for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
+                    ASSERT_TRUE(QFile::copy(cortada.file(f), sinEscritura.file(f)));
+                const QString ruta = sinEscritura.file("Vane.mdb");
+                const QString abierta = porEnlace ? carpetaEnlace.file("enlace.mdb") : ruta;
+                if (porEnlace) ASSERT_TRUE(QFile::link(ruta, abierta));
+                const QByteArray antes = testing_support::contenido(ruta);
+                const QByteArray diario = testing_support::contenido(ruta + "-journal");
+                {
+                    testing_support::SinEscritura cerrada(carpetaCerrada ? sinEscritura.path() : ruta);
+                    if (!cerrada.valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
+                    try {
+                        Database::open(abierta, capas(), modo);
+                        ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
+                    } catch (const Error& e) {
+                        EXPECT_EQ(e.code(), ErrorCode::Locked);
+                        EXPECT_EQ(e.text(), QStringLiteral("El archivo '%1' no se terminó de guardar y no se puede "
+                                                           "recuperar donde está: cópielo, junto con "
+                                                           "'Vane.mdb-journal', a una carpeta en la que se pueda "
+                                                           "escribir.")
+                                                .arg(porEnlace ? QFileInfo(ruta).canonicalFilePath() : ruta));
+                        esTextoDelPrograma(e.text());
+                    }
                 }
+                EXPECT_EQ(testing_support::contenido(ruta), antes);
+                EXPECT_EQ(testing_support::contenido(ruta + "-journal"), diario);
+                EXPECT_EQ(testing_support::archivosDe(sinEscritura.path()), QStringList({"Vane.mdb", "Vane.mdb-journal"}));
             }
-            EXPECT_EQ(testing_support::contenido(ruta), antes);
-            EXPECT_EQ(testing_support::contenido(ruta + "-journal"), diario);
-            EXPECT_EQ(testing_support::archivosDe(sinEscritura.path()), QStringList({"Vane.mdb", "Vane.mdb-journal"}));
         }
     }
 }
 
 // A file reached through a symbolic link is written where the link leads: its journal lies
-// beside the file the link names. So that file and its folder tell whether it can be written,
-// and a journal a cut-off write left there is found, whatever the link's own folder allows.
+// beside the file the link names, so that file and its folder tell whether it can be written,
+// whatever the link's own folder allows.
 TEST(AperturaSinEscritura, UnEnlaceSeJuzgaPorElArchivoAlQueLlevaYSuCarpeta) {
-    const auto enlazar = [](const QString& destino, const QString& enlace) {
-        return ::symlink(QFile::encodeName(destino).constData(), QFile::encodeName(enlace).constData()) == 0;
-    };
     // The link's folder cannot be written, the file's can: every use writes.
     {
         TempFolder carpetaEnlace, carpetaArchivo;
         const QString archivo = carpetaArchivo.file("obra.mdb"), enlace = carpetaEnlace.file("Vane.mdb");
         baseBuena(archivo);
-        ASSERT_TRUE(enlazar(archivo, enlace));
+        ASSERT_TRUE(QFile::link(archivo, enlace));
         testing_support::SinEscritura cerrada(carpetaEnlace.path());
         if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
         for (M modo : {M::Shared, M::Exclusive}) {
@@ -249,7 +251,7 @@ TEST(AperturaSinEscritura, UnEnlaceSeJuzgaPorElArchivoAlQueLlevaYSuCarpeta) {
         TempFolder carpetaEnlace, carpetaArchivo;
         const QString archivo = carpetaArchivo.file("obra.mdb"), enlace = carpetaEnlace.file("Vane.mdb");
         baseBuena(archivo);
-        ASSERT_TRUE(enlazar(archivo, enlace));
+        ASSERT_TRUE(QFile::link(archivo, enlace));
         const QByteArray antes = testing_support::contenido(archivo);
         {
             testing_support::SinEscritura cerrada(carpetaArchivo.path());
@@ -267,29 +269,6 @@ TEST(AperturaSinEscritura, UnEnlaceSeJuzgaPorElArchivoAlQueLlevaYSuCarpeta) {
         EXPECT_EQ(testing_support::contenido(archivo), antes);
         EXPECT_EQ(testing_support::archivosDe(carpetaArchivo.path()), QStringList({"obra.mdb"}));
         EXPECT_EQ(testing_support::archivosDe(carpetaEnlace.path()), QStringList({"Vane.mdb"}));
-    }
-    // A write cut off beside the file, in a folder that cannot be written: refused in every
-    // use, naming the file and its journal.
-    {
-        TempFolder cortada, carpetaEnlace;
-        ASSERT_NO_FATAL_FAILURE(hacerImagenCortada(cortada.path()));
-        const QString archivo = cortada.file("Vane.mdb"), enlace = carpetaEnlace.file("enlace.mdb");
-        ASSERT_TRUE(enlazar(archivo, enlace));
-        testing_support::SinEscritura cerrada(cortada.path());
-        if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
-        for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
-            SCOPED_TRACE(int(modo));
-            try {
-                Database::open(enlace, capas(), modo);
-                ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
-            } catch (const Error& e) {
-                EXPECT_EQ(e.code(), ErrorCode::Locked);
-                EXPECT_EQ(e.text(), QStringLiteral("El archivo '%1' no se terminó de guardar y no se puede recuperar "
-                                                   "donde está: cópielo, junto con 'Vane.mdb-journal', a una carpeta "
-                                                   "en la que se pueda escribir.")
-                                        .arg(QFileInfo(archivo).canonicalFilePath()));
-            }
-        }
     }
 }
 
