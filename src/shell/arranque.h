@@ -105,7 +105,8 @@ public:
     // The main window's load. `carpetaAplicacion` becomes `ruta_app`; the lock at
     // `rutaBloqueo` keeps a second copy out. Every message is shown through prompts. A file
     // found damaged on the way, by the open or by a later read of the load, is repaired and
-    // the load runs again from the open, once.
+    // the load runs again from the open, once; one the repair cannot replace (it cannot be
+    // written: the file, or its folder) ends the load with the general message, which says so.
     FinCarga cargar(const QString& carpetaAplicacion, const QString& rutaBloqueo = InstanciaUnica::rutaPorDefecto());
 
     // Once the main window shows: SQLite's check of the whole file, which the load leaves out

@@ -373,23 +373,27 @@ QString mensajeReparacion(const QStringList& perdidas, const QStringList& recort
 ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* avisos) {
     Avance avance(avisos);
     avance.decir(0);
-    const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
-    const QString original = files::buscar(dir.path(), kNombreBase);
+    // A symbolic link is left as it is: the repair works on the file it leads to, through any
+    // number of links, and in that file's folder, where the copy can take its place in one
+    // rename.
+    const QString nombrado = files::buscar(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, kNombreBase);
+    const QString original = nombrado.isEmpty() ? QString() : QFileInfo(nombrado).canonicalFilePath();
     if (original.isEmpty() || !QFileInfo(original).isFile())
         return fallo(QStringLiteral("No se encuentra el archivo '%1'.").arg(kNombreBase));
-
-    // What an earlier repair left half made: its copy, with the copy's journal, and its backup
-    // on the way.
-    const QString provisional = dir.filePath(QStringLiteral(".") + kNombreRespaldo + QStringLiteral(".copia"));
-    for (const QString& resto : files::grafias(dir, kNombreCopia) +
-                                    files::grafias(dir, kNombreCopia + QStringLiteral("-journal")) +
-                                    files::grafias(dir, QFileInfo(provisional).fileName())) {
-        if (!QFile::remove(resto))
-            return fallo(QStringLiteral("No se puede borrar el archivo '%1' de una reparación anterior.")
-                             .arg(QFileInfo(resto).fileName()));
-    }
-
+    const QDir dir = QFileInfo(original).dir();
     const QString copia = dir.filePath(kNombreCopia);
+    // The backup on its way to its name.
+    const QString provisional = dir.filePath(QStringLiteral(".") + kNombreRespaldo + QStringLiteral(".copia"));
+    // A link may lead to a file that bears one of the names the repair gives its own files
+    // there (a user who opens the backup through "Vane.mdb"): the repair would delete it, or put
+    // it over itself as its own backup.
+    for (const QString& propio : {kNombreCopia, kNombreCopia + QStringLiteral("-journal"),
+                                  QFileInfo(provisional).fileName(), kNombreRespaldo})
+        if (QString::compare(QFileInfo(original).fileName(), propio, Qt::CaseInsensitive) == 0)
+            return fallo(QStringLiteral("El archivo de base de datos '%1' lleva el nombre de la copia o del respaldo "
+                                        "de una reparación y no se puede reparar ahí; se deja como estaba.")
+                             .arg(QDir::toNativeSeparators(original)));
+
     ResultadoReparacion r;
     {
         LectorDanyado lector(original);
@@ -397,6 +401,22 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
             return fallo(QStringLiteral("El archivo '%1' no es una base de datos y no se puede reparar; "
                                         "se deja como estaba.")
                              .arg(kNombreBase));
+        // A file the user keeps read-only, or one in a folder that cannot be written, is not
+        // replaced: nothing is written, not even over what an earlier repair left.
+        if (!db::whyNotWritable(original).isEmpty())
+            return fallo(QStringLiteral("El archivo de base de datos '%1' está dañado y no se puede reparar mientras "
+                                        "sea de sólo lectura (no se puede escribir en él o en su carpeta); se deja "
+                                        "como estaba.")
+                             .arg(QDir::toNativeSeparators(original)));
+        // What an earlier repair left half made: its copy, with the copy's journal, and its
+        // backup on the way.
+        for (const QString& resto : files::grafias(dir, kNombreCopia) +
+                                        files::grafias(dir, kNombreCopia + QStringLiteral("-journal")) +
+                                        files::grafias(dir, QFileInfo(provisional).fileName())) {
+            if (!QFile::remove(resto))
+                return fallo(QStringLiteral("No se puede borrar el archivo '%1' de una reparación anterior.")
+                                 .arg(QFileInfo(resto).fileName()));
+        }
         try {
             std::unique_ptr<db::Database> nueva = db::Database::create(copia, database::layout());
             {

@@ -13,6 +13,15 @@
 // Whatever fails on the way, the user keeps a database: the damaged file stays where it was,
 // the half-made copy is deleted, and the answer says why.
 //
+// Where "Vane.mdb" is a symbolic link (to a link, or to a file of any name), the link stays
+// as it is: the file it leads to is the one repaired, and "VaneNew.mdb" and "Vane.BAK" lie
+// beside that file, so that the last step stays one rename within one folder and the link
+// leads to the repaired database. A database that cannot be written, the file itself or its
+// folder (a file the user made read-only, a read-only medium), is not repaired: nothing is
+// written, not even over what an earlier repair left, and the answer says that the database is
+// damaged and cannot be repaired while it is read-only. Nor is a file that bears one of the
+// repair's own names (a link to "Vane.BAK").
+//
 // A row that can be read is kept: a value that does not fit its field (a text over the
 // field's size, a number beyond its range) is cut to the field; the tables where that
 // happened are named. Only rows lost to the damage itself, or that the layout cannot hold at
@@ -48,8 +57,8 @@ struct ResultadoReparacion {
 // old file is kept as "Vane.BAK". Empty when both lists are.
 QString mensajeReparacion(const QStringList& perdidas, const QStringList& recortadas = {});
 
-// Repairs "Vane.mdb" in `carpeta` (the current folder when empty), a file known to be
-// damaged. File names are matched without regard to letter case. `avance`, when given, is
+// Repairs "Vane.mdb" in `carpeta` (the current folder when empty), or the file it is a link
+// to, a file known to be damaged. File names are matched without regard to letter case. `avance`, when given, is
 // told how far the repair has gone, often enough to move a progress bar.
 ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* avance = nullptr);
 

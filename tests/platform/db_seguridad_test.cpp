@@ -182,36 +182,93 @@ TEST(AperturaSinEscritura, UnArchivoQueQuedoAMedioEscribirDondeNoSePuedeEscribir
     ASSERT_NO_FATAL_FAILURE(hacerImagenCortada(cortada.path()));
     // Where the file or its folder cannot be written the file cannot be put back as it was:
     // whatever the use asked for, it is refused with the same word on what to do, and it and
-    // its journal are left as they are.
-    for (const bool carpetaCerrada : {true, false}) {
-        for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
-            SCOPED_TRACE(testing::Message() << (carpetaCerrada ? "carpeta" : "archivo") << " sin escritura, modo "
-                                            << int(modo));
-            TempFolder sinEscritura;
-            for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
-                ASSERT_TRUE(QFile::copy(cortada.file(f), sinEscritura.file(f)));
-            const QString ruta = sinEscritura.file("Vane.mdb");
-            const QByteArray antes = testing_support::contenido(ruta);
-            const QByteArray diario = testing_support::contenido(ruta + "-journal");
-            {
-                testing_support::SinEscritura cerrada(carpetaCerrada ? sinEscritura.path() : ruta);
-                if (!cerrada.valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
-                try {
-                    Database::open(ruta, capas(), modo);
-                    ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
-                } catch (const Error& e) {
-                    EXPECT_EQ(e.code(), ErrorCode::Locked);
-                    EXPECT_EQ(e.text(), QStringLiteral("El archivo '%1' no se terminó de guardar y no se puede recuperar "
-                                                       "donde está: cópielo, junto con 'Vane.mdb-journal', a una carpeta "
-                                                       "en la que se pueda escribir.")
-                                            .arg(ruta));
-                    esTextoDelPrograma(e.text());
+    // its journal are left as they are. Opened through a symbolic link in a folder that can be
+    // written, the file is found the same way, its journal beside it, and named as it lies.
+    for (const bool porEnlace : {false, true}) {
+        for (const bool carpetaCerrada : {true, false}) {
+            for (M modo : {M::ReadOnly, M::Shared, M::Exclusive}) {
+                SCOPED_TRACE(testing::Message() << (carpetaCerrada ? "carpeta" : "archivo") << " sin escritura, modo "
+                                                << int(modo) << (porEnlace ? ", por un enlace" : ""));
+                TempFolder sinEscritura, carpetaEnlace;
+                for (const char* f : {"Vane.mdb", "Vane.mdb-journal"})
+                    ASSERT_TRUE(QFile::copy(cortada.file(f), sinEscritura.file(f)));
+                const QString ruta = sinEscritura.file("Vane.mdb");
+                const QString abierta = porEnlace ? carpetaEnlace.file("enlace.mdb") : ruta;
+                if (porEnlace) ASSERT_TRUE(QFile::link(ruta, abierta));
+                const QByteArray antes = testing_support::contenido(ruta);
+                const QByteArray diario = testing_support::contenido(ruta + "-journal");
+                {
+                    testing_support::SinEscritura cerrada(carpetaCerrada ? sinEscritura.path() : ruta);
+                    if (!cerrada.valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
+                    try {
+                        Database::open(abierta, capas(), modo);
+                        ADD_FAILURE() << "read a file whose last write was cut off without putting it back";
+                    } catch (const Error& e) {
+                        EXPECT_EQ(e.code(), ErrorCode::Locked);
+                        EXPECT_EQ(e.text(), QStringLiteral("El archivo '%1' no se terminó de guardar y no se puede "
+                                                           "recuperar donde está: cópielo, junto con "
+                                                           "'Vane.mdb-journal', a una carpeta en la que se pueda "
+                                                           "escribir.")
+                                                .arg(porEnlace ? QFileInfo(ruta).canonicalFilePath() : ruta));
+                        esTextoDelPrograma(e.text());
+                    }
                 }
+                EXPECT_EQ(testing_support::contenido(ruta), antes);
+                EXPECT_EQ(testing_support::contenido(ruta + "-journal"), diario);
+                EXPECT_EQ(testing_support::archivosDe(sinEscritura.path()), QStringList({"Vane.mdb", "Vane.mdb-journal"}));
             }
-            EXPECT_EQ(testing_support::contenido(ruta), antes);
-            EXPECT_EQ(testing_support::contenido(ruta + "-journal"), diario);
-            EXPECT_EQ(testing_support::archivosDe(sinEscritura.path()), QStringList({"Vane.mdb", "Vane.mdb-journal"}));
         }
+    }
+}
+
+// A file reached through a symbolic link is written where the link leads: its journal lies
+// beside the file the link names, so that file and its folder tell whether it can be written,
+// whatever the link's own folder allows.
+TEST(AperturaSinEscritura, UnEnlaceSeJuzgaPorElArchivoAlQueLlevaYSuCarpeta) {
+    // The link's folder cannot be written, the file's can: every use writes.
+    {
+        TempFolder carpetaEnlace, carpetaArchivo;
+        const QString archivo = carpetaArchivo.file("obra.mdb"), enlace = carpetaEnlace.file("Vane.mdb");
+        baseBuena(archivo);
+        ASSERT_TRUE(QFile::link(archivo, enlace));
+        testing_support::SinEscritura cerrada(carpetaEnlace.path());
+        if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+        for (M modo : {M::Shared, M::Exclusive}) {
+            SCOPED_TRACE(int(modo));
+            try {
+                auto d = Database::open(enlace, capas(), modo);
+                EXPECT_FALSE(d->readOnly());
+                d->insert("Componentes", Record({"Codigo", "Descripcion"}, {QString("E%1").arg(int(modo)), "caja"}));
+            } catch (const Error& e) {
+                ADD_FAILURE() << e.text().toStdString();
+            }
+        }
+        EXPECT_EQ(Database::open(archivo, capas())->rowCount("Componentes"), 3);
+    }
+    // The file's folder cannot be written, the link's can: shared use is refused, exclusive use
+    // reads only, and nothing is left anywhere.
+    {
+        TempFolder carpetaEnlace, carpetaArchivo;
+        const QString archivo = carpetaArchivo.file("obra.mdb"), enlace = carpetaEnlace.file("Vane.mdb");
+        baseBuena(archivo);
+        ASSERT_TRUE(QFile::link(archivo, enlace));
+        const QByteArray antes = testing_support::contenido(archivo);
+        {
+            testing_support::SinEscritura cerrada(carpetaArchivo.path());
+            if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+            try {
+                Database::open(enlace, capas(), M::Shared);
+                ADD_FAILURE() << "opened for shared use without a journal";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.code(), ErrorCode::Locked);
+            }
+            auto d = Database::open(enlace, capas(), M::Exclusive);
+            EXPECT_TRUE(d->readOnly());
+            EXPECT_THROW(d->exec("DELETE FROM {Componentes}"), Error);
+        }
+        EXPECT_EQ(testing_support::contenido(archivo), antes);
+        EXPECT_EQ(testing_support::archivosDe(carpetaArchivo.path()), QStringList({"obra.mdb"}));
+        EXPECT_EQ(testing_support::archivosDe(carpetaEnlace.path()), QStringList({"Vane.mdb"}));
     }
 }
 

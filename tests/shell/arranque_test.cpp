@@ -580,6 +580,91 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
     }
 }
 
+// A database the user keeps read-only (the file cannot be written, or the folder it lies in)
+// is opened for reading only, as the start says. Found damaged, by the load or by the check
+// after the show, it cannot be repaired where it is: the start says so and ends, as after any
+// failure it does not retry, with nothing open, and every file stays as it was.
+TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingItCannotBeRepairedAndStaysAsItWas) {
+    struct Caso {
+        const char* nombre;
+        bool carpeta;         // the folder cannot be written, rather than the file
+        const char* pagina;   // the table or index whose page is damaged
+        bool hallaLaCarga;    // the load reads that page
+    } casos[] = {
+        {"file, damage the load reads", false, "Configuracion_Forms.PrimaryKey", true},
+        {"file, damage only the whole check finds", false, "Componentes_Lineas.Segundo", false},
+        {"folder, damage the load reads", true, "Configuracion_Forms.PrimaryKey", true},
+        {"folder, damage only the whole check finds", true, "Componentes_Lineas.Segundo", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder carpeta;
+        const QString ruta = carpeta.file("Vane.mdb");
+        baseDeMuestra(ruta);
+        danyarPagina(ruta, QString::fromLatin1(c.pagina));
+        escribirFichero(carpeta.file("Vane.BAK"), "respaldo anterior");
+        const QMap<QString, QByteArray> antes = archivosConSusBytes(carpeta.path());
+        prompts_.clear();
+        {
+            testing_support::SinEscritura cerrado(c.carpeta ? carpeta.path() : ruta);
+            if (!cerrado.valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
+            Arranque a(estado, sesion, carga);
+            FinCarga fin = a.cargar(carpeta.path(), bloqueo());
+            if (!c.hallaLaCarga) {
+                ASSERT_EQ(fin, FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+                fin = Arranque(estado, sesion, carga).comprobar();
+            }
+            EXPECT_EQ(fin, FinCarga::Error);
+        }
+
+        EXPECT_EQ(mensajes(), QStringList({kAvisoSoloLectura,
+                                           kPrefijoError +
+                                               QStringLiteral("El archivo de base de datos '%1' está dañado y no se "
+                                                              "puede reparar mientras sea de sólo lectura (no se puede "
+                                                              "escribir en él o en su carpeta); se deja como estaba.")
+                                                   .arg(QFileInfo(ruta).canonicalFilePath())}));
+        EXPECT_EQ(sesion.base, nullptr);
+        EXPECT_EQ(estado.base_datos, nullptr);
+        EXPECT_EQ(estado.rs_configuracion, nullptr);
+        EXPECT_TRUE(archivosConSusBytes(carpeta.path()) == antes) << "a file of the folder changed";
+        sesion.instancia.soltar();
+    }
+}
+
+// "Vane.mdb" a symbolic link to a damaged database in another folder: the start repairs the
+// file the link leads to, where it lies, and goes on with it through the link, which stays; the
+// next start finds nothing to repair.
+TEST_F(ArranqueTest, DamagedDatabaseBehindALinkIsRepairedWhereItLiesAndTheLinkStays) {
+    TempFolder datos;
+    const QString archivo = datos.file("obra.mdb");
+    baseDeMuestra(archivo, QStringLiteral("Obra"));
+    danyarPagina(archivo, QStringLiteral("Configuracion_Forms.PrimaryKey"));
+    const QByteArray danyado = leerFichero(archivo);
+    enlazar(archivo, base());
+
+    ASSERT_EQ(cargar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+
+    EXPECT_EQ(aperturas, 2);
+    EXPECT_EQ(prompts_.texts(PromptCall::Kind::Beep).size(), 1);
+    EXPECT_EQ(textoEnlace(base()), archivo);
+    EXPECT_EQ(QDir(app.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"Vane.mdb"});
+    EXPECT_EQ(leerFichero(datos.file("Vane.BAK")), danyado);
+    ASSERT_NE(sesion.base, nullptr);
+    EXPECT_TRUE(sesion.base->quickCheck());
+    EXPECT_EQ(sesion.base->rows(database::tables::usuario).value(0).text(QStringLiteral("usuario")), QStringLiteral("Obra"));
+
+    sesion.rs_configuracion.reset();
+    sesion.base.reset();
+    sesion.instancia.soltar();
+    prompts_.clear();
+    ASSERT_EQ(cargar(), FinCarga::Seguir);
+    EXPECT_EQ(aperturas, 1);
+    EXPECT_EQ(comprobar(), FinCarga::Seguir);
+    EXPECT_TRUE(prompts_.calls().isEmpty());
+    EXPECT_EQ(textoEnlace(base()), archivo);
+}
+
 TEST_F(ArranqueTest, FileLockedByAnotherUserIsTriedExclusiveOnceThenTheMessage) {
     baseDeMuestra(base());
     auto otro = db::Database::open(base(), database::layout(), db::Database::Mode::Exclusive);

@@ -1,6 +1,7 @@
 // The repair of a damaged "Vane.mdb" on its own: what it keeps, in which order, and what it
 // leaves behind when it cannot be made.
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <limits>
 
+#include "common/archivos_hostiles.h"
 #include "common/fixture.h"
 #include "database/layout.h"
 #include "platform/db/collation.h"
@@ -314,4 +316,127 @@ TEST(Reparacion, NothingToRepairLeavesTheFolderAsItWas) {
     EXPECT_EQ(leerFichero(carpeta.file("Vane.mdb")), QByteArray(5000, 'z'));
     EXPECT_FALSE(QFileInfo::exists(carpeta.file("Vane.BAK")));
     EXPECT_FALSE(QFileInfo::exists(carpeta.file("VaneNew.mdb")));
+}
+
+// A database that cannot be written, the file itself or the folder the repair would work in,
+// is one the user keeps as it is: the repair writes nothing, not even over what an earlier
+// repair left, and says why. Through a link, the file the link leads to and its folder are the
+// ones that count.
+TEST(Reparacion, AReadOnlyDatabaseIsLeftExactlyAsItWasAndTheAnswerSaysWhy) {
+    struct Caso {
+        const char* nombre;
+        bool enlace;         // "Vane.mdb" is a link to the file in another folder
+        bool carpeta;        // the file's folder cannot be written, rather than the file
+    } casos[] = {
+        {"the file cannot be written", false, false},
+        {"its folder cannot be written", false, true},
+        {"a link to a file that cannot be written", true, false},
+        {"a link to a file in a folder that cannot be written", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder app, datos;
+        const QString archivo = c.enlace ? datos.file("obra.mdb") : app.file("Vane.mdb");
+        baseDeMuestra(archivo);
+        danyarPagina(archivo, QStringLiteral("Componentes_Lineas.Segundo"));
+        if (c.enlace) enlazar(archivo, app.file("Vane.mdb"));
+        const QDir junto = QFileInfo(archivo).dir();
+        escribirFichero(junto.filePath("VaneNew.mdb"), "copia de una reparación anterior");
+        escribirFichero(junto.filePath("Vane.BAK"), "respaldo anterior");
+        const auto antesApp = archivosConSusBytes(app.path()), antesDatos = archivosConSusBytes(datos.path());
+
+        ResultadoReparacion r;
+        {
+            testing_support::SinEscritura cerrado(c.carpeta ? junto.path() : archivo);
+            if (!cerrado.valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
+            r = reparar_base(app.path());
+        }
+
+        EXPECT_FALSE(r.reparada);
+        EXPECT_EQ(r.porque, QStringLiteral("El archivo de base de datos '%1' está dañado y no se puede reparar mientras "
+                                           "sea de sólo lectura (no se puede escribir en él o en su carpeta); se deja "
+                                           "como estaba.")
+                                .arg(QFileInfo(archivo).canonicalFilePath()));
+        EXPECT_TRUE(archivosConSusBytes(app.path()) == antesApp);
+        EXPECT_TRUE(archivosConSusBytes(datos.path()) == antesDatos);
+        if (c.enlace) {
+            EXPECT_EQ(textoEnlace(app.file("Vane.mdb")), archivo);
+        }
+    }
+}
+
+// "Vane.mdb" may be a symbolic link to the database elsewhere: the repair works on the file
+// the link leads to, through any number of links, keeping its backup and its working copy
+// beside that file, so that the last step stays one rename within one folder. Every link
+// stays as it was and leads to the repaired database.
+TEST(Reparacion, ThroughALinkTheFileItLeadsToIsRepairedBesideItAndTheLinkStays) {
+    struct Caso {
+        const char* nombre;
+        QString enlace;       // the text of "Vane.mdb"; "%1" stands for the root folder
+        QString intermedio;   // the text of a link "otra/paso.mdb" on the way, when there is one
+    } casos[] = {
+        {"an absolute link", QStringLiteral("%1/datos/obra.mdb"), {}},
+        {"a relative link", QStringLiteral("../datos/obra.mdb"), {}},
+        {"a link to a link", QStringLiteral("../otra/paso.mdb"), QStringLiteral("../datos/obra.mdb")},
+    };
+    const auto entradas = [](const QString& carpeta) {
+        return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder raiz;
+        for (const char* f : {"app", "datos", "otra"}) ASSERT_TRUE(QDir(raiz.path()).mkdir(f));
+        const QString app = raiz.file("app"), datos = raiz.file("datos"), otra = raiz.file("otra");
+        const QString archivo = QDir(datos).filePath("obra.mdb");
+        baseDeMuestra(archivo);
+        const auto antes = contenido(archivo);
+        danyarPagina(archivo, QStringLiteral("Componentes.PrimaryKey"));
+        const QByteArray danyado = leerFichero(archivo);
+        const QString texto = c.enlace.contains("%1") ? c.enlace.arg(raiz.path()) : c.enlace;
+        enlazar(texto, QDir(app).filePath("Vane.mdb"));
+        if (!c.intermedio.isEmpty()) enlazar(c.intermedio, QDir(otra).filePath("paso.mdb"));
+
+        const ResultadoReparacion r = reparar_base(app);
+
+        ASSERT_TRUE(r.reparada) << r.porque.toStdString();
+        EXPECT_EQ(entradas(app), QStringList{"Vane.mdb"});
+        EXPECT_EQ(textoEnlace(QDir(app).filePath("Vane.mdb")), texto);
+        EXPECT_EQ(entradas(otra), c.intermedio.isEmpty() ? QStringList() : QStringList{"paso.mdb"});
+        if (!c.intermedio.isEmpty()) {
+            EXPECT_EQ(textoEnlace(QDir(otra).filePath("paso.mdb")), c.intermedio);
+        }
+        EXPECT_EQ(entradas(datos), QStringList({"Vane.BAK", "obra.mdb"}));
+        EXPECT_EQ(textoEnlace(archivo), QString());
+        EXPECT_EQ(leerFichero(QDir(datos).filePath("Vane.BAK")), danyado);
+        // The program opens the repaired database through the link, and finds every row.
+        const auto despues = contenido(QDir(app).filePath("Vane.mdb"));
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            mismasFilas(despues[it.key()], it.value());
+        }
+    }
+}
+
+// A link that leads to a file bearing one of the names the repair gives its own files beside
+// the database (as a user who opens the backup through "Vane.mdb"): that file would be
+// deleted, or put over itself as its own backup. It is left as it is, and the answer says why.
+TEST(Reparacion, ALinkToAFileBearingOneOfTheRepairsOwnNamesIsLeftAsItWas) {
+    for (const char* nombre : {"Vane.BAK", "vane.bak", "VaneNew.mdb"}) {
+        SCOPED_TRACE(nombre);
+        TempFolder app;
+        const QString archivo = app.file(nombre);
+        baseDeMuestra(archivo);
+        danyarPagina(archivo, QStringLiteral("Componentes_Lineas.Segundo"));
+        enlazar(nombre, app.file("Vane.mdb"));
+        const auto antes = archivosConSusBytes(app.path());
+
+        const ResultadoReparacion r = reparar_base(app.path());
+
+        EXPECT_FALSE(r.reparada);
+        EXPECT_EQ(r.porque, QStringLiteral("El archivo de base de datos '%1' lleva el nombre de la copia o del respaldo "
+                                           "de una reparación y no se puede reparar ahí; se deja como estaba.")
+                                .arg(QFileInfo(archivo).canonicalFilePath()));
+        EXPECT_TRUE(archivosConSusBytes(app.path()) == antes);
+        EXPECT_EQ(textoEnlace(app.file("Vane.mdb")), QString::fromLatin1(nombre));
+    }
 }

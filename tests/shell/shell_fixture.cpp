@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "common/fixture.h"
 #include "database/layout.h"
@@ -173,6 +174,17 @@ QMap<QString, QByteArray> archivosConSusBytes(const QString& carpeta) {
     for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System))
         archivos[f] = leerFichero(QDir(carpeta).filePath(f));
     return archivos;
+}
+
+void enlazar(const QString& destino, const QString& enlace) {
+    if (::symlink(QFile::encodeName(destino).constData(), QFile::encodeName(enlace).constData()) != 0)
+        throw std::runtime_error("cannot make the link");
+}
+
+QString textoEnlace(const QString& ruta) {
+    char texto[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(ruta).constData(), texto, sizeof texto);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(texto, int(n)));
 }
 
 void CargaGrabada::paso(const QString& p) {

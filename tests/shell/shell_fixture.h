@@ -67,6 +67,12 @@ void escribirFichero(const QString& ruta, const QByteArray& datos);
 // Every file of the folder, hidden ones included, by name, with its bytes.
 QMap<QString, QByteArray> archivosConSusBytes(const QString& carpeta);
 
+// A symbolic link at `enlace` holding the text `destino`: a path relative to the link's
+// folder, or an absolute one.
+void enlazar(const QString& destino, const QString& enlace);
+// The text the symbolic link at `ruta` holds; empty when `ruta` is no link.
+QString textoEnlace(const QString& ruta);
+
 // Moves the current folder for the life of the object.
 class CarpetaActual {
 public:

@@ -204,8 +204,17 @@ void checkHeader(const QString& path) {
     if (head != QByteArray("SQLite format 3", 16)) throw Error(ErrorCode::Damaged, kTextoDanyado);
 }
 
-// Why the file cannot be written beside other users; empty when it can.
-QString whyNotWritable(const QFileInfo& file) {
+// The file that `path` names: the path itself, or where its symbolic links lead. SQLite
+// follows the links too, and writes the journal beside the file they lead to.
+QFileInfo fileBehind(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.isSymLink() && fi.exists() ? QFileInfo(fi.canonicalFilePath()) : fi;
+}
+
+}  // namespace
+
+QString whyNotWritable(const QString& path) {
+    const QFileInfo file = fileBehind(path);
     // access() answers for this process as the system does, root and file attributes included.
     const auto canWrite = [](const QString& p) { return ::access(QFile::encodeName(p).constData(), W_OK) == 0; };
     if (!canWrite(file.absoluteFilePath()))
@@ -216,14 +225,12 @@ QString whyNotWritable(const QFileInfo& file) {
     return {};
 }
 
-}  // namespace
-
 std::unique_ptr<Database> Database::open(const QString& path, const Schema& schema, Mode mode, Check check) {
-    QFileInfo fi(path);
-    if (!fi.exists() || !fi.isFile())
+    if (!QFileInfo(path).isFile())
         throw Error(ErrorCode::FileNotFound, QString("No se encuentra el archivo '%1'.").arg(path));
     checkHeader(path);
-    const QString notWritable = whyNotWritable(fi);
+    const QFileInfo fi = fileBehind(path);
+    const QString notWritable = whyNotWritable(path);
     const bool writable = notWritable.isEmpty();
     // A journal left beside the file by a write cut off in the middle holds what the file was
     // before that write; SQLite puts it back at the first read, which only a connection that

@@ -274,6 +274,13 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Why the database file at `path` cannot be written beside other users, in a Spanish text
+// fit for a message box: the file, or the folder where every write puts its journal, cannot be
+// written by this process (root and file attributes as the system judges them). Through a
+// symbolic link these are the file the link leads to and that file's folder. Empty when both
+// can be written.
+QString whyNotWritable(const QString& path);
+
 // What SQLite reported, as a code and a Spanish text fit for a message box.
 Error translateError(const QSqlError& error);
 
