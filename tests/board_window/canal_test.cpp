@@ -1,6 +1,6 @@
 // The board's command channel `Actuar`: which text runs which command, when a write runs
-// anything at all, the status line after each command, and the two paths that close the
-// board.
+// anything at all, the status line after each command, the two paths that close the board,
+// and what a load hands on to the palette and the toolbar.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Mouse clicks and keyboard mnemonics delivered to a window as the window system delivers them.
+// Mouse clicks and drags and keyboard mnemonics delivered to a window as the window system
+// delivers them.
 
 #include <Qt>
 #include <QPoint>
