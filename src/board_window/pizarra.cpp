@@ -656,6 +656,17 @@ void Pizarra::vaciar_seleccion_multiple() {
     modelo_.marcar_cambio();
 }
 
+// The palette's switch is set without its click: the click would lay the board out again
+// (command 5), and a board just loaded stands where it was saved.
+void Pizarra::seguirLabel4() {
+    auto& e = estado();
+    if (modelo_.label4 == kFalso)
+        e.automatico[0] = false;
+    else if (modelo_.label4 == kVerdadero)
+        e.automatico[0] = true;
+    mostrarBotonesAlinear(!e.automatico[0]);
+}
+
 void Pizarra::mostrarBotonesAlinear(bool visibles) {
     for (int b : kBotonesAlinear) principal().ponerBotonVisible(b, visibles);
 }
@@ -895,6 +906,9 @@ bool Pizarra::orden_cargar() {
     }
     if (servicios_.cargar_grabar_proyecto) modelo_.guardado = servicios_.cargar_grabar_proyecto(*this, 1);
     tomarDatosDePaleta();
+    // The board was made and activated before the load set its layout flag: the palette and
+    // the toolbar take the flag now, as an activation would.
+    if (estaActiva()) seguirLabel4();
     return true;
 }
 

@@ -18,7 +18,10 @@
 // them, and the commands through which another window addresses a board (design, load, save,
 // zoom, column copy) take the values written for it back into the board. So, with several
 // boards open, a save, a norm check or a zoom of one board never uses another board's company
-// or name.
+// or name. The palette's "Auto" and the toolbar's align and join buttons follow the active
+// board's layout flag the same way: an activation hands the flag over through the switch's click
+// (which lays the board out again), and a load, which sets the flag on a board already active,
+// hands it over without the click, so that the loaded boxes stay where they were saved.
 //
 // While the board prints (board command "4") it shows its printing frames (marcos_pizarra.h)
 // as the printout hands them over; the title block shown marks the board as printing, and the
@@ -285,6 +288,9 @@ private:
     QRectF extension() const;
     bool eventoMarcoDatos(QEvent* evento);
     void mostrarBotonesAlinear(bool visibles);
+    // The palette's "Auto" and the toolbar's align and join buttons as the board's layout flag
+    // `Label4` says, with nothing laid out again.
+    void seguirLabel4();
     void sincronizarAnotaciones();
     QMdiSubWindow* subventana() const;
 

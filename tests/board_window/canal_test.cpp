@@ -1,6 +1,6 @@
 // The board's command channel `Actuar`: which text runs which command, when a write runs
-// anything at all, the status line after each command, and the two paths that close the
-// board.
+// anything at all, the status line after each command, the two paths that close the board,
+// and what a load hands on to the palette and the toolbar.
 
 #include <gtest/gtest.h>
 
@@ -229,6 +229,43 @@ TEST_F(Canal, CargarYGrabarDejanElGuardadoDelAlmacen) {
         pizarra->escribirActuar(QStringLiteral("0"));
         pizarra->escribirActuar(c.orden);
         EXPECT_EQ(pizarra->modelo().guardado, c.respuesta) << c.orden.toStdString();
+    }
+}
+
+// Command 2 hands the layout flag that the project gave the board to the palette's Auto switch
+// and to the align and join buttons, without the switch's click: the boxes stay where the load
+// put them and the board is not marked changed, whichever way the palette stood.
+TEST_F(Canal, CargarLlevaElModoDelProyectoALaPaletaSinOrdenar) {
+    disenyar();
+    const struct {
+        QString label4;
+        bool automatico;
+    } casos[] = {{board_window::kFalso, false}, {board_window::kVerdadero, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.label4.toStdString());
+        app.paleta().ponerAutomatico(0, !c.automatico);
+        // The load sets the boxes down off their column, as a hand layout stands.
+        std::vector<board::Caja> cargadas;
+        app.carga = [&](Pizarra& p) {
+            board::BoardModel& m = p.modelo();
+            m.label4 = c.label4;
+            m.imagen(2).left += 7;
+            m.imagen(4).top -= 3;
+            for (int i : m.indices_imagen()) cargadas.push_back(m.imagen(i));
+        };
+        linea.textos.clear();
+        pizarra->escribirActuar(QStringLiteral("0"));
+        pizarra->escribirActuar(QStringLiteral("2"));
+        std::vector<board::Caja> despues;
+        for (int i : pizarra->modelo().indices_imagen()) despues.push_back(pizarra->modelo().imagen(i));
+        EXPECT_EQ(despues, cargadas);
+        EXPECT_EQ(app.estado_.automatico[0], c.automatico);
+        for (int boton : board_window::kBotonesAlinear) EXPECT_EQ(app.principal_.botonVisible(boton), !c.automatico);
+        EXPECT_EQ(pizarra->modelo().label4, c.label4);
+        EXPECT_TRUE(pizarra->modelo().guardado);
+        EXPECT_FALSE(linea.textos.contains(board_window::kRedibujar));
+        EXPECT_FALSE(linea.textos.contains(board_window::kNoRedibujar));
+        EXPECT_EQ(linea.textos.last(), kEstadoPizarra);
     }
 }
 

@@ -155,6 +155,7 @@ void AppPrueba::registrarServicios() {
         servicios_llamados << (modo == 1 ? QStringLiteral("cargar") : QStringLiteral("grabar"));
         cias_vistas << estado_.cia;
         almacen.push_back(DatosVistos{modo, estado_.cia, estado_.nom_archivo(), estado_.nom_archiold, p.caption()});
+        if (modo == 1 && carga) carga(p);
         return respuesta_almacen;
     };
     s.grabar_sn = [this](Pizarra&) { servicios_llamados << QStringLiteral("grabar_sn"); };

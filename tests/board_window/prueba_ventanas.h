@@ -165,10 +165,12 @@ public:
 
     // Services that record their calls ("cargar", "grabar", "imprimir", "listado", "datos",
     // "datos silencioso", "grabar_sn", "archivar"); the design stays the real one unless
-    // `disenyo` is set; the store answers `respuesta_almacen`.
+    // `disenyo` is set; the store's load does `carga` to the board when set, and the store
+    // answers `respuesta_almacen`.
     void registrarServicios();
     QStringList servicios_llamados;
     std::function<bool(board_window::Pizarra&)> disenyo;
+    std::function<void(board_window::Pizarra&)> carga;
     bool respuesta_almacen = true;
     std::vector<DatosVistos> almacen;
     // The palette's company when each service was called.

@@ -20,6 +20,25 @@ void clic(QWidget* w, QPoint punto) {
     }
 }
 
+void arrastrar(QWidget* w, QPoint desde, QPoint hasta) {
+    const struct {
+        QEvent::Type tipo;
+        QPoint punto;
+        Qt::MouseButton boton;
+        Qt::MouseButtons botones;
+    } pasos[] = {
+        {QEvent::MouseButtonPress, desde, Qt::LeftButton, Qt::LeftButton},
+        {QEvent::MouseMove, hasta, Qt::NoButton, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, hasta, Qt::LeftButton, Qt::NoButton},
+    };
+    const QPointer<QWidget> vivo(w);
+    for (const auto& p : pasos) {
+        if (!vivo) return;
+        QMouseEvent e(p.tipo, QPointF(p.punto), w->mapToGlobal(QPointF(p.punto)), p.boton, p.botones, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
 QWidget* tecla(QWidget* ventana, int codigo, Qt::KeyboardModifiers modificadores) {
     // The key may close the window, or the widget that had the focus.
     const QPointer<QWidget> v(ventana);

@@ -1,5 +1,6 @@
 #pragma once
-// Mouse clicks and keyboard mnemonics delivered to a window as the window system delivers them.
+// Mouse clicks and drags and keyboard mnemonics delivered to a window as the window system
+// delivers them.
 
 #include <Qt>
 #include <QPoint>
@@ -13,6 +14,9 @@ namespace testing_support {
 // A click of the left button at a point of a widget (its middle when none is given): the press
 // first gives the widget the focus when its focus policy takes it by a click.
 void clic(QWidget* w, QPoint punto = QPoint(-1, -1));
+// A drag with the left button: pressed at `desde`, the mouse moved to `hasta` with the button
+// held, and let go there (points of the widget).
+void arrastrar(QWidget* w, QPoint desde, QPoint hasta);
 // A key pressed and released where the keyboard focus is (`ventana`'s focus widget, or the
 // window itself when nothing in it has the focus), as the window system delivers it, with the
 // text Tab and Space type: a key the focus widget leaves goes on to its parents, Tab moves the

@@ -1,9 +1,13 @@
 // What the user builds on a board comes back as it was: saved as a project, closed, opened
 // again from the project manager; exported to a file and imported back over it. Every box at
 // its place and size, every annotation with its text and format, the board's zoom and what the
-// board works out from its boxes; and the sheet printed from it the same.
+// board works out from its boxes; and the sheet printed from it the same. A board laid out by
+// hand comes back laid out by hand: the palette and the toolbar say so, and whatever the user
+// does next acts on it as it acted before the save.
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,7 +25,9 @@
 #include "board/program_state.h"
 #include "board_window/cuadro_texto.h"
 #include "board_window/entrada.h"
+#include "board_window/opciones.h"
 #include "board_window/pizarra.h"
+#include "board_window/textos.h"
 #include "board_window/ventanas.h"
 #include "common/eventos.h"
 #include "common/fixture.h"
@@ -39,6 +45,7 @@
 
 using namespace shell;
 using testing_support::clic;
+using testing_support::arrastrar;
 using testing_support::TempFolder;
 
 namespace {
@@ -98,6 +105,22 @@ Foto foto(const board::BoardModel& m) {
     f.cap_element = m.cap_element;
     f.limites = m.limites_columna;
     return f;
+}
+
+// What the user sees of a board's layout after a step: its boxes, whether it is marked
+// changed, the palette's "Auto" and how many of the toolbar's align and join buttons show.
+struct Disposicion {
+    Foto foto;
+    bool guardado = false;
+    bool automatico = false;
+    int botones_alinear = 0;
+    bool operator==(const Disposicion&) const = default;
+};
+
+void PrintTo(const Disposicion& d, std::ostream* os) {
+    *os << (d.guardado ? "saved" : "changed") << ", Auto " << (d.automatico ? "on" : "off") << ", "
+        << d.botones_alinear << " align and join buttons shown; ";
+    PrintTo(d.foto, os);
 }
 
 // The annotations as the board shows them: each text box's text, font, colours and place on
@@ -303,6 +326,48 @@ protected:
         alPrincipal();
     }
 
+    // The palette opened from the active board ("Configuración pizarra ..."), `que` done with
+    // its "Auto" box, the palette left with "&Cerrar".
+    void conAutoDeLaPaleta(const std::function<void(QCheckBox*)>& que) {
+        principal().config_Click();
+        board_window::Opciones& paleta = conexiones.pizarras().opciones();
+        QApplication::setActiveWindow(&paleta);
+        QApplication::processEvents();
+        ASSERT_TRUE(paleta.isVisible());
+        que(paleta.findChild<QCheckBox*>(QStringLiteral("Automatico0")));
+        clic(paleta.findChild<QPushButton*>(QStringLiteral("Command1")));
+        alPrincipal();
+    }
+    void cambiarAuto() {
+        conAutoDeLaPaleta([](QCheckBox* automatico) { clic(automatico); });
+    }
+    bool autoMarcado() {
+        bool marcado = false;
+        conAutoDeLaPaleta([&marcado](QCheckBox* automatico) { marcado = automatico->isChecked(); });
+        return marcado;
+    }
+
+    // The box in row `fila` of column `columna` dragged with the mouse: pressed at its middle and
+    // let go `dx`, `dy` millimetres from there.
+    void arrastrarCaja(board_window::Pizarra* p, int fila, int columna, double dx, double dy) {
+        const board::Caja& c = p->modelo().caja_en(fila, columna);
+        const QPointF centro = p->enPixeles(c.left, c.top, c.width, c.height).center();
+        arrastrar(p->lienzo(), centro.toPoint(), (centro + QPointF(dx * p->pxPorMmX(), dy * p->pxPorMmY())).toPoint());
+        alPrincipal();
+    }
+
+    Disposicion disposicion(board_window::Pizarra* p) {
+        Disposicion d{foto(p->modelo()), p->modelo().guardado, app.estado().automatico[0], 0};
+        for (int b : board_window::kBotonesAlinear) d.botones_alinear += principal().botonVisible(b) ? 1 : 0;
+        return d;
+    }
+
+    // Every board closed, "No" to saving.
+    void cerrarTodas() {
+        for (board::VentanaPizarra* p : app.principal().pizarras()) ASSERT_TRUE(p->cerrar());
+        alPrincipal();
+    }
+
     TempFolder carpeta, otros;
     Usuario prompts;
     AplicacionVortelin app;
@@ -336,10 +401,12 @@ void anotar(board::BoardModel& m, board::EstadoPrograma&) {
     m.marcar_cambio();
 }
 
-// The boxes moved by hand: automatic layout off, every box a fraction of a millimetre off its
-// neighbours, as the mouse leaves them; the column edges found again, as a move does.
+// The boxes moved by hand: automatic layout off (the board's flag and the palette's switch, as
+// the switch's click leaves them), every box a fraction of a millimetre off its neighbours, as
+// the mouse leaves them; the column edges found again, as a move does.
 void aMano(board::BoardModel& m, board::EstadoPrograma& e) {
     m.label4 = QStringLiteral("Falso");
+    e.automatico[0] = false;
     int k = 0;
     for (int i : m.indices_imagen()) {
         m.imagen(i).left += 0.37 * (++k % 3) + 0.1;
@@ -413,6 +480,96 @@ TEST_F(IdaYVuelta, LoGuardadoVuelveComoEraYSeImprimeIgual) {
             EXPECT_EQ(imprimir(importada, nombre + QStringLiteral(" ") + importar), hojaAntes);
             cerrar(importada);
         }
+        EXPECT_EQ(prompts.messages().filter(QStringLiteral("rror")), QStringList());
+        prompts.clear();
+    }
+}
+
+// A board laid out by hand comes back laid out by hand. "Auto" switched off in the palette and
+// boxes dragged with the mouse, the board is saved, closed and opened again from the project
+// manager: its boxes stand where they were saved, it is not marked changed, the palette's "Auto"
+// is off and the align and join buttons show, as before the save. Whatever the user does next,
+// the board opened again ends as the board did before it was closed.
+TEST_F(IdaYVuelta, UnaPizarraAManoVuelveAManoYSigueComoEra) {
+    principal().showMaximized();
+    alPrincipal();
+    const QSize tamanyo = principal().size();
+    const QString nombre = QStringLiteral("A mano");
+    const struct {
+        const char* caso;
+        bool mueve;   // the step moves or adds boxes of the board laid out by hand
+        std::function<void(board_window::Pizarra*)> paso;
+    } casos[] = {
+        {"nothing more", false, [](board_window::Pizarra*) {}},
+        {"a box dragged", true, [this](board_window::Pizarra* p) { arrastrarCaja(p, 1, 1, -30, 0); }},
+        {"a box inserted from the toolbar", true,
+         [this](board_window::Pizarra*) {
+             principal().ponerTextoComponente(QStringLiteral("SL315/2K"));
+             principal().lstComponentes_Click();
+             alPrincipal();
+         }},
+        {"the main window made smaller", true,
+         [this, tamanyo](board_window::Pizarra*) {
+             principal().showNormal();
+             principal().resize(tamanyo - QSize(160, 120));
+             alPrincipal();
+         }},
+        {"\"Ventana\" > \"Cascada\"", true,
+         [this](board_window::Pizarra*) {
+             principal().accion(QStringLiteral("Mn_Cascada"))->trigger();
+             alPrincipal();
+         }},
+        {"another design", true,
+         [this](board_window::Pizarra*) {
+             ASSERT_NE(disenyar(8, 2, 1), nullptr);
+             alPrincipal();
+         }},
+        {"another design, then back to this board", true,
+         [this](board_window::Pizarra* p) {
+             ASSERT_NE(disenyar(8, 2, 1), nullptr);
+             alPrincipal();
+             principal().activarPizarra(p);
+             alPrincipal();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        zoom(100);
+        board_window::Pizarra* p = disenyar(8, 2, 1);
+        ASSERT_NE(p, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        alPrincipal();
+        cambiarAuto();
+        ASSERT_EQ(p->modelo().label4, QStringLiteral("Falso"));
+        // ENX 8/2/1 is one column of six boxes; its upper three are set down by hand beside it,
+        // each a little further right, as a second column on the floor.
+        ASSERT_EQ(p->modelo().rejilla.num_columnas, 1);
+        ASSERT_EQ(p->modelo().rejilla.filas_columna(1), 6);
+        double abajo = 0;
+        for (int r = 1; r <= 3; ++r) abajo += p->modelo().caja_en(r, 1).height;
+        for (int r = 4; r <= 6; ++r) arrastrarCaja(p, r, 1, 26 + r, abajo);
+        ASSERT_FALSE(p->modelo().guardado);
+        guardar(nombre);
+        const Disposicion guardada = disposicion(p);
+        ASSERT_TRUE(guardada.guardado);
+        ASSERT_FALSE(guardada.automatico);
+        ASSERT_EQ(guardada.botones_alinear, 8);
+        ASSERT_FALSE(autoMarcado());
+        c.paso(p);
+        const Disposicion antes = disposicion(p);
+        ASSERT_EQ(antes.foto != guardada.foto, c.mueve) << "the step moves or adds boxes";
+        cerrarTodas();
+        principal().showMaximized();
+        alPrincipal();
+
+        board_window::Pizarra* abierta = abrir(nombre);
+        ASSERT_NE(abierta, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(disposicion(abierta), guardada);
+        EXPECT_FALSE(autoMarcado()) << "the palette shows the board's own setting";
+        c.paso(abierta);
+        EXPECT_EQ(disposicion(abierta), antes);
+        cerrarTodas();
+        principal().showMaximized();
+        alPrincipal();
         EXPECT_EQ(prompts.messages().filter(QStringLiteral("rror")), QStringList());
         prompts.clear();
     }
