@@ -102,6 +102,9 @@ public:
     virtual ~Paleta() = default;
     // Switch `Automatico(i)`, i = 0 "Auto" or 1 "Centrar": runs its click when the value changes.
     virtual void ponerAutomatico(int i, bool encendido) = 0;
+    // The same switch set to the active board's own setting without its click, so that nothing
+    // is laid out again; a palette on the screen shows the new value at once.
+    virtual void ponerAutomaticoSinClic(int i, bool encendido) = 0;
     // Company box `Cia`: a change reloads the list of the company's components.
     virtual void ponerCia(const QString& codigo) = 0;
     // Project name box `Nom_Archivo` (also copied into `nombre_archivo`).

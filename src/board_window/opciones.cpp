@@ -385,6 +385,12 @@ void Opciones::ponerAutomatico(int i, bool encendido) {
     Automatico_Click(i);
 }
 
+void Opciones::ponerAutomaticoSinClic(int i, bool encendido) {
+    if (i != 0 && i != 1) return;
+    estado().automatico[i] = encendido;
+    refrescarControles();
+}
+
 void Opciones::ponerCia(const QString& codigo) {
     estado().cia = codigo;
     if (codigo != cia_cargada_) {

@@ -64,6 +64,7 @@ public:
 
     // ---- board::Paleta ----
     void ponerAutomatico(int i, bool encendido) override;
+    void ponerAutomaticoSinClic(int i, bool encendido) override;
     void ponerCia(const QString& codigo) override;
     void ponerNomArchivo(const QString& nombre) override;
     void ponerMosOcu(bool encendido) override;

@@ -659,12 +659,11 @@ void Pizarra::vaciar_seleccion_multiple() {
 // The palette's switch is set without its click: the click would lay the board out again
 // (command 5), and a board just loaded stands where it was saved.
 void Pizarra::seguirLabel4() {
-    auto& e = estado();
     if (modelo_.label4 == kFalso)
-        e.automatico[0] = false;
+        paleta().ponerAutomaticoSinClic(0, false);
     else if (modelo_.label4 == kVerdadero)
-        e.automatico[0] = true;
-    mostrarBotonesAlinear(!e.automatico[0]);
+        paleta().ponerAutomaticoSinClic(0, true);
+    mostrarBotonesAlinear(!estado().automatico[0]);
 }
 
 void Pizarra::mostrarBotonesAlinear(bool visibles) {

@@ -49,6 +49,14 @@ public:
         }
         v_.opciones().ponerAutomatico(i, encendido);
     }
+    // Without its window the value is all there is to set.
+    void ponerAutomaticoSinClic(int i, bool encendido) override {
+        cargar();
+        if (!sinVentana())
+            v_.opciones().ponerAutomaticoSinClic(i, encendido);
+        else if (i == 0 || i == 1)
+            v_.app_.estado().automatico[i] = encendido;
+    }
     void ponerCia(const QString& codigo) override { v_.opciones().ponerCia(codigo); }
     // The name lives in the program's state, window or not.
     void ponerNomArchivo(const QString& nombre) override {

@@ -21,6 +21,7 @@ public:
     void ponerAutomatico(int i, bool encendido) override {
         if (i == 0 || i == 1) estado_.automatico[i] = encendido;
     }
+    void ponerAutomaticoSinClic(int i, bool encendido) override { ponerAutomatico(i, encendido); }
     void ponerCia(const QString& codigo) override { estado_.cia = codigo; }
     void ponerNomArchivo(const QString& nombre) override { estado_.poner_nom_archivo(nombre); }
     void ponerMosOcu(bool encendido) override { estado_.mos_ocu = encendido; }

@@ -60,6 +60,7 @@ private:
 class PaletaMuda : public board::Paleta {
 public:
     void ponerAutomatico(int, bool) override {}
+    void ponerAutomaticoSinClic(int, bool) override {}
     void ponerCia(const QString&) override {}
     void ponerNomArchivo(const QString&) override {}
     void ponerMosOcu(bool) override {}

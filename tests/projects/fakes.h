@@ -70,6 +70,7 @@ class PaletaFalsa : public board::Paleta {
 public:
     explicit PaletaFalsa(board::EstadoPrograma& estado) : estado_(estado) {}
     void ponerAutomatico(int i, bool e) override { estado_.automatico[i] = e; }
+    void ponerAutomaticoSinClic(int i, bool e) override { estado_.automatico[i] = e; }
     void ponerCia(const QString& c) override {
         estado_.cia = c;
         cias << c;

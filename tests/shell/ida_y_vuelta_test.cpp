@@ -575,4 +575,38 @@ TEST_F(IdaYVuelta, UnaPizarraAManoVuelveAManoYSigueComoEra) {
     }
 }
 
+// The palette left on the screen shows the setting of the board that opens: a board laid out
+// by hand, opened from the project manager while the palette shows another board's "Auto" on,
+// has its "Auto" box unticked there at once, and a click on it switches automatic layout on.
+TEST_F(IdaYVuelta, LaPaletaALaVistaMuestraElModoDeLaPizarraQueSeAbre) {
+    principal().showMaximized();
+    alPrincipal();
+    const QString nombre = QStringLiteral("A mano");
+    board_window::Pizarra* p = disenyar(8, 2, 1);
+    ASSERT_NE(p, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+    alPrincipal();
+    cambiarAuto();
+    ASSERT_EQ(p->modelo().label4, QStringLiteral("Falso"));
+    guardar(nombre);
+    cerrarTodas();
+
+    // Another design, automatic, with the palette opened from it and left on the screen.
+    ASSERT_NE(disenyar(8, 2, 1), nullptr);
+    alPrincipal();
+    principal().config_Click();
+    board_window::Opciones& paleta = conexiones.pizarras().opciones();
+    QApplication::processEvents();
+    ASSERT_TRUE(paleta.isVisible());
+    QCheckBox* automatico = paleta.findChild<QCheckBox*>(QStringLiteral("Automatico0"));
+    ASSERT_TRUE(automatico->isChecked());
+
+    board_window::Pizarra* abierta = abrir(nombre);
+    ASSERT_NE(abierta, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(app.estado().automatico[0]);
+    EXPECT_FALSE(automatico->isChecked()) << "the palette on the screen shows the board's own setting";
+    clic(automatico);
+    EXPECT_TRUE(app.estado().automatico[0]);
+    EXPECT_EQ(abierta->modelo().label4, QStringLiteral("Verdadero"));
+}
+
 }  // namespace

@@ -166,6 +166,10 @@ public:
         llamadas << QStringLiteral("Automatico(%1)=%2").arg(i).arg(v ? 1 : 0);
         estado_.automatico[i] = v;
     }
+    void ponerAutomaticoSinClic(int i, bool v) override {
+        llamadas << QStringLiteral("AutomaticoSinClic(%1)=%2").arg(i).arg(v ? 1 : 0);
+        estado_.automatico[i] = v;
+    }
     void ponerCia(const QString& c) override { estado_.cia = c; }
     void ponerNomArchivo(const QString& n) override { estado_.poner_nom_archivo(n); }
     void ponerMosOcu(bool v) override { estado_.mos_ocu = v; }
