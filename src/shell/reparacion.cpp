@@ -445,6 +445,10 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
                              .arg(kNombreCopia, e.text(), kNombreBase));
         }
     }
+    // The copy is readable and writable by whom the damaged file was, and by nobody else; where
+    // this process may, it also keeps the file's owner (a repair run by the administrator would
+    // otherwise lock the user out of the database).
+    files::tomarPermisos(original, copia);
     if (!files::sincronizar(copia)) {
         QFile::remove(copia);
         return fallo(QStringLiteral("No se pudo guardar en el disco la copia reparada '%1'; se deja '%2' como estaba.")

@@ -2,6 +2,7 @@
 // leaves behind when it cannot be made.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -101,6 +102,31 @@ TEST(Reparacion, DamagedTablePageKeepsEveryOtherTable) {
         mismasFilas(despues[it.key()], it.value());
     }
     EXPECT_TRUE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+}
+
+// The repaired database is readable and writable by those who could read and write the damaged
+// one, and by nobody else: a database kept from other users stays kept from them.
+TEST(Reparacion, TheRepairedDatabaseKeepsThePermissionsOfTheDamagedOne) {
+    for (const QFile::Permissions permisos :
+         {QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner),
+          QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup),
+          QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                             QFile::ReadOther | QFile::WriteOther)}) {
+        SCOPED_TRACE(permisos.toInt());
+        TempFolder carpeta;
+        const QString ruta = carpeta.file("Vane.mdb");
+        baseDeMuestra(ruta);
+        danyarPagina(ruta, QStringLiteral("Componentes.PrimaryKey"));
+        ASSERT_TRUE(QFile::setPermissions(ruta, permisos));
+
+        const ResultadoReparacion r = reparar_base(carpeta.path());
+
+        ASSERT_TRUE(r.reparada) << r.porque.toStdString();
+        // The owner's permissions show under the user's too (Qt reads them for this process).
+        const QFile::Permissions propias = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                           QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        EXPECT_EQ(QFile::permissions(ruta) & propias, permisos);
+    }
 }
 
 // Damage that destroys rows: every row that can still be read comes back, in its order; the

@@ -100,6 +100,16 @@ void quitarConstruccion(const QString& ruta) {
     QFile::remove(ruta);
 }
 
+bool tomarPermisos(const QString& modelo, const QString& destino) {
+    struct stat m;
+    if (::stat(QFile::encodeName(modelo).constData(), &m) != 0) return false;
+    const QByteArray d = QFile::encodeName(destino);
+    // Only the administrator may give a file to another owner: for anyone else this fails and
+    // the file stays the process's own, as it would be without it.
+    [[maybe_unused]] const int dueno = ::chown(d.constData(), m.st_uid, m.st_gid);
+    return ::chmod(d.constData(), m.st_mode & 07777) == 0;
+}
+
 bool ponerEnSuSitio(const QString& provisional, const QString& destino) {
     if (!sincronizar(provisional)) return false;
     const QByteArray de = QFile::encodeName(provisional);

@@ -61,6 +61,10 @@ QString enConstruccion(const QString& destino);
 // beside it, which SQLite would otherwise take for the journal of the next file of that name.
 void quitarConstruccion(const QString& ruta);
 
+// Gives `destino` the permissions (who may read and write it) and, where this process may, the
+// owner and group of `modelo`. False when the permissions could not be given.
+bool tomarPermisos(const QString& modelo, const QString& destino);
+
 // Gives the whole file `provisional` the name `destino` with one rename, so that `destino` is
 // never seen half written: the file reaches the disk before the rename, the folder's new entry
 // after it. Both names lie in one folder. False, with nothing renamed and nothing written, when
