@@ -703,8 +703,10 @@ TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
 
 // The catalogue listings print a cost as the cost listing prints it and as the components
 // window shows it: with the decimals it has, two at least and up to the four of a Currency
-// field, so that a cost of 1,2346 is not cut to 1,23; so in the listing, in its PDF and in its
-// text file, with the longest cost whole in its column.
+// field, so that a cost of 1,2346 is not cut to 1,23; a cost of five decimals (as a catalogue
+// import brings it) is rounded by one rule in every listing, the per-company one included,
+// whose rows keep it in a Currency field (0,01275 prints 0,0128); so in the listing, in its PDF
+// and in its text file, with the longest cost whole in its column.
 TEST_F(ListadosTest, CatalogueListingsPrintCostsWithTheirDecimals) {
     const struct {
         const char* codigo;
