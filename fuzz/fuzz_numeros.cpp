@@ -9,6 +9,7 @@
 #include "board/board_model.h"
 #include "board/numero_texto.h"
 #include "comun.h"
+#include "platform/text/decimal.h"
 #include "platform/text/formato.h"
 #include "platform/text/numeros.h"
 
@@ -116,6 +117,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const QString mostrado = text::formato(*n, text::kImporteCompleto);
             FUZZ_CHECK(text::numeroComa(mostrado) == n, limpio + QStringLiteral(" -> ") + mostrado);
         }
+    }
+
+    // Exact decimals: a typed amount reads back from its own text, twice it is it added to
+    // itself, and the figures of a double (those the patterns print) read back as that double.
+    if (const auto d = text::Decimal::leer(limpio)) {
+        FUZZ_CHECK(text::Decimal::leer(d->texto()) == d, limpio);
+        FUZZ_CHECK(*d + *d == *d * *text::Decimal::leer(QStringLiteral("2")), limpio);
+    }
+    if (std::isfinite(numero)) {
+        const text::Decimal cifras = text::Decimal::deDouble(numero);
+        // But for the ends of a Double's range, where 15 digits round past it or lose it.
+        if (std::fabs(numero) > 1e-300 && std::fabs(numero) < 1e300)
+            FUZZ_CHECK(casiIgual(cifras.aDouble(), numero), cifras.texto());
+        FUZZ_CHECK(text::formato(cifras, text::kImporte) == text::formato(numero, text::kImporte), cifras.texto());
     }
 
     // Str and Val agree on every finite number, but for the very ends of a Double's range,

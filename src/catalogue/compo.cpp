@@ -136,7 +136,8 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     sitio(campo_[4], 4260 + kMasDerecha, 2580, 855, 315);
     sitio(new QLabel(QStringLiteral("Coste"), this), 120, 3040, 1260 + kMasIzquierda, 285);
     sitio(campo_[2], 1440 + kMasIzquierda, 3000, 1455, 315);
-    coste_ = std::make_unique<cajas::CajaImporte>(campo_[2]);
+    coste_ = std::make_unique<cajas::CajaImporte>(
+        campo_[2], database::tipoCampo(database::tables::Componentes, QStringLiteral("Coste")));
 
     auto* empresas = new QGroupBox(textos::kCaptionCias, this);
     sitio(empresas, 120, 3420, 4980, 2220);

@@ -1,5 +1,7 @@
 #include "database/layout.h"
 
+#include "platform/db/error.h"
+
 namespace database {
 
 using db::FieldDef;
@@ -86,6 +88,13 @@ db::Schema build() {
 const db::Schema& layout() {
     static const db::Schema s = build();
     return s;
+}
+
+db::Kind tipoCampo(const char* tabla, const QString& campo) {
+    const db::TableDef* t = layout().table(QString::fromLatin1(tabla));
+    const db::FieldDef* f = t ? t->field(campo) : nullptr;
+    if (!f) throw db::Error(db::ErrorCode::UnknownName, QStringLiteral("No se encuentra el campo '%1'.").arg(campo));
+    return f->kind;
 }
 
 }  // namespace database

@@ -10,6 +10,10 @@ namespace database {
 // The main layout ("Vane.mdb" and every file made from it).
 const db::Schema& layout();
 
+// The kind of a field of the main layout (a cost box asks what its field keeps). Throws
+// db::Error for a table or field the layout does not have.
+db::Kind tipoCampo(const char* tabla, const QString& campo);
+
 // Table names, as the layout spells them.
 namespace tables {
 inline constexpr const char* Companyias_Electricas = "Companyias_Electricas";

@@ -94,7 +94,8 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
     cantidad_ = new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad);
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
-    coste_ = std::make_unique<cajas::CajaImporte>(masked2_);
+    coste_ = std::make_unique<cajas::CajaImporte>(
+        masked2_, database::tipoCampo(database::tables::Project, QStringLiteral("Coste")));
 
     auto panel = [&]() {
         auto* f = new QFrame(this);

@@ -377,9 +377,10 @@ TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
 
 // Whatever is typed or pasted into the cost box, however the box was entered and over whatever
 // part of the amount, the box ends showing one amount, with every figure typed, and that amount
-// is stored; what is no amount is refused at once with a message.
+// is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once
+// with a message.
 TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
-    for (const auto& c : testing_support::casosImporte()) {
+    for (const auto& c : testing_support::casosImporte(testing_support::CampoCoste::Doble)) {
         SCOPED_TRACE(c.nombre);
         const int clave = modificarConCoste(c.antes);
         ASSERT_TRUE(w->editando());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "common/eventos.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -21,6 +22,11 @@ int codigoDeTecla(QChar c) {
     if (c == QLatin1Char(' ')) return Qt::Key_Space;
     return c.toUpper().unicode();
 }
+
+// Amounts longer than a double or a cost box keeps.
+const std::string kNueves64(64, '9');
+const std::string kUnoYCeros = "1" + std::string(61, '0');
+const std::string kUnoYCerosMostrado = "1" + std::string(60, '0') + ",00";
 
 }  // namespace
 
@@ -116,8 +122,8 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
     EXPECT_EQ(caja->displayText(), mostrado);
 }
 
-const std::vector<CasoImporte>& casosImporte() {
-    static const std::vector<CasoImporte> casos = {
+const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
+    static const std::vector<CasoImporte> comunes = {
         {"coma decimal", 12.5, Entrada::Tab, Via::Teclas, "3,5", false, "3,50", 3.5},
         {"punto decimal", 12.5, Entrada::Tab, Via::Teclas, "3.5", false, "3,50", 3.5},
         {"clic", 12.5, Entrada::Clic, Via::Teclas, "7,25", false, "7,25", 7.25},
@@ -147,8 +153,39 @@ const std::vector<CasoImporte>& casosImporte() {
         {"pegado con letra", 12.5, Entrada::Tab, Via::Pegar, "12a", true, "12,50", 12.5},
         {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", true, "12,50", 12.5},
         {"pegado con cinco decimales", 12.5, Entrada::Tab, Via::Pegar, "1,23456", true, "12,50", 12.5},
+        // A figure the field cannot keep exactly is refused as it is typed, as a fifth decimal
+        // is: a double gives back 15 significant figures, no more.
+        {"dieciséis cifras", 12.5, Entrada::Tab, Via::Teclas, "999999999999,9999", true, "999999999999,999",
+         999999999999.999},
+        {"pegado de sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Pegar, kNueves64.c_str(), true, "12,50", 12.5},
+        // Zeros that end an amount are no figures it loses.
+        {"quince cifras y ceros", 12.5, Entrada::Tab, Via::Teclas, "12345678901234,5000", false, "12345678901234,50",
+         12345678901234.5},
     };
-    return casos;
+    // A Double holds any amount of 15 figures the box can show whole; a Currency (four decimals
+    // on a 64-bit whole number) none beyond 922337203685477,5807.
+    static const std::vector<CasoImporte> doble = [] {
+        std::vector<CasoImporte> c = comunes;
+        c.push_back({"sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Teclas, kNueves64.c_str(), true,
+                     "999999999999999,00", 999999999999999.0});
+        c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", false,
+                     "922337203685478,00", 922337203685478.0});
+        // The box shows 64 characters: a one and 60 zeros with ",00", and not a zero more.
+        c.push_back({"tan largo como la caja", 12.5, Entrada::Tab, Via::Teclas, kUnoYCeros.c_str(), true,
+                     kUnoYCerosMostrado.c_str(), 1e60});
+        return c;
+    }();
+    static const std::vector<CasoImporte> moneda = [] {
+        std::vector<CasoImporte> c = comunes;
+        c.push_back({"sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Teclas, kNueves64.c_str(), true,
+                     "99999999999999,00", 99999999999999.0});
+        c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", true,
+                     "92233720368547,00", 92233720368547.0});
+        c.push_back({"al tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685477", false,
+                     "922337203685477,00", 922337203685477.0});
+        return c;
+    }();
+    return campo == CampoCoste::Moneda ? moneda : doble;
 }
 
 }  // namespace testing_support

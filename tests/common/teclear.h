@@ -82,7 +82,11 @@ struct CasoImporte {
     const char* mostrado;
     double guardado;
 };
-const std::vector<CasoImporte>& casosImporte();
+// The field a cost box stores into: a Double (the cost of a component or of an additional
+// component) or a Currency (that of a variable component).
+enum class CampoCoste { Doble, Moneda };
+// The amounts every cost box is tried with, and those the kind of its field decides.
+const std::vector<CasoImporte>& casosImporte(CampoCoste campo);
 // The cost box's message for what it does not take.
 inline const QString kRechazoCoste =
     QStringLiteral("Introduzca el Coste correctamente: sólo cifras y una coma decimal, con cuatro decimales como mucho.");

@@ -151,6 +151,28 @@ TEST_F(DbTest, SingleRowWritesFailOnEachRefusal) {
                                               {"ZZZ", QString(35, 'x'), -32768, 255}));
 }
 
+// A Currency keeps four decimals: the amount's own figures rounded to the fourth, halves away
+// from zero as every listing rounds a cost, not the binary value (which lies just below
+// 0,01275 and 0,00015).
+TEST_F(DbTest, ACurrencyKeepsItsFiguresRoundedToFourDecimals) {
+    const struct {
+        const char* codigo;
+        double valor;
+        double guardado;
+    } casos[] = {
+        {"C1", 0.01275, 0.0128},  {"C2", -0.01275, -0.0128}, {"C3", 0.00015, 0.0002},
+        {"C4", 2.67845, 2.6785},  {"C5", 0.00004, 0},         {"C6", 12.5, 12.5},
+        {"C7", 2809405087119.36, 2809405087119.36},
+    };
+    for (const auto& c : casos) d->insert("Companyias_Electricas", Record({"Codigo", "Coste"}, {c.codigo, c.valor}));
+    auto rs = d->openTable("Companyias_Electricas", "PrimaryKey");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ASSERT_TRUE(rs->seek("=", {c.codigo}));
+        EXPECT_EQ(rs->value("Coste").toDouble(), c.guardado);
+    }
+}
+
 TEST_F(DbTest, ValuesAreStoredAsTheirFieldsKind) {
     auto rs = d->openTable("Companyias_Electricas", "PrimaryKey");
     rs->addNew();

@@ -326,9 +326,10 @@ TEST(Redondeo, DecimalPlacesHalvesGoToTheEvenPlace) {
     EXPECT_EQ(redondearComoFormato(std::numeric_limits<double>::max(), 0), std::numeric_limits<double>::max());
 }
 
-// The places a number has: a single-precision number (a formula's quantity) by the shortest
-// text that reads back as that single, any other by its 15 significant digits. Written with
-// them, the number reads back as itself and one that is not 0 never shows as 0.
+// The figures a number holds: a fraction of single precision (a formula's quantity) its seven
+// significant figures, without the binary tail a single carries, a whole number every whole
+// figure, any other number its 15 significant digits. Written with them, a number that is not
+// 0 never shows as 0.
 TEST(Formato, DecimalPlacesANumberHas) {
     const struct {
         double valor;
@@ -337,7 +338,13 @@ TEST(Formato, DecimalPlacesANumberHas) {
     } casos[] = {
         {0.004f, 3, "0,004"},
         {2.004f, 3, "2,004"},
-        {static_cast<float>(1.0 / 3), 8, "0,33333334"},
+        {static_cast<float>(1.0 / 3), 7, "0,3333333"},
+        // What single precision makes of 3,93, 10,44, 2,002 and 149,96 in a formula.
+        {std::nextafter(3.93f, 0.0f), 2, "3,93"},
+        {std::nextafter(10.44f, 11.0f), 2, "10,44"},
+        {std::nextafter(2.002f, 0.0f), 3, "2,002"},
+        {std::nextafter(149.96f, 0.0f), 2, "149,96"},
+        {8388607.5f, 0, "8.388.608"},
         {33.2f, 1, "33,2"},
         {0.00001f, 5, "0,00001"},
         {1234.5f, 1, "1.234,5"},
@@ -423,6 +430,105 @@ TEST(Formato, AmountOfACostBox) {
         limpiar_numero(t);
         EXPECT_EQ(u(formatoImporte(t)), c.mostrado);
     }
+}
+
+// Exact decimals: a double by the figures it is written with, a text of digits as it is
+// written; products, sums and roundings digit by digit, with nothing lost however many
+// figures they take.
+TEST(Decimal, ReadsDoublesByTheirFiguresAndTextsAsWritten) {
+    const struct {
+        double valor;
+        int significativas;
+        const char* texto;
+    } dobles[] = {
+        {0.01275, 15, "0.01275"},    {12.5, 15, "12.5"},      {-0.1, 15, "-0.1"},
+        {1e20, 15, "100000000000000000000"}, {2809405087119.36, 15, "2809405087119.36"},
+        {std::nextafter(3.93f, 0.0f), 7, "3.93"}, {std::nextafter(3.93f, 0.0f), 15, "3.92999982833862"},
+        {0, 15, "0"},                {std::numeric_limits<double>::infinity(), 15, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), 15, "0"},
+    };
+    for (const auto& c : dobles) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(u(Decimal::deDouble(c.valor, c.significativas).texto()), c.texto);
+    }
+    const struct {
+        const char* escrito;
+        const char* texto;   // nullptr: not a number of digits
+    } textos[] = {
+        {"12", "12"},   {"-0,5", "-0.5"},  {"1234.5678", "1234.5678"}, {",5", "0.5"}, {"0012,50", "12.50"},
+        {"-0", "0"},    {"", nullptr},     {",", nullptr},   {"1,2,3", nullptr}, {"1e3", nullptr}, {" 1", nullptr},
+    };
+    for (const auto& c : textos) {
+        SCOPED_TRACE(c.escrito);
+        const auto d = Decimal::leer(QString::fromUtf8(c.escrito));
+        ASSERT_EQ(d.has_value(), c.texto != nullptr);
+        if (d) {
+            EXPECT_EQ(u(d->texto()), c.texto);
+        }
+    }
+}
+
+TEST(Decimal, WorksOutProductsSumsAndRoundingsExactly) {
+    auto d = [](const char* t) { return *Decimal::leer(QString::fromLatin1(t)); };
+    const struct {
+        const char* a;
+        const char* b;
+        const char* producto;
+        const char* suma;
+    } casos[] = {
+        {"0.5", "12.33", "6.165", "12.83"},
+        {"3.93", "12.5", "49.125", "16.43"},
+        {"4", "2809405087119.36", "11237620348477.44", "2809405087123.36"},
+        {"-3", "0.8", "-2.4", "-2.2"},
+        {"-0.5", "0.5", "-0.25", "0.0"},
+        {"340282346638528859811704183484516925440", "922337203685477.5807",
+         "313855068062113080322203883489364576055524702278813483.0080", "340282346638528859811705105821720610917.5807"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        EXPECT_EQ(u((d(c.a) * d(c.b)).texto()), c.producto);
+        EXPECT_EQ(u((d(c.a) + d(c.b)).texto()), c.suma);
+        EXPECT_EQ(u((d(c.b) + d(c.a)).texto()), c.suma);
+    }
+    // Rounding to places: halves away from zero, or to the even place.
+    const struct {
+        const char* valor;
+        int lugares;
+        const char* lejos;
+        const char* par;
+    } redondeos[] = {
+        {"6.165", 2, "6.17", "6.16"}, {"0.125", 2, "0.13", "0.12"},  {"-0.005", 2, "-0.01", "0.00"},
+        {"0.0049", 2, "0.00", "0.00"}, {"99.995", 2, "100.00", "100.00"}, {"0.01275", 4, "0.0128", "0.0128"},
+        {"0.01265", 4, "0.0127", "0.0126"}, {"2.5", 0, "3", "2"},     {"12.5", 3, "12.5", "12.5"},
+    };
+    for (const auto& c : redondeos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(u(d(c.valor).redondeado(c.lugares).texto()), c.lejos);
+        EXPECT_EQ(u(d(c.valor).redondeado(c.lugares, Mitad::APar).texto()), c.par);
+    }
+    // Compared by value, whatever places they are written with.
+    EXPECT_EQ(d("2.50"), d("2.5"));
+    EXPECT_LT(comparar(d("-3"), d("0.1")), 0);
+    EXPECT_GT(comparar(d("922337203685478"), d("922337203685477.5807")), 0);
+    EXPECT_EQ(d("2.50").decimalesPropios(), 1);
+    EXPECT_EQ(d("1200").significativas(), 2);
+    EXPECT_EQ(d("0.0125").significativas(), 3);
+}
+
+// A Decimal in a variant: written exactly by the patterns, read as a number by whoever reads
+// the variant as one.
+TEST(Decimal, TravelsInAVariantAsANumber) {
+    const QVariant v = Decimal::leer(QStringLiteral("11237620348477.44"))->variante();
+    EXPECT_EQ(u(formato(v, kImporte)), "11237620348477,44");
+    EXPECT_EQ(u(formatoImporte(v)), "11237620348477,44");
+    EXPECT_EQ(u(formato(v, kEnteroAgrupado)), "11.237.620.348.477");
+    EXPECT_DOUBLE_EQ(v.toDouble(), 11237620348477.44);
+    EXPECT_EQ(u(v.toString()), "11237620348477.44");
+    EXPECT_EQ(Decimal::deVariante(v), *Decimal::leer(QStringLiteral("11237620348477.44")));
+    EXPECT_EQ(Decimal::deVariante(QVariant(0.01275)), *Decimal::leer(QStringLiteral("0.01275")));
+    EXPECT_TRUE(Decimal::deVariante(QVariant()).esCero());
+    // A double held by 15 significant figures loses the cents a Decimal keeps.
+    EXPECT_EQ(u(formato(11237620348477.44, kImporte)), "11237620348477,40");
 }
 
 TEST(FechaHora, DayMonthYearAndTwentyFourHourTime) {

@@ -456,9 +456,10 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
 
 // Whatever is typed or pasted into the cost box, however the box was entered and over whatever
 // part of the amount, the box ends showing one amount, with every figure typed, and that amount
-// is stored; what is no amount is refused at once with a message.
+// is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once
+// with a message.
 TEST_F(CompVariables, CadaImporteTecleadoSeGuardaComoSeMuestra) {
-    for (const auto& c : testing_support::casosImporte()) {
+    for (const auto& c : testing_support::casosImporte(testing_support::CampoCoste::Moneda)) {
         SCOPED_TRACE(c.nombre);
         auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", c.antes}});
         testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), c.entrada, QString::fromUtf8(c.tecleado),

@@ -14,8 +14,8 @@
 #include "platform/db/database.h"
 #include "platform/report/engine.h"
 #include "platform/sheet/printers.h"
-#include "platform/text/formato.h"
-#include "platform/text/numeros.h"
+#include "platform/text/decimal.h"
+#include "reports/formulas.h"
 #include "reports/layouts/listados.h"
 
 using namespace report;
@@ -390,7 +390,7 @@ TEST_F(ListadosTest, ExportLayoutWritesTheTagsRowsToTheTextFile) {
                                   "3-VARIABLES\tOBRA-1\t\tMano de obra\t\t4\t30,00\t120,00", ""}));
 }
 
-// Amounts that fall on half a cent: each line prints its amount rounded to the even cent, and
+// Amounts that fall on half a cent: each line prints its amount rounded away from zero, and
 // every total, printed or drawn from the export's lines, is the sum of those printed amounts.
 TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
     const QString c = "Eléctrica del Norte";
@@ -406,8 +406,8 @@ TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
         if (l.kind == LineKind::Detail) importes << l.texts().last();
         if (l.kind == LineKind::GroupFooter || l.kind == LineKind::GrandTotal) totales << l.texts().join(" | ");
     }
-    EXPECT_EQ(importes, (QStringList{"10,00", "0,12", "0,12", "0,12"}));
-    EXPECT_EQ(totales, (QStringList{"Total 1-SELVANE | 10,00", "Total 2-ADICIONALES | 0,36", "Total General | 10,36"}));
+    EXPECT_EQ(importes, (QStringList{"10,01", "0,13", "0,13", "0,13"}));
+    EXPECT_EQ(totales, (QStringList{"Total 1-SELVANE | 10,01", "Total 2-ADICIONALES | 0,39", "Total General | 10,40"}));
 
     // The export carries the same amounts, so its lines add up to the printed total.
     QStringList exportados;
@@ -417,63 +417,92 @@ TEST_F(ListadosTest, TotalsAreTheSumsOfTheAmountsAsPrinted) {
         suma += QString(exportados.last()).replace(',', '.').toDouble();
     }
     EXPECT_EQ(exportados, importes);
-    EXPECT_NEAR(suma, 10.36, 1e-9);
+    EXPECT_NEAR(suma, 10.40, 1e-9);
 }
 
-// Cost lines whose quantities have fractions of every size (as the formulas of the additional
-// components make them, in single precision) and whose costs have up to the four decimals
-// their field keeps: each line prints its quantity with the decimals it has, never "0" for a
-// quantity that is not 0, and its cost with its own decimals, and its amount is the printed
-// quantity times the printed cost rounded to the cent (halves to the even cent); so in the
-// listing, in its PDF and in the export file, and every total is the sum of the printed
-// amounts.
-TEST_F(ListadosTest, EveryCostLineMultipliesOutAsPrinted) {
+namespace {
+
+// The quantity a formula works out in single precision for a board of three columns whose
+// panel is 1710 mm high: the trunking's 'h' on the columns, 400 mm below the panel's height
+// (3 x 1,31 m, which single precision holds as 3,9299998).
+float cantidadDeCanaleta() {
+    reports::FilaFormula f;
+    f.altura = QStringLiteral("-400");
+    f.columna = QStringLiteral("h");
+    reports::BasesFormula b;
+    b.total_columnas = 3;
+    b.altura_total = 1710;
+    return reports::calcular_cantidad(f, b, {}).cantidad;
+}
+
+}  // namespace
+
+// Cost lines as a calculator checks them: each line prints its quantity as the figures it
+// holds (a single-precision quantity of a formula as its seven significant figures, never its
+// binary tail; nothing that is not 0 as 0), its cost with its decimals up to four (a cost of
+// five, as a catalogue import brings it, rounded as every listing rounds it), and as its
+// amount the printed quantity times the printed cost, worked out exactly and rounded to the
+// cent with halves away from zero; every total is the exact sum of the printed amounts,
+// cents included however large. So in the listing, in its PDF and in the export file.
+TEST_F(ListadosTest, EveryCostLineReadsAsACalculatorGivesIt) {
     const struct {
         const char* codigo;
         double cantidad;
         double coste;
         const char* impresa;  // quantity | cost | amount
     } casos[] = {
-        {"L01", 0.004f, 9999999.99, "0,004 | 9999999,99 | 40000,00"},
-        {"L02", 2.004f, 1000, "2,004 | 1000,00 | 2004,00"},
-        {"L03", static_cast<float>(1.0 / 3), 3, "0,33333334 | 3,00 | 1,00"},
-        {"L04", 2, 1.2346, "2 | 1,2346 | 2,47"},
-        {"L05", 3, 0.3333, "3 | 0,3333 | 1,00"},
-        {"L06", 33.2f, 1.5, "33,2 | 1,50 | 49,80"},
-        {"L07", 0.00001f, 2, "0,00001 | 2,00 | 0,00"},
-        {"L08", 2.5, 0.05, "2,5 | 0,05 | 0,12"},
-        {"L09", 1, 0.135, "1 | 0,135 | 0,14"},
-        {"L10", -3, 0.8, "-3 | 0,80 | -2,40"},
-        {"L11", 1234.5f, 2, "1.234,5 | 2,00 | 2469,00"},
-        {"L12", 4, 30, "4 | 30,00 | 120,00"},
+        // Quantities of the formulas, in single precision.
+        {"L01", cantidadDeCanaleta(), 12.5, "3,93 | 12,50 | 49,13"},
+        {"L02", std::nextafter(10.44f, 11.0f), 2, "10,44 | 2,00 | 20,88"},
+        {"L03", std::nextafter(2.002f, 0.0f), 1000, "2,002 | 1000,00 | 2002,00"},
+        {"L04", std::nextafter(149.96f, 0.0f), 1, "149,96 | 1,00 | 149,96"},
+        {"L05", 0.004f, 9999999.99, "0,004 | 9999999,99 | 40000,00"},
+        {"L06", 2.004f, 1000, "2,004 | 1000,00 | 2004,00"},
+        {"L07", static_cast<float>(1.0 / 3), 3, "0,3333333 | 3,00 | 1,00"},
+        {"L08", 33.2f, 1.5, "33,2 | 1,50 | 49,80"},
+        {"L09", 0.00001f, 2, "0,00001 | 2,00 | 0,00"},
+        {"L10", 1234.5f, 2, "1.234,5 | 2,00 | 2469,00"},
+        // Halves of a cent go away from zero.
+        {"L11", 0.5, 12.33, "0,5 | 12,33 | 6,17"},
+        {"L12", 2.5, 0.05, "2,5 | 0,05 | 0,13"},
+        {"L13", 0.5, 0.01, "0,5 | 0,01 | 0,01"},
+        {"L14", 1, 0.135, "1 | 0,135 | 0,14"},
+        {"L15", -3, 0.8, "-3 | 0,80 | -2,40"},
+        {"L16", 2, 1.2346, "2 | 1,2346 | 2,47"},
+        {"L17", 3, 0.3333, "3 | 0,3333 | 1,00"},
+        {"L18", 4, 30, "4 | 30,00 | 120,00"},
+        // A cost of five decimals.
+        {"L19", 1000, 0.01275, "1.000 | 0,0128 | 12,80"},
+        // Amounts beyond 10^13 keep their cents.
+        {"L20", 4, 2809405087119.36, "4 | 2809405087119,36 | 11237620348477,44"},
+        {"L21", 1, 0.04, "1 | 0,04 | 0,04"},
     };
+    // The sum of the amounts above, worked out by hand.
+    const QString total = "11237620395363,57";
     const QString descripcion = "Línea de coste";
     for (const auto& c : casos)
         database->insert("Imprimir_Empresas", row(kWork, {"Eléctrica del Norte", {}, c.codigo, descripcion,
                                                           "2-ADICIONALES", {}, c.cantidad, {}, "u", kTag, c.coste}));
 
-    // What a printed figure stands for.
-    auto cifra = [](const QString& t) { return text::numeroComa(t).value_or(std::nan("")); };
-    // Quantity times cost is the amount, to the cent, and a quantity that is not 0 prints so.
-    auto cuadra = [&](const QStringList& tres, double cantidad) {
-        EXPECT_NEAR(cifra(tres[0]) * cifra(tres[1]), cifra(tres[2]), 0.005 + 1e-9) << tres.join(" | ").toStdString();
-        if (cantidad != 0) {
-            EXPECT_NE(cifra(tres[0]), 0) << tres.join(" | ").toStdString();
-        }
+    // What a printed figure stands for, exactly (thousands separators dropped).
+    auto cifra = [](QString t) { return text::Decimal::leer(t.remove('.')).value_or(text::Decimal()); };
+    // The printed quantity times the printed cost, rounded to the cent, is the printed amount.
+    auto cuadra = [&](const QStringList& tres) {
+        EXPECT_EQ((cifra(tres[0]) * cifra(tres[1])).redondeado(2), cifra(tres[2])) << tres.join(" | ").toStdString();
     };
 
     const Page p = paginate(run(reports::informe::Costes, reports::seleccionEtiqueta(kTag)), paperSize(1)).pages.first();
-    double suma = 0;
+    text::Decimal suma;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
         const Line* l = detailOf(p, c.codigo);
         ASSERT_NE(l, nullptr);
         const QStringList tres = l->texts().mid(3, 3);
         EXPECT_EQ(tres.join(" | "), QString::fromUtf8(c.impresa));
-        cuadra(tres, c.cantidad);
-        suma += cifra(tres[2]);
+        cuadra(tres);
+        suma = suma + cifra(tres[2]);
     }
-    const QString total = text::formato(suma, text::kImporte);
+    EXPECT_EQ(suma, cifra(total));
     EXPECT_EQ(p.linesOf(LineKind::GroupFooter).first().texts().last(), total);
     EXPECT_EQ(p.linesOf(LineKind::GrandTotal).first().texts().last(), total);
 
@@ -494,17 +523,14 @@ TEST_F(ListadosTest, EveryCostLineMultipliesOutAsPrinted) {
 
     // The export file carries them too, without thousands separators.
     const QStringList lineas = exportar("CLI0114.txt");
-    double sumaExportada = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
         const QStringList encontradas = lineas.filter("\t" + QString(c.codigo) + "\t");
         ASSERT_EQ(encontradas.size(), 1);
         const QStringList tres = encontradas.first().split('\t').mid(5, 3);
         EXPECT_EQ(tres.join(" | "), QString::fromUtf8(c.impresa).remove('.'));
-        cuadra(tres, c.cantidad);
-        sumaExportada += cifra(tres[2]);
+        cuadra(tres);
     }
-    EXPECT_EQ(text::formato(sumaExportada, text::kImporte), total);
 }
 
 TEST(ListadosFormatos, QuantitiesAmountsAndFigures) {
@@ -518,6 +544,8 @@ TEST(ListadosFormatos, QuantitiesAmountsAndFigures) {
         {0.333333, "0,333333", "0,33", "0,3333", "0"},
         {1.999, "1,999", "2,00", "1,999", "2"},   // a quantity keeps every decimal it has
         {0.004f, "0,004", "0,00", "0,004", "0"},
+        {std::nextafter(3.93f, 0.0f), "3,93", "3,93", "3,93", "4"},   // a single's seven figures
+        {0.01275, "0,01275", "0,01", "0,0128", "0"},
         {-1.5, "-1,5", "-1,50", "-1,50", "-2"},
         {QVariant(), "", "0,00", "0,00", ""},
     };
@@ -641,7 +669,7 @@ TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
         {reports::informe::Adicionales, {}, {ref, tipo, "MWM", "9999999,99"}},
         {reports::informe::Costes,
          reports::seleccionEtiqueta(kTag),
-         {codigo, qz, "99.999,5", "999994999000,00", "2999984997000,00"}},
+         {codigo, qz, "99.999,5", "999994999000,01", "2999984997000,03"}},
         {reports::informe::CostesExportacion, reports::seleccionEtiqueta(kTag), {codigo, qz, "99.999,5"}},
     };
     for (int orientacion : {1, 2}) {
@@ -675,8 +703,10 @@ TEST_F(ListadosTest, FullLengthValuesPrintWholeInBothOrientations) {
 
 // The catalogue listings print a cost as the cost listing prints it and as the components
 // window shows it: with the decimals it has, two at least and up to the four of a Currency
-// field, so that a cost of 1,2346 is not cut to 1,23; so in the listing, in its PDF and in its
-// text file, with the longest cost whole in its column.
+// field, so that a cost of 1,2346 is not cut to 1,23; a cost of five decimals (as a catalogue
+// import brings it) is rounded by one rule in every listing, the per-company one included,
+// whose rows keep it in a Currency field (0,01275 prints 0,0128); so in the listing, in its PDF
+// and in its text file, with the longest cost whole in its column.
 TEST_F(ListadosTest, CatalogueListingsPrintCostsWithTheirDecimals) {
     const struct {
         const char* codigo;
@@ -685,7 +715,7 @@ TEST_F(ListadosTest, CatalogueListingsPrintCostsWithTheirDecimals) {
     } costes[] = {
         {"C1", 1.2346, "1,2346"},   {"C2", 12.5, "12,50"},       {"C3", 0.135, "0,135"},
         {"C4", 1000.0, "1000,00"},  {"C5", 0.0001, "0,0001"},    {"C6", 9999999.9999, "9999999,9999"},
-        {"C7", 38.5, "38,50"},      {"C8", QVariant(), "0,00"},
+        {"C7", 38.5, "38,50"},      {"C8", QVariant(), "0,00"},     {"C9", 0.01275, "0,0128"},
     };
     const QStringList fm{"Codigo", "Descripcion", "Tipo_Componente", "Codigo_QZ", "Coste"};
     const QStringList fa{"COMP_ID", "Referencia interna", "Referencia cliente", "Descripción", "Unidad", "Coste"};

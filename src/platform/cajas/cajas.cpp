@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QValidator>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/prompts/prompts.h"
@@ -23,6 +24,9 @@ namespace {
 
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool esMarcaDecimal(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
+
+// The digits of a text.
+int cifras(const QString& t) { return int(std::count_if(t.begin(), t.end(), esDigito)); }
 
 // The figures after the last decimal mark of an amount (0 when it has none).
 int decimales(const QString& t) {
@@ -176,7 +180,7 @@ bool CajaNumero::atender(Tecla t) {
 const QString CajaImporte::kRechazo = QStringLiteral(
     "Introduzca el Coste correctamente: sólo cifras y una coma decimal, con cuatro decimales como mucho.");
 
-CajaImporte::CajaImporte(QLineEdit* caja) : CajaNumero(caja, kRechazo) {
+CajaImporte::CajaImporte(QLineEdit* caja, db::Kind campo) : CajaNumero(caja, kRechazo), campo_(campo) {
     caja_->setMaxLength(kLargo);
     // Whatever reaches the text box by a road of its own keeps to one amount too.
     caja_->setValidator(validadorDeCifras(caja_, -1, false, true));
@@ -235,7 +239,7 @@ std::optional<QVariant> CajaImporte::importe() {
     if (muestraGuardado_ && caja_->text() == textoGuardado_) return guardado_;
     // An empty box stands for no amount at all, as "0,00" shows it.
     if (caja_->text().trimmed().isEmpty()) return QVariant(0.0);
-    if (decimales(caja_->text()) > kDecimales) return std::nullopt;
+    if (!guarda(caja_->text())) return std::nullopt;
     const std::optional<double> n = text::numeroComa(caja_->text());
     if (!n) return std::nullopt;
     return QVariant(*n);
@@ -253,8 +257,21 @@ bool CajaImporte::admite(const QString& nuevo) const {
             return false;
     }
     if (marcas > 1) return false;
-    const int d = decimales(nuevo);
-    return d <= kDecimales || d <= decimales(caja_->text());
+    if (guarda(nuevo)) return true;
+    const QString actual = caja_->text();
+    return !guarda(actual) && decimales(nuevo) <= std::max(kDecimales, decimales(actual)) &&
+           cifras(nuevo) <= cifras(actual);
+}
+
+bool CajaImporte::guarda(const QString& texto) const {
+    if (decimales(texto) > kDecimales) return false;
+    const std::optional<text::Decimal> escrito = text::Decimal::leer(texto);
+    if (!escrito) return true;
+    // The figures the double that stores it is written with are those typed.
+    if (!(text::Decimal::deDouble(escrito->aDouble()) == *escrito)) return false;
+    static const text::Decimal kMayorMoneda = *text::Decimal::leer(QStringLiteral("922337203685477.5807"));
+    if (campo_ == db::Kind::Currency && comparar(*escrito, kMayorMoneda) > 0) return false;
+    return text::formato(*escrito, text::kImporteCompleto).size() <= kLargo;
 }
 
 CajaNumero::Tecla CajaImporte::caracter(QChar c) {

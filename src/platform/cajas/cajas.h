@@ -9,8 +9,11 @@
 //    most, and at most four decimals, the places of the Currency fields where the program
 //    keeps amounts: a mark typed where the amount has one already is the decimal mark from
 //    then on, the old one goes and every digit stays ("1.234,5" typed gives 1234,50), and a
-//    fifth decimal is refused. A text pasted or dropped goes in as if typed key by key, or is
-//    refused whole. Leaving the box cleans the text (limpiar_numero, which finds the same
+//    fifth decimal is refused; so is any figure that would leave an amount its field cannot
+//    keep exactly: a double gives back 15 significant figures and no more, a Currency holds
+//    none beyond 922337203685477,5807, and the box shows 64 characters (so "9999999999999999"
+//    stops at its fifteenth nine, and a sixteenth figure of "999999999999,9999" is refused).
+//    A text pasted or dropped goes in as if typed key by key, or is refused whole. Leaving the box cleans the text (limpiar_numero, which finds the same
 //    decimal mark) and shows the amount again. What is stored is the amount typed, as the box
 //    shows it, also when the save comes while the amount is still being typed; an amount
 //    that the user has not changed is stored as it came, every figure and a null included,
@@ -23,7 +26,8 @@
 //    whole, never cut to its first figures, and keeps as it came while the user leaves it
 //    alone; typing replaces the whole of it.
 // A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
-// whole-number box, a figure beyond the last place or the range, a fifth decimal) is refused
+// whole-number box, a figure beyond the last place or the range, a fifth decimal, a figure a
+// cost's field cannot keep) is refused
 // at once: the box keeps what it held and the box's message is shown. A cost box and a
 // whole-number box of a range refuse so a pasted or dropped text holding such a character.
 // The keys that type nothing or move on (arrows, Tab, Enter, Esc) and the shortcuts (Ctrl+A
@@ -33,6 +37,8 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+
+#include "platform/db/schema.h"
 
 class QValidator;
 
@@ -114,11 +120,13 @@ public:
     // Decimals an amount typed may have: those of a Currency field.
     static constexpr int kDecimales = 4;
     // The message of every cost box: a character it does not take, and an amount it cannot
-    // store (a decimal mark with no figure, more than four decimals).
+    // store (a decimal mark with no figure, more than four decimals, a figure its field does
+    // not keep).
     static const QString kRechazo;
 
-    // Takes charge of `caja`: 64 characters at most.
-    explicit CajaImporte(QLineEdit* caja);
+    // Takes charge of `caja`: 64 characters at most, of an amount stored into a field of the
+    // kind `campo` (db::Kind::Double or db::Kind::Currency).
+    CajaImporte(QLineEdit* caja, db::Kind campo);
 
     // Shows a stored amount in full ("####0.00" and its further decimals), "0,00" for a null
     // field, and keeps it as it came for the save. Ends any typing.
@@ -138,8 +146,15 @@ public:
     // The amount to store, after finishing a typing still under way as leaving the box would:
     // the amount mostrar() showed, as it came, while the box shows it unchanged; otherwise the
     // amount the box shows, 0 for an empty box. Nothing when what the box shows is no amount
-    // or has more than four decimals.
+    // or one its field does not keep exactly (guarda).
     std::optional<QVariant> importe();
+
+    // Whether the box's field keeps exactly the amount that a text of digits and one decimal
+    // mark at most writes: four decimals at most, figures a double gives back as they were
+    // written (15 significant ones at most), for a Currency not beyond its largest amount, and
+    // short enough for the box to show whole once left ("####0.00" and its decimals). A text
+    // without a figure yet ("", ".") is kept: there is nothing in it to lose.
+    bool guarda(const QString& texto) const;
 
     // The characters a cost box takes: digits, the decimal marks "." and "," and Backspace.
     static bool caracterAdmitido(QChar c);
@@ -160,8 +175,11 @@ private:
     // when the amount would no longer fit in the box or would gain a fifth decimal.
     Tecla poner(const QString& texto);
     // Whether the box's text may become `nuevo`: an amount of digits and one mark at most, of
-    // 64 characters at most, with no decimal beyond the fourth that `nuevo` adds.
+    // 64 characters at most, that the field keeps (guarda). A box that holds an amount its
+    // field does not keep (a stored one, shown whole) takes what replaces figures of it, but no
+    // figure and no decimal more.
     bool admite(const QString& nuevo) const;
+    db::Kind campo_;
     bool escribiendo_ = false;
     QVariant guardado_;              // the amount mostrar() showed, as it came
     QString textoGuardado_;          // the text mostrar() showed for it

@@ -17,6 +17,7 @@
 
 #include "platform/db/collation.h"
 #include "platform/db/recordset.h"
+#include "platform/text/formato.h"
 
 namespace db {
 
@@ -524,7 +525,9 @@ QVariant Database::toStored(const FieldDef& f, const QVariant& v) {
         bool ok = false;
         double d = v.toDouble(&ok);
         if (!ok) throw mismatch();
-        return std::round(d * 10000.0) / 10000.0;
+        // Four decimals: the amount's own figures rounded to the fourth, halves away from zero,
+        // as every listing prints a cost, not its binary value (0,01275 keeps 0,0128).
+        return text::redondearComoFormato(d, text::kDecimalesPrecio);
     }
     case Kind::Double: {
         bool ok = false;

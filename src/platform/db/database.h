@@ -128,7 +128,8 @@ public:
     void empezarLectura() const;
     void acabarLectura() const;
 
-    // A value converted to what a field of the given kind stores. Throws TypeMismatch.
+    // A value converted to what a field of the given kind stores: a Currency the value's
+    // figures rounded to four decimals, halves away from zero. Throws TypeMismatch.
     static QVariant toStored(const FieldDef& f, const QVariant& v);
     // A stored value as the program reads a field of that kind.
     static QVariant fromStored(const FieldDef& f, const QVariant& v);

@@ -35,7 +35,9 @@ struct Column {
     Align align = Align::Left;
     // How a value is written; without one, the value's own text.
     std::function<QString(const QVariant&)> format;
-    // Summed in the group footers and in the grand total.
+    // Summed in the group footers and in the grand total, exactly: each value as the figures
+    // it is written with (a text::Decimal as it is, a double by its 15 significant digits).
+    // The sum reaches `format` as a text::Decimal in a QVariant, which reads as a double too.
     bool summed = false;
     // Characters the field holds (texts): the column keeps room for that many.
     int chars = 0;

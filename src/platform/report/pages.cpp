@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/decimal.h"
+
 namespace report {
 
 namespace {
@@ -191,25 +193,24 @@ QVector<FieldOf> columnFields(const Layout& layout) {
     return f;
 }
 
-QVector<double> sums(const Layout& layout, const QVector<FieldOf>& fields, const QVector<db::Record>& rows, int from,
-                     int to) {
-    QVector<double> r(layout.columns.size(), 0.0);
+// The sums of the summed columns over rows [from, to), worked out exactly: each value as the
+// figures it is written with (text::Decimal::deVariante; nothing counts as 0), so that a sum
+// is the sum of the values as they print, cents included however large it grows.
+QVector<text::Decimal> sums(const Layout& layout, const QVector<FieldOf>& fields, const QVector<db::Record>& rows,
+                            int from, int to) {
+    QVector<text::Decimal> r(layout.columns.size());
     for (int i = from; i < to; ++i)
         for (int c = 0; c < layout.columns.size(); ++c)
-            if (layout.columns[c].summed) {
-                // As Record::number reads it: nothing counts as 0.
-                const QVariant v = fields[c](rows[i]);
-                r[c] += v.isNull() ? 0.0 : v.toDouble();
-            }
+            if (layout.columns[c].summed) r[c] = r[c] + text::Decimal::deVariante(fields[c](rows[i]));
     return r;
 }
 
 // A footer line: the label over the columns before the first summed one, the sums under
-// the summed columns.
-QVector<BodyCell> totalCells(const Layout& layout, const QString& label, const QVector<double>& s, bool bold) {
+// the summed columns (given to the column's format as a Decimal).
+QVector<BodyCell> totalCells(const Layout& layout, const QString& label, const QVector<text::Decimal>& s, bool bold) {
     QVector<BodyCell> cells{BodyCell{-1, label, true}};
     for (int c = 0; c < layout.columns.size(); ++c)
-        if (layout.columns[c].summed) cells << BodyCell{c, cellText(layout.columns[c], s[c]), bold};
+        if (layout.columns[c].summed) cells << BodyCell{c, cellText(layout.columns[c], s[c].variante()), bold};
     return cells;
 }
 

@@ -21,7 +21,8 @@
 // Rounding: unlike CInt and Round (numeros.h, halves to even), Format rounds halves away
 // from zero (0.125 -> "0,13", 2.5 with "###" -> "3", -2.5 -> "-3"), working on the number's
 // 15 significant decimal digits, so that 1.005 shows "1,01" although the binary double lies
-// just below it.
+// just below it. An exact decimal (decimal.h) is written with every figure it has, rounded
+// the same way, however many there are.
 //
 // The pattern grammar understood: up to four sections separated by ";" (positive; negative;
 // zero; empty), each made of the digit places "0" (always shown) and "#" (shown when
@@ -35,6 +36,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/text/decimal.h"
+
 namespace text {
 
 inline const QString kImporte = QStringLiteral("####0.00");
@@ -44,13 +47,16 @@ inline const QString kCifraCatalogo = QStringLiteral("#,###;0;0;0");
 inline const QString kEnteroSimple = QStringLiteral("###");
 inline const QString kPrecio = QStringLiteral("####0.00##");
 inline constexpr int kDecimalesPrecio = 4;  // the most decimals kPrecio shows
+inline constexpr int kCifrasSencillo = 7;   // the significant figures a single-precision number shows
 
-// Format(valor, patron) for a number.
+// Format(valor, patron) for a number: its 15 significant digits, rounded as the pattern says.
 QString formato(double valor, const QString& patron);
+// The same for an exact decimal, every figure of it counted.
+QString formato(const Decimal& valor, const QString& patron);
 // Format(valor, patron) for a field or a text: null (an invalid or null QVariant) as
-// above; a number as a number; a text that reads as a number with a decimal comma
-// (numeroComa) as that number, any other text ("" included) comes back unchanged, as the
-// runtime's Format returns a text it cannot read as a number.
+// above; a number (a Decimal included) as a number; a text that reads as a number with a
+// decimal comma (numeroComa) as that number, any other text ("" included) comes back
+// unchanged, as the runtime's Format returns a text it cannot read as a number.
 QString formato(const QVariant& valor, const QString& patron);
 
 // The number a pattern with `decimales` decimal places shows for `valor`, rounded as above
@@ -63,16 +69,19 @@ double redondearComoFormato(double valor, int decimales);
 // written as (-> 2.68) although the binary double lies just below it.
 double redondearDecimales(double valor, int decimales);
 
-// The decimal places a number has: those of the shortest decimal text that reads back as the
-// same number, in single precision when the number is a single-precision one (as the
-// quantities of the formulas are: 0.004f has 3, 1/3 as a single 8, "0,33333334"), else on its
-// 15 significant digits (0.1 has 1). 0 for a whole number and for what is no finite number.
-// Written with that many places, a number that is not 0 never shows as 0.
+// The figures a number holds, as an exact decimal: a whole number every whole figure of it;
+// a fraction that is a single-precision number (as the quantities of the formulas are) the
+// seven significant figures a single holds, its binary tail dropped (3.9299998f is 3,93,
+// 1/3 as a single 0,3333333, 0.004f 0,004); any other number its 15 significant digits
+// (0.1 is 0,1). What is no finite number is 0. A number that is not 0 never holds 0.
+Decimal cifrasPropias(double valor);
+// The decimal places of those figures, the zeros that end them dropped: 0,004 has 3, 3,93
+// has 2, a whole number none.
 int decimalesPropios(double valor);
 
-// A number written with the decimal places it has (decimalesPropios) and a decimal comma,
-// with thousands separators when `agrupado`: 12.5 -> "12,5", 12345 -> "12345" or "12.345",
-// -3 -> "-3", 0.004 -> "0,004". Nothing of it is cut.
+// A number written with the figures it holds (cifrasPropias) and a decimal comma, with
+// thousands separators when `agrupado`: 12.5 -> "12,5", 12345 -> "12345" or "12.345",
+// -3 -> "-3", 0.004 -> "0,004", 3.9299998f -> "3,93". Nothing of them is cut.
 QString formatoPropio(double valor, bool agrupado = false);
 
 // An amount as the cost boxes show it: "####0.00", and "0,00" when the value is null or an

@@ -22,15 +22,16 @@ QString siNo(const QVariant& v) {
     return v.toDouble() != 0.0 ? database::Si : database::No;
 }
 
-// A cost line prints its quantity with the decimal places it has (a formula's quantity, in
-// single precision, as the shortest text that reads back as it) and its unit cost with the
-// decimals its Currency field keeps, two at least and up to four; its amount is the printed
-// quantity times the printed cost, rounded to the cent with halves to the even cent. Whoever
-// multiplies the figures of a line finds its amount, a quantity that is not 0 never prints
-// as 0, and a cost keeps what the catalogue says. The listing, its PDF and its export all
-// print by this rule.
+// A cost line prints its quantity as the figures it holds (a formula's quantity, in single
+// precision, as its seven significant figures: 3,93, never 3,9299998) and its unit cost with
+// its decimals up to four, rounded as every listing rounds a cost; its amount is the printed
+// quantity times the printed cost, worked out exactly and rounded to the cent with halves
+// away from zero, as a calculator gives it. Whoever multiplies the figures of a line finds
+// its amount, a quantity that is not 0 never prints as 0, and the listing's sums are the
+// exact sums of the printed amounts. The listing, its PDF and its export all print by this
+// rule.
 
-// A quantity with its places, with or without thousands separators.
+// A quantity with its figures, with or without thousands separators.
 QString textoCantidadCon(const QVariant& v, bool agrupada) {
     if (vacio(v)) return {};
     return text::formatoPropio(v.toDouble(), agrupada);
@@ -39,9 +40,9 @@ QString textoCantidadCon(const QVariant& v, bool agrupada) {
 // A quantity in the text file: no grouping, so that "1.234" cannot be taken for a fraction.
 QString cantidadExportada(const QVariant& v) { return textoCantidadCon(v, false); }
 
-// The numbers a line's quantity and cost print as.
-double cantidadImpresa(double x) { return text::redondearComoFormato(x, text::decimalesPropios(x)); }
-double costeImpreso(double x) { return text::redondearComoFormato(x, text::kDecimalesPrecio); }
+// The numbers a line's quantity and cost print as (a cost as textoPrecio writes it).
+text::Decimal cantidadImpresa(double x) { return text::cifrasPropias(x); }
+text::Decimal costeImpreso(double x) { return text::Decimal::deDouble(x).redondeado(text::kDecimalesPrecio); }
 
 // The characters a text field of the program's tables holds.
 int tamanyo(const char* tabla, const QString& campo) {
@@ -215,15 +216,15 @@ Layout adicionales() {
 }
 
 // The cost listing's rows, each with its amount as it prints (the printed quantity times the
-// printed cost, in cents), so that the sums of a group and of the listing are the sums of the
-// amounts the lines show.
+// printed cost, in whole cents, as an exact decimal), so that the sums of a group and of the
+// listing are the exact sums of the amounts the lines show.
 QVector<db::Record> filasCostes(db::Database& d) {
     QVector<db::Record> filas = d.rows(database::tables::Imprimir_Empresas);
-    for (db::Record& r : filas)
-        r.set(QStringLiteral("Importe"),
-              text::redondearDecimales(cantidadImpresa(r.number(QStringLiteral("N_Conta_Monofasicos"))) *
-                                           costeImpreso(r.number(QStringLiteral("Coste"))),
-                                       2));
+    for (db::Record& r : filas) {
+        const text::Decimal importe = cantidadImpresa(r.number(QStringLiteral("N_Conta_Monofasicos"))) *
+                                      costeImpreso(r.number(QStringLiteral("Coste")));
+        r.set(QStringLiteral("Importe"), importe.redondeado(2).variante());
+    }
     return filas;
 }
 

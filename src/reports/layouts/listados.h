@@ -15,11 +15,13 @@
 //   "PizaLis.RPT"     Listado de Costes: the rows of Imprimir_Empresas in their groups
 //                     "1-SELVANE", "2-ADICIONALES" and "3-VARIABLES", with quantity, unit cost
 //                     and amount, the sum of each group and the total; headed by the formula
-//                     PONER_PROYECTO and the company. A line prints its quantity with the
-//                     decimals it has and its cost with up to four, and its amount is the
-//                     printed quantity times the printed cost rounded to the cent (halves to
-//                     the even cent), so that the figures of every line agree and the sums are
-//                     those of the printed amounts
+//                     PONER_PROYECTO and the company. A line prints its quantity as the
+//                     figures it holds (a formula's single-precision quantity as its seven
+//                     significant figures) and its cost with up to four decimals, and its
+//                     amount is the printed quantity times the printed cost, worked out
+//                     exactly and rounded to the cent with halves away from zero, so that the
+//                     figures of every line agree with a calculator; each sum is the exact sum
+//                     of the printed amounts, worked in whole cents
 //   "PizaLisexp.RPT"  the same rows for the text file of the export: group, code, article
 //                     code, description, unit, quantity, unit cost and amount
 //
@@ -54,11 +56,12 @@ void registrarListados(report::Registry& registro = report::generalRegistry());
 // The selection of one work-table tag's rows of Imprimir_Empresas.
 report::Selection seleccionEtiqueta(const QString& etiqueta);
 
-// How the listings write numbers: an amount "####0.00" ("0,00" when empty); a quantity with
-// grouping and the decimal places it has (text::decimalesPropios: 3 -> "3", 1234.5 ->
-// "1.234,5", 0.004 as a single -> "0,004"); a cost, in every listing, "####0.00##", with the
-// four decimals a Currency field keeps ("0,00" when empty); a whole figure (count, height)
-// "#,##0", empty when empty.
+// How the listings write numbers: an amount "####0.00" ("0,00" when empty; an exact decimal
+// with every whole figure it has); a quantity with grouping and the figures it holds
+// (text::cifrasPropias: 3 -> "3", 1234.5 -> "1.234,5", 0.004 as a single -> "0,004",
+// 3.9299998 as a single -> "3,93"); a cost, in every listing, "####0.00##", rounded to the
+// four decimals a Currency field keeps, halves away from zero on its figures (0,01275 ->
+// "0,0128"; "0,00" when empty); a whole figure (count, height) "#,##0", empty when empty.
 QString textoImporte(const QVariant& valor);
 QString textoCantidad(const QVariant& valor);
 QString textoPrecio(const QVariant& valor);
