@@ -10,6 +10,7 @@
 #include "board/catalogo.h"
 #include "board/column_edges.h"
 #include "board/layout_ops.h"
+#include "common/solapes.h"
 #include "fakes.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -630,20 +631,6 @@ QStringList cajas(const board::BoardModel& m) {
     return r;
 }
 
-// True when two boxes of the board cover one another.
-bool seCubren(const board::BoardModel& m) {
-    const auto indices = m.indices_imagen();
-    for (size_t a = 0; a < indices.size(); ++a)
-        for (size_t b = a + 1; b < indices.size(); ++b) {
-            const board::Caja& x = m.imagen(indices[a]);
-            const board::Caja& y = m.imagen(indices[b]);
-            const double ancho = std::min(x.left + x.width, y.left + y.width) - std::max(x.left, y.left);
-            const double alto = std::min(x.top + x.height, y.top + y.height) - std::max(x.top, y.top);
-            if (ancho > 1e-6 && alto > 1e-6) return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 // A box keeps the index it had, so that a board laid out by hand finds the same column edges
@@ -740,7 +727,7 @@ TEST_F(Almacen, UnaCorreccionDelCatalogoLlegaAlProyectoGuardado) {
         }
         EXPECT_EQ(c.imagen(3).width, m.imagen(3).width);
         EXPECT_EQ(c.imagen(3).height, m.imagen(3).height);
-        EXPECT_EQ(seCubren(c), !automatica);
+        EXPECT_EQ(testing_support::solapes(c).isEmpty(), automatica);
         if (!automatica)
             for (int i : {1, 2, 3}) EXPECT_EQ(c.imagen(i).top, m.imagen(i).top) << i;
         base().exec(QStringLiteral("DELETE FROM {Project}"));
