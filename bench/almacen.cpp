@@ -5,12 +5,14 @@
 
 #include <QDateTime>
 #include <QSqlQuery>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "escenarios.h"
 #include "suelo_c.h"
 #include "turnos.h"
+#include "board/catalogo.h"
 #include "projects/almacen.h"
 
 namespace {
@@ -29,7 +31,9 @@ projects::DatosGrabacion datos_grabacion() {
 struct Almacen {
     using Hacer = board::BoardModel (*)(board::EstadoPrograma&, db::Database&);
     explicit Almacen(Hacer hacer) : e(cat.estado(CatalogoMayor::kCompania)), p(hacer(e, cat.base())) {
-        filas = projects::pizarra_a_filas(p, datos_grabacion());
+        // The rows the store writes, which take each box's catalogue size from the catalogue.
+        board::ComponentesPorCodigo buscar(cat.base());
+        filas = projects::pizarra_a_filas(p, datos_grabacion(), std::ref(buscar));
     }
     CatalogoMayor cat;
     board::EstadoPrograma e;

@@ -25,12 +25,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "avisos_plataforma.h"
+#include "board/catalogo.h"
 #include "database/layout.h"
 #include "escenarios.h"
 #include "medidas.h"
@@ -72,7 +74,8 @@ public:
         bench::disenyar(p, e, b);
         const projects::DatosGrabacion datos{QStringLiteral("proyecto"), QStringLiteral("ENX"), QStringLiteral("100"),
                                              QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
-        const std::vector<projects::FilaProyecto> filas = projects::pizarra_a_filas(p, datos);
+        board::ComponentesPorCodigo buscar(b);
+        const std::vector<projects::FilaProyecto> filas = projects::pizarra_a_filas(p, datos, std::ref(buscar));
         db::Transaction t(b);
         db::Insercion poner(b, tablas::Project, projects::campos_fila());
         for (int n = 1; n <= kProyectosBaseGrande; ++n) {

@@ -113,7 +113,15 @@ const char16_t* const kEnlaces[] = {u"de", u"del", u"la", u"el", u"los", u"las",
 board::BoardModel pizarraConTextos(board::EstadoPrograma& estado, db::Database& base,
                                    const std::function<QString(int)>& texto) {
     board::BoardModel p = pizarra_para(QStringLiteral("96"), QStringLiteral("0"), QStringLiteral("200"));
+    // Laid out automatically and centred, as the design dialog leaves a new board, in the board
+    // window as the program shows it maximised on a screen of 1,600 x 1,000 pixels at 96 to
+    // the inch: 1,600 x 870 pixels inside, in millimetres. The layout origin is found first, as
+    // the design dialog's zoom finds it.
+    estado.automatico = {true, true};
+    p.ancho_interior = 1600 * 25.4 / 96;
+    p.alto_interior = 870 * 25.4 / 96;
     disenyar(p, estado, base);
+    board::calcular_origen(p, estado);
     board::ordenar_cajas(p, estado);
     for (int i = 1; i <= board::kAnotaciones; ++i) {
         board::Anotacion& a = p.crear_texto(i);

@@ -1,12 +1,15 @@
 // A project's rows, as a damaged or hand-made database may hold them (any value in any field,
-// lines missing or repeated, unknown codes, continuation rows out of place), loaded into a
-// board: the read either fails with a database error or gives a board whose grid, boxes and
-// annotations stay inside their arrays and agree with each other; and that board, saved to
-// rows and loaded again, gives the same grid, boxes and texts.
+// lines missing or repeated, unknown codes, continuation rows out of place, components coded
+// as other rows are), loaded into a board: the read either fails with a database error or gives
+// a board whose grid, boxes and annotations stay inside their arrays and agree with each other,
+// with every place and size within what the program can make; and that board, saved to rows
+// and loaded again, gives the same grid, boxes (indexes included), column edges and texts.
 
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -39,6 +42,19 @@ Entorno& entorno() {
         for (const auto& r : e.base->select(QStringLiteral("SELECT {Componentes.Codigo} FROM {Componentes}")))
             e.codigos << r.text(QStringLiteral("Codigo"));
         e.codigos = e.codigos.mid(0, 12);
+        // Components coded as the rows that are not boxes.
+        for (const QString& codigo : {projects::kCodigoFormato, projects::kCodigoFormato + QStringLiteral("1"),
+                                      projects::kCodigoTexto, projects::kCodigoTexto + QStringLiteral("1"),
+                                      projects::kCodigoAlinear}) {
+            e.base->exec(QStringLiteral("INSERT INTO {Componentes} ({Componentes:Codigo}, {Componentes:Descripcion}, "
+                                        "{Componentes:Tipo_Componente}, {Componentes:Directorio}, "
+                                        "{Componentes:Altura}, {Componentes:Anchura}) "
+                                        "SELECT ?, {Componentes:Descripcion}, {Componentes:Tipo_Componente}, "
+                                        "{Componentes:Directorio}, {Componentes:Altura}, {Componentes:Anchura} "
+                                        "FROM {Componentes} WHERE {Componentes.Codigo} = ?"),
+                         {codigo, e.codigos.value(0)});
+            e.codigos << codigo;
+        }
         e.insertar = e.base->sql(QStringLiteral(
             "INSERT INTO {Project} ({Project:Nombre}, {Project:Linea}, {Project:Empresa}, {Project:Codigo}, "
             "{Project:Pos_x}, {Project:Pos_y}, {Project:Fecha}, {Project:Fila}, {Project:Columna}, "
@@ -82,10 +98,11 @@ QVariant descripcion(FuzzedDataProvider& d) {
         if (d.ConsumeIntegralInRange<int>(0, 4) == 0) return QVariant();
         return fuzz::texto(d, 80);
     }
-    static const char* claves[] = {"izquierda", "arriba", "ancho", "alto", "puntos", "negrita", "cursiva", "fondo", "fuente"};
+    static const char* claves[] = {"izquierda", "arriba", "ancho",   "alto",  "puntos", "negrita",
+                                   "cursiva",   "fondo",  "indice",  "anchura", "altura", "fuente"};
     QString t;
     for (int n = d.ConsumeIntegralInRange<int>(1, 5); n > 0 && d.remaining_bytes() > 0; --n) {
-        t += QString::fromLatin1(claves[d.ConsumeIntegralInRange<int>(0, 8)]) + QLatin1Char('=');
+        t += QString::fromLatin1(claves[d.ConsumeIntegralInRange<int>(0, int(std::size(claves)) - 1)]) + QLatin1Char('=');
         switch (d.ConsumeIntegralInRange<int>(0, 2)) {
         case 0: t += QString::number(d.ConsumeFloatingPoint<double>(), 'g', 17); break;
         case 1: t += QString::number(d.ConsumeIntegralInRange<int>(-2, 400)); break;
@@ -125,6 +142,23 @@ void comprobar(const board::BoardModel& p, const char* donde) {
     FUZZ_CHECK(vistas.size() == p.indices_imagen().size(), QString::fromLatin1(donde));
     FUZZ_CHECK(p.texto_maximo() <= board::kAnotaciones, QString::fromLatin1(donde));
     for (int t : p.indices_texto()) FUZZ_CHECK(p.cuadros_usados(t) == 1, QString::fromLatin1(donde));
+    // Nothing larger or farther than the program makes: a box no larger than the largest
+    // catalogue length (32,767 mm) at zoom 999, nothing beyond a zoom change's reach of the board,
+    // a font size the font dialog offers.
+    const double alcance = 32767.0 * 999 / 11;
+    const double lado = 989 * 32767 / 2500.0;
+    for (int i : p.indices_imagen()) {
+        const board::Caja& c = p.imagen(i);
+        FUZZ_CHECK(std::fabs(c.width) <= lado && std::fabs(c.height) <= lado, QString::fromLatin1(donde));
+        FUZZ_CHECK(std::fabs(c.left) <= alcance && std::fabs(c.top) <= alcance, QString::fromLatin1(donde));
+    }
+    for (int t : p.indices_texto()) {
+        const board::Anotacion& a = p.texto(t);
+        FUZZ_CHECK(a.tamanyo >= 1 && a.tamanyo <= 512, QString::fromLatin1(donde));
+        FUZZ_CHECK(std::fabs(a.left) <= alcance && std::fabs(a.top) <= alcance && std::fabs(a.width) <= alcance &&
+                       std::fabs(a.height) <= alcance,
+                   QString::fromLatin1(donde));
+    }
 }
 
 }  // namespace
@@ -178,30 +212,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     comprobar(pizarra, "carga");
 
-    // Saved and loaded again, the board is the same: every box at its place and of its size,
-    // every annotation with its text and format.
+    // Saved and loaded again, the board is the same: every box with its index, at its place and
+    // of its size, the column edges found from them, every annotation with its text and format.
     projects::DatosGrabacion datos;
     datos.nombre = kNombre;
     datos.empresa = QStringLiteral("ABC");
     datos.zoom = estado.escalar;
-    const auto guardadas = projects::pizarra_a_filas(pizarra, datos);
+    const auto guardadas = projects::pizarra_a_filas(pizarra, datos, buscar);
     board::BoardModel otra;
     board::EstadoPrograma estado2;
     estado2.ruta_app = estado.ruta_app;
     (void)projects::filas_a_pizarra(guardadas, otra, estado2, buscar);
     comprobar(otra, "segunda carga");
-    // The boxes are numbered again in grid order, so cells are compared by what they hold.
-    FUZZ_CHECK(otra.rejilla.num_columnas == pizarra.rejilla.num_columnas, QStringLiteral("columnas"));
-    for (int c = 1; c <= pizarra.rejilla.num_columnas; ++c) {
-        FUZZ_CHECK(otra.rejilla.filas_columna(c) == pizarra.rejilla.filas_columna(c), QString::number(c));
-        for (int r = 1; r <= pizarra.rejilla.filas_columna(c); ++r) {
-            const board::Caja& a = pizarra.caja_en(r, c);
-            const board::Caja& b = otra.caja_en(r, c);
-            FUZZ_CHECK(b.tag == a.tag && b.left == a.left && b.top == a.top && b.width == a.width &&
-                           b.height == a.height,
-                       QStringLiteral("%1,%2").arg(r).arg(c));
-        }
+    FUZZ_CHECK(otra.rejilla == pizarra.rejilla, QStringLiteral("rejilla"));
+    FUZZ_CHECK(otra.indices_imagen() == pizarra.indices_imagen(), QStringLiteral("indices"));
+    for (int i : pizarra.indices_imagen()) {
+        const board::Caja& a = pizarra.imagen(i);
+        const board::Caja& b = otra.imagen(i);
+        FUZZ_CHECK(b.tag == a.tag && b.left == a.left && b.top == a.top && b.width == a.width && b.height == a.height,
+                   QStringLiteral("caja %1").arg(i));
     }
+    FUZZ_CHECK(otra.limites_columna == pizarra.limites_columna, QStringLiteral("bordes de columna"));
     FUZZ_CHECK(otra.indices_texto() == pizarra.indices_texto(), QStringLiteral("anotaciones"));
     for (int t : pizarra.indices_texto()) {
         const board::Anotacion& a = pizarra.texto(t);

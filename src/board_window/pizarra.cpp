@@ -210,7 +210,7 @@ QRect LienzoPizarra::enPixeles(const QRectF& r) {
     return QRect(QPoint(qRound(r.left()), qRound(r.top())), QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
 }
 
-void LienzoPizarra::pintar(QPainter& p) {
+void LienzoPizarra::pintar(QPainter& p, const QRect& zona) {
     const board::BoardModel& m = pizarra_.modelo_;
     const double fx = pizarra_.pxPorMmX();
     const double fy = pizarra_.pxPorMmY();
@@ -227,7 +227,20 @@ void LienzoPizarra::pintar(QPainter& p) {
                 // box's first and last rows and columns at every zoom instead of falling
                 // between two rows.
                 const QRect px = enPixeles(r);
-                if (!px.isEmpty()) p.drawPixmap(px.topLeft(), escalada(c.imagen, pm, px.size()));
+                const QSize vista = parentWidget() ? parentWidget()->size() : size();
+                if (px.width() > vista.width() || px.height() > vista.height()) {
+                    // A box larger than the view: only the part being painted, from the part
+                    // of the picture that falls there, so that no picture is ever made larger
+                    // than what shows.
+                    const QRect parte = px & zona;
+                    const double sx = double(pm.width()) / px.width(), sy = double(pm.height()) / px.height();
+                    if (!parte.isEmpty())
+                        p.drawPixmap(QRectF(parte), pm,
+                                     QRectF((parte.left() - px.left()) * sx, (parte.top() - px.top()) * sy,
+                                            parte.width() * sx, parte.height() * sy));
+                } else if (!px.isEmpty()) {
+                    p.drawPixmap(px.topLeft(), escalada(c.imagen, pm, px.size()));
+                }
             } else {
                 p.fillRect(r, Qt::lightGray);
                 p.setPen(Qt::black);
@@ -273,9 +286,9 @@ void LienzoPizarra::pintar(QPainter& p) {
     }
 }
 
-void LienzoPizarra::paintEvent(QPaintEvent*) {
+void LienzoPizarra::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    pintar(p);
+    pintar(p, e->rect());
 }
 
 void LienzoPizarra::mousePressEvent(QMouseEvent* e) {

@@ -97,8 +97,10 @@ public:
     // Box index under a point of the surface (pixels), 0 for the empty board. Boxes drawn
     // later lie on top.
     int cajaEn(const QPoint& punto) const;
-    // Paints the board onto `p` (pixels of this surface).
-    void pintar(QPainter& p);
+    // Paints the part `zona` of the board onto `p` (pixels of this surface). A box's picture is
+    // scaled to the box once and kept; a box larger than the view shows is drawn only where it
+    // is painted, so that no picture is made larger than what shows.
+    void pintar(QPainter& p, const QRect& zona);
     // The picture of a box's bitmap file (kept once loaded); a null pixmap when the file
     // holds no picture.
     QPixmap imagen(const QString& ruta);

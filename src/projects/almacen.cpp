@@ -28,6 +28,9 @@ bool esLaActiva(board::Aplicacion& app, const board::BoardModel& pizarra) {
 
 void avisarError(const QString& texto) { prompts::aviso(kPrefijoError + texto); }
 
+// A board that needs more rows than a project can have.
+struct SinSitio {};
+
 // A row's values in the order of campos_fila(), as valores_fila gives them, each in its own
 // type for the insert: the texts are views of the row's own.
 std::array<db::Insercion::Valor, kCamposFila> valoresInsercion(const FilaProyecto& f) {
@@ -182,11 +185,18 @@ bool grabar_proyecto(db::Database& base, const board::BoardModel& pizarra, const
         }
         base.exec(QStringLiteral("DELETE FROM {Project} WHERE {Project.Nombre} = ?"), {datos.nombre});
         // Every row through one INSERT prepared once, its values bound by position, each row
-        // written as soon as it is made.
+        // written as soon as it is made. The catalogue tells which boxes are drawn at their
+        // catalogue size, each code looked up once.
+        board::ComponentesPorCodigo buscar(base);
         db::Insercion poner(base, kTabla, campos_fila());
-        pizarra_a_filas(pizarra, datos, [&poner](FilaProyecto&& f) { poner.add(valoresInsercion(f)); });
+        pizarra_a_filas(pizarra, datos, std::ref(buscar), [&poner](FilaProyecto&& f) {
+            if (f.linea > kLineasMaximas) throw SinSitio();
+            poner.add(valoresInsercion(f));
+        });
         t.commit();
         return true;
+    } catch (const SinSitio&) {
+        prompts::aviso(kProyectoDemasiadoGrande);
     } catch (const db::Error& e) {
         avisarError(e.text());
     } catch (const std::exception& e) {

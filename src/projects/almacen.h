@@ -8,7 +8,9 @@
 //
 // A save is one transaction: the project's rows (and, on a save under a new name, its
 // variable-component rows) are either replaced whole or left exactly as they were; a failure
-// is shown after "Error : " and the save answers false.
+// is shown after "Error : " and the save answers false. A board that needs more rows than a
+// project can have (its annotations' texts are too long) is not saved, with a message that
+// says so.
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,9 @@ inline const QString kNombreDemasiadoLargo =
     QStringLiteral("El nombre del Proyecto no puede tener más de 29 caracteres.");
 inline const QString kNombreConAsterisco = QStringLiteral("El nombre del Proyecto no puede empezar por \"*\".");
 inline const QString kPrefijoError = QStringLiteral("Error : ");
+inline const QString kProyectoDemasiadoGrande = QStringLiteral(
+    "No puedo guardar el Proyecto: sus anotaciones tienen demasiado texto. Acorte o borre alguna anotación y "
+    "vuelva a guardarlo.");
 
 // Characters a project name may hold: the field holds 30, and its variable-component rows put
 // "*" in front of it.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "board/board_model.h"
 #include "board/numero_texto.h"
@@ -23,6 +24,26 @@ constexpr int kTamEmpresa = 3;
 constexpr int kTamCodigo = 12;
 constexpr int kTamDescripcion = 255;
 constexpr int kTamTipo = 50;
+// The narrowest Tipo a project's rows are copied into: the export file's. A font name longer
+// than this is kept in the annotation's format rows as well.
+constexpr int kTamTipoExportacion = 8;
+
+// What the program itself makes, by which every value read from the rows is bounded.
+// The zooms the zoom boxes take: whole numbers from 11 to 999 %. A box is drawn at its
+// catalogue size times (zoom - 10) / 2500, and every later zoom change multiplies it by new /
+// previous zoom, so that whatever the changes its size lies between its catalogue size at zoom
+// 11 and at zoom 999.
+constexpr int kZoomMinimo = 11;
+constexpr int kZoomMaximo = 999;
+// The font sizes the font dialog offers, in points.
+constexpr double kPuntosMinimo = 1;
+constexpr double kPuntosMaximo = 512;
+// How far from the board's origin a place or a size can reach: a length the whole-number
+// columns hold, carried by the largest zoom change (from 11 to 999 %).
+constexpr double kAlcance = 32767.0 * kZoomMaximo / kZoomMinimo;
+// Box indexes: every box has its cell, so a board never holds more boxes than cells, and a
+// new box takes the lowest free index.
+constexpr int kIndiceMaximo = board::kFilas * board::kColumnas;
 
 // A number as a 16-bit whole number field holds it: rounded half to even; nothing when it does
 // not fit.
@@ -71,6 +92,11 @@ QString codigoContinuacion(const QString& primero, size_t k) {
     return k == 0 ? primero : primero + QString::number(k);
 }
 
+// A box row holds its grid row and column, and never the colour or the font name that an
+// annotation's row holds: so it is told from a row of any other kind whatever its code (a
+// component may be coded "TEXT", "FORMATO1" or "ALINEAR").
+bool esFilaDeCaja(const FilaProyecto& f) { return f.fila && f.columna && !f.cantidad && !f.tipo; }
+
 // A colour as the rows keep it (a number field read back as a number); nothing for a value
 // that is no colour.
 std::optional<qint64> colorDe(const std::optional<double>& v) {
@@ -89,14 +115,17 @@ std::optional<double> leerNumeroExacto(QStringView texto) {
     return x;
 }
 
-// An exact value, when it agrees with the whole number stored beside it (the rounding the save
-// applies gives that number back); a whole number that is missing agrees with any value.
-bool coincide(double exacto, const std::optional<int>& entero) { return !entero || entero16(exacto) == entero; }
+std::optional<int> leerEntero(QStringView texto) {
+    const auto x = leerNumeroExacto(texto);
+    if (!x || *x != std::trunc(*x) || std::fabs(*x) > 32767) return std::nullopt;
+    return static_cast<int>(*x);
+}
 
 // ---- format rows ----
 //
 // The text of an element's format rows is a run of "key=value;" pairs. The font's name goes
-// last and takes the rest of the text, so that a name holding ";" or "=" is kept whole.
+// last and takes the rest of the text, so that a name holding ";" or "=" is kept whole. A box
+// row's own Descripcion holds pairs of the same form.
 const QString kClaveIzquierda = QStringLiteral("izquierda");
 const QString kClaveArriba = QStringLiteral("arriba");
 const QString kClaveAncho = QStringLiteral("ancho");
@@ -106,20 +135,24 @@ const QString kClaveCursiva = QStringLiteral("cursiva");
 const QString kClaveFondo = QStringLiteral("fondo");
 const QString kClavePuntos = QStringLiteral("puntos");
 const QString kClaveFuente = QStringLiteral("fuente=");
+const QString kClaveIndice = QStringLiteral("indice");
+const QString kClaveAnchura = QStringLiteral("anchura");
+const QString kClaveAltura = QStringLiteral("altura");
 
-// What an element's format rows hold: each value only when the text gives one that can be read.
+// What a text of pairs holds: each value only when the text gives one that can be read.
 struct Formato {
     std::optional<double> izquierda, arriba, ancho, alto, puntos;
     std::optional<bool> negrita, cursiva;
     std::optional<qint64> fondo;
     std::optional<QString> fuente;
+    std::optional<int> indice, anchura, altura;
 };
 
 class TextoFormato {
 public:
     void par(const QString& clave, const QString& valor) { t_ += clave + u'=' + valor + u';'; }
-    void si_no(const QString& clave, bool valor) { par(clave, valor ? QStringLiteral("1") : QStringLiteral("0")); }
     void numero(const QString& clave, double valor) { par(clave, numeroExacto(valor)); }
+    void entero(const QString& clave, int valor) { par(clave, QString::number(valor)); }
     // A value the row's whole number already gives back as it is goes without a pair.
     void si_no_entero(const QString& clave, double valor) {
         if (entero16(valor) != valor) numero(clave, valor);
@@ -134,27 +167,25 @@ private:
     QString t_;
 };
 
-QString formatoDe(const board::Caja& caja) {
-    // A box row holds no size: the size always goes.
-    TextoFormato t;
-    t.si_no_entero(kClaveIzquierda, caja.left);
-    t.si_no_entero(kClaveArriba, caja.top);
-    t.numero(kClaveAncho, caja.width);
-    t.numero(kClaveAlto, caja.height);
-    return std::move(t).fin();
+// The template every loaded annotation starts from: what its format rows need not say.
+const board::Anotacion& plantillaAnotacion() {
+    static const board::Anotacion plantilla;
+    return plantilla;
 }
 
 QString formatoDe(const board::Anotacion& a) {
+    const board::Anotacion& p = plantillaAnotacion();
     TextoFormato t;
-    t.si_no(kClaveNegrita, a.negrita);
-    t.si_no(kClaveCursiva, a.cursiva);
-    t.par(kClaveFondo, QString::number(a.color_fondo));
+    if (a.negrita != p.negrita) t.par(kClaveNegrita, a.negrita ? QStringLiteral("1") : QStringLiteral("0"));
+    if (a.cursiva != p.cursiva) t.par(kClaveCursiva, a.cursiva ? QStringLiteral("1") : QStringLiteral("0"));
+    if (a.color_fondo != p.color_fondo) t.par(kClaveFondo, QString::number(a.color_fondo));
     t.si_no_entero(kClavePuntos, a.tamanyo);
     t.si_no_entero(kClaveIzquierda, a.left);
     t.si_no_entero(kClaveArriba, a.top);
     t.si_no_entero(kClaveAncho, a.width);
     t.si_no_entero(kClaveAlto, a.height);
-    return std::move(t).fin(a.fuente);
+    if (a.fuente.size() > kTamTipoExportacion) return std::move(t).fin(a.fuente);
+    return std::move(t).fin();
 }
 
 std::optional<bool> leerSiNo(QStringView v) {
@@ -189,32 +220,35 @@ Formato leerFormato(QStringView todo) {
         else if (clave == kClaveNegrita) f.negrita = leerSiNo(valor);
         else if (clave == kClaveCursiva) f.cursiva = leerSiNo(valor);
         else if (clave == kClaveFondo) f.fondo = colorDe(leerNumeroExacto(valor));
+        else if (clave == kClaveIndice) f.indice = leerEntero(valor);
+        else if (clave == kClaveAnchura) f.anchura = leerEntero(valor);
+        else if (clave == kClaveAltura) f.altura = leerEntero(valor);
     }
     return f;
 }
 
-// `destino` takes an exact value that agrees with the whole number its row holds for it and,
-// for a size, is more than 0.
-void ponerExacto(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {
-    if (exacto && coincide(*exacto, entero)) destino = *exacto;
+// A place or a size kept exactly is taken when it agrees with the whole number stored beside
+// it (the rounding the save applies gives that number back) or, where that number is empty
+// (the field cannot hold it), when it lies within the board's reach.
+bool lugarPosible(double exacto, const std::optional<int>& entero) {
+    return entero ? entero16(exacto) == entero : std::fabs(exacto) <= kAlcance;
+}
+void ponerLugar(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {
+    if (exacto && lugarPosible(*exacto, entero)) destino = *exacto;
 }
 void ponerTamanyo(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {
-    if (exacto && *exacto > 0) ponerExacto(destino, exacto, entero);
+    if (exacto && *exacto > 0) ponerLugar(destino, exacto, entero);
 }
 
-void aplicarFormato(const Formato& f, const FilaProyecto& fila, board::Caja& caja) {
-    ponerExacto(caja.left, f.izquierda, fila.pos_x);
-    ponerExacto(caja.top, f.arriba, fila.pos_y);
-    ponerTamanyo(caja.width, f.ancho, std::nullopt);
-    ponerTamanyo(caja.height, f.alto, std::nullopt);
-}
+// A font size the font dialog offers.
+bool puntosPosibles(double puntos) { return puntos >= kPuntosMinimo && puntos <= kPuntosMaximo; }
 
 void aplicarFormato(const Formato& f, const FilaProyecto& fila, board::Anotacion& a) {
-    ponerExacto(a.left, f.izquierda, fila.pos_x);
-    ponerExacto(a.top, f.arriba, fila.pos_y);
+    ponerLugar(a.left, f.izquierda, fila.pos_x);
+    ponerLugar(a.top, f.arriba, fila.pos_y);
     ponerTamanyo(a.width, f.ancho, fila.columna);
     ponerTamanyo(a.height, f.alto, fila.fila);
-    ponerTamanyo(a.tamanyo, f.puntos, fila.escalar);
+    if (f.puntos && puntosPosibles(*f.puntos)) ponerLugar(a.tamanyo, f.puntos, fila.escalar);
     if (f.negrita) a.negrita = *f.negrita;
     if (f.cursiva) a.cursiva = *f.cursiva;
     if (f.fondo) a.color_fondo = *f.fondo;
@@ -224,6 +258,49 @@ void aplicarFormato(const Formato& f, const FilaProyecto& fila, board::Anotacion
 std::optional<QDateTime> fechaGrabacion(const DatosGrabacion& datos) {
     if (!datos.fecha.isValid()) return std::nullopt;
     return datos.fecha;
+}
+
+// ---- a box's catalogue size ----
+
+// The catalogue lengths a box is drawn from (Componentes' Anchura and Altura, whole
+// millimetres), nothing when its component cannot be read or its lengths are no lengths.
+struct MedidasCatalogo {
+    int anchura = 0;
+    int altura = 0;
+};
+
+std::optional<MedidasCatalogo> medidasDe(const db::Record& componente) {
+    const auto anchura = entero16(componente.number(QStringLiteral("Anchura")));
+    const auto altura = entero16(componente.number(QStringLiteral("Altura")));
+    if (!anchura || !altura) return std::nullopt;
+    return MedidasCatalogo{*anchura, *altura};
+}
+
+std::optional<db::Record> buscarSinFallo(const BuscarComponente& buscar, const QString& codigo) {
+    if (!buscar) return std::nullopt;
+    try {
+        return buscar(codigo);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A box side the program can draw from a catalogue length: between that length at zoom 11 and
+// at zoom 999, and more than nothing (a slack of a billionth for the roundings of a long
+// chain of zoom changes).
+bool ladoPosible(double lado, int longitud) {
+    const double a = (kZoomMinimo - 10) * (longitud / 25.0 / 100.0);
+    const double b = (kZoomMaximo - 10) * (longitud / 25.0 / 100.0);
+    const double holgura = 1e-9 * std::max(std::fabs(a), std::fabs(b));
+    return lado > 0 && lado >= std::min(a, b) - holgura && lado <= std::max(a, b) + holgura;
+}
+
+// Whether both sides of a box are drawn at one scale of the two catalogue lengths, as every
+// box the program draws is (it scales both sides together).
+bool unaEscala(double ancho, double alto, int anchura, int altura) {
+    const double x = ancho * altura;
+    const double y = alto * anchura;
+    return std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y));
 }
 
 }  // namespace
@@ -243,9 +320,10 @@ std::vector<QString> trozos_texto(const QString& texto) {
 namespace {
 
 // The format rows of the element whose row was written last: "FORMATO", "FORMATO1" ... each
-// with the next 50 characters of its format text.
+// with the next 50 characters of its format text; none for an empty text.
 void filasFormato(const DatosGrabacion& datos, int& linea, const QString& formato,
                   const std::function<void(FilaProyecto&&)>& cada) {
+    if (formato.isEmpty()) return;
     const std::vector<QString> trozos = trozos_texto(formato);
     for (size_t k = 0; k < trozos.size(); ++k) {
         FilaProyecto f = filaBase(datos, ++linea, codigoContinuacion(kCodigoFormato, k));
@@ -256,10 +334,16 @@ void filasFormato(const DatosGrabacion& datos, int& linea, const QString& format
 
 }  // namespace
 
-void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
+void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos, const BuscarComponente& buscar,
                      const std::function<void(FilaProyecto&&)>& cada) {
     int linea = 0;
     const auto fecha = fechaGrabacion(datos);
+    // The zoom the box rows store, at which the load draws a box without format rows at its
+    // catalogue size; a zoom no box can be drawn at draws none.
+    const std::optional<int> zoom = entero16(datos.zoom);
+    board::EstadoPrograma escala;
+    escala.escalar = zoom ? QString::number(*zoom) : QString();
+    const bool zoomValido = zoom && board::zoom_valido(escala.escalar);
 
     // Box rows, column by column, each column from its bottom box up.
     const auto& rejilla = pizarra.rejilla;
@@ -270,15 +354,38 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
             const int k = rejilla.matriz(r, c);
             if (k < 1 || !pizarra.existe_imagen(k)) continue;
             const board::Caja& caja = pizarra.imagen(k);
+            const auto componente = buscarSinFallo(buscar, caja.tag);
+            const auto medidas = componente ? medidasDe(*componente) : std::nullopt;
             FilaProyecto f = filaBase(datos, ++linea, caja.tag);
-            f.escalar = entero16(datos.zoom);
+            f.escalar = zoom;
             f.fecha = fecha;
             f.pos_x = entero16(caja.left);
             f.pos_y = entero16(caja.top);
             f.fila = r;
             f.columna = c;
+            // The row's own Descripcion: the box's index, and the catalogue lengths it is drawn
+            // from, by which the load tells a catalogue corrected since.
+            TextoFormato propio;
+            propio.entero(kClaveIndice, k);
+            if (medidas) {
+                propio.entero(kClaveAnchura, medidas->anchura);
+                propio.entero(kClaveAltura, medidas->altura);
+            }
+            f.descripcion = campoTexto(std::move(propio).fin(), kTamDescripcion);
             cada(std::move(f));
-            filasFormato(datos, linea, formatoDe(caja), cada);
+
+            // Its format rows: the exact place where the whole numbers do not give it back, and
+            // the size where it is not the catalogue size the load gives the box.
+            TextoFormato formato;
+            formato.si_no_entero(kClaveIzquierda, caja.left);
+            formato.si_no_entero(kClaveArriba, caja.top);
+            const bool delCatalogo = medidas && zoomValido && board::a_escala(escala, medidas->anchura) == caja.width &&
+                                     board::a_escala(escala, medidas->altura) == caja.height;
+            if (!delCatalogo) {
+                formato.numero(kClaveAncho, caja.width);
+                formato.numero(kClaveAlto, caja.height);
+            }
+            filasFormato(datos, linea, std::move(formato).fin(), cada);
         }
     }
 
@@ -286,12 +393,13 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
     {
         FilaProyecto f = filaBase(datos, ++linea, kCodigoAlinear);
         f.pos_x = entero16(pizarra.cap_element);
-        f.pos_y = entero16(datos.zoom);
+        f.pos_y = zoom;
         f.fila = pizarra.label4 == QStringLiteral("Verdadero") ? 1 : 2;
         cada(std::move(f));
     }
 
-    // Annotations in use, each followed by the rows that carry the rest of its text.
+    // Annotations in use, each followed by the rows that carry the rest of its text, then by
+    // the format rows of what its own row does not give back.
     for (int i = 1; i <= std::min(pizarra.texto_maximo(), board::kAnotaciones); ++i) {
         if (pizarra.cuadros_usados(i) != 1 || !pizarra.existe_texto(i)) continue;
         const board::Anotacion& a = pizarra.texto(i);
@@ -316,9 +424,10 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
     }
 }
 
-std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos) {
+std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
+                                          const BuscarComponente& buscar) {
     std::vector<FilaProyecto> filas;
-    pizarra_a_filas(pizarra, datos, [&filas](FilaProyecto&& f) { filas.push_back(std::move(f)); });
+    pizarra_a_filas(pizarra, datos, buscar, [&filas](FilaProyecto&& f) { filas.push_back(std::move(f)); });
     return filas;
 }
 
@@ -326,11 +435,11 @@ namespace {
 
 // A box row that found its component, waiting for its cell.
 struct CajaPendiente {
-    int orden = 0;        // place among the box rows, in row order
     int fila = 0;         // stored row and column
     int columna = 0;
     db::Record componente;
     const FilaProyecto* origen = nullptr;
+    Formato propio;       // from its own row's Descripcion: index and catalogue lengths
     Formato formato;      // from the format rows that follow its row
     int fila_destino = 0; // the cell it gets
     int columna_destino = 0;
@@ -360,6 +469,72 @@ void colocar(std::vector<CajaPendiente>& cajas, const board::Rejilla& rejilla) {
     }
 }
 
+// The size a loaded box takes, and whether it is another than the one it was saved with.
+struct TamanyoCargado {
+    double ancho = 0;
+    double alto = 0;
+    bool otro = false;
+};
+
+// One side of a box whose row keeps the catalogue length it was drawn from (`antes`):
+// the size it was saved with (its format rows' where they keep one the program could draw,
+// else the catalogue length at the project's zoom); where the catalogue holds another
+// length now, that length at the same scale.
+double ladoCargado(const std::optional<double>& guardado, int antes, int ahora, board::EstadoPrograma& estado,
+                   bool& otro) {
+    double visto = board::a_escala(estado, antes);
+    if (guardado) {
+        if (ladoPosible(*guardado, antes))
+            visto = *guardado;
+        else
+            otro = true;
+    }
+    if (ahora == antes) return visto;
+    otro = true;
+    const double nuevo = antes != 0 ? visto / antes * ahora : 0;
+    return ladoPosible(nuevo, ahora) ? nuevo : board::a_escala(estado, ahora);
+}
+
+TamanyoCargado tamanyoCargado(const CajaPendiente& c, board::EstadoPrograma& estado) {
+    const double anchuraCatalogo = c.componente.number(QStringLiteral("Anchura"));
+    const double alturaCatalogo = c.componente.number(QStringLiteral("Altura"));
+    // Without format rows, as rows of every age: the catalogue size at the project's zoom.
+    TamanyoCargado t{board::a_escala(estado, anchuraCatalogo), board::a_escala(estado, alturaCatalogo), false};
+    const auto medidas = medidasDe(c.componente);
+    const Formato& f = c.formato;
+    if (!medidas) {
+        t.otro = f.ancho || f.alto;
+        return t;
+    }
+    if (c.propio.anchura && c.propio.altura) {
+        t.ancho = ladoCargado(f.ancho, *c.propio.anchura, medidas->anchura, estado, t.otro);
+        t.alto = ladoCargado(f.alto, *c.propio.altura, medidas->altura, estado, t.otro);
+        return t;
+    }
+    if (!f.ancho && !f.alto) return t;
+    // Rows that keep a size but not the catalogue lengths it was drawn from: the size is taken
+    // when both its sides are drawn at one scale of the catalogue's lengths now and the program
+    // could draw them; a catalogue corrected since draws them at two.
+    if (f.ancho && f.alto && unaEscala(*f.ancho, *f.alto, medidas->anchura, medidas->altura) &&
+        ladoPosible(*f.ancho, medidas->anchura) && ladoPosible(*f.alto, medidas->altura)) {
+        t.ancho = *f.ancho;
+        t.alto = *f.alto;
+    } else {
+        t.otro = true;
+    }
+    return t;
+}
+
+// Arranges an automatic board again, whatever the palette's Auto switch shows meanwhile. A
+// program that has laid out no board yet holds no layout origin: it is found first.
+void ordenarAutomatica(board::BoardModel& pizarra, board::EstadoPrograma& estado) {
+    const bool automatico = estado.automatico[0];
+    estado.automatico[0] = true;
+    if (!board::es_numero(estado.x1) || !board::es_numero(estado.y1)) board::calcular_origen(pizarra, estado);
+    board::ordenar_cajas(pizarra, estado);
+    estado.automatico[0] = automatico;
+}
+
 }  // namespace
 
 ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::BoardModel& pizarra,
@@ -368,22 +543,26 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
 
     // The zoom of the project, from its first row.
     // A stored zoom that no box could be drawn with is passed over, as a missing one.
+    bool zoomDeLineaUno = false;
     if (!filas.empty() && filas.front().linea == 1 && filas.front().escalar &&
         board::zoom_valido(QString::number(*filas.front().escalar))) {
         estado.escalar = QString::number(*filas.front().escalar);
         estado.escalar_old = estado.escalar;
+        zoomDeLineaUno = true;
     }
 
     std::vector<CajaPendiente> cajas;
     for (size_t n = 0; n < filas.size(); ++n) {
         const FilaProyecto& f = filas[n];
-        bool conocida = false;
 
         // The rows that continue row n's run (row k of it, from `desde`, codes `primero`,
         // `primero` + "1", `primero` + "2" ...): each one's chunk is added to `texto`, and n is
-        // left on the last of them. Without `texto` they are passed over.
+        // left on the last of them. Without `texto` they are passed over. A box row is never
+        // one of them, whatever its code.
         const auto seguir = [&](const QString& primero, size_t desde, QString* texto) {
-            for (size_t k = desde; n + 1 < filas.size() && filas[n + 1].codigo == codigoContinuacion(primero, k); ++k) {
+            for (size_t k = desde; n + 1 < filas.size() && filas[n + 1].codigo == codigoContinuacion(primero, k) &&
+                                   !esFilaDeCaja(filas[n + 1]);
+                 ++k) {
                 ++n;
                 if (texto)
                     *texto += filas[n].descripcion.value_or(QString());
@@ -399,34 +578,27 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
         };
 
         // A box, with its format rows.
-        if (f.codigo) {
-            std::optional<db::Record> componente;
-            try {
-                componente = buscar(*f.codigo);
-            } catch (const std::exception&) {
-                componente.reset();
-            }
-            if (componente) {
-                conocida = true;
+        if (f.codigo && esFilaDeCaja(f)) {
+            if (auto componente = buscarSinFallo(buscar, *f.codigo)) {
                 if (dentroRejilla(f.fila, f.columna)) {
                     CajaPendiente c;
-                    c.orden = static_cast<int>(cajas.size());
                     c.fila = *f.fila;
                     c.columna = *f.columna;
-                    c.componente = *componente;
+                    c.componente = std::move(*componente);
                     c.origen = &f;
+                    c.propio = leerFormato(f.descripcion.value_or(QString()));
                     c.formato = formatoQueSigue(true);
                     cajas.push_back(std::move(c));
                 } else {
                     ++resultado.filas_pasadas;
                     formatoQueSigue(false);
                 }
+                continue;
             }
         }
 
         // The settings.
         if (f.codigo == kCodigoAlinear) {
-            conocida = true;
             pizarra.label4 = f.fila == 2 ? QStringLiteral("Falso") : QStringLiteral("Verdadero");
             if (f.fila == -1) resultado.encender_automatico = true;
             if (f.pos_x) pizarra.cap_element = QString::number(*f.pos_x);
@@ -434,11 +606,11 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
                 resultado.texto_zoom = QString::number(*f.pos_y);
                 pizarra.v_zoom = *resultado.texto_zoom;
             }
+            continue;
         }
 
         // An annotation, with the rows that continue its text, then its format rows.
         if (f.codigo == kCodigoTexto) {
-            conocida = true;
             const int t = board::primer_texto_libre(pizarra);
             board::Anotacion* a = nullptr;
             if (t <= board::kAnotaciones) {
@@ -447,7 +619,8 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
                 if (f.pos_y) a->top = *f.pos_y;
                 if (f.fila) a->height = *f.fila;
                 if (f.columna) a->width = *f.columna;
-                a->tamanyo = f.escalar ? *f.escalar : 10;
+                // A font size the font dialog does not offer is none: 10, as an empty one.
+                a->tamanyo = f.escalar && puntosPosibles(*f.escalar) ? *f.escalar : 10;
                 // A blank font name names no font: the template's stays, as in a format row.
                 if (f.tipo && !f.tipo->trimmed().isEmpty()) a->fuente = *f.tipo;
                 if (auto color = colorDe(f.cantidad)) a->color_texto = *color;
@@ -460,29 +633,48 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
             seguir(kCodigoTexto, 1, a ? &a->texto : nullptr);
             const Formato formato = formatoQueSigue(a != nullptr);
             if (a) aplicarFormato(formato, f, *a);
-        }
-
-        if (!conocida) ++resultado.filas_pasadas;
-    }
-
-    // The boxes, in row order, into the cells the grid gives them.
-    colocar(cajas, pizarra.rejilla);
-    for (const CajaPendiente& c : cajas) {
-        if (c.fila_destino == 0) {
-            ++resultado.filas_pasadas;
             continue;
         }
-        const int i = board::primer_imagen_libre(pizarra);
+
+        ++resultado.filas_pasadas;
+    }
+
+    // A board without boxes keeps its zoom in its settings row only: new boxes are drawn at the
+    // board's own zoom whether it has boxes or not.
+    if (!zoomDeLineaUno && resultado.texto_zoom) {
+        estado.escalar = *resultado.texto_zoom;
+        estado.escalar_old = estado.escalar;
+    }
+
+    // The boxes, in row order, into the cells the grid gives them. Each takes back the index it
+    // had where its row keeps it and that index is free, so that the boxes stand in the order
+    // they stood (the column edges of a board laid out by hand are found from the boxes in
+    // index order, and a box drawn later covers one drawn before); the others take the lowest
+    // free indexes, in row order.
+    colocar(cajas, pizarra.rejilla);
+    std::vector<int> indices(cajas.size(), 0);
+    std::set<int> pedidos;
+    for (size_t k = 0; k < cajas.size(); ++k) {
+        const auto& pedido = cajas[k].propio.indice;
+        if (cajas[k].fila_destino != 0 && pedido && *pedido >= 1 && *pedido <= kIndiceMaximo &&
+            !pizarra.existe_imagen(*pedido) && pedidos.insert(*pedido).second)
+            indices[k] = *pedido;
+    }
+    int redimensionadas = 0;
+    const auto crear = [&](const CajaPendiente& c, int i) {
         const board::Caja plantilla = pizarra.imagen(0);
         board::Caja& caja = pizarra.crear_imagen(i);
         const FilaProyecto& fila = *c.origen;
         caja.left = fila.pos_x ? *fila.pos_x : plantilla.left;
         caja.top = fila.pos_y ? *fila.pos_y : plantilla.top;
+        // The place it had, where its format rows keep it.
+        ponerLugar(caja.left, c.formato.izquierda, fila.pos_x);
+        ponerLugar(caja.top, c.formato.arriba, fila.pos_y);
         caja.tag = c.componente.text(QStringLiteral("Codigo"));
-        caja.height = board::a_escala(estado, c.componente.number(QStringLiteral("Altura")));
-        caja.width = board::a_escala(estado, c.componente.number(QStringLiteral("Anchura")));
-        // The place and size it had, where its format rows keep them.
-        aplicarFormato(c.formato, fila, caja);
+        const TamanyoCargado tamanyo = tamanyoCargado(c, estado);
+        caja.width = tamanyo.ancho;
+        caja.height = tamanyo.alto;
+        if (tamanyo.otro) ++redimensionadas;
         try {
             caja.imagen = board::imagen_componente(estado.ruta_app, c.componente.text(QStringLiteral("Directorio")));
         } catch (const std::exception&) {
@@ -493,7 +685,20 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
         rejilla.matriz(c.fila_destino, c.columna_destino) = i;
         rejilla.filas_columna(c.columna_destino) = std::max(rejilla.filas_columna(c.columna_destino), c.fila_destino);
         rejilla.num_columnas = std::max(rejilla.num_columnas, c.columna_destino);
+    };
+    for (size_t k = 0; k < cajas.size(); ++k)
+        if (indices[k] != 0) crear(cajas[k], indices[k]);
+    for (size_t k = 0; k < cajas.size(); ++k) {
+        if (cajas[k].fila_destino == 0)
+            ++resultado.filas_pasadas;
+        else if (indices[k] == 0)
+            crear(cajas[k], board::primer_imagen_libre(pizarra));
     }
+
+    // An automatic board whose boxes take other sizes than they were saved with (a catalogue
+    // corrected since) is arranged again, so that no box covers another.
+    if (redimensionadas > 0 && pizarra.label4 == QStringLiteral("Verdadero")) ordenarAutomatica(pizarra, estado);
+
     // What the board derives from its boxes and zoom, as any change of them leaves it: the zoom
     // before the last change is the zoom the board opens at, and the column edges of its boxes.
     if (!pizarra.v_zoom.isEmpty()) pizarra.v_zoom_old = pizarra.v_zoom;

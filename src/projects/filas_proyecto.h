@@ -3,33 +3,50 @@
 // a board turned into rows (the save) and rows turned back into a board (the load). Nothing
 // here touches the database; the store (almacen.h) reads and writes the rows.
 //
-// A project is every row of one Nombre, numbered by Linea 1, 2, 3 ... without gaps:
+// A project is every row of one Nombre, numbered by Linea 1, 2, 3 ... without gaps (at most
+// 32,767 of them, Linea being a 16-bit whole number):
 //   - one box row per box of the grid, column by column from column 1, within a column from
-//     row 1 (the bottom box) upward;
+//     row 1 (the bottom box) upward; then its format rows "FORMATO", "FORMATO1" ... (below),
+//     where it has any;
 //   - one settings row, Codigo "ALINEAR";
 //   - for each annotation in use, in index order, a "TEXT" row with the first 50 characters of
 //     its text, followed by "TEXT1", "TEXT2" ... rows with the next 50 characters each, as long
-//     as the text goes on; then its format rows "FORMATO", "FORMATO1" ... (below).
+//     as the text goes on; then its format rows, where it has any.
 // Rows named "*" followed by a project's name hold that project's variable components; they
 // are never part of the project's own rows.
 //
 // The whole-number columns keep what they always kept (places and sizes in whole board
 // millimetres, the zoom, the font size in whole points), so that a copy of the program that
 // knows only them opens the project as before. What they cannot hold goes into format rows,
-// which such a copy passes over and the project export carries: right after a box's row, and
-// right after an annotation's text rows, rows "FORMATO", "FORMATO1" ... hold in Descripcion a
-// text of "key=value;" pairs, 50 characters to a row as an annotation's text is kept:
+// which such a copy passes over and the project export carries, and only where they keep
+// something the other columns do not give back: right after a box's row, and right after an
+// annotation's text rows, rows "FORMATO", "FORMATO1" ... hold in Descripcion a text of
+// "key=value;" pairs, 50 characters to a row as an annotation's text is kept:
 //   - "izquierda", "arriba": the exact place, where Pos_x and Pos_y do not give it back;
-//   - "ancho", "alto": the exact size (always for a box, whose row holds none; for an
-//     annotation where Columna and Fila do not give it back);
-//   - for an annotation, "negrita" and "cursiva" (1 or 0), "fondo" (the background colour's
-//     number), "puntos" (the font size, where Escalar does not give it back) and last "fuente",
-//     the font's name, which takes the rest of the text (the export file's Tipo holds only 8
-//     characters).
-// Numbers are written with "." and as many figures as read back to the very same number. An
-// exact place or size is taken only when it agrees with the whole number stored beside it; a
-// pair that cannot be read, or an unknown key, changes nothing; rows written before these were
-// kept load as they always did (sizes from the catalogue at the project's zoom).
+//   - "ancho", "alto": the exact size: for a box where it is not its catalogue size at the
+//     project's zoom (or the catalogue has no row for it), for an annotation where Columna and
+//     Fila do not give it back;
+//   - for an annotation, where they are not the template's: "negrita" and "cursiva" (1 or 0),
+//     "fondo" (the background colour's number); "puntos" (the font size, where Escalar does not
+//     give it back) and last "fuente", the font's name where it is longer than 8 characters,
+//     which takes the rest of the text (the export file's Tipo holds only 8 characters).
+// A box row's own Descripcion, which no older copy reads, holds pairs of the same kind that
+// take no row: "indice", the box's index, and "anchura" and "altura", the catalogue lengths it
+// is drawn from (Componentes' Anchura and Altura at the save).
+//
+// A row is a box row by what only box rows have (its grid row and column, and neither the
+// colour nor the font name of an annotation's row), never by its code alone: a component may
+// be coded "TEXT", "TEXT1", "FORMATO" or "ALINEAR".
+//
+// Numbers are written with "." and as many figures as read back to the very same number. A
+// value read is taken only when the program itself could have made it, else the whole-number
+// columns or the catalogue give it: an exact place or annotation size when it agrees with the
+// whole number stored beside it (or, where that is empty, lies within a zoom change's reach of
+// the board); a font size within what the font dialog offers (1 to 512 points); a box's size
+// when its component's catalogue lengths are the ones it was drawn from and it lies between
+// their sizes at zoom 11 and at zoom 999. A pair that cannot be read, or an unknown key,
+// changes nothing; rows written before format rows were kept load as they always did (sizes
+// from the catalogue at the project's zoom, indexes 1, 2, 3 ... in row order).
 
 #include <QDateTime>
 #include <QString>
@@ -90,24 +107,30 @@ struct DatosGrabacion {
     QDateTime fecha;
 };
 
+// The catalogue row of a component code (Componentes: Codigo, Altura, Anchura, Directorio),
+// nothing when the catalogue has none.
+using BuscarComponente = std::function<std::optional<db::Record>(const QString& codigo)>;
+
+// Lines a project can have: Linea is a 16-bit whole number.
+inline constexpr int kLineasMaximas = 32767;
+
 // The rows of a board, numbered from 1. A value its field cannot hold (a text over the
 // field's size, a number outside a 16-bit whole number, a text that reads as no number, an
 // empty text) is left empty, as the table would leave it. A cell naming a box that does not
-// exist, and a mark naming an annotation that does not exist, give no row.
-std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos);
+// exist, and a mark naming an annotation that does not exist, give no row. `buscar` gives each
+// box's catalogue row: a box drawn at its catalogue size at the zoom stored needs no size in
+// its format rows; without it (or when it finds nothing, or fails) every box's size is kept.
+std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
+                                          const BuscarComponente& buscar = {});
 // The same rows handed over one at a time, in order, each made when the one before has been
 // dealt with.
-void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
+void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos, const BuscarComponente& buscar,
                      const std::function<void(FilaProyecto&&)>& cada);
 
 // The chunks an annotation's text is stored in: the first (possibly empty) and then one per
 // further run of 50 characters. A chunk never ends between the two halves of a character
 // that takes two code units, so such a character is never split across two rows.
 std::vector<QString> trozos_texto(const QString& texto);
-
-// The catalogue row of a component code (Componentes: Codigo, Altura, Anchura, Directorio),
-// nothing when the catalogue has none.
-using BuscarComponente = std::function<std::optional<db::Record>(const QString& codigo)>;
 
 // What the load leaves for the windows above the board.
 struct ResultadoCarga {
@@ -123,21 +146,26 @@ struct ResultadoCarga {
 
 // Rebuilds a board from the rows of one project, given in Linea order from line 1.
 //  - The zoom pair of the program state (escalar, escalar_old) takes the Escalar of line 1
-//    when that field holds a value. A box takes its place and size from its format rows, and
-//    where they have none, its place from Pos_x and Pos_y and its size from the catalogue at
-//    that zoom.
-//  - Boxes and annotations are added at the first free indexes, 1, 2, 3 ... on a new board, in
-//    row order. A box shows its component's picture; one whose picture cannot be read stays
-//    without it.
+//    when that field holds a zoom; where it holds none (a board without boxes), the zoom of
+//    the settings row: new boxes are drawn at the board's own zoom.
+//  - A box takes its place from its format rows, and where they have none from Pos_x and
+//    Pos_y. Its size is the one it was saved with (its format rows', else its catalogue size at
+//    the project's zoom) while its component's catalogue lengths are the ones its row keeps;
+//    where the catalogue holds other lengths now, the new lengths at the scale the box was
+//    drawn at, and an automatic board is arranged again so that no box covers another (so is
+//    one whose stored sizes could not be taken).
+//  - Each box takes back the index its row keeps, where that index is free; the others, and
+//    annotations, take the first free indexes, 1, 2, 3 ... on a new board, in row order. A box
+//    shows its component's picture; one whose picture cannot be read stays without it.
 //  - The grid is rebuilt from the box rows: within a column the boxes keep the order of their
 //    stored rows and fill rows 1, 2, 3 ... without gaps (a box whose component is unknown
 //    leaves no hole), and the columns that keep boxes are numbered 1, 2, 3 ... in stored order.
 //    Nothing is ever written outside the 16 x 16 grid.
 //  - "ALINEAR" sets the automatic-layout flag ("Falso" for Fila 2, else "Verdadero"), the meter
 //    total and the board's zoom.
-//  - "TEXT" makes an annotation (font size 10 when Escalar is empty) with its mark set; the
-//    continuation rows "TEXT1", "TEXT2" ... that follow it in sequence add their chunks, and
-//    the format rows that follow those set its format.
+//  - "TEXT" makes an annotation (font size 10 when Escalar is empty or no size the font dialog
+//    offers) with its mark set; the continuation rows "TEXT1", "TEXT2" ... that follow it in
+//    sequence add their chunks, and the format rows that follow those set its format.
 //  - The board's zoom before its last change is its zoom, and the column edges are found
 //    anew from the boxes, as after any change of the boxes' places.
 // An empty field leaves the property it would set as it was.

@@ -2,6 +2,9 @@
 // the multi-selection, the outline, and an annotation with its text and colours.
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
 #include <QPlainTextEdit>
 
 #include "board_window/cuadro_texto.h"
@@ -87,6 +90,35 @@ TEST_F(Dibujo, BordeDeTamanyoYArrastre) {
         if (hayCerca(img, esquina + QPoint(0, dy), Qt::black)) ++oscuros;
     EXPECT_GT(oscuros, 5);
     raton(e->viewport(), QEvent::MouseButtonRelease, e->viewport()->mapFromGlobal(p->lienzo()->mapToGlobal(hasta)));
+}
+
+// The memory the program holds in its pages, in bytes.
+qint64 memoriaResidente() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> campos = f.readAll().split(' ');
+    return campos.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// A box many times larger than the view (a tall component at a high zoom) shows its picture
+// where it shows, and no picture of the box's whole size is made for it.
+TEST_F(Dibujo, UnaCajaMayorQueLaVistaSeDibujaSoloDondeSeVe) {
+    QTemporaryDir carpeta;
+    QImage roja(20, 20, QImage::Format_RGB32);
+    roja.fill(Qt::red);
+    const QString fichero = carpeta.filePath(QStringLiteral("roja.bmp"));
+    ASSERT_TRUE(roja.save(fichero));
+    Pizarra* p = pizarraManual();
+    p->resize(400, 300);
+    // About 8,300 pixels a side: its whole picture would take some 270 MB.
+    const int n = cajaEn(p, 0, 0, 2200, 2200);
+    p->modelo().imagen(n).imagen = fichero;
+    p->refrescar();
+    QWidget* vista = p->lienzo()->parentWidget();
+    const qint64 antes = memoriaResidente();
+    const QImage img = vista->grab().toImage();
+    EXPECT_LT(memoriaResidente() - antes, 64 << 20);
+    EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), QColor(Qt::red));
 }
 
 }  // namespace

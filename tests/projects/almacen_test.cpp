@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "board/catalogo.h"
+#include "board/column_edges.h"
+#include "board/layout_ops.h"
+#include "common/solapes.h"
 #include "fakes.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "projects/almacen.h"
+#include "sample.h"
 
 using namespace projects_test;
 using projects::DatosGrabacion;
@@ -51,6 +57,9 @@ protected:
                      {"Coste", 12.5}, {"Escalar1", 3.25}});
     }
 
+    // The component pictures in the program's folder, as the program ships them.
+    void dibujarImagenes() { sample::drawBitmaps(QDir(app.carpeta()).filePath(QStringLiteral("BMP"))); }
+
     prompts::ScriptedPrompts prompts;
     AplicacionFalsa app;
 };
@@ -64,19 +73,17 @@ TEST_F(Almacen, FilasDeUnaPizarraPequenyaCampoACampo) {
     // Nombre, Linea, Empresa, Codigo, Pos_x, Pos_y, Fecha, Fila, Columna, Escalar, Escalar1,
     // Descripcion, Tipo, Cantidad, Coste
     const QList<QStringList> esperadas = {
-        {"Bloque A", "1", "ENX", "SL270/1K", "10", "150", f, "1", "1", "80", N, N, N, N, N},
+        {"Bloque A", "1", "ENX", "SL270/1K", "10", "150", f, "1", "1", "80", N, "indice=4;anchura=270;altura=300", N, N, N},
         {"Bloque A", "2", "ENX", "FORMATO", N, N, N, N, N, N, N, "izquierda=10.4;arriba=150.5;ancho=7;alto=8", N, N, N},
-        {"Bloque A", "3", "ENX", "SL315/2K", "10", "120", f, "2", "1", "80", N, N, N, N, N},
+        {"Bloque A", "3", "ENX", "SL315/2K", "10", "120", f, "2", "1", "80", N, "indice=2;anchura=315;altura=300", N, N, N},
         {"Bloque A", "4", "ENX", "FORMATO", N, N, N, N, N, N, N, "ancho=7;alto=8", N, N, N},
-        {"Bloque A", "5", "ENX", "SLT315/1K", "40", "144", f, "1", "2", "80", N, N, N, N, N},
+        {"Bloque A", "5", "ENX", "SLT315/1K", "40", "144", f, "1", "2", "80", N, "indice=7;anchura=315;altura=360", N, N, N},
         {"Bloque A", "6", "ENX", "FORMATO", N, N, N, N, N, N, N, "izquierda=40.5;arriba=144.5;ancho=7;alto=8", N, N, N},
         {"Bloque A", "7", "ENX", "ALINEAR", "12", "80", N, "1", N, N, N, N, N, N, N},
         {"Bloque A", "8", "ENX", "TEXT", "20", "30", f, "15", "60", "12", N, texto75().left(50), "Times New Roman",
          "255", N},
         {"Bloque A", "9", "ENX", "TEXT1", N, N, N, N, N, N, N, texto75().mid(50), N, N, N},
-        {"Bloque A", "10", "ENX", "FORMATO", N, N, N, N, N, N, N, "negrita=1;cursiva=0;fondo=2147483653;arriba=30.5;f",
-         N, N, N},
-        {"Bloque A", "11", "ENX", "FORMATO1", N, N, N, N, N, N, N, "uente=Times New Roman", N, N, N},
+        {"Bloque A", "10", "ENX", "FORMATO", N, N, N, N, N, N, N, "arriba=30.5;fuente=Times New Roman", N, N, N},
     };
     EXPECT_EQ(volcado(base(), QStringLiteral("Bloque A")), esperadas);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -107,8 +114,9 @@ TEST_F(Almacen, GrabarCargarYGrabarDaLasMismasFilas) {
     nombres(QStringLiteral("Ida y vuelta"), QStringLiteral("Ida y vuelta"));
     ASSERT_TRUE(grabar(ida));
     const auto primera = volcado(base(), QStringLiteral("Ida y vuelta"), true);
-    // The example, then texts of 0, 50, 75, 100, 120 and 81 characters, each with one format row.
-    ASSERT_EQ(primera.size(), filasEjemplo() + 2 + 2 + 3 + 3 + 4 + 3);
+    // The example, then texts of 0, 50, 75, 100, 120 and 81 characters, in the template's format
+    // at whole places and sizes: no format rows.
+    ASSERT_EQ(primera.size(), filasEjemplo() + 1 + 1 + 2 + 2 + 3 + 2);
 
     // Opened on a new board, as the project manager does it.
     board::VentanaPizarra* vuelta = app.entrada_Aceptar_Click();
@@ -241,10 +249,10 @@ TEST_F(Almacen, DosPizarrasGuardanCadaUnaLoSuyo) {
         for (const auto& f : filas) c << f[3];
         return c;
     };
-    // Three boxes, settings, one short annotation, each with its format rows.
+    // Three boxes, settings, one short annotation, each with the format rows it needs.
     EXPECT_EQ(codigos(filasUno), QStringList({"SL270/1K", "FORMATO", "SL315/2K", "FORMATO", "SLT315/1K", "FORMATO",
-                                              "ALINEAR", "TEXT", "FORMATO", "FORMATO1"}));
-    EXPECT_EQ(codigos(filasDos), QStringList({"SLT540/2K", "FORMATO", "ALINEAR", "TEXT", "FORMATO"}));
+                                              "ALINEAR", "TEXT", "FORMATO"}));
+    EXPECT_EQ(codigos(filasDos), QStringList({"SLT540/2K", "FORMATO", "ALINEAR", "TEXT"}));
     for (const auto& f : filasUno) EXPECT_EQ(f[2], "ENX");
     EXPECT_EQ(filasUno[0][9], "80");
     EXPECT_EQ(deCodigo(filasUno, "ALINEAR").value(5), "80");
@@ -345,7 +353,6 @@ TEST_F(Almacen, LosTextosDeLosUsuariosVuelvenComoSeEscribieron) {
     for (const QString& t : textos) {
         for (const QString& trozo : projects::trozos_texto(t))
             if (!trozo.isEmpty()) esperados << hex(trozo);
-        esperados << hex(QStringLiteral("negrita=1;cursiva=0;fondo=2147483653;fuente=Arial"));   // its format row
     }
     EXPECT_EQ(guardados, esperados);
 
@@ -498,7 +505,8 @@ TEST_F(Almacen, LaGrabacionEscribeLoMismoQueUnaFilaCadaVez) {
 
     DatosGrabacion otro = datosEjemplo();
     otro.nombre = QStringLiteral("Una a una");
-    for (const projects::FilaProyecto& f : projects::pizarra_a_filas(p.modelo(), otro))
+    board::ComponentesPorCodigo buscar(base());
+    for (const projects::FilaProyecto& f : projects::pizarra_a_filas(p.modelo(), otro, std::ref(buscar)))
         base().insert(QStringLiteral("Project"), projects::a_registro(f));
     const auto escritas = almacenado(base(), datosEjemplo().nombre);
     ASSERT_GE(escritas.size(), 8);
@@ -563,4 +571,335 @@ TEST_F(Almacen, LasFilasLeidasPorLugarSonLasDeLosRegistros) {
     EXPECT_EQ(leidas[3].fecha, QDateTime(QDate(2025, 7, 1), QTime(8, 0)));
     EXPECT_FALSE(leidas[4].fecha.has_value());
     EXPECT_EQ(leidas[6].fecha, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+}
+
+namespace {
+
+// Catalogue lengths of the sample's components the boards below are made of (Anchura x Altura).
+struct Medidas {
+    int anchura, altura;
+};
+const QString kSL270 = QStringLiteral("SL270/1K");   // 270 x 300
+const QString kSL315 = QStringLiteral("SL315/2K");   // 315 x 300
+const QString kSLT540 = QStringLiteral("SLT540/2K");  // 540 x 360
+
+Medidas medidasDe(db::Database& base, const QString& codigo) {
+    const auto r = board::buscar_componente(base, codigo);
+    EXPECT_TRUE(r.has_value()) << codigo.toStdString();
+    return r ? Medidas{r->integer(QStringLiteral("Anchura")), r->integer(QStringLiteral("Altura"))} : Medidas{0, 0};
+}
+
+// A catalogue length drawn at a zoom, as the board draws it.
+double aEscala(int longitud, int zoom) {
+    board::EstadoPrograma e;
+    e.escalar = QString::number(zoom);
+    return board::a_escala(e, longitud);
+}
+
+// A box of component `codigo` as the board makes it at `zoom`: index `i`, in cell (fila,
+// columna), at (left, top), showing a picture.
+board::Caja& ponerCaja(db::Database& base, board::BoardModel& m, int i, const QString& codigo, int fila, int columna,
+                       double left, double top, int zoom = 100) {
+    const Medidas medidas = medidasDe(base, codigo);
+    board::Caja& c = m.crear_imagen(i);
+    c.tag = codigo;
+    c.left = left;
+    c.top = top;
+    c.width = aEscala(medidas.anchura, zoom);
+    c.height = aEscala(medidas.altura, zoom);
+    c.visible = true;
+    c.imagen = QStringLiteral("caja.bmp");
+    m.rejilla.matriz(fila, columna) = i;
+    m.rejilla.filas_columna(columna) = std::max(m.rejilla.filas_columna(columna), fila);
+    m.rejilla.num_columnas = std::max(m.rejilla.num_columnas, columna);
+    return c;
+}
+
+// Every box's index, tag, place and size, in index order.
+QStringList cajas(const board::BoardModel& m) {
+    QStringList r;
+    for (int i : m.indices_imagen()) {
+        const board::Caja& c = m.imagen(i);
+        r << QStringLiteral("%1 %2 (%3, %4) %5 x %6")
+                 .arg(i)
+                 .arg(c.tag)
+                 .arg(c.left, 0, 'g', 17)
+                 .arg(c.top, 0, 'g', 17)
+                 .arg(c.width, 0, 'g', 17)
+                 .arg(c.height, 0, 'g', 17);
+    }
+    return r;
+}
+
+}  // namespace
+
+// A box keeps the index it had, so that a board laid out by hand finds the same column edges
+// when it is opened again (they are found from the boxes in index order: of two boxes with one
+// left edge the lower index gives its column's right edge), and every later finding with them.
+TEST_F(Almacen, UnaPizarraAbiertaDeNuevoTieneLosBordesDeColumnaQueTenia) {
+    dibujarImagenes();
+    PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("A mano"));
+    board::BoardModel& m = p.modelo();
+    m.label4 = QStringLiteral("Falso");
+    // Column 2's two boxes stand at one left edge; the wider one, above, was made first.
+    ponerCaja(base(), m, 1, kSL270, 1, 1, 10, 100);
+    ponerCaja(base(), m, 2, kSL315, 2, 2, 40, 89.2);
+    ponerCaja(base(), m, 5, kSL270, 1, 2, 40, 100);
+    ponerCaja(base(), m, 3, kSL270, 1, 3, 70, 100);
+    board::calcular_limites_columna(m, estado());
+    const auto limites = m.limites_columna;
+    ASSERT_DOUBLE_EQ(limites[2], 40 + aEscala(315, 100));
+
+    nombres(QStringLiteral("A mano"), QStringLiteral("A mano"));
+    ASSERT_TRUE(grabar(p));
+    PizarraFalsa& vuelta = app.nuevaPizarra(QStringLiteral("vuelta"));
+    ASSERT_TRUE(projects::cargar_proyecto(app, vuelta.modelo(), QStringLiteral("A mano")));
+    EXPECT_EQ(cajas(vuelta.modelo()), cajas(m));
+    EXPECT_EQ(vuelta.modelo().limites_columna, limites);
+    // The next box made takes the index the board had free.
+    EXPECT_EQ(vuelta.modelo().primera_imagen_libre(), 4);
+}
+
+// A board without boxes keeps its zoom in its settings row alone: opened again, the zoom new
+// boxes are drawn at is the board's own.
+TEST_F(Almacen, UnaPizarraSinCajasVuelveConSuZoom) {
+    dibujarImagenes();
+    PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("Vacia"));
+    p.modelo().v_zoom = QStringLiteral("60");
+    nombres(QStringLiteral("Vacia"), QStringLiteral("Vacia"));
+    ASSERT_TRUE(grabar(p));
+
+    estado().escalar = QStringLiteral("100");
+    estado().escalar_old = QStringLiteral("100");
+    PizarraFalsa& vuelta = app.nuevaPizarra(QStringLiteral("vuelta"));
+    ASSERT_TRUE(projects::cargar_proyecto(app, vuelta.modelo(), QStringLiteral("Vacia")));
+    EXPECT_EQ(vuelta.modelo().v_zoom, QStringLiteral("60"));
+    EXPECT_EQ(estado().escalar, QStringLiteral("60"));
+    EXPECT_EQ(estado().escalar_old, QStringLiteral("60"));
+    // A fuse unit SLF540 (540 x 240) inserted now is drawn at 60: 10.8 x 4.8.
+    const int n = board::crear_caja(vuelta.modelo(), estado(), *board::buscar_componente(base(), "SLF540"));
+    EXPECT_DOUBLE_EQ(vuelta.modelo().imagen(n).width, 10.8);
+    EXPECT_DOUBLE_EQ(vuelta.modelo().imagen(n).height, 4.8);
+}
+
+// A corrected catalogue reaches a saved project: a box whose component's catalogue lengths are
+// the ones it was drawn from keeps its size to the last fraction; one whose component has other
+// lengths now takes them at the scale it was drawn at, and an automatic board is arranged again
+// so that no box covers another, while a board laid out by hand keeps its places.
+TEST_F(Almacen, UnaCorreccionDelCatalogoLlegaAlProyectoGuardado) {
+    for (const bool automatica : {true, false}) {
+        SCOPED_TRACE(automatica ? "automática" : "a mano");
+        base().exec(QStringLiteral("UPDATE {Componentes} SET {Componentes:Altura} = 300 WHERE {Componentes.Codigo} = ?"),
+                    {kSL270});
+        PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("Aprobado"));
+        board::BoardModel& m = p.modelo();
+        m.label4 = automatica ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+        // Drawn at zoom 100, then zoomed to 80: every size and place times 0.8, boxes stacked.
+        const double f = 0.8;
+        const double alto = aEscala(300, 100) * f;
+        ponerCaja(base(), m, 1, kSL270, 1, 1, 5, 100 - alto, 100);
+        ponerCaja(base(), m, 2, kSL270, 2, 1, 5, 100 - 2 * alto, 100);
+        ponerCaja(base(), m, 3, kSL315, 3, 1, 5, 100 - 3 * alto, 100);
+        for (int i : {1, 2, 3}) {
+            m.imagen(i).width *= f;
+            m.imagen(i).height *= f;
+        }
+        m.v_zoom = QStringLiteral("80");
+        nombres(QStringLiteral("Aprobado"), QStringLiteral("Aprobado"));
+        ASSERT_TRUE(grabar(p));
+
+        // Opened with the catalogue as it was: every box as it stood.
+        PizarraFalsa& igual = app.nuevaPizarra(QStringLiteral("igual"));
+        ASSERT_TRUE(projects::cargar_proyecto(app, igual.modelo(), QStringLiteral("Aprobado")));
+        EXPECT_EQ(cajas(igual.modelo()), cajas(m));
+
+        // The height of SL270/1K corrected to 330.
+        base().exec(QStringLiteral("UPDATE {Componentes} SET {Componentes:Altura} = 330 WHERE {Componentes.Codigo} = ?"),
+                    {kSL270});
+        estado().x1 = QStringLiteral("5");
+        estado().y1 = QStringLiteral("70");
+        PizarraFalsa& corregida = app.nuevaPizarra(QStringLiteral("corregida"));
+        board::BoardModel& c = corregida.modelo();
+        ASSERT_TRUE(projects::cargar_proyecto(app, c, QStringLiteral("Aprobado")));
+        for (int i : {1, 2}) {
+            EXPECT_DOUBLE_EQ(c.imagen(i).height, alto / 300 * 330) << i;
+            EXPECT_EQ(c.imagen(i).width, m.imagen(i).width) << i;
+        }
+        EXPECT_EQ(c.imagen(3).width, m.imagen(3).width);
+        EXPECT_EQ(c.imagen(3).height, m.imagen(3).height);
+        EXPECT_EQ(testing_support::solapes(c).isEmpty(), automatica);
+        if (!automatica)
+            for (int i : {1, 2, 3}) EXPECT_EQ(c.imagen(i).top, m.imagen(i).top) << i;
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+    }
+}
+
+// A component may be coded as any row that is not a box ("FORMATO", "FORMATO1", "TEXT",
+// "TEXT1", "ALINEAR"): its box is told from those rows by what only a box row has, wherever it
+// stands, on a board saved now and on one saved before format rows were kept.
+TEST_F(Almacen, UnaCajaConElCodigoDeOtraFilaNoSePierde) {
+    const QStringList codigos = {"FORMATO", "FORMATO1", "TEXT", "TEXT1", "ALINEAR"};
+    for (const QString& codigo : codigos)
+        base().exec(QStringLiteral("INSERT INTO {Componentes} ({Componentes:Codigo}, {Componentes:Descripcion}, "
+                                   "{Componentes:Tipo_Componente}, {Componentes:Directorio}, {Componentes:Altura}, "
+                                   "{Componentes:Anchura}) VALUES (?, 'Caja', 'M', 'SL270_1K.BMP', 300, 270)"),
+                    {codigo});
+    PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("Codigos"));
+    board::BoardModel& m = p.modelo();
+    m.label4 = QStringLiteral("Falso");
+    m.cap_element = QStringLiteral("4");
+    // Each after a box with format rows (its place is not whole).
+    ponerCaja(base(), m, 1, kSL270, 1, 1, 10.5, 100.5);
+    ponerCaja(base(), m, 2, "FORMATO", 2, 1, 10.5, 90.5);
+    ponerCaja(base(), m, 3, "FORMATO1", 3, 1, 10.5, 80.5);
+    ponerCaja(base(), m, 4, "TEXT", 1, 2, 30.5, 100.5);
+    ponerCaja(base(), m, 5, "TEXT1", 2, 2, 30.5, 90.5);
+    ponerCaja(base(), m, 6, "ALINEAR", 3, 2, 30.5, 80.5);
+    board::Anotacion& a = m.crear_texto(1);
+    a.texto = QStringLiteral("Nota de la obra");
+    m.cuadros_usados(1) = 1;
+    nombres(QStringLiteral("Codigos"), QStringLiteral("Codigos"));
+    ASSERT_TRUE(grabar(p));
+
+    PizarraFalsa& vuelta = app.nuevaPizarra(QStringLiteral("vuelta"));
+    board::BoardModel& v = vuelta.modelo();
+    ASSERT_TRUE(projects::cargar_proyecto(app, v, QStringLiteral("Codigos")));
+    EXPECT_EQ(cajas(v), cajas(m));
+    EXPECT_EQ(v.rejilla, m.rejilla);
+    EXPECT_EQ(v.indices_texto(), std::vector<int>{1});
+    EXPECT_EQ(v.texto(1).texto, a.texto);
+    EXPECT_EQ(v.label4, QStringLiteral("Falso"));
+    EXPECT_EQ(v.cap_element, QStringLiteral("4"));
+    // The next save writes every box again.
+    ASSERT_TRUE(projects::grabar_al_cerrar(app, v, QStringLiteral("Codigos")));
+    QStringList guardadas;
+    for (const auto& f : volcado(base(), QStringLiteral("Codigos"))) guardadas << f[3];
+    for (const QString& codigo : codigos) EXPECT_TRUE(guardadas.contains(codigo)) << codigo.toStdString();
+
+    // Rows saved before format rows were kept: a "FORMATO" box right after another box.
+    anyadirFila(base(), QStringLiteral("Antiguo"), 1, kSL270,
+                {{"Fila", 1}, {"Columna", 1}, {"Escalar", 100}, {"Pos_x", 10}, {"Pos_y", 100}});
+    anyadirFila(base(), QStringLiteral("Antiguo"), 2, QStringLiteral("FORMATO"),
+                {{"Fila", 2}, {"Columna", 1}, {"Escalar", 100}, {"Pos_x", 10}, {"Pos_y", 89}});
+    anyadirFila(base(), QStringLiteral("Antiguo"), 3, QStringLiteral("ALINEAR"), {{"Fila", 2}, {"Pos_y", 100}});
+    PizarraFalsa& antiguo = app.nuevaPizarra(QStringLiteral("antiguo"));
+    ASSERT_TRUE(projects::cargar_proyecto(app, antiguo.modelo(), QStringLiteral("Antiguo")));
+    EXPECT_EQ(antiguo.modelo().rejilla.filas_columna(1), 2);
+    EXPECT_EQ(antiguo.modelo().imagen(2).tag, QStringLiteral("FORMATO"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// What the rows hold is taken only where the program itself could have made it: a box's size
+// between its catalogue size at zoom 11 and at zoom 999, a place within the board's reach, a
+// font size the font dialog offers. Anything else gives way to what the whole-number columns
+// or the catalogue give, as an edited or foreign project file may hold anything.
+TEST_F(Almacen, LoQueLasFilasGuardanSoloSeTomaSiElProgramaPudoHacerlo) {
+    const double ancho100 = aEscala(270, 100), alto100 = aEscala(300, 100);   // 9.72 x 10.8
+    const double ancho11 = 270 / 2500.0, alto11 = 300 / 2500.0;
+    const double ancho999 = 989 * 270 / 2500.0, alto999 = 989 * 300 / 2500.0;
+    const auto par = [](double ancho, double alto) {
+        return QStringLiteral("ancho=%1;alto=%2").arg(ancho, 0, 'g', 17).arg(alto, 0, 'g', 17);
+    };
+    struct Caso {
+        const char* nombre;
+        QString caja;             // the box's format text
+        double ancho, alto;       // the box as it opens
+        QString texto;            // the annotation's format text
+        std::optional<int> pos;   // its Pos_x and Pos_y
+        std::optional<int> puntos;  // its Escalar
+        double left, top, tamanyo;  // the annotation as it opens
+    } casos[] = {
+        {"diez kilómetros", par(1e7, 1e7), ancho100, alto100, "izquierda=1e308;arriba=-1e308", std::nullopt, 12, 0, 0,
+         12},
+        {"el mayor número", par(1e308, 1e308), ancho100, alto100, "puntos=1e308", 20, std::nullopt, 20, 20, 10},
+        {"tres metros", par(3000, 3000), ancho100, alto100, "", 20, 600, 20, 20, 10},
+        {"casi nada", par(1e-300, 1e-300), ancho100, alto100, "puntos=512.5", 20, 512, 20, 20, 512},
+        {"lo mayor que da el zoom", par(ancho999, alto999), ancho999, alto999, "puntos=1", 20, 1, 20, 20, 1},
+        {"lo menor que da el zoom", par(ancho11, alto11), ancho11, alto11, "izquierda=-2975000", std::nullopt, 8,
+         -2975000, 0, 8},
+        {"un poco más", par(ancho999 * 1.000001, alto999 * 1.000001), ancho100, alto100, "puntos=0.5", 20,
+         std::nullopt, 20, 20, 10},
+        {"un poco menos", par(ancho11 * 0.999999, alto11 * 0.999999), ancho100, alto100, "izquierda=-2977000",
+         std::nullopt, 8, 0, 0, 8},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+        const QString nombre = QStringLiteral("Ajeno");
+        anyadirFila(base(), nombre, 1, kSL270,
+                    {{"Fila", 1}, {"Columna", 1}, {"Escalar", 100}, {"Pos_x", 10}, {"Pos_y", 20}});
+        anyadirFila(base(), nombre, 2, QStringLiteral("FORMATO"), {{"Descripcion", c.caja}});
+        anyadirFila(base(), nombre, 3, QStringLiteral("ALINEAR"), {{"Fila", 2}, {"Pos_y", 100}});
+        Campos texto{{"Fila", 10}, {"Columna", 40}, {"Cantidad", 0}, {"Descripcion", "Nota"}};
+        if (c.pos) texto << Campos{{"Pos_x", *c.pos}, {"Pos_y", *c.pos}};
+        if (c.puntos) texto << Campos{{"Escalar", *c.puntos}};
+        anyadirFila(base(), nombre, 4, QStringLiteral("TEXT"), texto);
+        if (!c.texto.isEmpty()) anyadirFila(base(), nombre, 5, QStringLiteral("FORMATO"), {{"Descripcion", c.texto}});
+
+        PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("vuelta"));
+        ASSERT_TRUE(projects::cargar_proyecto(app, p.modelo(), nombre));
+        const board::Caja& k = p.modelo().imagen(1);
+        EXPECT_EQ(k.left, 10);
+        EXPECT_EQ(k.top, 20);
+        EXPECT_DOUBLE_EQ(k.width, c.ancho);
+        EXPECT_DOUBLE_EQ(k.height, c.alto);
+        const board::Anotacion& a = p.modelo().texto(1);
+        EXPECT_EQ(a.left, c.left);
+        EXPECT_EQ(a.top, c.top);
+        EXPECT_EQ(a.tamanyo, c.tamanyo);
+    }
+}
+
+namespace {
+
+// A board the program before format rows stored to the last line a project can have: 16
+// columns of 16 boxes at their catalogue size and at whole places, and 500 annotations of the
+// template's format whose texts take the rest of the 32,767 rows (the last `ultima` longer).
+board::BoardModel pizarraLlena(db::Database& base, int ultima = 0) {
+    board::BoardModel m;
+    m.preparar_apertura();
+    for (int c = 1; c <= board::kColumnas; ++c)
+        for (int r = 1; r <= board::kFilas; ++r)
+            ponerCaja(base, m, (c - 1) * board::kFilas + r, kSL270, r, c, 10 * c, 200 - 11 * r);
+    // 32,767 rows: 256 boxes, the settings row, and 32,510 rows of text: 500 annotations of 65
+    // rows of 50 characters each and ten of them one row more.
+    for (int i = 1; i <= board::kAnotaciones; ++i) {
+        board::Anotacion& a = m.crear_texto(i);
+        const int filas = 65 + (i <= 10 ? 1 : 0);
+        a.texto = QString(filas * projects::kTrozoTexto, QLatin1Char('a' + i % 26));
+        a.left = i;
+        a.top = 300;
+        a.width = 40;
+        a.height = 10;
+        a.visible = true;
+        m.cuadros_usados(i) = 1;
+    }
+    m.texto(board::kAnotaciones).texto += QString(ultima, QLatin1Char('z'));
+    return m;
+}
+
+}  // namespace
+
+// Format rows only where they keep what the other columns cannot: a board the program stored
+// before they were kept stores still, as it is and opened again; one that needs more rows than
+// a project can have is refused with a message, and the project stored stays as it was.
+TEST_F(Almacen, UnaPizarraQueSeGuardabaSinFilasDeFormatoSeGuardaAun) {
+    const QString nombre = QStringLiteral("Llena");
+    const DatosGrabacion datos{nombre, QStringLiteral("ENX"), QStringLiteral("100"), kMomento};
+    ASSERT_TRUE(projects::grabar_proyecto(base(), pizarraLlena(base()), datos));
+    const auto guardadas = volcado(base(), nombre, true);
+    ASSERT_EQ(guardadas.size(), projects::kLineasMaximas);
+
+    board::BoardModel abierta;
+    abierta.preparar_apertura();
+    ASSERT_TRUE(projects::cargar_filas(base(), abierta, estado(), nombre));
+    ASSERT_TRUE(projects::grabar_proyecto(base(), abierta, datos));
+    EXPECT_EQ(volcado(base(), nombre, true), guardadas);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // One character more needs one row more.
+    EXPECT_FALSE(projects::grabar_proyecto(base(), pizarraLlena(base(), 1), datos));
+    EXPECT_EQ(prompts.messages(), QStringList{projects::kProyectoDemasiadoGrande});
+    EXPECT_EQ(volcado(base(), nombre, true), guardadas);
+    EXPECT_EQ(base().transactionDepth(), 0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <functional>
 #include <map>
 
 #include "board/board_model.h"
@@ -115,7 +116,7 @@ Cargada cargar(const std::vector<FilaProyecto>& filas) {
 }  // namespace
 
 TEST(FilasProyecto, EjemploCompletoDaSusFilasCampoACampo) {
-    const auto filas = projects::pizarra_a_filas(ejemplo(), datosEjemplo());
+    const auto filas = projects::pizarra_a_filas(ejemplo(), datosEjemplo(), catalogo);
 
     std::vector<FilaProyecto> esperadas;
     // Each row followed by its format rows ("FORMATO", then "FORMATO1" ... for a text over 50
@@ -125,16 +126,20 @@ TEST(FilasProyecto, EjemploCompletoDaSusFilasCampoACampo) {
         f.descripcion = texto;
         esperadas.push_back(f);
     };
-    const auto caja = [&esperadas](const QString& codigo, int x, int y, int r, int c) {
+    // A box row keeps in its own Descripcion the box's index and the catalogue lengths it is
+    // drawn from.
+    const auto caja = [&esperadas](const QString& codigo, int x, int y, int r, int c, const QString& propio) {
         esperadas.push_back(filaCaja(static_cast<int>(esperadas.size()) + 1, codigo, x, y, r, c));
+        esperadas.back().descripcion = propio;
     };
     // Positions are whole millimetres, rounded half to even (150.5 -> 150, 40.5 -> 40); the
-    // format row keeps the exact place where those do not give it back, and the size.
-    caja(QStringLiteral("SL270/1K"), 10, 150, 1, 1);
+    // format row keeps the exact place where those do not give it back, and the size, which is
+    // not the catalogue's at the zoom 80 (7.56 x 8.4 for the first box).
+    caja(QStringLiteral("SL270/1K"), 10, 150, 1, 1, QStringLiteral("indice=4;anchura=270;altura=300"));
     formato(QStringLiteral("FORMATO"), QStringLiteral("izquierda=10.4;arriba=150.5;ancho=7;alto=8"));
-    caja(QStringLiteral("SL315/2K"), 10, 120, 2, 1);
+    caja(QStringLiteral("SL315/2K"), 10, 120, 2, 1, QStringLiteral("indice=2;anchura=315;altura=300"));
     formato(QStringLiteral("FORMATO"), QStringLiteral("ancho=7;alto=8"));
-    caja(QStringLiteral("SLT315/1K"), 40, 144, 1, 2);
+    caja(QStringLiteral("SLT315/1K"), 40, 144, 1, 2, QStringLiteral("indice=7;anchura=315;altura=360"));
     formato(QStringLiteral("FORMATO"), QStringLiteral("izquierda=40.5;arriba=144.5;ancho=7;alto=8"));
     FilaProyecto alinear = fila(7, QStringLiteral("ALINEAR"));
     alinear.pos_x = 12;
@@ -155,10 +160,9 @@ TEST(FilasProyecto, EjemploCompletoDaSusFilasCampoACampo) {
     FilaProyecto text1 = fila(9, QStringLiteral("TEXT1"));
     text1.descripcion = texto75().mid(50);
     esperadas.push_back(text1);
-    const QString formatoTexto =
-        QStringLiteral("negrita=1;cursiva=0;fondo=2147483653;arriba=30.5;fuente=Times New Roman");
-    formato(QStringLiteral("FORMATO"), formatoTexto.left(50));
-    formato(QStringLiteral("FORMATO1"), formatoTexto.mid(50));
+    // The annotation's format row: what its own row does not give back (its bold, italics and
+    // background are the template's; its font's name is longer than an export file's Tipo).
+    formato(QStringLiteral("FORMATO"), QStringLiteral("arriba=30.5;fuente=Times New Roman"));
 
     EXPECT_EQ(filas, esperadas);
 }
@@ -184,9 +188,8 @@ TEST(FilasProyecto, TextoEnTrozosDeCincuenta) {
         m.crear_texto(1).texto = caso.texto;
         m.cuadros_usados(1) = 1;
         const auto filas = projects::pizarra_a_filas(m, datosEjemplo());
-        // After the settings row; the annotation's format row last.
-        ASSERT_EQ(filas.size(), caso.codigos.size() + 2);
-        EXPECT_EQ(filas.back().codigo, projects::kCodigoFormato);
+        // After the settings row; an annotation in the template's format has no format row.
+        ASSERT_EQ(filas.size(), caso.codigos.size() + 1);
         QString junto;
         for (qsizetype k = 0; k < caso.codigos.size(); ++k) {
             const FilaProyecto& f = filas[static_cast<size_t>(k) + 1];
@@ -219,7 +222,7 @@ TEST(FilasProyecto, CadaAnotacionNumeraSusContinuacionesDesdeUno) {
     }
     QStringList codigos;
     for (const auto& f : projects::pizarra_a_filas(m, datosEjemplo())) codigos << f.codigo.value_or("NULL");
-    EXPECT_EQ(codigos, QStringList({"ALINEAR", "TEXT", "TEXT1", "TEXT2", "FORMATO", "TEXT", "TEXT1", "TEXT2", "FORMATO"}));
+    EXPECT_EQ(codigos, QStringList({"ALINEAR", "TEXT", "TEXT1", "TEXT2", "TEXT", "TEXT1", "TEXT2"}));
 }
 
 TEST(FilasProyecto, PizarraSinCajasEmpiezaPorAlinear) {
@@ -265,7 +268,8 @@ TEST(FilasProyecto, ValoresQueElCampoNoAdmiteQuedanVacios) {
     EXPECT_EQ(filas[0].pos_y, -6);
     EXPECT_FALSE(filas[0].empresa);
     EXPECT_FALSE(filas[0].escalar);
-    // What the whole numbers cannot hold is kept in the format rows.
+    // What the whole numbers cannot hold is kept in the format rows; with a zoom that is no
+    // number, the size too.
     EXPECT_EQ(filas[1].codigo, QStringLiteral("FORMATO"));
     EXPECT_EQ(filas[1].descripcion, QStringLiteral("izquierda=40000;arriba=-5.5;ancho=0;alto=0"));
     EXPECT_FALSE(filas[2].pos_x);
@@ -274,8 +278,7 @@ TEST(FilasProyecto, ValoresQueElCampoNoAdmiteQuedanVacios) {
     EXPECT_EQ(filas[3].codigo, QStringLiteral("TEXT"));
     EXPECT_EQ(filas[4].codigo, QStringLiteral("FORMATO"));
     EXPECT_EQ(filas[5].codigo, QStringLiteral("FORMATO1"));
-    EXPECT_EQ(*filas[4].descripcion + *filas[5].descripcion,
-              QStringLiteral("negrita=1;cursiva=0;fondo=2147483653;fuente=") + a.fuente);
+    EXPECT_EQ(*filas[4].descripcion + *filas[5].descripcion, QStringLiteral("fuente=") + a.fuente);
 }
 
 TEST(FilasProyecto, UnCaracterDeDosUnidadesNoSePartePorLaMitad) {
@@ -294,17 +297,18 @@ TEST(FilasProyecto, LasFilasDelEjemploRehacenLaPizarra) {
     board::BoardModel nueva;
     nueva.preparar_apertura();
 
-    const auto r = projects::filas_a_pizarra(projects::pizarra_a_filas(ejemplo(), datosEjemplo()), nueva, estado,
-                                             catalogo);
+    const auto r = projects::filas_a_pizarra(projects::pizarra_a_filas(ejemplo(), datosEjemplo(), catalogo), nueva,
+                                             estado, catalogo);
 
     EXPECT_EQ(r.filas_pasadas, 0);
     EXPECT_EQ(columnas(nueva), (std::vector<std::vector<QString>>{{"SL270/1K", "SL315/2K"}, {"SLT315/1K"}}));
-    EXPECT_EQ(nueva.indices_imagen(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(nueva.rejilla.matriz(1, 1), 1);
+    // Each box with the index it had.
+    EXPECT_EQ(nueva.indices_imagen(), (std::vector<int>{2, 4, 7}));
+    EXPECT_EQ(nueva.rejilla.matriz(1, 1), 4);
     EXPECT_EQ(nueva.rejilla.matriz(2, 1), 2);
-    EXPECT_EQ(nueva.rejilla.matriz(1, 2), 3);
+    EXPECT_EQ(nueva.rejilla.matriz(1, 2), 7);
     // Each box where it stood and of the size it had.
-    const board::Caja& a = nueva.imagen(1);
+    const board::Caja& a = nueva.imagen(4);
     EXPECT_EQ(a.left, 10.4);
     EXPECT_EQ(a.top, 150.5);
     EXPECT_EQ(a.height, 8);
@@ -334,16 +338,21 @@ TEST(FilasProyecto, LasFilasDelEjemploRehacenLaPizarra) {
     comprobarRejilla(nueva);
 }
 
-// A project saved before format rows were kept: every row of the example but those. It opens
-// as it always did: places from the whole numbers, sizes from the catalogue at the project's
-// zoom 80, (80 - 10) x L / 2500, and the annotation in the template's bold and colours.
+// A project saved before format rows were kept: every row of the example but those, its box
+// rows without their Descripcion. It opens as it always did: boxes numbered 1, 2, 3 in row
+// order, places from the whole numbers, sizes from the catalogue at the project's zoom 80,
+// (80 - 10) x L / 2500, and the annotation in the template's bold and colours.
 TEST(FilasProyecto, UnProyectoSinFilasDeFormatoSeAbreComoSiempre) {
     std::vector<FilaProyecto> antiguas;
-    for (const FilaProyecto& f : projects::pizarra_a_filas(ejemplo(), datosEjemplo()))
-        if (!f.codigo->startsWith(projects::kCodigoFormato)) antiguas.push_back(f);
+    for (FilaProyecto f : projects::pizarra_a_filas(ejemplo(), datosEjemplo(), catalogo)) {
+        if (f.codigo->startsWith(projects::kCodigoFormato)) continue;
+        if (f.fila && !f.cantidad) f.descripcion.reset();
+        antiguas.push_back(f);
+    }
     const Cargada c = cargar(antiguas);
     const board::BoardModel& nueva = c.pizarra;
     EXPECT_EQ(c.resultado.filas_pasadas, 0);
+    EXPECT_EQ(nueva.indices_imagen(), (std::vector<int>{1, 2, 3}));
     const board::Caja& a = nueva.imagen(1);
     EXPECT_EQ(a.left, 10);
     EXPECT_EQ(a.top, 150);
@@ -393,8 +402,10 @@ const QString X = QStringLiteral("NO-EXISTE");
 }  // namespace
 
 // A format row whose pairs cannot be taken changes nothing of what the element's own row
-// gives; the pairs around it still count. The box row stands at (10, 150), the annotation's at
-// (20, 30), 60 x 15, in Times New Roman 12.
+// gives; the pairs around it still count. The box row stands at (10, 150) on a board laid out
+// by hand, the annotation's at (20, 30), 60 x 15, in Times New Roman 12. A box's size is taken
+// as a pair, both sides at one scale of its catalogue lengths (270 x 300), as the program draws
+// every box.
 TEST(FilasProyecto, UnFormatoQueNoSePuedeTomarNoCambiaNada) {
     struct Caso {
         const char* nombre;
@@ -412,16 +423,18 @@ TEST(FilasProyecto, UnFormatoQueNoSePuedeTomarNoCambiaNada) {
          10, 150.25, 7.56, 8.4, 20, 60, 12, true, "Times New Roman"},
         {"medidas que no son positivas", "ancho=0;alto=-3", "ancho=0;alto=-1;puntos=0", 10, 150, 7.56, 8.4, 20, 60, 12,
          true, "Times New Roman"},
-        {"claves que no se conocen", "color=3;ancho=9", "subrayada=1;negrita=0;fuente=", 10, 150, 9, 8.4, 20, 60, 12,
-         false, "Times New Roman"},
-        {"lo que se puede tomar", "izquierda=10.25;arriba=149.75;ancho=7.5;alto=8.25",
-         "izquierda=19.5;ancho=60.4;puntos=11.75;negrita=0;fuente=Nimbus; Sans=L", 10.25, 149.75, 7.5, 8.25, 19.5,
+        {"claves que no se conocen, un lado solo", "color=3;ancho=9", "subrayada=1;negrita=0;fuente=", 10, 150, 7.56,
+         8.4, 20, 60, 12, false, "Times New Roman"},
+        {"lados a dos escalas", "ancho=8.1;alto=8", "", 10, 150, 7.56, 8.4, 20, 60, 12, true, "Times New Roman"},
+        {"lo que se puede tomar", "izquierda=10.25;arriba=149.75;ancho=8.1;alto=9",
+         "izquierda=19.5;ancho=60.4;puntos=11.75;negrita=0;fuente=Nimbus; Sans=L", 10.25, 149.75, 8.1, 9, 19.5,
          60.4, 11.75, false, "Nimbus; Sans=L"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::vector<FilaProyecto> filas{filaCaja(1, A, 10, 150, 1, 1), texto(2, "FORMATO", c.caja)};
-        FilaProyecto t = fila(3, QStringLiteral("TEXT"));
+        std::vector<FilaProyecto> filas{filaCaja(1, A, 10, 150, 1, 1), texto(2, "FORMATO", c.caja), fila(3, "ALINEAR")};
+        filas.back().fila = 2;
+        FilaProyecto t = fila(4, QStringLiteral("TEXT"));
         t.pos_x = 20;
         t.pos_y = 30;
         t.columna = 60;
@@ -430,8 +443,8 @@ TEST(FilasProyecto, UnFormatoQueNoSePuedeTomarNoCambiaNada) {
         t.tipo = QStringLiteral("Times New Roman");
         filas.push_back(t);
         // The format text of the annotation over two rows.
-        filas.push_back(texto(4, "FORMATO", c.texto.left(10)));
-        filas.push_back(texto(5, "FORMATO1", c.texto.mid(10)));
+        filas.push_back(texto(5, "FORMATO", c.texto.left(10)));
+        filas.push_back(texto(6, "FORMATO1", c.texto.mid(10)));
         const Cargada cargada = cargar(filas);
         const board::BoardModel& m = cargada.pizarra;
         EXPECT_EQ(cargada.resultado.filas_pasadas, 0);
@@ -660,4 +673,118 @@ TEST(FilasProyecto, UnValorEnSuTipoPoneLoMismoQueEnUnQVariant) {
             }
         }
     }
+}
+
+// Format rows only where they keep what the other columns cannot give back: a box at whole
+// places and at its catalogue size at the zoom stored has none, an annotation at whole places
+// in the template's bold, italics and background, with a font name an export file's Tipo holds,
+// has none; each pair that is needed, and only it. The box row's own Descripcion keeps the
+// index and the catalogue lengths, and takes no row.
+TEST(FilasProyecto, LasFilasDeFormatoSoloGuardanLoQueLasOtrasColumnasNoDan) {
+    // SL270/1K, 270 x 300, at zoom 80: 7.56 x 8.4 (to the last figure as the board draws it).
+    struct Caso {
+        const char* nombre;
+        std::function<void(board::Caja&, board::Anotacion&)> cambiar;
+        QString caja;    // the box's format text, empty for no format row
+        QString texto;   // the annotation's
+    } casos[] = {
+        {"nada que guardar", [](board::Caja&, board::Anotacion&) {}, "", ""},
+        {"lugares con fracción",
+         [](board::Caja& c, board::Anotacion& a) {
+             c.left = 10.25;
+             a.top = 30.5;
+         },
+         "izquierda=10.25", "arriba=30.5"},
+        {"otro tamaño",
+         [](board::Caja& c, board::Anotacion& a) {
+             c.height = 9;
+             a.width = 60.4;
+             a.tamanyo = 11.5;
+         },
+         "ancho=7.5600000000000005;alto=9", "puntos=11.5;ancho=60.4"},
+        {"otro formato",
+         [](board::Caja&, board::Anotacion& a) {
+             a.negrita = false;
+             a.cursiva = true;
+             a.color_fondo = 0xFF;
+         },
+         "", "negrita=0;cursiva=1;fondo=255"},
+        {"fuentes", [](board::Caja&, board::Anotacion& a) { a.fuente = QStringLiteral("Tahoma"); }, "", ""},
+        {"fuente que no cabe en la exportación", [](board::Caja&, board::Anotacion& a) { a.fuente = "Nimbus Sans"; },
+         "", "fuente=Nimbus Sans"},
+        {"componente que el catálogo no tiene", [](board::Caja& c, board::Anotacion&) { c.tag = "NO-EXISTE"; },
+         "ancho=7.5600000000000005;alto=8.4", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        board::BoardModel m;
+        m.preparar_apertura();
+        board::Caja& k = m.crear_imagen(3);
+        k.tag = QStringLiteral("SL270/1K");
+        k.left = 10;
+        k.top = 150;
+        // Drawn as the board draws it: (80 - 10) x (L / 25 / 100).
+        k.width = 70 * (270 / 25.0 / 100.0);
+        k.height = 70 * (300 / 25.0 / 100.0);
+        m.rejilla.matriz(1, 1) = 3;
+        m.rejilla.filas_columna(1) = 1;
+        m.rejilla.num_columnas = 1;
+        board::Anotacion& a = m.crear_texto(1);
+        a.left = 20;
+        a.top = 30;
+        a.width = 60;
+        a.height = 15;
+        a.texto = QStringLiteral("Nota");
+        m.cuadros_usados(1) = 1;
+        c.cambiar(k, a);
+
+        QStringList codigos;
+        QString caja, texto;
+        const auto filas = projects::pizarra_a_filas(m, datosEjemplo(), catalogo);
+        for (const FilaProyecto& f : filas) {
+            codigos << f.codigo.value_or("NULL");
+            if (f.codigo == projects::kCodigoFormato) (codigos.contains("TEXT") ? texto : caja) = *f.descripcion;
+        }
+        QStringList esperados{k.tag};
+        if (!c.caja.isEmpty()) esperados << "FORMATO";
+        esperados << "ALINEAR" << "TEXT";
+        if (!c.texto.isEmpty()) esperados << "FORMATO";
+        EXPECT_EQ(codigos, esperados);
+        EXPECT_EQ(caja, c.caja);
+        EXPECT_EQ(texto, c.texto);
+        EXPECT_EQ(filas.front().descripcion, k.tag == "SL270/1K" ? QStringLiteral("indice=3;anchura=270;altura=300")
+                                                                 : QStringLiteral("indice=3"));
+
+        // Loaded again, the board is the one saved (a box whose component the catalogue has not
+        // gives none).
+        const Cargada vuelta = cargar(filas);
+        const bool conocida = k.tag == "SL270/1K";
+        EXPECT_EQ(vuelta.pizarra.indices_imagen(), conocida ? std::vector<int>{3} : std::vector<int>{});
+        if (conocida) {
+            board::Caja esperada = k;
+            esperada.visible = true;
+            esperada.imagen = vuelta.pizarra.imagen(3).imagen;
+            EXPECT_EQ(vuelta.pizarra.imagen(3), esperada);
+        }
+        board::Anotacion esperada = a;
+        esperada.visible = true;
+        EXPECT_EQ(vuelta.pizarra.texto(1), esperada);
+    }
+}
+
+// A box takes back the index its row keeps where that index is one a box can have and is still
+// free; the others take the lowest free indexes, in row order.
+TEST(FilasProyecto, CadaCajaRecuperaSuIndiceSiEstaLibre) {
+    const auto conIndice = [](FilaProyecto f, const QString& indice) {
+        f.descripcion = QStringLiteral("indice=") + indice;
+        return f;
+    };
+    const std::vector<FilaProyecto> filas{conIndice(caja(1, A, 1, 1), "5"),   conIndice(caja(2, B, 2, 1), "5"),
+                                          conIndice(caja(3, C, 3, 1), "300"), caja(4, A, 4, 1),
+                                          conIndice(caja(5, B, 5, 1), "2"),   conIndice(caja(6, C, 6, 1), "x")};
+    const Cargada c = cargar(filas);
+    std::vector<int> indices;
+    for (int r = 1; r <= 6; ++r) indices.push_back(c.pizarra.rejilla.matriz(r, 1));
+    EXPECT_EQ(indices, (std::vector<int>{5, 1, 3, 4, 2, 6}));
+    comprobarRejilla(c.pizarra);
 }

@@ -130,7 +130,7 @@ TEST_F(Gestor, AbrirLlevaElProyectoAUnaPizarraNueva) {
     EXPECT_EQ(nueva->comandos, QStringList{QStringLiteral("2")});
     EXPECT_TRUE(nueva->modelo().guardado);
     EXPECT_EQ(nueva->modelo().rejilla.num_columnas, 2);
-    EXPECT_EQ(nueva->modelo().indices_imagen(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(nueva->modelo().indices_imagen(), (std::vector<int>{2, 4, 7}));
     EXPECT_EQ(nueva->caption(), QStringLiteral("alfa"));
     // The board the user was working on is untouched.
     EXPECT_TRUE(otra.comandos.isEmpty());
@@ -190,8 +190,8 @@ TEST_F(Gestor, UnaPizarraNuevaConCajasSeVaciaAntesDeCargar) {
     g->Text1()->setText(QStringLiteral("Beta"));
     g->Command3D1(0)->click();
     board::BoardModel& m = app.principal().pizarraActiva()->modelo();
-    EXPECT_EQ(m.indices_imagen(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(m.imagen(1).tag, QStringLiteral("SL270/1K"));
+    EXPECT_EQ(m.indices_imagen(), (std::vector<int>{2, 4, 7}));
+    EXPECT_EQ(m.imagen(4).tag, QStringLiteral("SL270/1K"));
     EXPECT_EQ(m.rejilla.filas_columna(1), 2);
 }
 

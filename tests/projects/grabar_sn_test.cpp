@@ -274,8 +274,8 @@ TEST_F(GrabarSN, ActuaSobreLaPizarraQuePidioAunqueOtraEsteActiva) {
     d->Text1()->setText(QStringLiteral("Equis"));
     d->Opcion_Click(1);
     const auto filas = volcado(base(), QStringLiteral("Equis"));
-    // The settings row, the annotation's row and its format row.
-    ASSERT_EQ(filas.size(), 3);
+    // The settings row and the annotation's row.
+    ASSERT_EQ(filas.size(), 2);
     EXPECT_EQ(filas[1][11], QStringLiteral("de la pizarra x"));
     EXPECT_EQ(x.caption(), QStringLiteral("Equis"));
     EXPECT_TRUE(x.cerrada);

@@ -32,6 +32,7 @@
 #include "common/eventos.h"
 #include "common/fixture.h"
 #include "common/pdf.h"
+#include "common/solapes.h"
 #include "common/teclear.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
@@ -46,6 +47,7 @@
 using namespace shell;
 using testing_support::clic;
 using testing_support::arrastrar;
+using testing_support::solapes;
 using testing_support::TempFolder;
 
 namespace {
@@ -144,22 +146,6 @@ QStringList enPantalla(board_window::Pizarra* p) {
     }
     l.sort();
     return l;
-}
-
-// The pairs of boxes that overlap by more than rounding, as "tag/tag".
-QStringList solapes(const board::BoardModel& m) {
-    QStringList s;
-    const std::vector<int> cajas = m.indices_imagen();
-    for (size_t a = 0; a < cajas.size(); ++a)
-        for (size_t b = a + 1; b < cajas.size(); ++b) {
-            const board::Caja& x = m.imagen(cajas[a]);
-            const board::Caja& y = m.imagen(cajas[b]);
-            const double ancho = std::min(x.left + x.width, y.left + y.width) - std::max(x.left, y.left);
-            const double alto = std::min(x.top + x.height, y.top + y.height) - std::max(x.top, y.top);
-            if (ancho > 1e-9 && alto > 1e-9) s << std::min(x.tag, y.tag) + QLatin1Char('/') + std::max(x.tag, y.tag);
-        }
-    s.sort();
-    return s;
 }
 
 // A sheet as the printer drew it: its pictures, and its words but the date and the time (a
