@@ -139,7 +139,7 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
     sitio(new QLabel(QStringLiteral("Coste:"), this), 120, 2580, 1380, 285);
     maskedEdit1_ = new QLineEdit(this);
     coste_ = std::make_unique<cajas::CajaImporte>(
-        maskedEdit1_, database::tipoCampo(database::tables::Componentes_Adicionales, QStringLiteral("Coste")));
+        maskedEdit1_, database::campoDe(database::tables::Componentes_Adicionales, QStringLiteral("Coste")).kind);
     maskedEdit1_->setAlignment(Qt::AlignRight);
     sitio(maskedEdit1_, 1560, 2540, 1695, 315);
     panel3d7_ = new QFrame(this);

@@ -114,12 +114,12 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     // Each whole-number box takes every value its field holds, and nothing else: what it does
     // not take is refused with the message of the box's own check.
     const QString rechazos[5] = {textos::kAnchuraMal, textos::kMonoMal, QString(), textos::kAlturaMal, textos::kTriMal};
-    const db::TableDef* tabla = database::layout().table(QString::fromLatin1(database::tables::Componentes));
     for (int i = 0; i < 5; ++i) {
         campo_[i] = new QLineEdit(this);
         campo_[i]->setAlignment(Qt::AlignRight);
         if (esEntero(i)) {
-            const db::Range rango = *db::rangeOf(tabla->field(QString::fromLatin1(kColumnas[i]))->kind);
+            const db::Range rango =
+                *db::rangeOf(database::campoDe(database::tables::Componentes, QString::fromLatin1(kColumnas[i])).kind);
             new cajas::CajaEntera(campo_[i], rango.min, rango.max, rechazos[i]);
         }
     }
@@ -137,7 +137,7 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     sitio(new QLabel(QStringLiteral("Coste"), this), 120, 3040, 1260 + kMasIzquierda, 285);
     sitio(campo_[2], 1440 + kMasIzquierda, 3000, 1455, 315);
     coste_ = std::make_unique<cajas::CajaImporte>(
-        campo_[2], database::tipoCampo(database::tables::Componentes, QStringLiteral("Coste")));
+        campo_[2], database::campoDe(database::tables::Componentes, QStringLiteral("Coste")).kind);
 
     auto* empresas = new QGroupBox(textos::kCaptionCias, this);
     sitio(empresas, 120, 3420, 4980, 2220);

@@ -90,11 +90,11 @@ const db::Schema& layout() {
     return s;
 }
 
-db::Kind tipoCampo(const char* tabla, const QString& campo) {
+const db::FieldDef& campoDe(const char* tabla, const QString& campo) {
     const db::TableDef* t = layout().table(QString::fromLatin1(tabla));
     const db::FieldDef* f = t ? t->field(campo) : nullptr;
     if (!f) throw db::Error(db::ErrorCode::UnknownName, QStringLiteral("No se encuentra el campo '%1'.").arg(campo));
-    return f->kind;
+    return *f;
 }
 
 }  // namespace database

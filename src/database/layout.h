@@ -10,9 +10,9 @@ namespace database {
 // The main layout ("Vane.mdb" and every file made from it).
 const db::Schema& layout();
 
-// The kind of a field of the main layout (a cost box asks what its field keeps). Throws
-// db::Error for a table or field the layout does not have.
-db::Kind tipoCampo(const char* tabla, const QString& campo);
+// A field of the main layout (its kind, its size: what a box or a listing column must fit).
+// Throws db::Error for a table or field the layout does not have.
+const db::FieldDef& campoDe(const char* tabla, const QString& campo);
 
 // Table names, as the layout spells them.
 namespace tables {

@@ -95,7 +95,7 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     cantidad_ = new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad);
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
     coste_ = std::make_unique<cajas::CajaImporte>(
-        masked2_, database::tipoCampo(database::tables::Project, QStringLiteral("Coste")));
+        masked2_, database::campoDe(database::tables::Project, QStringLiteral("Coste")).kind);
 
     auto panel = [&]() {
         auto* f = new QFrame(this);

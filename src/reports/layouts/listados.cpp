@@ -45,11 +45,7 @@ text::Decimal cantidadImpresa(double x) { return text::cifrasPropias(x); }
 text::Decimal costeImpreso(double x) { return text::Decimal::deDouble(x).redondeado(text::kDecimalesPrecio); }
 
 // The characters a text field of the program's tables holds.
-int tamanyo(const char* tabla, const QString& campo) {
-    const db::TableDef* t = database::layout().table(QString::fromLatin1(tabla));
-    const db::FieldDef* f = t ? t->field(campo) : nullptr;
-    return f ? f->size : 0;
-}
+int tamanyo(const char* tabla, const QString& campo) { return database::campoDe(tabla, campo).size; }
 
 Column columna(const QString& cabecera, const QString& campo, Align alineacion,
                std::function<QString(const QVariant&)> formato = {}, bool sumada = false) {
