@@ -3,11 +3,13 @@
 // as other rows are), loaded into a board: the read either fails with a database error or gives
 // a board whose grid, boxes and annotations stay inside their arrays and agree with each other,
 // with every place and size within what the program can make; and that board, saved to rows
-// and loaded again, gives the same grid, boxes (indexes included), column edges and texts.
+// and loaded again, gives the same grid, boxes (indexes included), column edges and texts, and
+// keeps the same boxes it cannot show.
 
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -99,7 +101,7 @@ QVariant descripcion(FuzzedDataProvider& d) {
         return fuzz::texto(d, 80);
     }
     static const char* claves[] = {"izquierda", "arriba", "ancho",   "alto",  "puntos", "negrita",
-                                   "cursiva",   "fondo",  "indice",  "anchura", "altura", "fuente"};
+                                   "cursiva",   "fondo",  "indice",  "anchura", "altura", "fuente", "oculta"};
     QString t;
     for (int n = d.ConsumeIntegralInRange<int>(1, 5); n > 0 && d.remaining_bytes() > 0; --n) {
         t += QString::fromLatin1(claves[d.ConsumeIntegralInRange<int>(0, int(std::size(claves)) - 1)]) + QLatin1Char('=');
@@ -233,6 +235,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    QStringLiteral("caja %1").arg(i));
     }
     FUZZ_CHECK(otra.limites_columna == pizarra.limites_columna, QStringLiteral("bordes de columna"));
+    // The boxes it cannot show are kept: the same again, each at its place and of its size
+    // where the zoom saved is the one they were opened at.
+    const bool mismoZoom = std::all_of(pizarra.cajas_sin_mostrar.begin(), pizarra.cajas_sin_mostrar.end(),
+                                       [&datos](const board::CajaSinMostrar& o) { return o.zoom == datos.zoom; });
+    const auto ocultas = [mismoZoom](const board::BoardModel& m) {
+        std::vector<std::tuple<QString, int, std::optional<double>, std::optional<double>, std::optional<double>,
+                               std::optional<double>>>
+            l;
+        for (const board::CajaSinMostrar& o : m.cajas_sin_mostrar) {
+            l.emplace_back(o.codigo, int(o.motivo), mismoZoom ? o.left : std::nullopt,
+                           mismoZoom ? o.top : std::nullopt, mismoZoom ? o.ancho : std::nullopt,
+                           mismoZoom ? o.alto : std::nullopt);
+        }
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    FUZZ_CHECK(ocultas(otra) == ocultas(pizarra), QStringLiteral("cajas sin mostrar"));
     FUZZ_CHECK(otra.indices_texto() == pizarra.indices_texto(), QStringLiteral("anotaciones"));
     for (int t : pizarra.indices_texto()) {
         const board::Anotacion& a = pizarra.texto(t);

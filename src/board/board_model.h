@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -104,6 +105,36 @@ struct Anotacion {
     bool operator==(const Anotacion&) const = default;
 };
 
+// A box of the board's project that the board cannot show: its component is not in the
+// catalogue (or the catalogue could not be read), or its column, or the board, already holds
+// all the boxes it can. The board keeps what its stored rows say of it, so that a save writes
+// it again among the boxes shown, where it stood, and it comes back when it can be shown.
+struct CajaSinMostrar {
+    enum class Motivo { SinComponente, CatalogoIlegible, ColumnaLlena, PizarraLlena };
+    // Where it goes among the boxes shown, beside one of them: right above it in its column,
+    // right below it, in a column of its own right after its column or right before it.
+    enum class Junto { Encima, Debajo, ColumnaTras, ColumnaAntes };
+    struct Vecina {
+        int indice = 0;       // the box shown beside it
+        Junto junto = Junto::Encima;
+        double left = 0;      // that box's place when the board was opened
+        double top = 0;
+    };
+
+    Motivo motivo = Motivo::SinComponente;
+    QString codigo;                    // its row's code
+    int columna = 0;                   // its stored column: boxes of one column stay together
+    std::optional<double> left, top;   // its stored place, board mm at `zoom`
+    std::optional<double> ancho, alto; // its stored size where its rows keep one
+    QString zoom;                      // the board's zoom when it was opened
+    QString descripcion;               // what its own row keeps beside (its index, its lengths)
+    // The boxes shown beside it when the board was opened, nearest first; a box deleted since
+    // leaves the list, so that a new box that takes its index is never taken for it.
+    std::vector<Vecina> vecinas;
+
+    bool operator==(const CajaSinMostrar&) const = default;
+};
+
 class BoardModel {
 public:
     BoardModel();
@@ -124,7 +155,8 @@ public:
     // Creates element i (i >= 1): hidden, without a picture, at (0, 0). Throws Fallo when it
     // exists already or i < 1.
     Caja& crear_imagen(int i);
-    // Removes element i (i >= 1); throws Fallo when it does not exist.
+    // Removes element i (i >= 1); throws Fallo when it does not exist. No box kept unshown
+    // stands beside it any more.
     void descargar_imagen(int i);
     // The box standing in a cell of the grid; throws Fallo when the cell lies outside the grid
     // or names no box (0, or an index not loaded).
@@ -153,6 +185,9 @@ public:
     // In-use marks of this board's annotations, 1..500 (index 0 unused). Checked access.
     int& cuadros_usados(int i);
     int cuadros_usados(int i) const;
+
+    // ---- boxes of the board's project that it cannot show, in stored order ----
+    std::vector<CajaSinMostrar> cajas_sin_mostrar;
 
     // ---- hidden controls of the board (their texts as the other windows write them) ----
     QString actuar = QStringLiteral("Actuar");        // command channel

@@ -243,11 +243,114 @@ std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel
     }
 }
 
+namespace {
+
+// "1 caja", "3 cajas".
+QString cuenta(qsizetype n, const QString& una, const QString& varias) {
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? una : varias);
+}
+
+QString motivoDe(board::CajaSinMostrar::Motivo motivo) {
+    using Motivo = board::CajaSinMostrar::Motivo;
+    switch (motivo) {
+    case Motivo::SinComponente: return QStringLiteral("el componente no está en el catálogo");
+    case Motivo::CatalogoIlegible: return QStringLiteral("no se ha podido leer su componente en el catálogo");
+    case Motivo::ColumnaLlena: return QStringLiteral("su columna ya tiene %1 cajas").arg(board::kFilas);
+    case Motivo::PizarraLlena: return QStringLiteral("la pizarra ya tiene %1 columnas").arg(board::kColumnas);
+    }
+    return {};
+}
+
+// The lines of the boxes a board keeps unshown listed one by one at most: a foreign file may
+// name thousands of codes.
+constexpr int kLineasDeCajas = 12;
+
+}  // namespace
+
+std::optional<AvisoCarga> aviso_carga(const QString& nombre, const board::BoardModel& pizarra,
+                                      const ResultadoCarga& resultado) {
+    const auto& ocultas = pizarra.cajas_sin_mostrar;
+    if (ocultas.empty() && resultado.filas_pasadas == 0 && resultado.anotaciones_pasadas == 0) return std::nullopt;
+
+    // The boxes by code and reason, in the order they first come.
+    struct Grupo {
+        QString codigo;
+        board::CajaSinMostrar::Motivo motivo;
+        qsizetype cajas = 0;
+    };
+    std::vector<Grupo> grupos;
+    for (const board::CajaSinMostrar& o : ocultas) {
+        const QString codigo = o.codigo.trimmed().isEmpty() ? QStringLiteral("(sin código)") : o.codigo;
+        auto g = std::find_if(grupos.begin(), grupos.end(),
+                              [&](const Grupo& g) { return g.motivo == o.motivo && g.codigo == codigo; });
+        if (g == grupos.end()) g = grupos.insert(grupos.end(), {codigo, o.motivo, 0});
+        ++g->cajas;
+    }
+
+    QStringList lineas;
+    const qsizetype total = qsizetype(ocultas.size());
+    if (total > 0)
+        lineas << QStringLiteral("El Proyecto \"%1\" tiene %2 en la pizarra:")
+                      .arg(nombre, cuenta(total, QStringLiteral("caja que no se puede mostrar"),
+                                          QStringLiteral("cajas que no se pueden mostrar")));
+    else
+        lineas << QStringLiteral("El Proyecto \"%1\" tiene filas que no se pueden mostrar en la pizarra:").arg(nombre);
+    qsizetype listadas = 0;
+    for (size_t i = 0; i < grupos.size() && i < kLineasDeCajas; ++i) {
+        const Grupo& g = grupos[i];
+        lineas << QStringLiteral("- %1: %2; %3.")
+                      .arg(g.codigo, cuenta(g.cajas, QStringLiteral("caja"), QStringLiteral("cajas")), motivoDe(g.motivo));
+        listadas += g.cajas;
+    }
+    if (listadas < total)
+        lineas << QStringLiteral("- y %1 más.").arg(cuenta(total - listadas, QStringLiteral("caja"), QStringLiteral("cajas")));
+    if (resultado.anotaciones_pasadas > 0)
+        lineas << (resultado.anotaciones_pasadas == 1
+                       ? QStringLiteral("- 1 anotación pasa de las %1 que caben en una pizarra: no se muestra y no se "
+                                        "guardará.")
+                             .arg(board::kAnotaciones)
+                       : QStringLiteral("- %1 anotaciones pasan de las %2 que caben en una pizarra: no se muestran y "
+                                        "no se guardarán.")
+                             .arg(resultado.anotaciones_pasadas)
+                             .arg(board::kAnotaciones));
+    if (resultado.filas_pasadas > 0)
+        lineas << (resultado.filas_pasadas == 1
+                       ? QStringLiteral("- 1 fila no es de ninguna clase que el programa conozca: se pasa por alto y "
+                                        "no se guardará.")
+                       : QStringLiteral("- %1 filas no son de ninguna clase que el programa conozca: se pasan por alto "
+                                        "y no se guardarán.")
+                             .arg(resultado.filas_pasadas));
+
+    AvisoCarga aviso;
+    aviso.pregunta = total > 0;
+    if (aviso.pregunta) {
+        lineas << QString()
+               << (total == 1 ? QStringLiteral("¿Desea conservar esa caja en el Proyecto?")
+                              : QStringLiteral("¿Desea conservar esas cajas en el Proyecto?"))
+               << (total == 1 ? QStringLiteral("Sí: se guarda con él como estaba y vuelve a la pizarra cuando se pueda "
+                                               "mostrar.")
+                              : QStringLiteral("Sí: se guardan con él como estaban y vuelven a la pizarra cuando se "
+                                               "puedan mostrar."))
+               << (total == 1 ? QStringLiteral("No: el Proyecto la pierde la próxima vez que se guarde.")
+                              : QStringLiteral("No: el Proyecto las pierde la próxima vez que se guarde."));
+    }
+    aviso.texto = lineas.join(QLatin1Char('\n'));
+    return aviso;
+}
+
 bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre) {
     const std::optional<ResultadoCarga> resultado = cargar_filas(app.base_datos(), pizarra, app.estado(), nombre);
     if (!resultado) return false;
     if (resultado->texto_zoom) app.principal().ponerTextoZoom(*resultado->texto_zoom);
     if (resultado->encender_automatico) app.opciones().ponerAutomatico(0, true);
+    if (const auto aviso = aviso_carga(nombre, pizarra, *resultado)) {
+        if (!aviso->pregunta) {
+            prompts::aviso(aviso->texto);
+        } else if (prompts::current().ask(aviso->texto, prompts::kProgramTitle, prompts::Buttons::YesNo,
+                                          prompts::Button::Yes) == prompts::Button::No) {
+            pizarra.cajas_sin_mostrar.clear();
+        }
+    }
     return true;
 }
 

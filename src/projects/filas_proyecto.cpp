@@ -92,10 +92,16 @@ QString codigoContinuacion(const QString& primero, size_t k) {
     return k == 0 ? primero : primero + QString::number(k);
 }
 
-// A box row holds its grid row and column, and never the colour or the font name that an
-// annotation's row holds: so it is told from a row of any other kind whatever its code (a
-// component may be coded "TEXT", "FORMATO1" or "ALINEAR").
-bool esFilaDeCaja(const FilaProyecto& f) { return f.fila && f.columna && !f.cantidad && !f.tipo; }
+// A box row holds its grid row and column, which no settings, continuation or format row
+// holds: so it is told from a row of any other kind whatever its code (a component may be
+// coded "TEXT1", "FORMATO" or "ALINEAR"), and whatever else it carries. Only an annotation's
+// "TEXT" row holds them too (its height and width), always with the colour (Cantidad) and
+// mostly the font name (Tipo), which a box row of the program never has: a row coded "TEXT"
+// is a box's when it has neither.
+bool esFilaDeCaja(const FilaProyecto& f) {
+    if (!f.fila || !f.columna) return false;
+    return f.codigo != kCodigoTexto || (!f.cantidad && !f.tipo);
+}
 
 // A colour as the rows keep it (a number field read back as a number); nothing for a value
 // that is no colour.
@@ -138,6 +144,8 @@ const QString kClaveFuente = QStringLiteral("fuente=");
 const QString kClaveIndice = QStringLiteral("indice");
 const QString kClaveAnchura = QStringLiteral("anchura");
 const QString kClaveAltura = QStringLiteral("altura");
+// On the row of a box written while the board could not show it: 1.
+const QString kClaveOculta = QStringLiteral("oculta");
 
 // What a text of pairs holds: each value only when the text gives one that can be read.
 struct Formato {
@@ -146,6 +154,7 @@ struct Formato {
     std::optional<qint64> fondo;
     std::optional<QString> fuente;
     std::optional<int> indice, anchura, altura;
+    std::optional<bool> oculta;
 };
 
 class TextoFormato {
@@ -223,6 +232,7 @@ Formato leerFormato(QStringView todo) {
         else if (clave == kClaveIndice) f.indice = leerEntero(valor);
         else if (clave == kClaveAnchura) f.anchura = leerEntero(valor);
         else if (clave == kClaveAltura) f.altura = leerEntero(valor);
+        else if (clave == kClaveOculta) f.oculta = leerSiNo(valor);
     }
     return f;
 }
@@ -276,13 +286,26 @@ std::optional<MedidasCatalogo> medidasDe(const db::Record& componente) {
     return MedidasCatalogo{*anchura, *altura};
 }
 
-std::optional<db::Record> buscarSinFallo(const BuscarComponente& buscar, const QString& codigo) {
-    if (!buscar) return std::nullopt;
+// What a code's look-up in the catalogue gave: its row, or nothing, and whether that is
+// because the catalogue could not be read.
+struct Busqueda {
+    std::optional<db::Record> componente;
+    bool fallo = false;
+};
+
+Busqueda buscarComponente(const BuscarComponente& buscar, const QString& codigo) {
+    Busqueda b;
+    if (!buscar) return b;
     try {
-        return buscar(codigo);
+        b.componente = buscar(codigo);
     } catch (const std::exception&) {
-        return std::nullopt;
+        b.fallo = true;
     }
+    return b;
+}
+
+std::optional<db::Record> buscarSinFallo(const BuscarComponente& buscar, const QString& codigo) {
+    return buscarComponente(buscar, codigo).componente;
 }
 
 // A box side the program can draw from a catalogue length: between that length at zoom 11 and
@@ -332,6 +355,157 @@ void filasFormato(const DatosGrabacion& datos, int& linea, const QString& format
     }
 }
 
+// ---- the boxes a board keeps without showing them ----
+
+using Oculta = board::CajaSinMostrar;
+
+// One box of a column as the save writes it: a box of the board, or one it keeps unshown, with
+// the box shown beside which it goes (none when every box it stood beside is gone).
+struct CajaEscrita {
+    int indice = 0;
+    const Oculta* oculta = nullptr;
+    const Oculta::Vecina* vecina = nullptr;
+};
+struct ColumnaEscrita {
+    std::vector<CajaEscrita> cajas;
+};
+
+// The columns of box rows a save writes: the grid's, column by column from the bottom box up,
+// with each box the board keeps unshown put back beside the first of its neighbours still on
+// the board: right above it or right below it in its column, or in a column of its own right
+// after or right before its column. Boxes kept from one stored column that go beside one box
+// make one column, and the columns and boxes that go beside one box keep their stored order.
+// A box whose neighbours are all gone goes with the others of its stored column into a column
+// after the last.
+std::vector<ColumnaEscrita> columnasEscritas(const board::BoardModel& pizarra) {
+    const auto& rejilla = pizarra.rejilla;
+    const int columnas = std::clamp(rejilla.num_columnas, 0, board::kColumnas);
+    // Where each box of the grid stands: its column.
+    std::map<int, int> columnaDe;
+    for (int c = 1; c <= columnas; ++c) {
+        const int filasColumna = std::clamp(rejilla.filas_columna(c), 0, board::kFilas);
+        for (int r = 1; r <= filasColumna; ++r) {
+            const int k = rejilla.matriz(r, c);
+            if (k >= 1 && pizarra.existe_imagen(k)) columnaDe.emplace(k, c);
+        }
+    }
+
+    // What goes beside each box: above it, below it, and the columns after and before its own
+    // (by stored column, ascending); and what goes at the end.
+    struct Junto {
+        std::vector<CajaEscrita> encima, debajo;
+        std::map<int, std::vector<CajaEscrita>> tras, antes;
+    };
+    std::map<int, Junto> junto;
+    std::vector<std::pair<int, std::vector<CajaEscrita>>> alFinal;
+    for (const Oculta& o : pizarra.cajas_sin_mostrar) {
+        const auto v = std::find_if(o.vecinas.begin(), o.vecinas.end(),
+                                    [&](const Oculta::Vecina& v) { return columnaDe.contains(v.indice); });
+        if (v == o.vecinas.end()) {
+            if (alFinal.empty() || alFinal.back().first != o.columna) alFinal.emplace_back(o.columna, std::vector<CajaEscrita>());
+            alFinal.back().second.push_back({0, &o, nullptr});
+            continue;
+        }
+        Junto& j = junto[v->indice];
+        const CajaEscrita e{0, &o, &*v};
+        switch (v->junto) {
+        case Oculta::Junto::Encima: j.encima.push_back(e); break;
+        case Oculta::Junto::Debajo: j.debajo.push_back(e); break;
+        case Oculta::Junto::ColumnaTras: j.tras[o.columna].push_back(e); break;
+        case Oculta::Junto::ColumnaAntes: j.antes[o.columna].push_back(e); break;
+        }
+    }
+
+    std::vector<ColumnaEscrita> plan;
+    // The columns that go beside the boxes of one column, one per stored column in its order.
+    const auto columnasJunto = [&](int c, std::map<int, std::vector<CajaEscrita>> Junto::*lado) {
+        std::map<int, std::vector<CajaEscrita>> juntas;
+        for (int r = 1; r <= std::clamp(rejilla.filas_columna(c), 0, board::kFilas); ++r) {
+            const auto j = junto.find(rejilla.matriz(r, c));
+            if (j == junto.end()) continue;
+            for (auto& [clave, cajas] : j->second.*lado) {
+                auto& destino = juntas[clave];
+                destino.insert(destino.end(), cajas.begin(), cajas.end());
+            }
+        }
+        for (auto& [clave, cajas] : juntas) plan.push_back({std::move(cajas)});
+    };
+    for (int c = 1; c <= columnas; ++c) {
+        columnasJunto(c, &Junto::antes);
+        ColumnaEscrita columna;
+        for (int r = 1; r <= std::clamp(rejilla.filas_columna(c), 0, board::kFilas); ++r) {
+            const int k = rejilla.matriz(r, c);
+            if (!columnaDe.contains(k)) continue;
+            const auto j = junto.find(k);
+            if (j != junto.end()) columna.cajas.insert(columna.cajas.end(), j->second.debajo.begin(), j->second.debajo.end());
+            columna.cajas.push_back({k, nullptr, nullptr});
+            if (j != junto.end()) columna.cajas.insert(columna.cajas.end(), j->second.encima.begin(), j->second.encima.end());
+        }
+        if (!columna.cajas.empty()) plan.push_back(std::move(columna));
+        columnasJunto(c, &Junto::tras);
+    }
+    for (auto& [clave, cajas] : alFinal) plan.push_back({std::move(cajas)});
+    return plan;
+}
+
+// How much larger the board is drawn now than when it was opened: its zoom now over its zoom
+// then (1 where either is no zoom), as every zoom change multiplies the boxes' places and sizes.
+double cambioDeZoom(const QString& antes, const QString& ahora) {
+    const auto a = text::numeroComa(antes);
+    const auto b = text::numeroComa(ahora);
+    if (!a || !b || *a <= 0 || *b <= 0 || !std::isfinite(*b / *a)) return 1;
+    return *b / *a;
+}
+
+// The place of a box kept unshown beside the box shown `v`: moved as that box has moved since it
+// was recorded, the distance between them scaled by `cambio`.
+void seguirVecina(std::optional<double>& left, std::optional<double>& top, const Oculta::Vecina& v,
+                  const board::BoardModel& pizarra, double cambio) {
+    const board::Caja& caja = pizarra.imagen(v.indice);
+    const auto seguir = [cambio](std::optional<double>& lugar, double antes, double ahora) {
+        if (lugar && (cambio != 1 || ahora != antes)) lugar = ahora + (*lugar - antes) * cambio;
+    };
+    seguir(left, v.left, caja.left);
+    seguir(top, v.top, caja.top);
+}
+
+// The rows of a box the board keeps unshown, written in cell (fila, columna): its box row as it
+// was stored, marked as written unshown, and its format rows. It keeps its place beside the
+// box shown it goes with: that box's move since the board was opened moves it too, and a zoom
+// changes the distance between them as it changes every box's place; its stored size follows
+// the zoom too.
+void filasOculta(const DatosGrabacion& datos, int& linea, const board::BoardModel& pizarra, const CajaEscrita& escrita,
+                 int fila, int columna, const std::function<void(FilaProyecto&&)>& cada) {
+    const Oculta& o = *escrita.oculta;
+    const double cambio = cambioDeZoom(o.zoom, datos.zoom);
+    std::optional<double> left = o.left;
+    std::optional<double> top = o.top;
+    if (escrita.vecina) seguirVecina(left, top, *escrita.vecina, pizarra, cambio);
+    FilaProyecto f = filaBase(datos, ++linea, o.codigo);
+    f.escalar = entero16(datos.zoom);
+    f.fecha = fechaGrabacion(datos);
+    if (left) f.pos_x = entero16(*left);
+    if (top) f.pos_y = entero16(*top);
+    f.fila = fila;
+    f.columna = columna;
+    // Its own pairs as stored (its index, the catalogue lengths it was drawn from), marked.
+    const Formato propio = leerFormato(o.descripcion);
+    TextoFormato pares;
+    if (propio.indice) pares.entero(kClaveIndice, *propio.indice);
+    if (propio.anchura) pares.entero(kClaveAnchura, *propio.anchura);
+    if (propio.altura) pares.entero(kClaveAltura, *propio.altura);
+    pares.entero(kClaveOculta, 1);
+    f.descripcion = campoTexto(std::move(pares).fin(), kTamDescripcion);
+    cada(std::move(f));
+
+    TextoFormato formato;
+    if (left) formato.si_no_entero(kClaveIzquierda, *left);
+    if (top) formato.si_no_entero(kClaveArriba, *top);
+    if (o.ancho) formato.numero(kClaveAncho, *o.ancho * cambio);
+    if (o.alto) formato.numero(kClaveAlto, *o.alto * cambio);
+    filasFormato(datos, linea, std::move(formato).fin(), cada);
+}
+
 }  // namespace
 
 void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos, const BuscarComponente& buscar,
@@ -345,14 +519,19 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
     escala.escalar = zoom ? QString::number(*zoom) : QString();
     const bool zoomValido = zoom && board::zoom_valido(escala.escalar);
 
-    // Box rows, column by column, each column from its bottom box up.
-    const auto& rejilla = pizarra.rejilla;
-    const int columnas = std::clamp(rejilla.num_columnas, 0, board::kColumnas);
-    for (int c = 1; c <= columnas; ++c) {
-        const int filasColumna = std::clamp(rejilla.filas_columna(c), 0, board::kFilas);
-        for (int r = 1; r <= filasColumna; ++r) {
-            const int k = rejilla.matriz(r, c);
-            if (k < 1 || !pizarra.existe_imagen(k)) continue;
+    // Box rows, column by column, each column from its bottom box up; the boxes the board keeps
+    // without showing them among them, where they stood.
+    int numeroColumna = 0;
+    for (const ColumnaEscrita& columna : columnasEscritas(pizarra)) {
+        ++numeroColumna;
+        int numeroFila = 0;
+        for (const CajaEscrita& escrita : columna.cajas) {
+            ++numeroFila;
+            if (escrita.oculta) {
+                filasOculta(datos, linea, pizarra, escrita, numeroFila, numeroColumna, cada);
+                continue;
+            }
+            const int k = escrita.indice;
             const board::Caja& caja = pizarra.imagen(k);
             const auto componente = buscarSinFallo(buscar, caja.tag);
             const auto medidas = componente ? medidasDe(*componente) : std::nullopt;
@@ -361,8 +540,8 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
             f.fecha = fecha;
             f.pos_x = entero16(caja.left);
             f.pos_y = entero16(caja.top);
-            f.fila = r;
-            f.columna = c;
+            f.fila = numeroFila;
+            f.columna = numeroColumna;
             // The row's own Descripcion: the box's index, and the catalogue lengths it is drawn
             // from, by which the load tells a catalogue corrected since.
             TextoFormato propio;
@@ -433,40 +612,120 @@ std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, cons
 
 namespace {
 
-// A box row that found its component, waiting for its cell.
+// A box row, waiting for its cell.
 struct CajaPendiente {
-    int fila = 0;         // stored row and column
+    int fila = 0;         // stored row and column: their order places the box
     int columna = 0;
     db::Record componente;
+    bool encontrado = false;   // its component is in the catalogue
+    bool fallo = false;        // the catalogue could not be read
     const FilaProyecto* origen = nullptr;
     Formato propio;       // from its own row's Descripcion: index and catalogue lengths
     Formato formato;      // from the format rows that follow its row
-    int fila_destino = 0; // the cell it gets
+    int fila_destino = 0; // the cell it gets; 0 when the board cannot show it
     int columna_destino = 0;
+    int indice = 0;       // the box made for it
+    std::optional<board::CajaSinMostrar::Motivo> sin_mostrar;   // why it is not shown
 };
 
-bool dentroRejilla(const std::optional<int>& fila, const std::optional<int>& columna) {
-    return fila && columna && *fila >= 1 && *fila <= board::kFilas && *columna >= 1 && *columna <= board::kColumnas;
-}
+// The box rows by stored column, in the order of the columns' numbers, each column's boxes in
+// the order of their stored rows (rows of one cell in stored order). Only the order of the
+// numbers counts: the grid's columns and rows are numbered 1, 2, 3 ... from it, so that a
+// number the program never writes (0, 17) still places its box.
+using PorColumna = std::map<int, std::vector<CajaPendiente*>>;
 
-// Places the pending boxes: within a stored column in the order of their stored rows, the
-// columns that keep boxes numbered from 1 in stored order; a box that finds its column full is
-// left out (fila_destino stays 0).
-void colocar(std::vector<CajaPendiente>& cajas, const board::Rejilla& rejilla) {
-    std::map<int, std::vector<CajaPendiente*>> porColumna;
-    for (auto& c : cajas) porColumna[c.columna].push_back(&c);
-    int destino = 0;
-    for (auto& [columna, lista] : porColumna) {
-        ++destino;
+PorColumna porColumna(std::vector<CajaPendiente>& cajas) {
+    PorColumna columnas;
+    for (auto& c : cajas) columnas[c.columna].push_back(&c);
+    for (auto& [columna, lista] : columnas)
         std::stable_sort(lista.begin(), lista.end(),
                          [](const CajaPendiente* a, const CajaPendiente* b) { return a->fila < b->fila; });
-        int ocupadas = rejilla.filas_columna(destino);
+    return columnas;
+}
+
+// Gives each box whose component is known its cell: the columns that have such boxes numbered
+// from 1 in stored order, each filled from row 1 without a gap (a box whose component is
+// unknown leaves none). A box that the board cannot show says why: its component is unknown
+// (or the catalogue could not be read), its column already holds 16 boxes, or the board 16
+// columns.
+void colocar(PorColumna& columnas, const board::Rejilla& rejilla) {
+    using Motivo = board::CajaSinMostrar::Motivo;
+    int destino = 0;
+    for (auto& [columna, lista] : columnas) {
+        const bool conCajas =
+            std::any_of(lista.begin(), lista.end(), [](const CajaPendiente* c) { return c->encontrado; });
+        if (conCajas) ++destino;
+        int ocupadas = conCajas && destino <= board::kColumnas ? rejilla.filas_columna(destino) : 0;
         for (CajaPendiente* c : lista) {
-            if (ocupadas >= board::kFilas) break;
-            c->fila_destino = ++ocupadas;
-            c->columna_destino = destino;
+            if (!c->encontrado)
+                c->sin_mostrar = c->fallo ? Motivo::CatalogoIlegible : Motivo::SinComponente;
+            else if (destino > board::kColumnas)
+                c->sin_mostrar = Motivo::PizarraLlena;
+            else if (ocupadas >= board::kFilas)
+                c->sin_mostrar = Motivo::ColumnaLlena;
+            else {
+                c->fila_destino = ++ocupadas;
+                c->columna_destino = destino;
+            }
         }
     }
+}
+
+// Neighbours kept for a box that is not shown: in its own column, up to this many below it and
+// as many above it; in the other columns, the bottom box of up to this many on each side.
+constexpr int kVecinasPorLado = 8;
+
+// The boxes the board keeps without showing them, in stored order (by column, then row), each
+// with the boxes shown beside it, nearest first, from which a save puts it back where it stood.
+std::vector<board::CajaSinMostrar> sinMostrar(const PorColumna& columnas, const board::BoardModel& pizarra) {
+    using Oculta = board::CajaSinMostrar;
+    std::vector<Oculta> ocultas;
+    const auto primeraMostrada = [](const std::vector<CajaPendiente*>& lista) -> const CajaPendiente* {
+        for (const CajaPendiente* c : lista)
+            if (c->indice != 0) return c;
+        return nullptr;
+    };
+    for (auto col = columnas.begin(); col != columnas.end(); ++col) {
+        const auto& lista = col->second;
+        for (size_t p = 0; p < lista.size(); ++p) {
+            const CajaPendiente& c = *lista[p];
+            if (!c.sin_mostrar) continue;
+            const FilaProyecto& fila = *c.origen;
+            Oculta o;
+            o.motivo = *c.sin_mostrar;
+            o.codigo = fila.codigo.value_or(QString());
+            o.columna = c.columna;
+            if (fila.pos_x) o.left = *fila.pos_x;
+            if (fila.pos_y) o.top = *fila.pos_y;
+            if (c.formato.izquierda && lugarPosible(*c.formato.izquierda, fila.pos_x)) o.left = c.formato.izquierda;
+            if (c.formato.arriba && lugarPosible(*c.formato.arriba, fila.pos_y)) o.top = c.formato.arriba;
+            const auto tamanyo = [](const std::optional<double>& t) {
+                return t && *t > 0 && *t <= kAlcance ? t : std::nullopt;
+            };
+            o.ancho = tamanyo(c.formato.ancho);
+            o.alto = tamanyo(c.formato.alto);
+            o.descripcion = fila.descripcion.value_or(QString());
+
+            const auto vecina = [&](const CajaPendiente* v, Oculta::Junto junto) {
+                const board::Caja& caja = pizarra.imagen(v->indice);
+                o.vecinas.push_back({v->indice, junto, caja.left, caja.top});
+            };
+            int n = 0;
+            for (size_t q = p; q-- > 0 && n < kVecinasPorLado;)
+                if (lista[q]->indice != 0) vecina(lista[q], Oculta::Junto::Encima), ++n;
+            n = 0;
+            for (size_t q = p + 1; q < lista.size() && n < kVecinasPorLado; ++q)
+                if (lista[q]->indice != 0) vecina(lista[q], Oculta::Junto::Debajo), ++n;
+            n = 0;
+            for (auto antes = std::make_reverse_iterator(col); antes != columnas.rend() && n < kVecinasPorLado; ++antes)
+                if (const CajaPendiente* v = primeraMostrada(antes->second)) vecina(v, Oculta::Junto::ColumnaTras), ++n;
+            n = 0;
+            for (auto despues = std::next(col); despues != columnas.end() && n < kVecinasPorLado; ++despues)
+                if (const CajaPendiente* v = primeraMostrada(despues->second)) vecina(v, Oculta::Junto::ColumnaAntes), ++n;
+            ocultas.push_back(std::move(o));
+        }
+    }
+    return ocultas;
 }
 
 // The size a loaded box takes, and whether it is another than the one it was saved with.
@@ -557,17 +816,14 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
 
         // The rows that continue row n's run (row k of it, from `desde`, codes `primero`,
         // `primero` + "1", `primero` + "2" ...): each one's chunk is added to `texto`, and n is
-        // left on the last of them. Without `texto` they are passed over. A box row is never
-        // one of them, whatever its code.
+        // left on the last of them. Without `texto` they go with the element they belong to,
+        // which is passed over. A box row is never one of them, whatever its code.
         const auto seguir = [&](const QString& primero, size_t desde, QString* texto) {
             for (size_t k = desde; n + 1 < filas.size() && filas[n + 1].codigo == codigoContinuacion(primero, k) &&
                                    !esFilaDeCaja(filas[n + 1]);
                  ++k) {
                 ++n;
-                if (texto)
-                    *texto += filas[n].descripcion.value_or(QString());
-                else
-                    ++resultado.filas_pasadas;
+                if (texto) *texto += filas[n].descripcion.value_or(QString());
             }
         };
         // The format rows of the element of row n.
@@ -577,24 +833,22 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
             return leerFormato(texto);
         };
 
-        // A box, with its format rows.
-        if (f.codigo && esFilaDeCaja(f)) {
-            if (auto componente = buscarSinFallo(buscar, *f.codigo)) {
-                if (dentroRejilla(f.fila, f.columna)) {
-                    CajaPendiente c;
-                    c.fila = *f.fila;
-                    c.columna = *f.columna;
-                    c.componente = std::move(*componente);
-                    c.origen = &f;
-                    c.propio = leerFormato(f.descripcion.value_or(QString()));
-                    c.formato = formatoQueSigue(true);
-                    cajas.push_back(std::move(c));
-                } else {
-                    ++resultado.filas_pasadas;
-                    formatoQueSigue(false);
-                }
-                continue;
-            }
+        // A box, with its format rows: one the board can show, or one it keeps unshown. A row
+        // without a code, or with one longer than a component's code can be, names no
+        // component.
+        if (f.codigo && campoTexto(*f.codigo, kTamCodigo) && esFilaDeCaja(f)) {
+            CajaPendiente c;
+            c.fila = *f.fila;
+            c.columna = *f.columna;
+            Busqueda busqueda = buscarComponente(buscar, *f.codigo);
+            c.encontrado = busqueda.componente.has_value();
+            c.fallo = busqueda.fallo;
+            if (busqueda.componente) c.componente = std::move(*busqueda.componente);
+            c.origen = &f;
+            c.propio = leerFormato(f.descripcion.value_or(QString()));
+            c.formato = formatoQueSigue(true);
+            cajas.push_back(std::move(c));
+            continue;
         }
 
         // The settings.
@@ -628,7 +882,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
                 a->texto = f.descripcion.value_or(QString());
                 pizarra.cuadros_usados(t) = 1;
             } else {
-                ++resultado.filas_pasadas;
+                ++resultado.anotaciones_pasadas;
             }
             seguir(kCodigoTexto, 1, a ? &a->texto : nullptr);
             const Formato formato = formatoQueSigue(a != nullptr);
@@ -651,7 +905,8 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
     // they stood (the column edges of a board laid out by hand are found from the boxes in
     // index order, and a box drawn later covers one drawn before); the others take the lowest
     // free indexes, in row order.
-    colocar(cajas, pizarra.rejilla);
+    PorColumna columnas = porColumna(cajas);
+    colocar(columnas, pizarra.rejilla);
     std::vector<int> indices(cajas.size(), 0);
     std::set<int> pedidos;
     for (size_t k = 0; k < cajas.size(); ++k) {
@@ -661,7 +916,11 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
             indices[k] = *pedido;
     }
     int redimensionadas = 0;
-    const auto crear = [&](const CajaPendiente& c, int i) {
+    bool vueltas = false;
+    const auto crear = [&](CajaPendiente& c, int i) {
+        c.indice = i;
+        // A box that the board could not show when it was last saved.
+        if (c.propio.oculta == true) vueltas = true;
         const board::Caja plantilla = pizarra.imagen(0);
         board::Caja& caja = pizarra.crear_imagen(i);
         const FilaProyecto& fila = *c.origen;
@@ -688,16 +947,31 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
     };
     for (size_t k = 0; k < cajas.size(); ++k)
         if (indices[k] != 0) crear(cajas[k], indices[k]);
-    for (size_t k = 0; k < cajas.size(); ++k) {
-        if (cajas[k].fila_destino == 0)
-            ++resultado.filas_pasadas;
-        else if (indices[k] == 0)
-            crear(cajas[k], board::primer_imagen_libre(pizarra));
-    }
+    for (size_t k = 0; k < cajas.size(); ++k)
+        if (cajas[k].fila_destino != 0 && indices[k] == 0) crear(cajas[k], board::primer_imagen_libre(pizarra));
+
+    // The boxes it cannot show, kept with the boxes shown beside them and the board's zoom, for
+    // the save to write them again where they stood.
+    pizarra.cajas_sin_mostrar = sinMostrar(columnas, pizarra);
+    const QString zoomPizarra = pizarra.v_zoom.trimmed().isEmpty() ? QStringLiteral("100") : pizarra.v_zoom.trimmed();
+    for (board::CajaSinMostrar& o : pizarra.cajas_sin_mostrar) o.zoom = zoomPizarra;
 
     // An automatic board whose boxes take other sizes than they were saved with (a catalogue
-    // corrected since) is arranged again, so that no box covers another.
-    if (redimensionadas > 0 && pizarra.label4 == QStringLiteral("Verdadero")) ordenarAutomatica(pizarra, estado);
+    // corrected since), or that shows again a box it could not show at its last save, is
+    // arranged again, so that no box covers another.
+    if ((redimensionadas > 0 || vueltas) && pizarra.label4 == QStringLiteral("Verdadero")) {
+        ordenarAutomatica(pizarra, estado);
+        // The boxes kept unshown move with the boxes beside them: their places are the ones they
+        // take on the board as it opens.
+        for (board::CajaSinMostrar& o : pizarra.cajas_sin_mostrar) {
+            if (o.vecinas.empty()) continue;
+            seguirVecina(o.left, o.top, o.vecinas.front(), pizarra, 1);
+            for (board::CajaSinMostrar::Vecina& v : o.vecinas) {
+                v.left = pizarra.imagen(v.indice).left;
+                v.top = pizarra.imagen(v.indice).top;
+            }
+        }
+    }
 
     // What the board derives from its boxes and zoom, as any change of them leaves it: the zoom
     // before the last change is the zoom the board opens at, and the column edges of its boxes.

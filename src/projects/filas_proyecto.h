@@ -34,9 +34,15 @@
 // take no row: "indice", the box's index, and "anchura" and "altura", the catalogue lengths it
 // is drawn from (Componentes' Anchura and Altura at the save).
 //
-// A row is a box row by what only box rows have (its grid row and column, and neither the
-// colour nor the font name of an annotation's row), never by its code alone: a component may
-// be coded "TEXT", "TEXT1", "FORMATO" or "ALINEAR".
+// A row is a box row by what only box rows have (its grid row and column; for a row coded
+// "TEXT", neither the colour nor the font name of an annotation's row besides), never by its
+// code alone: a component may be coded "TEXT", "TEXT1", "FORMATO" or "ALINEAR". Whatever else
+// it carries (a Cantidad, a Tipo of another program's rows) does not make it another row.
+//
+// A box the board cannot show (its component is not in the catalogue, its column or the board
+// is full) is kept by the board unshown, and written again by the next save among the boxes
+// shown, beside the ones it stood beside, its row's Descripcion marked "oculta=1": so the
+// project never loses it, and it comes back when it can be shown.
 //
 // Numbers are written with "." and as many figures as read back to the very same number. A
 // value read is taken only when the program itself could have made it, else the whole-number
@@ -120,6 +126,11 @@ inline constexpr int kLineasMaximas = 32767;
 // exist, and a mark naming an annotation that does not exist, give no row. `buscar` gives each
 // box's catalogue row: a box drawn at its catalogue size at the zoom stored needs no size in
 // its format rows; without it (or when it finds nothing, or fails) every box's size is kept.
+// The boxes the board keeps unshown are written among the box rows: each right above or below
+// the first of its neighbours still on the board, or in a column of its own beside that
+// neighbour's column, at its stored place moved and scaled as that neighbour's place has been
+// since (its stored size scaled by the zoom's change); one whose neighbours are all gone in a
+// column of its own after the others, where it stood.
 std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
                                           const BuscarComponente& buscar = {});
 // The same rows handed over one at a time, in order, each made when the one before has been
@@ -138,10 +149,12 @@ struct ResultadoCarga {
     bool encender_automatico = false;
     // The toolbar's zoom text, from the last "ALINEAR" row with a Pos_y.
     std::optional<QString> texto_zoom;
-    // Rows passed over: a box row whose component is unknown, whose cell lies outside the grid
-    // or whose column is full; an annotation beyond the 500th; a continuation row out of its
-    // place; a row of no known kind.
+    // Rows passed over, shown nowhere and not written again by a save: a continuation or
+    // format row out of its place, a row of no known kind (boxes are never among them: a box
+    // the board cannot show is kept in its cajas_sin_mostrar).
     int filas_pasadas = 0;
+    // Annotations beyond the 500th, which a board cannot hold, with their rows.
+    int anotaciones_pasadas = 0;
 };
 
 // Rebuilds a board from the rows of one project, given in Linea order from line 1.
@@ -159,8 +172,12 @@ struct ResultadoCarga {
 //    shows its component's picture; one whose picture cannot be read stays without it.
 //  - The grid is rebuilt from the box rows: within a column the boxes keep the order of their
 //    stored rows and fill rows 1, 2, 3 ... without gaps (a box whose component is unknown
-//    leaves no hole), and the columns that keep boxes are numbered 1, 2, 3 ... in stored order.
-//    Nothing is ever written outside the 16 x 16 grid.
+//    leaves no hole), and the columns that keep boxes are numbered 1, 2, 3 ... in stored order
+//    (only the order of the stored numbers counts). Nothing is ever written outside the 16 x 16
+//    grid: a box beyond a column's 16th or the board's 16th column is not shown.
+//  - The boxes it cannot show go to the board's cajas_sin_mostrar, in stored order, each with
+//    why, its stored place and size, and the boxes shown beside it. An automatic board that
+//    shows again a box it could not show at its last save is arranged again.
 //  - "ALINEAR" sets the automatic-layout flag ("Falso" for Fila 2, else "Verdadero"), the meter
 //    total and the board's zoom.
 //  - "TEXT" makes an annotation (font size 10 when Escalar is empty or no size the font dialog

@@ -903,3 +903,137 @@ TEST_F(Almacen, UnaPizarraQueSeGuardabaSinFilasDeFormatoSeGuardaAun) {
     EXPECT_EQ(volcado(base(), nombre, true), guardadas);
     EXPECT_EQ(base().transactionDepth(), 0);
 }
+
+// A box whose component leaves the catalogue is not lost without the user's word. Opening the
+// project asks, naming the component and how many boxes: kept ("Sí"), a save writes it again
+// and, once the component is back, the project opens as it was saved before it left; let go
+// ("No"), the next save writes the board without it. The questions are asked of every box the
+// board cannot show, and only then.
+TEST_F(Almacen, UnaCajaCuyoComponenteSaleDelCatalogoSoloSePierdeSiElUsuarioLoDice) {
+    dibujarImagenes();
+    const auto componente = base().selectOne(
+        QStringLiteral("SELECT * FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {kSL315});
+    ASSERT_TRUE(componente);
+    for (const prompts::Button respuesta : {prompts::Button::Yes, prompts::Button::No}) {
+        const bool conservar = respuesta == prompts::Button::Yes;
+        SCOPED_TRACE(conservar ? "Sí" : "No");
+        prompts.clear();
+        PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("Obra"));
+        board::BoardModel& m = p.modelo();
+        m.label4 = QStringLiteral("Falso");
+        ponerCaja(base(), m, 1, kSL270, 1, 1, 10, 100);
+        ponerCaja(base(), m, 2, kSL315, 2, 1, 10, 89.2);
+        ponerCaja(base(), m, 3, kSL270, 3, 1, 10, 78.4);
+        ponerCaja(base(), m, 4, kSL315, 1, 2, 40, 100);
+        m.v_zoom = QStringLiteral("100");
+        nombres(QStringLiteral("Obra"), QStringLiteral("Obra"));
+        ASSERT_TRUE(grabar(p));
+        const QStringList guardada = cajas(m);
+
+        base().exec(QStringLiteral("DELETE FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {kSL315});
+        prompts.answer(respuesta);
+        PizarraFalsa& sin = app.nuevaPizarra(QStringLiteral("Obra"));
+        ASSERT_TRUE(projects::cargar_proyecto(app, sin.modelo(), QStringLiteral("Obra")));
+        ASSERT_EQ(prompts.questions().size(), 1);
+        EXPECT_TRUE(prompts.questions()[0].startsWith(
+            QStringLiteral("El Proyecto \"Obra\" tiene 2 cajas que no se pueden mostrar en la pizarra:\n"
+                           "- SL315/2K: 2 cajas; el componente no está en el catálogo.\n")))
+            << prompts.questions()[0].toStdString();
+        EXPECT_EQ(cajas(sin.modelo()), QStringList({guardada[0], guardada[2]}));
+        // Saved from the board that does not show them.
+        nombres(QStringLiteral("Obra"), QStringLiteral("Obra"));
+        ASSERT_TRUE(grabar(sin));
+
+        base().insert(QStringLiteral("Componentes"), *componente);
+        prompts.clear();
+        PizarraFalsa& vuelta = app.nuevaPizarra(QStringLiteral("Obra"));
+        ASSERT_TRUE(projects::cargar_proyecto(app, vuelta.modelo(), QStringLiteral("Obra")));
+        EXPECT_TRUE(prompts.calls().isEmpty());
+        EXPECT_EQ(cajas(vuelta.modelo()), conservar ? guardada : QStringList({guardada[0], guardada[2]}));
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+    }
+}
+
+// What opening a project says of what its rows hold and the board does not show: the boxes by
+// code and reason in stored order, with the question whether the project keeps them; the rows
+// and annotations passed over, which a save does not write again; nothing when it shows all.
+TEST(AvisoCarga, DiceQueCajasNoSeMuestranYPorQue) {
+    using Motivo = board::CajaSinMostrar::Motivo;
+    const auto oculta = [](const char* codigo, Motivo motivo) {
+        board::CajaSinMostrar o;
+        o.codigo = QString::fromUtf8(codigo);
+        o.motivo = motivo;
+        return o;
+    };
+    const QString conservarVarias = QStringLiteral(
+        "\n\n¿Desea conservar esas cajas en el Proyecto?\n"
+        "Sí: se guardan con él como estaban y vuelven a la pizarra cuando se puedan mostrar.\n"
+        "No: el Proyecto las pierde la próxima vez que se guarde.");
+    std::vector<board::CajaSinMostrar> trece;
+    for (int i = 1; i <= 13; ++i) trece.push_back(oculta(qPrintable(QStringLiteral("C%1").arg(i)), Motivo::SinComponente));
+    trece.push_back(oculta("C13", Motivo::SinComponente));
+
+    struct Caso {
+        const char* nombre;
+        std::vector<board::CajaSinMostrar> ocultas;
+        int filas = 0, anotaciones = 0;
+        std::optional<QString> texto;
+        bool pregunta = false;
+    } casos[] = {
+        {"todo se muestra", {}, 0, 0, std::nullopt},
+        {"una caja",
+         {oculta("SLAR315", Motivo::SinComponente)},
+         0, 0,
+         QStringLiteral("El Proyecto \"Obra\" tiene 1 caja que no se puede mostrar en la pizarra:\n"
+                        "- SLAR315: 1 caja; el componente no está en el catálogo.\n\n"
+                        "¿Desea conservar esa caja en el Proyecto?\n"
+                        "Sí: se guarda con él como estaba y vuelve a la pizarra cuando se pueda mostrar.\n"
+                        "No: el Proyecto la pierde la próxima vez que se guarde."),
+         true},
+        {"por codigo y motivo, en su orden",
+         {oculta("SLAR315", Motivo::SinComponente), oculta("SL270/1K", Motivo::ColumnaLlena),
+          oculta("SLAR315", Motivo::SinComponente), oculta("SL270/1K", Motivo::PizarraLlena),
+          oculta("SLT540/2K", Motivo::CatalogoIlegible), oculta("", Motivo::SinComponente)},
+         0, 0,
+         QStringLiteral("El Proyecto \"Obra\" tiene 6 cajas que no se pueden mostrar en la pizarra:\n"
+                        "- SLAR315: 2 cajas; el componente no está en el catálogo.\n"
+                        "- SL270/1K: 1 caja; su columna ya tiene 16 cajas.\n"
+                        "- SL270/1K: 1 caja; la pizarra ya tiene 16 columnas.\n"
+                        "- SLT540/2K: 1 caja; no se ha podido leer su componente en el catálogo.\n"
+                        "- (sin código): 1 caja; el componente no está en el catálogo.") +
+             conservarVarias,
+         true},
+        {"filas y anotaciones que se pasan por alto", {}, 3, 2,
+         QStringLiteral("El Proyecto \"Obra\" tiene filas que no se pueden mostrar en la pizarra:\n"
+                        "- 2 anotaciones pasan de las 500 que caben en una pizarra: no se muestran y no se "
+                        "guardarán.\n"
+                        "- 3 filas no son de ninguna clase que el programa conozca: se pasan por alto y no se "
+                        "guardarán.")},
+        {"una anotacion de mas", {}, 0, 1,
+         QStringLiteral("El Proyecto \"Obra\" tiene filas que no se pueden mostrar en la pizarra:\n"
+                        "- 1 anotación pasa de las 500 que caben en una pizarra: no se muestra y no se guardará.")},
+        {"doce lineas de cajas como mucho", trece, 1, 0,
+         [] {
+             QString t = QStringLiteral("El Proyecto \"Obra\" tiene 14 cajas que no se pueden mostrar en la pizarra:\n");
+             for (int i = 1; i <= 12; ++i)
+                 t += QStringLiteral("- C%1: 1 caja; el componente no está en el catálogo.\n").arg(i);
+             return t + QStringLiteral("- y 2 cajas más.\n"
+                                       "- 1 fila no es de ninguna clase que el programa conozca: se pasa por alto y "
+                                       "no se guardará.");
+         }() + conservarVarias,
+         true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        board::BoardModel m;
+        m.cajas_sin_mostrar = caso.ocultas;
+        projects::ResultadoCarga r;
+        r.filas_pasadas = caso.filas;
+        r.anotaciones_pasadas = caso.anotaciones;
+        const auto aviso = projects::aviso_carga(QStringLiteral("Obra"), m, r);
+        ASSERT_EQ(aviso.has_value(), caso.texto.has_value());
+        if (!aviso) continue;
+        EXPECT_EQ(aviso->texto, *caso.texto);
+        EXPECT_EQ(aviso->pregunta, caso.pregunta);
+    }
+}

@@ -8,8 +8,10 @@
 #include <map>
 
 #include "board/board_model.h"
+#include "board/grid_ops.h"
 #include "board/program_state.h"
 #include "common/fixture.h"
+#include "common/solapes.h"
 #include "fakes.h"
 #include "projects/filas_proyecto.h"
 #include "sample.h"
@@ -483,20 +485,23 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
         std::vector<std::vector<QString>> columnas;
         QStringList textos;
         int pasadas;
+        int sin_mostrar = 0;
     } casos[] = {
-        {"fila o columna fuera de la rejilla",
+        // Only the order of the stored numbers places a box: one the program never writes (0,
+        // 17) still gives a cell, within the 16 x 16 grid. A row without its grid row is no box.
+        {"fila o columna que el programa no escribe",
          {caja(1, A, 1, 1), caja(2, B, 0, 1), caja(3, B, 17, 1), caja(4, B, 1, 0), caja(5, B, 1, 17),
           caja(6, B, std::nullopt, 1), caja(7, C, 1, 2)},
-         {{A}, {C}}, {}, 5},
+         {{B}, {B, A, B}, {C}, {B}}, {}, 1},
         {"un componente desconocido no deja hueco", {caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, B, 3, 1)},
-         {{A, B}}, {}, 1},
+         {{A, B}}, {}, 0, 1},
         {"una columna sin cajas conocidas desaparece", {caja(1, A, 1, 1), caja(2, X, 1, 2), caja(3, C, 1, 3)},
-         {{A}, {C}}, {}, 1},
+         {{A}, {C}}, {}, 0, 1},
         {"dos cajas en una celda quedan una sobre otra", {caja(1, A, 1, 1), caja(2, B, 1, 1)}, {{A, B}}, {}, 0},
         {"las filas guardadas deciden el orden de la columna", {caja(1, B, 2, 1), caja(2, A, 1, 1)}, {{A, B}}, {},
          0},
         {"una columna no pasa de dieciseis cajas", diecisiete,
-         {}, {}, 1},
+         {}, {}, 0, 1},
         {"TEXT2 sin TEXT1 se pasa por alto",
          {texto(1, "TEXT", "uno"), texto(2, "TEXT2", "dos"), texto(3, "TEXT", "tres"), texto(4, "TEXT1", "cuatro")},
          {}, {"uno", "trescuatro"}, 1},
@@ -504,6 +509,26 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
         {"una caja corta la continuacion",
          {texto(1, "TEXT", "a"), texto(2, "TEXT1", "b"), caja(3, A, 1, 1), texto(4, "TEXT2", "c")}, {{A}}, {"ab"},
          1},
+        // Whatever else another program's box row carries, it is a box; a "TEXT" row with the
+        // colour of an annotation is an annotation.
+        {"una fila de caja con Cantidad o Tipo",
+         {[] {
+              FilaProyecto f = caja(1, A, 1, 1);
+              f.cantidad = 3;
+              return f;
+          }(),
+          [] {
+              FilaProyecto f = caja(2, B, 2, 1);
+              f.tipo = QStringLiteral("Caja");
+              return f;
+          }(),
+          [] {
+              FilaProyecto f = caja(3, QStringLiteral("TEXT"), 1, 2);
+              f.cantidad = 255;
+              f.descripcion = QStringLiteral("nota");
+              return f;
+          }()},
+         {{A, B}}, {"nota"}, 0},
         {"filas sin codigo o de otra clase", {fila(1, "OTRA"), [] {
                                                   FilaProyecto f = fila(2, "x");
                                                   f.codigo.reset();
@@ -526,8 +551,206 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
         for (int i : m.indices_texto()) textos << m.texto(i).texto;
         EXPECT_EQ(textos, caso.textos);
         EXPECT_EQ(r.filas_pasadas, caso.pasadas);
+        EXPECT_EQ(m.cajas_sin_mostrar.size(), size_t(caso.sin_mostrar));
         comprobarRejilla(m);
     }
+}
+
+namespace {
+
+const QString Y = QStringLiteral("TAMPOCO");
+
+// The catalogue with `mas` back in it, each drawn as SL270/1K is.
+projects::BuscarComponente catalogoCon(const QStringList& mas) {
+    return [mas](const QString& codigo) -> std::optional<db::Record> {
+        if (!mas.contains(codigo, Qt::CaseInsensitive)) return catalogo(codigo);
+        std::optional<db::Record> r = catalogo(A);
+        r->set(QStringLiteral("Codigo"), codigo);
+        return r;
+    };
+}
+
+// Each box of the grid, column by column from the bottom: its tag and place.
+std::vector<std::tuple<QString, double, double>> lugares(const board::BoardModel& m) {
+    std::vector<std::tuple<QString, double, double>> l;
+    for (int c = 1; c <= m.rejilla.num_columnas; ++c)
+        for (int r = 1; r <= m.rejilla.filas_columna(c); ++r) {
+            const board::Caja& k = m.caja_en(r, c);
+            l.emplace_back(k.tag, k.left, k.top);
+        }
+    return l;
+}
+
+std::vector<board::CajaSinMostrar::Motivo> motivos(const board::BoardModel& m) {
+    std::vector<board::CajaSinMostrar::Motivo> l;
+    for (const auto& o : m.cajas_sin_mostrar) l.push_back(o.motivo);
+    return l;
+}
+
+}  // namespace
+
+// A box the board cannot show (its component left the catalogue, its column or the board is
+// full) is kept by the board, and a save writes it again where it stood among the boxes shown:
+// saved, opened and saved again, the rows stay the same, and once its component is back the
+// board opens as the rows saved before it left, every box in its cell and at its place. A box
+// coded "TEXT" stays a box, never an annotation.
+TEST(FilasProyecto, UnaCajaQueNoSePuedeMostrarSeGuardaDondeEstabaYVuelve) {
+    using Motivo = board::CajaSinMostrar::Motivo;
+    const QString T = QStringLiteral("TEXT");
+    std::vector<FilaProyecto> diecisiete, diecisieteColumnas;
+    for (int r = 1; r <= 17; ++r) diecisiete.push_back(caja(r, A, r, 1));
+    for (int c = 1; c <= 17; ++c) diecisieteColumnas.push_back(caja(c, B, 1, c));
+    const Motivo sin = Motivo::SinComponente;
+
+    struct Caso {
+        const char* nombre;
+        std::vector<FilaProyecto> filas;
+        std::vector<std::vector<QString>> mostradas;   // while the catalogue lacks X, Y and TEXT
+        std::vector<Motivo> motivos;
+        std::vector<std::vector<QString>> vueltas;     // once they are back
+    } casos[] = {
+        {"en medio de su columna", {caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, B, 3, 1)}, {{A, B}}, {sin},
+         {{A, X, B}}},
+        {"abajo y arriba de su columna", {caja(1, X, 1, 1), caja(2, A, 2, 1), caja(3, Y, 3, 1)}, {{A}}, {sin, sin},
+         {{X, A, Y}}},
+        {"dos seguidas", {caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, Y, 3, 1), caja(4, B, 4, 1)}, {{A, B}},
+         {sin, sin}, {{A, X, Y, B}}},
+        {"una columna entera", {caja(1, A, 1, 1), caja(2, X, 1, 2), caja(3, Y, 2, 2), caja(4, C, 1, 3)},
+         {{A}, {C}}, {sin, sin}, {{A}, {X, Y}, {C}}},
+        {"la primera y la ultima columna", {caja(1, X, 1, 1), caja(2, A, 1, 2), caja(3, Y, 1, 3)}, {{A}},
+         {sin, sin}, {{X}, {A}, {Y}}},
+        {"dos columnas enteras seguidas", {caja(1, A, 1, 1), caja(2, X, 1, 2), caja(3, Y, 1, 3), caja(4, C, 1, 4)},
+         {{A}, {C}}, {sin, sin}, {{A}, {X}, {Y}, {C}}},
+        {"ninguna caja que mostrar", {caja(1, X, 1, 1), caja(2, Y, 2, 1), caja(3, X, 1, 2)}, {}, {sin, sin, sin},
+         {{X, Y}, {X}}},
+        {"una caja con el codigo TEXT", {caja(1, A, 1, 1), caja(2, T, 2, 1)}, {{A}}, {sin}, {{A, T}}},
+        {"una columna de diecisiete", diecisiete, {std::vector<QString>(16, A)}, {Motivo::ColumnaLlena},
+         {std::vector<QString>(16, A)}},
+        {"diecisiete columnas", diecisieteColumnas, std::vector<std::vector<QString>>(16, {B}),
+         {Motivo::PizarraLlena}, std::vector<std::vector<QString>>(16, {B})},
+    };
+    for (Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // Laid out by hand, so that every box stays at its stored place, at the zoom the save
+        // stores.
+        caso.filas.push_back(fila(int(caso.filas.size()) + 1, QStringLiteral("ALINEAR")));
+        caso.filas.back().fila = 2;
+        caso.filas.back().pos_y = 80;
+        const Cargada abierta = cargar(caso.filas);
+        EXPECT_EQ(columnas(abierta.pizarra), caso.mostradas);
+        EXPECT_EQ(motivos(abierta.pizarra), caso.motivos);
+        EXPECT_TRUE(abierta.pizarra.indices_texto().empty());
+        EXPECT_EQ(abierta.resultado.filas_pasadas, 0);
+        comprobarRejilla(abierta.pizarra);
+
+        // Saved: a box row for every box; opened and saved again: the same rows.
+        const auto guardadas = projects::pizarra_a_filas(abierta.pizarra, datosEjemplo(), catalogo);
+        const auto cajasDe = [](const std::vector<FilaProyecto>& filas) {
+            return std::count_if(filas.begin(), filas.end(), [](const FilaProyecto& f) { return f.fila && f.columna; });
+        };
+        EXPECT_EQ(cajasDe(guardadas), cajasDe(caso.filas));
+        const Cargada otraVez = cargar(guardadas);
+        EXPECT_EQ(motivos(otraVez.pizarra), caso.motivos);
+        EXPECT_EQ(projects::pizarra_a_filas(otraVez.pizarra, datosEjemplo(), catalogo), guardadas);
+
+        // The components back: the board as the first rows give it.
+        const auto conTodos = catalogoCon({X, Y, T});
+        board::EstadoPrograma estado = estadoNuevo();
+        board::BoardModel vuelta;
+        vuelta.preparar_apertura();
+        projects::filas_a_pizarra(guardadas, vuelta, estado, conTodos);
+        board::EstadoPrograma estadoAntes = estadoNuevo();
+        board::BoardModel antes;
+        antes.preparar_apertura();
+        projects::filas_a_pizarra(caso.filas, antes, estadoAntes, conTodos);
+        EXPECT_EQ(columnas(vuelta), caso.vueltas);
+        EXPECT_EQ(lugares(vuelta), lugares(antes));
+        EXPECT_EQ(motivos(vuelta), motivos(antes));
+        EXPECT_TRUE(vuelta.indices_texto().empty());
+        comprobarRejilla(vuelta);
+    }
+}
+
+// A box kept unshown keeps its place beside the box it stood on: a move of that box moves it,
+// and a zoom scales the distance between them and its stored size, as it scales every box's.
+// Once that box is deleted, it goes beside the next one it stood beside.
+TEST(FilasProyecto, UnaCajaSinMostrarSigueALaCajaJuntoALaQueEstaba) {
+    FilaProyecto a = filaCaja(1, A, 10, 100, 1, 1);
+    a.escalar = 100;
+    FilaProyecto alinear = fila(5, QStringLiteral("ALINEAR"));
+    alinear.fila = 2;
+    alinear.pos_y = 100;
+    Cargada c = cargar({a, filaCaja(2, X, 12, 80, 2, 1), texto(3, "FORMATO", "izquierda=12.5;ancho=7.5;alto=10"),
+                        filaCaja(4, B, 10, 60, 3, 1), alinear});
+    board::BoardModel& m = c.pizarra;
+    ASSERT_EQ(columnas(m), (std::vector<std::vector<QString>>{{A, B}}));
+    const int ia = m.rejilla.matriz(1, 1);
+    const int ib = m.rejilla.matriz(2, 1);
+    // Moved by hand, and drawn at 80 % instead of 100 %.
+    m.imagen(ia).left = 15;
+    m.imagen(ia).top = 97;
+    m.imagen(ib).left = 20;
+    m.imagen(ib).top = 50;
+    m.v_zoom = QStringLiteral("80");
+    DatosGrabacion d = datosEjemplo();
+    d.zoom = QStringLiteral("80");
+
+    // The box rows as code, place, cell and Descripcion, and the format row of the box kept.
+    const auto resumen = [](const std::vector<FilaProyecto>& filas) {
+        QStringList l;
+        for (size_t k = 0; k < filas.size(); ++k) {
+            const FilaProyecto& f = filas[k];
+            if (f.codigo == QStringLiteral("ALINEAR")) break;
+            if (!f.fila && !(k > 0 && filas[k - 1].codigo == X)) continue;
+            l << QStringLiteral("%1 %2,%3 %4/%5 %6")
+                     .arg(f.codigo.value_or("-"))
+                     .arg(f.pos_x ? QString::number(*f.pos_x) : "-", f.pos_y ? QString::number(*f.pos_y) : "-",
+                          f.fila ? QString::number(*f.fila) : "-", f.columna ? QString::number(*f.columna) : "-",
+                          f.descripcion.value_or("-"));
+        }
+        return l;
+    };
+    // 15 + (12.5 - 10) x 0.8 = 17, 97 + (80 - 100) x 0.8 = 81; 7.5 x 10 at 80 %: 6 x 8.
+    EXPECT_EQ(resumen(projects::pizarra_a_filas(m, d, catalogo)),
+              QStringList({"SL270/1K 15,97 1/1 indice=1;anchura=270;altura=300", "NO-EXISTE 17,81 2/1 oculta=1",
+                           "FORMATO -,- -/- ancho=6;alto=8", "SL315/2K 20,50 3/1 indice=2;anchura=315;altura=300"}));
+
+    // The box below it deleted: it goes right below the box above it, and keeps its place from
+    // that one: 20 + 2.5 x 0.8 = 22, 50 + (80 - 60) x 0.8 = 66.
+    m.descargar_imagen(ia);
+    board::quitar_de_columna(m.rejilla, 1, 1, 1);
+    EXPECT_EQ(resumen(projects::pizarra_a_filas(m, d, catalogo)),
+              QStringList({"NO-EXISTE 22,66 1/1 oculta=1", "FORMATO -,- -/- ancho=6;alto=8",
+                           "SL315/2K 20,50 2/1 indice=2;anchura=315;altura=300"}));
+
+    // Every box it stood beside deleted: it stays where it was, in a column of its own.
+    m.descargar_imagen(ib);
+    board::quitar_de_columna(m.rejilla, 1, 1, 1);
+    ASSERT_EQ(m.rejilla.num_columnas, 0);
+    EXPECT_EQ(resumen(projects::pizarra_a_filas(m, d, catalogo)),
+              QStringList({"NO-EXISTE 12,80 1/1 oculta=1", "FORMATO -,- -/- izquierda=12.5;ancho=6;alto=8"}));
+}
+
+// A box that the board could not show at its last save and shows again is put back in place on
+// an automatic board, which is arranged again: it never covers the boxes that took its room.
+TEST(FilasProyecto, UnaCajaQueVuelveAUnaPizarraAutomaticaNoCubreANinguna) {
+    std::vector<FilaProyecto> filas{caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, B, 3, 1), fila(4, "ALINEAR")};
+    filas.back().fila = 1;
+    Cargada c = cargar(filas);
+    board::BoardModel& m = c.pizarra;
+    // The box above it moved down into its room, as arranging the board does.
+    const int ib = m.rejilla.matriz(2, 1);
+    m.imagen(ib).top = m.imagen(m.rejilla.matriz(1, 1)).top - m.imagen(ib).height;
+    const auto guardadas = projects::pizarra_a_filas(m, datosEjemplo(), catalogo);
+
+    board::EstadoPrograma estado = estadoNuevo();
+    estado.x1 = QStringLiteral("5");
+    estado.y1 = QStringLiteral("200");
+    board::BoardModel vuelta;
+    vuelta.preparar_apertura();
+    projects::filas_a_pizarra(guardadas, vuelta, estado, catalogoCon({X}));
+    EXPECT_EQ(columnas(vuelta), (std::vector<std::vector<QString>>{{A, X, B}}));
+    EXPECT_TRUE(testing_support::solapes(vuelta).isEmpty()) << testing_support::solapes(vuelta).join(' ').toStdString();
 }
 
 TEST(FilasProyecto, FilaAlinearSegunFila) {
@@ -617,10 +840,13 @@ TEST(FilasProyecto, NoPasaDeQuinientasAnotaciones) {
     const auto r = projects::filas_a_pizarra(filas, m, estado, catalogo);
     EXPECT_EQ(m.texto_maximo(), 500);
     EXPECT_EQ(m.texto(500).texto, QStringLiteral("500+"));
-    EXPECT_EQ(r.filas_pasadas, 4);   // two annotations with their continuation rows
+    // Two annotations, told as annotations: their continuation rows go with them.
+    EXPECT_EQ(r.anotaciones_pasadas, 2);
+    EXPECT_EQ(r.filas_pasadas, 0);
 }
 
-TEST(FilasProyecto, UnaBusquedaQueFallaCuentaComoComponenteDesconocido) {
+// A box whose component cannot be read is kept as one whose component is unknown, saying why.
+TEST(FilasProyecto, UnaBusquedaQueFallaGuardaLaCajaSinMostrarlaYDiceQueElCatalogoNoSePudoLeer) {
     board::EstadoPrograma estado = estadoNuevo();
     board::BoardModel m;
     m.preparar_apertura();
@@ -630,7 +856,10 @@ TEST(FilasProyecto, UnaBusquedaQueFallaCuentaComoComponenteDesconocido) {
     };
     const auto r = projects::filas_a_pizarra({caja(1, A, 1, 1), caja(2, B, 2, 1)}, m, estado, falla);
     EXPECT_EQ(columnas(m), (std::vector<std::vector<QString>>{{B}}));
-    EXPECT_EQ(r.filas_pasadas, 1);
+    EXPECT_EQ(r.filas_pasadas, 0);
+    ASSERT_EQ(m.cajas_sin_mostrar.size(), 1u);
+    EXPECT_EQ(m.cajas_sin_mostrar[0].codigo, A);
+    EXPECT_EQ(m.cajas_sin_mostrar[0].motivo, board::CajaSinMostrar::Motivo::CatalogoIlegible);
 }
 
 // A value read in its own type sets its field exactly as the same value in a QVariant does, in

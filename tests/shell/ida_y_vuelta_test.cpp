@@ -34,6 +34,7 @@
 #include "common/pdf.h"
 #include "common/solapes.h"
 #include "common/teclear.h"
+#include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/system_printers.h"
@@ -596,3 +597,63 @@ TEST_F(IdaYVuelta, LaPaletaALaVistaMuestraElModoDeLaPizarraQueSeAbre) {
 }
 
 }  // namespace
+
+// A box whose component leaves the catalogue is not lost. ENX 11/4/1 saved as a project,
+// SLAR315 deleted from the catalogue: the project opened from the project manager says which
+// box it cannot show and why, "Sí" keeps it in the project, and the board (its window resized,
+// or not) saved ("Archivar") and closed. Once the component is back, the project opens as it was saved
+// before it left, laid out automatically or by hand.
+TEST_F(IdaYVuelta, UnaCajaCuyoComponenteSaleDelCatalogoVuelveConEl) {
+    const QString codigo = QStringLiteral("SLAR315");
+    db::Database& base = app.base_datos();
+    const auto componente =
+        base.selectOne(QStringLiteral("SELECT * FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {codigo});
+    ASSERT_TRUE(componente);
+    struct Caso {
+        const char* nombre;
+        std::function<void(board::BoardModel&, board::EstadoPrograma&)> retoque;
+        bool redimensionar;   // the board's window resized while the box is not shown
+    } casos[] = {{"Automatica", {}, false}, {"Automatica redimensionada", {}, true}, {"A mano", aMano, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString nombre = QString::fromUtf8(c.nombre);
+        board_window::Pizarra* p = disenyar(11, 4, 1);
+        ASSERT_NE(p, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        alPrincipal();
+        if (c.retoque) c.retoque(p->modelo(), app.estado());
+        guardar(nombre);
+        const Foto antes = foto(p->modelo());
+        const QStringList solapesAntes = solapes(p->modelo());
+        size_t cajas = 0, conElla = 0;
+        for (const auto& columna : antes.columnas)
+            for (const Foto::Caja& k : columna) ++cajas, conElla += k.tag == codigo ? 1 : 0;
+        ASSERT_EQ(conElla, 1u);
+        cerrar(p);
+
+        base.exec(QStringLiteral("DELETE FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {codigo});
+        prompts.clear();
+        board_window::Pizarra* sin = abrir(nombre);
+        ASSERT_NE(sin, nullptr);
+        ASSERT_EQ(prompts.questions().size(), 1) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prompts.questions()[0].contains(
+            QStringLiteral("\n- SLAR315: 1 caja; el componente no está en el catálogo.\n")))
+            << prompts.questions()[0].toStdString();
+        EXPECT_EQ(sin->modelo().indices_imagen().size(), cajas - 1);
+        // The board resized: an automatic board is arranged again, the box's room taken.
+        if (c.redimensionar) {
+            principal().accion(QStringLiteral("Mn_Cascada"))->trigger();
+            alPrincipal();
+        }
+        guardar(nombre);
+        cerrar(sin);
+
+        base.insert(QStringLiteral("Componentes"), *componente);
+        prompts.clear();
+        board_window::Pizarra* vuelta = abrir(nombre);
+        ASSERT_NE(vuelta, nullptr);
+        EXPECT_TRUE(prompts.questions().isEmpty()) << prompts.questions().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(foto(vuelta->modelo()), antes);
+        EXPECT_EQ(solapes(vuelta->modelo()), solapesAntes);
+        cerrar(vuelta);
+    }
+}
