@@ -105,7 +105,7 @@ void Arranque::reparar() {
     if (!r.reparada) throw db::Error(db::ErrorCode::Damaged, r.porque);
     reparada_ = true;
     prompts::mensaje_estado(kListo);
-    const QString aviso = mensajeReparacion(r.tablasIncompletas, r.tablasRecortadas);
+    const QString aviso = mensajeReparacion(r);
     if (!aviso.isEmpty()) prompts::aviso(aviso);
 }
 

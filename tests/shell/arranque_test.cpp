@@ -484,27 +484,58 @@ TEST_F(ArranqueTest, WhatARepairLeftBesideAMissingDatabaseIsLeftAsItIsAndTheCurr
     }
 }
 
-TEST_F(ArranqueTest, RepairThatLostRowsSaysWhichTablesAndKeepsTheBackup) {
-    baseDeMuestra(base());
-    QMap<QString, int> filas;
-    {
-        auto d = db::Database::open(base(), database::layout());
-        for (const auto& t : database::layout().tables()) filas[t.name] = d->rowCount(t.name);
-    }
-    // The companies' rows and the first page of their index are gone.
-    anularBytes(base(), 5000, 9000);
-    const QByteArray danyado = leerFichero(base());
+// A repair that lost rows names the tables, and where the damaged file is kept: the backup lies
+// beside the file repaired, which is not always beside the program (a "Vane.mdb" that is a link
+// to a database elsewhere, a database found in the current folder), so the message gives the
+// backup's whole path.
+TEST_F(ArranqueTest, RepairThatLostRowsSaysWhichTablesAndWhereTheBackupIsKept) {
+    enum class Donde { Programa, Enlace, Actual };
+    struct Caso {
+        const char* nombre;
+        Donde donde;
+    } casos[] = {
+        {"in the program's folder", Donde::Programa},
+        {"behind a link, in another folder", Donde::Enlace},
+        {"found in the current folder", Donde::Actual},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder datos;
+        for (const TempFolder* f : {&app, &carpetaActual})
+            for (const QString& n : QDir(f->path()).entryList(QDir::Files | QDir::System | QDir::Hidden))
+                QFile::remove(f->file(n));
+        const QString archivo = c.donde == Donde::Programa ? base()
+                                : c.donde == Donde::Enlace ? datos.file("obra.mdb")
+                                                           : carpetaActual.file("Vane.mdb");
+        baseDeMuestra(archivo);
+        QMap<QString, int> filas;
+        {
+            auto d = db::Database::open(archivo, database::layout());
+            for (const auto& t : database::layout().tables()) filas[t.name] = d->rowCount(t.name);
+        }
+        // The companies' rows and the first page of their index are gone.
+        anularBytes(archivo, 5000, 9000);
+        const QByteArray danyado = leerFichero(archivo);
+        if (c.donde == Donde::Enlace) enlazar(archivo, base());
+        const QString respaldo = QDir(QFileInfo(archivo).canonicalPath()).filePath(QStringLiteral("Vane.BAK"));
+        prompts_.clear();
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        sesion.instancia.soltar();
 
-    ASSERT_EQ(cargar(), FinCarga::Seguir);
+        ASSERT_EQ(cargar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
 
-    ASSERT_EQ(mensajes(), QStringList{mensajeReparacion({QStringLiteral("Companyias_Electricas")})});
-    EXPECT_TRUE(mensajes()[0].contains(QStringLiteral("\"Vane.BAK\"")));
-    EXPECT_EQ(leerFichero(app.file("Vane.BAK")), danyado);
-    for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
-        SCOPED_TRACE(it.key().toStdString());
-        if (it.key() == database::tables::Companyias_Electricas || it.key() == database::tables::Imprimir_Empresas)
-            continue;
-        EXPECT_EQ(sesion.base->rowCount(it.key()), it.value());
+        EXPECT_EQ(mensajes(), QStringList{QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han "
+                                                         "perdido filas de la tabla Companyias_Electricas. El archivo "
+                                                         "anterior se conserva como '%1'.")
+                                              .arg(QDir::toNativeSeparators(respaldo))});
+        EXPECT_EQ(leerFichero(respaldo), danyado);
+        for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            if (it.key() == database::tables::Companyias_Electricas || it.key() == database::tables::Imprimir_Empresas)
+                continue;
+            EXPECT_EQ(sesion.base->rowCount(it.key()), it.value());
+        }
     }
 }
 
