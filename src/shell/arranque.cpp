@@ -105,7 +105,7 @@ void Arranque::reparar() {
     if (!r.reparada) throw db::Error(db::ErrorCode::Damaged, r.porque);
     reparada_ = true;
     prompts::mensaje_estado(kListo);
-    const QString aviso = mensajeReparacion(r.tablasIncompletas, r.tablasRecortadas);
+    const QString aviso = mensajeReparacion(r);
     if (!aviso.isEmpty()) prompts::aviso(aviso);
 }
 
@@ -122,7 +122,6 @@ void Arranque::abrirBase() {
         try {
             sesion_.base = abridor_(rutaBase(), exclusivo_ ? db::Database::Mode::Exclusive : db::Database::Mode::Shared);
             estado_.base_datos = sesion_.base.get();
-            if (sesion_.base->readOnly()) prompts::aviso(kAvisoSoloLectura);
             return;
         } catch (const db::Error& e) {
             switch (e.code()) {
@@ -161,7 +160,8 @@ bool Arranque::resolverUsuario() {
             if (nombre.size() <= maximo) break;
             prompts::aviso(mensajeUsuarioLargo(maximo));
         }
-        // A file opened for reading only keeps its row; the start-up has said so.
+        // A file opened for reading only keeps its row; the start-up says so once the file is
+        // found sound.
         if (!base.readOnly()) {
             rs->edit();
             rs->set(QStringLiteral("USUARIO"), nombre);
@@ -186,14 +186,22 @@ FinCarga Arranque::cargar(const QString& carpetaAplicacion, const QString& rutaB
     return cargarDesdeLaApertura(false);
 }
 
+// The read-only notice waits for this check: said by the load, it would come before the
+// message of a damaged file that the start cannot repair, and promise a run that never comes.
 FinCarga Arranque::comprobar() {
     if (!sesion_.base) return FinCarga::Seguir;
+    bool sana = true;
     try {
-        if (sesion_.base->intact()) return FinCarga::Seguir;
+        sana = sesion_.base->intact();
     } catch (const db::Error&) {
-        return FinCarga::Seguir;
+        // The check cannot run now: passed over.
     }
-    return cargarDesdeLaApertura(true);
+    if (!sana) {
+        const FinCarga fin = cargarDesdeLaApertura(true);
+        if (fin != FinCarga::Seguir) return fin;
+    }
+    if (sesion_.base->readOnly()) prompts::aviso(kAvisoSoloLectura);
+    return FinCarga::Seguir;
 }
 
 // The load from the database open on, under the one failure handler. Damage that the open or

@@ -30,7 +30,9 @@ inline const QString kPreguntaUsuario = QStringLiteral("Debe introducir un nombr
 inline const QString kEstadoReparacion = QStringLiteral("Database Corrompida. Intento Reparación");
 inline const QString kListo = QStringLiteral("Listo");
 // Said once at start-up when "Vane.mdb" or its folder cannot be written and the file is
-// opened for reading only: a mode without a journal on disk would not survive a crash.
+// opened for reading only (a mode without a journal on disk would not survive a crash), once
+// the check of the whole file has found it sound: a damaged file the start cannot repair ends
+// the start, and the user is told that alone.
 inline const QString kAvisoSoloLectura =
     QStringLiteral("No se puede escribir en el archivo de base de datos o en su carpeta. La base de datos se abre "
                    "sólo para consulta y no se guardará ningún cambio.");
@@ -113,7 +115,8 @@ public:
     // so that the start does not grow with the file. A damaged file is repaired as the load
     // repairs it, and the load runs again from the open on the repaired file (its lists filled
     // anew): the answer is then that load's. A check that cannot run now (the file busy with
-    // another user) is passed over.
+    // another user) is passed over. Then, with the start going on, a file open for reading only
+    // gets its notice.
     FinCarga comprobar();
 
     // What the last load did: opening attempts in all, files not found, the exclusive

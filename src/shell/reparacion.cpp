@@ -343,6 +343,9 @@ private:
     QVector<const db::FieldDef*> campos_;         // the fields of the table being copied
 };
 
+// A file as the repair's messages name it: its whole path.
+QString rutaEntera(const QString& archivo) { return QDir::toNativeSeparators(archivo); }
+
 ResultadoReparacion fallo(const QString& porque) {
     ResultadoReparacion r;
     r.porque = porque;
@@ -359,7 +362,9 @@ QString listaTablas(const QStringList& tablas) {
 
 }  // namespace
 
-QString mensajeReparacion(const QStringList& perdidas, const QStringList& recortadas) {
+QString mensajeReparacion(const ResultadoReparacion& r) {
+    const QStringList& perdidas = r.tablasIncompletas;
+    const QStringList& recortadas = r.tablasRecortadas;
     if (perdidas.isEmpty() && recortadas.isEmpty()) return {};
     QString m = QStringLiteral("La base de datos estaba dañada y se ha reparado, pero ");
     if (!perdidas.isEmpty()) m += QStringLiteral("se han perdido filas de ") + listaTablas(perdidas);
@@ -367,7 +372,7 @@ QString mensajeReparacion(const QStringList& perdidas, const QStringList& recort
     if (!recortadas.isEmpty())
         m += QStringLiteral("en ") + listaTablas(recortadas) +
              QStringLiteral(" había valores que no cabían en sus campos y se han recortado a la medida de cada campo");
-    return m + QStringLiteral(". El archivo anterior se conserva como \"%1\".").arg(kNombreRespaldo);
+    return m + QStringLiteral(". El archivo anterior se conserva como '%1'.").arg(rutaEntera(r.respaldo));
 }
 
 ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* avisos) {
@@ -392,7 +397,7 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
         if (QString::compare(QFileInfo(original).fileName(), propio, Qt::CaseInsensitive) == 0)
             return fallo(QStringLiteral("El archivo de base de datos '%1' lleva el nombre de la copia o del respaldo "
                                         "de una reparación y no se puede reparar ahí; se deja como estaba.")
-                             .arg(QDir::toNativeSeparators(original)));
+                             .arg(rutaEntera(original)));
 
     ResultadoReparacion r;
     {
@@ -400,14 +405,14 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
         if (!lector.esBaseDeDatos())
             return fallo(QStringLiteral("El archivo '%1' no es una base de datos y no se puede reparar; "
                                         "se deja como estaba.")
-                             .arg(kNombreBase));
+                             .arg(rutaEntera(original)));
         // A file the user keeps read-only, or one in a folder that cannot be written, is not
         // replaced: nothing is written, not even over what an earlier repair left.
         if (!db::whyNotWritable(original).isEmpty())
             return fallo(QStringLiteral("El archivo de base de datos '%1' está dañado y no se puede reparar mientras "
                                         "sea de sólo lectura (no se puede escribir en él o en su carpeta); se deja "
                                         "como estaba.")
-                             .arg(QDir::toNativeSeparators(original)));
+                             .arg(rutaEntera(original)));
         // What an earlier repair left half made: its copy, with the copy's journal, and its
         // backup on the way.
         for (const QString& resto : files::grafias(dir, kNombreCopia) +
@@ -415,7 +420,7 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
                                         files::grafias(dir, QFileInfo(provisional).fileName())) {
             if (!QFile::remove(resto))
                 return fallo(QStringLiteral("No se puede borrar el archivo '%1' de una reparación anterior.")
-                                 .arg(QFileInfo(resto).fileName()));
+                                 .arg(rutaEntera(resto)));
         }
         try {
             std::unique_ptr<db::Database> nueva = db::Database::create(copia, database::layout());
@@ -437,12 +442,12 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
                 nueva.reset();
                 QFile::remove(copia);
                 return fallo(QStringLiteral("La copia reparada '%1' no es correcta (%2); se deja '%3' como estaba.")
-                                 .arg(kNombreCopia, porque, kNombreBase));
+                                 .arg(rutaEntera(copia), porque, rutaEntera(original)));
             }
         } catch (const db::Error& e) {
             QFile::remove(copia);
             return fallo(QStringLiteral("No se pudo hacer la copia reparada '%1' (%2); se deja '%3' como estaba.")
-                             .arg(kNombreCopia, e.text(), kNombreBase));
+                             .arg(rutaEntera(copia), e.text(), rutaEntera(original)));
         }
     }
     // The copy is readable and writable by whom the damaged file was, and by nobody else; where
@@ -452,7 +457,7 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
     if (!files::sincronizar(copia)) {
         QFile::remove(copia);
         return fallo(QStringLiteral("No se pudo guardar en el disco la copia reparada '%1'; se deja '%2' como estaba.")
-                         .arg(kNombreCopia, kNombreBase));
+                         .arg(rutaEntera(copia), rutaEntera(original)));
     }
     avance.decir(kCopiaComprobada);
 
@@ -462,7 +467,8 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
     if (!files::enlazarOCopiar(original, provisional) || !files::reemplazar(provisional, respaldo)) {
         QFile::remove(provisional);
         QFile::remove(copia);
-        return fallo(QStringLiteral("No se puede guardar '%1' como '%2'; se deja como estaba.").arg(kNombreBase, kNombreRespaldo));
+        return fallo(QStringLiteral("No se puede guardar '%1' como '%2'; se deja como estaba.")
+                         .arg(rutaEntera(original), rutaEntera(respaldo)));
     }
     // Left when the older backup was already the same file (a repair stopped after this step).
     QFile::remove(provisional);
@@ -475,10 +481,11 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
     if (!files::reemplazar(copia, original)) {
         QFile::remove(copia);
         return fallo(QStringLiteral("No se puede poner la copia reparada en lugar de '%1'; se deja como estaba.")
-                         .arg(kNombreBase));
+                         .arg(rutaEntera(original)));
     }
     avance.decir(kTotalAvance);
     r.reparada = true;
+    r.respaldo = respaldo;
     return r;
 }
 

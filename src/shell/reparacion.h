@@ -11,7 +11,8 @@
 // put in place of "Vane.mdb": that file is never missing through a repair, so a start that
 // finds it missing treats it as any missing file.
 // Whatever fails on the way, the user keeps a database: the damaged file stays where it was,
-// the half-made copy is deleted, and the answer says why.
+// the half-made copy is deleted, and the answer says why. Every answer names the files it
+// speaks of by their whole paths, which tell the user where to look for them.
 //
 // Where "Vane.mdb" is a symbolic link (to a link, or to a file of any name), the link stays
 // as it is: the file it leads to is the one repaired, and "VaneNew.mdb" and "Vane.BAK" lie
@@ -47,15 +48,17 @@ public:
 struct ResultadoReparacion {
     bool reparada = false;
     QString porque;                  // why the repair could not be made
+    QString respaldo;                // the whole path of "Vane.BAK", once repaired
     int filas = 0;                   // rows copied into the new file
     QStringList tablasIncompletas;   // tables that lost rows to the damage
     QStringList tablasRecortadas;    // tables where values were cut to their fields
 };
 
-// What the start-up tells the user after a repair that lost rows of the tables `perdidas`,
-// or cut values of the tables `recortadas`, to fit their fields: which tables, and that the
-// old file is kept as "Vane.BAK". Empty when both lists are.
-QString mensajeReparacion(const QStringList& perdidas, const QStringList& recortadas = {});
+// What the start-up tells the user after a repair that lost rows of some tables, or cut values
+// of some to fit their fields: which tables, and where the old file is kept (the backup's whole
+// path: it lies beside the file repaired, which need not be in the program's folder). Empty when
+// no table lost rows or had values cut.
+QString mensajeReparacion(const ResultadoReparacion& r);
 
 // Repairs "Vane.mdb" in `carpeta` (the current folder when empty), or the file it is a link
 // to, a file known to be damaged. File names are matched without regard to letter case. `avance`, when given, is

@@ -248,6 +248,57 @@ TEST_F(AplicacionTest, RepairThatCannotBeMadeTakesItsProgressWindowAwayBeforeThe
     EXPECT_EQ(ventanasAlAvisar, 0);
 }
 
+// The whole program started on a database that cannot be written says what happens, and only
+// that. Sound, the database is opened for reading only: the notice comes once the main window
+// has been painted and the check of the whole file has run, before the splash. Damaged where
+// only that check looks, it cannot be repaired: the one message says so and the program ends.
+struct BaseCerrada {
+    const char* nombre;
+    bool danyada;
+};
+class BaseCerradaTest : public AplicacionTest, public ::testing::WithParamInterface<BaseCerrada> {};
+
+TEST_P(BaseCerradaTest, TheStartSaysOnlyWhatHappensToADatabaseThatCannotBeWritten) {
+    const QString base = carpeta.file("Vane.mdb");
+    if (GetParam().danyada) danyarPagina(base, QStringLiteral("Componentes_Lineas.Segundo"));
+    testing_support::PromptsConAccion avisos;
+    // When each message comes: whether the main window had been painted, and the splash shown.
+    QList<std::pair<bool, bool>> momentos;
+    avisos.al_avisar = [&] {
+        bool intro = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) intro = intro || (qobject_cast<Intro*>(w) && w->isVisible());
+        momentos << std::pair(app.trasPintar().pintada(), intro);
+    };
+    {
+        testing_support::SinEscritura cerrada(base);
+        if (!cerrada.valido()) GTEST_SKIP() << "no read-only file can be made here";
+        ASSERT_TRUE(app.iniciar(opciones()));
+        hastaTrasPintar(app);
+    }
+
+    ASSERT_EQ(momentos.size(), 1) << avisos.messages().join(" | ").toStdString();
+    EXPECT_EQ(momentos[0], std::pair(true, false));
+    if (GetParam().danyada) {
+        EXPECT_EQ(app.fin(), FinCarga::Error);
+        EXPECT_EQ(avisos.messages(),
+                  QStringList{QStringLiteral("Ha habido un Error : El archivo de base de datos '%1' está dañado y no se "
+                                             "puede reparar mientras sea de sólo lectura (no se puede escribir en él o "
+                                             "en su carpeta); se deja como estaba.")
+                                  .arg(QFileInfo(base).canonicalFilePath())});
+        EXPECT_TRUE(principal().descargado());
+        EXPECT_FALSE(QFileInfo::exists(carpeta.file("Vane.BAK")));
+    } else {
+        EXPECT_EQ(app.fin(), FinCarga::Seguir);
+        EXPECT_EQ(avisos.messages(), QStringList{kAvisoSoloLectura});
+        EXPECT_TRUE(app.base_datos().readOnly());
+        EXPECT_TRUE(app.intro().isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BaseCerradaTest,
+                         ::testing::Values(BaseCerrada{"Sound", false}, BaseCerrada{"Damaged", true}),
+                         [](const ::testing::TestParamInfo<BaseCerrada>& i) { return std::string(i.param.nombre); });
+
 TEST_F(AplicacionTest, SplashWithoutLogoShowsItsBuiltInPicture) {
     ASSERT_TRUE(app.iniciar(opciones()));
     hastaTrasPintar(app);

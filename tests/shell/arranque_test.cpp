@@ -484,27 +484,58 @@ TEST_F(ArranqueTest, WhatARepairLeftBesideAMissingDatabaseIsLeftAsItIsAndTheCurr
     }
 }
 
-TEST_F(ArranqueTest, RepairThatLostRowsSaysWhichTablesAndKeepsTheBackup) {
-    baseDeMuestra(base());
-    QMap<QString, int> filas;
-    {
-        auto d = db::Database::open(base(), database::layout());
-        for (const auto& t : database::layout().tables()) filas[t.name] = d->rowCount(t.name);
-    }
-    // The companies' rows and the first page of their index are gone.
-    anularBytes(base(), 5000, 9000);
-    const QByteArray danyado = leerFichero(base());
+// A repair that lost rows names the tables, and where the damaged file is kept: the backup lies
+// beside the file repaired, which is not always beside the program (a "Vane.mdb" that is a link
+// to a database elsewhere, a database found in the current folder), so the message gives the
+// backup's whole path.
+TEST_F(ArranqueTest, RepairThatLostRowsSaysWhichTablesAndWhereTheBackupIsKept) {
+    enum class Donde { Programa, Enlace, Actual };
+    struct Caso {
+        const char* nombre;
+        Donde donde;
+    } casos[] = {
+        {"in the program's folder", Donde::Programa},
+        {"behind a link, in another folder", Donde::Enlace},
+        {"found in the current folder", Donde::Actual},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder datos;
+        for (const TempFolder* f : {&app, &carpetaActual})
+            for (const QString& n : QDir(f->path()).entryList(QDir::Files | QDir::System | QDir::Hidden))
+                QFile::remove(f->file(n));
+        const QString archivo = c.donde == Donde::Programa ? base()
+                                : c.donde == Donde::Enlace ? datos.file("obra.mdb")
+                                                           : carpetaActual.file("Vane.mdb");
+        baseDeMuestra(archivo);
+        QMap<QString, int> filas;
+        {
+            auto d = db::Database::open(archivo, database::layout());
+            for (const auto& t : database::layout().tables()) filas[t.name] = d->rowCount(t.name);
+        }
+        // The companies' rows and the first page of their index are gone.
+        anularBytes(archivo, 5000, 9000);
+        const QByteArray danyado = leerFichero(archivo);
+        if (c.donde == Donde::Enlace) enlazar(archivo, base());
+        const QString respaldo = QDir(QFileInfo(archivo).canonicalPath()).filePath(QStringLiteral("Vane.BAK"));
+        prompts_.clear();
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        sesion.instancia.soltar();
 
-    ASSERT_EQ(cargar(), FinCarga::Seguir);
+        ASSERT_EQ(cargar(), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
 
-    ASSERT_EQ(mensajes(), QStringList{mensajeReparacion({QStringLiteral("Companyias_Electricas")})});
-    EXPECT_TRUE(mensajes()[0].contains(QStringLiteral("\"Vane.BAK\"")));
-    EXPECT_EQ(leerFichero(app.file("Vane.BAK")), danyado);
-    for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
-        SCOPED_TRACE(it.key().toStdString());
-        if (it.key() == database::tables::Companyias_Electricas || it.key() == database::tables::Imprimir_Empresas)
-            continue;
-        EXPECT_EQ(sesion.base->rowCount(it.key()), it.value());
+        EXPECT_EQ(mensajes(), QStringList{QStringLiteral("La base de datos estaba dañada y se ha reparado, pero se han "
+                                                         "perdido filas de la tabla Companyias_Electricas. El archivo "
+                                                         "anterior se conserva como '%1'.")
+                                              .arg(QDir::toNativeSeparators(respaldo))});
+        EXPECT_EQ(leerFichero(respaldo), danyado);
+        for (auto it = filas.cbegin(); it != filas.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            if (it.key() == database::tables::Companyias_Electricas || it.key() == database::tables::Imprimir_Empresas)
+                continue;
+            EXPECT_EQ(sesion.base->rowCount(it.key()), it.value());
+        }
     }
 }
 
@@ -581,10 +612,11 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
 }
 
 // A database the user keeps read-only (the file cannot be written, or the folder it lies in)
-// is opened for reading only, as the start says. Found damaged, by the load or by the check
-// after the show, it cannot be repaired where it is: the start says so and ends, as after any
-// failure it does not retry, with nothing open, and every file stays as it was.
-TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingItCannotBeRepairedAndStaysAsItWas) {
+// is opened for reading only. Found damaged, by the load or by the check after the show, it
+// cannot be repaired where it is: the start says so, and that alone (not that the database opens
+// for reading, since it does not), and ends, as after any failure it does not retry, with
+// nothing open, and every file stays as it was.
+TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingOnlyThatItCannotBeRepairedAndStaysAsItWas) {
     struct Caso {
         const char* nombre;
         bool carpeta;         // the folder cannot be written, rather than the file
@@ -612,21 +644,76 @@ TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingItCannotBeRepaired
             FinCarga fin = a.cargar(carpeta.path(), bloqueo());
             if (!c.hallaLaCarga) {
                 ASSERT_EQ(fin, FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+                EXPECT_TRUE(mensajes().isEmpty()) << mensajes().join(" | ").toStdString();
                 fin = Arranque(estado, sesion, carga).comprobar();
             }
             EXPECT_EQ(fin, FinCarga::Error);
         }
 
-        EXPECT_EQ(mensajes(), QStringList({kAvisoSoloLectura,
-                                           kPrefijoError +
-                                               QStringLiteral("El archivo de base de datos '%1' está dañado y no se "
-                                                              "puede reparar mientras sea de sólo lectura (no se puede "
-                                                              "escribir en él o en su carpeta); se deja como estaba.")
-                                                   .arg(QFileInfo(ruta).canonicalFilePath())}));
+        EXPECT_EQ(mensajes(), QStringList{kPrefijoError +
+                                          QStringLiteral("El archivo de base de datos '%1' está dañado y no se puede "
+                                                         "reparar mientras sea de sólo lectura (no se puede escribir en "
+                                                         "él o en su carpeta); se deja como estaba.")
+                                              .arg(QFileInfo(ruta).canonicalFilePath())});
         EXPECT_EQ(sesion.base, nullptr);
         EXPECT_EQ(estado.base_datos, nullptr);
         EXPECT_EQ(estado.rs_configuracion, nullptr);
         EXPECT_TRUE(archivosConSusBytes(carpeta.path()) == antes) << "a file of the folder changed";
+        sesion.instancia.soltar();
+    }
+}
+
+// A sound database opened for reading only gets its notice once, when the check of the whole
+// file after the show has found nothing to say against it (or could not run, the file busy with
+// another user): never before, since that check may still find the file damaged.
+TEST_F(ArranqueTest, ReadOnlyDatabaseIsNoticedOnceTheCheckOfTheWholeFileLetsTheStartGoOn) {
+    struct Caso {
+        const char* nombre;
+        bool carpeta;   // the folder cannot be written, rather than the file
+        bool ocupada;   // another user writes the file while the check would run
+    } casos[] = {
+        {"the file cannot be written", false, false},
+        {"its folder cannot be written", true, false},
+        {"the check cannot run now", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder carpeta;
+        const QString ruta = carpeta.file("Vane.mdb");
+        baseDeMuestra(ruta, QStringLiteral("Tester"));
+        prompts_.clear();
+        // Another user who may write the file: the file stays writable for it, and this start
+        // opens it for reading only.
+        std::unique_ptr<db::Database> otro;
+        if (c.ocupada) {
+            otro = db::Database::open(ruta, database::layout());
+            abridor = [](const QString& r, db::Database::Mode) {
+                return db::Database::open(r, database::layout(), db::Database::Mode::ReadOnly, db::Database::Check::Later);
+            };
+        }
+        {
+            std::optional<testing_support::SinEscritura> cerrado;
+            if (!c.ocupada) {
+                cerrado.emplace(c.carpeta ? carpeta.path() : ruta);
+                if (!cerrado->valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
+            }
+            Arranque a(estado, sesion, carga);
+            if (abridor) a.ponerAbridor(abridor);
+            ASSERT_EQ(a.cargar(carpeta.path(), bloqueo()), FinCarga::Seguir) << mensajes().join(" | ").toStdString();
+            EXPECT_TRUE(mensajes().isEmpty()) << mensajes().join(" | ").toStdString();
+            if (otro) otro->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            EXPECT_EQ(Arranque(estado, sesion, carga).comprobar(), FinCarga::Seguir);
+            if (otro) otro->exec(QStringLiteral("ROLLBACK"));
+        }
+
+        EXPECT_EQ(mensajes(), QStringList{kAvisoSoloLectura});
+        ASSERT_NE(sesion.base, nullptr);
+        EXPECT_TRUE(sesion.base->readOnly());
+        abridor = nullptr;
+        sesion.rs_configuracion.reset();
+        sesion.base.reset();
+        estado.base_datos = nullptr;
+        estado.rs_configuracion = nullptr;
         sesion.instancia.soltar();
     }
 }

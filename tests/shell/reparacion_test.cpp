@@ -278,8 +278,8 @@ TEST(Reparacion, ARowRefusedForItsKeyIsLostAndItsTableNamed) {
     }
 }
 
-TEST(Reparacion, TheMessageNamesTheTablesAndTheBackup) {
-    const QString respaldo = QStringLiteral(" El archivo anterior se conserva como \"Vane.BAK\".");
+TEST(Reparacion, TheMessageNamesTheTablesAndWhereTheBackupIsKept) {
+    const QString respaldo = QStringLiteral(" El archivo anterior se conserva como '/datos/obras/Vane.BAK'.");
     struct Caso {
         QStringList perdidas, recortadas;
         QString mensaje;
@@ -299,7 +299,14 @@ TEST(Reparacion, TheMessageNamesTheTablesAndTheBackup) {
                         "se han recortado a la medida de cada campo.") + respaldo},
         {{}, {}, QString()},
     };
-    for (const Caso& c : casos) EXPECT_EQ(mensajeReparacion(c.perdidas, c.recortadas), c.mensaje);
+    for (const Caso& c : casos) {
+        ResultadoReparacion r;
+        r.reparada = true;
+        r.respaldo = QStringLiteral("/datos/obras/Vane.BAK");
+        r.tablasIncompletas = c.perdidas;
+        r.tablasRecortadas = c.recortadas;
+        EXPECT_EQ(mensajeReparacion(r), c.mensaje);
+    }
 }
 
 TEST(Reparacion, ProgressGoesFromNothingToTheWholeAsTheRepairWorks) {
@@ -391,6 +398,47 @@ TEST(Reparacion, AReadOnlyDatabaseIsLeftExactlyAsItWasAndTheAnswerSaysWhy) {
     }
 }
 
+// A repair that cannot be made names the file of its own that stood in the way, and the
+// database it leaves as it was, by their whole paths: they lie beside the file repaired, which
+// a link may put in any folder. A folder where the repair would make its working copy, or its
+// backup, is in the way.
+TEST(Reparacion, ARepairThatCannotBeMadeNamesItsFilesWhereTheyLie) {
+    struct Caso {
+        const char* estorbo;   // the name the folder in the way takes
+        QString inicio, fin;   // what the answer begins and ends with; %1 the database, %2 the folder in the way
+    } casos[] = {
+        {"VaneNew.mdb", QStringLiteral("No se pudo hacer la copia reparada '%2' ("),
+         QStringLiteral("); se deja '%1' como estaba.")},
+        {"Vane.BAK", QStringLiteral("No se puede guardar '%1' como '%2'; se deja como estaba."), QString()},
+    };
+    for (const Caso& c : casos) {
+        for (const bool enlace : {false, true}) {
+            SCOPED_TRACE(std::string(c.estorbo) + (enlace ? ", behind a link" : ""));
+            TempFolder app, datos;
+            const QString archivo = enlace ? datos.file("obra.mdb") : app.file("Vane.mdb");
+            baseDeMuestra(archivo);
+            danyarPagina(archivo, QStringLiteral("Componentes.PrimaryKey"));
+            if (enlace) enlazar(archivo, app.file("Vane.mdb"));
+            const QDir junto = QFileInfo(archivo).dir();
+            ASSERT_TRUE(junto.mkpath(QStringLiteral("%1/dentro").arg(c.estorbo)));
+            const auto antesApp = archivosConSusBytes(app.path()), antesDatos = archivosConSusBytes(datos.path());
+
+            const ResultadoReparacion r = reparar_base(app.path());
+
+            EXPECT_FALSE(r.reparada);
+            const QString base = QDir::toNativeSeparators(QFileInfo(archivo).canonicalFilePath());
+            const QString estorbo = QDir::toNativeSeparators(QDir(QFileInfo(archivo).canonicalPath()).filePath(c.estorbo));
+            const auto poner = [&](QString texto) {
+                return texto.replace(QStringLiteral("%1"), base).replace(QStringLiteral("%2"), estorbo);
+            };
+            EXPECT_TRUE(r.porque.startsWith(poner(c.inicio))) << r.porque.toStdString();
+            EXPECT_TRUE(r.porque.endsWith(poner(c.fin))) << r.porque.toStdString();
+            EXPECT_TRUE(archivosConSusBytes(app.path()) == antesApp);
+            EXPECT_TRUE(archivosConSusBytes(datos.path()) == antesDatos);
+        }
+    }
+}
+
 // "Vane.mdb" may be a symbolic link to the database elsewhere: the repair works on the file
 // the link leads to, through any number of links, keeping its backup and its working copy
 // beside that file, so that the last step stays one rename within one folder. Every link
@@ -432,6 +480,7 @@ TEST(Reparacion, ThroughALinkTheFileItLeadsToIsRepairedBesideItAndTheLinkStays) 
             EXPECT_EQ(textoEnlace(QDir(otra).filePath("paso.mdb")), c.intermedio);
         }
         EXPECT_EQ(entradas(datos), QStringList({"Vane.BAK", "obra.mdb"}));
+        EXPECT_EQ(r.respaldo, QDir(QFileInfo(datos).canonicalFilePath()).filePath("Vane.BAK"));
         EXPECT_EQ(textoEnlace(archivo), QString());
         EXPECT_EQ(leerFichero(QDir(datos).filePath("Vane.BAK")), danyado);
         // The program opens the repaired database through the link, and finds every row.
