@@ -96,6 +96,10 @@ void Arranque::cerrarBase() {
 // The repair of "Vane.mdb", once: the file is closed first, as the repair replaces it.
 void Arranque::reparar() {
     cerrarBase();
+    // A file that cannot be written is not repaired: the start says that alone, without the
+    // repair's window, its beep or its status line, which would say a repair is under way.
+    if (const QString porque = sin_reparacion_posible(estado_.ruta_app); !porque.isEmpty())
+        throw db::Error(db::ErrorCode::Damaged, porque);
     // The window first: the repair may take a while, and the main window may not be shown yet.
     std::unique_ptr<AvanceReparacion> ventana = ventana_.mostrarReparacion();
     prompts::current().beep();

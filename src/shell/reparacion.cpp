@@ -360,7 +360,28 @@ QString listaTablas(const QStringList& tablas) {
     return (tablas.size() == 1 ? QStringLiteral("la tabla ") : QStringLiteral("las tablas ")) + lista;
 }
 
+// The file "Vane.mdb" in `carpeta` names, through any number of links; empty when there is none.
+QString archivoBase(const QString& carpeta) {
+    const QString nombrado = files::buscar(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, kNombreBase);
+    return nombrado.isEmpty() ? QString() : QFileInfo(nombrado).canonicalFilePath();
+}
+
+// A file the user keeps read-only, or one in a folder that cannot be written, is not replaced:
+// nothing is written, not even over what an earlier repair left.
+QString porqueSoloLectura(const QString& original) {
+    if (db::whyNotWritable(original).isEmpty()) return {};
+    return QStringLiteral("El archivo de base de datos '%1' está dañado y no se puede reparar mientras sea de sólo "
+                          "lectura (no se puede escribir en él o en su carpeta); se deja como estaba.")
+        .arg(rutaEntera(original));
+}
+
 }  // namespace
+
+QString sin_reparacion_posible(const QString& carpeta) {
+    const QString original = archivoBase(carpeta);
+    if (original.isEmpty() || !QFileInfo(original).isFile()) return {};
+    return porqueSoloLectura(original);
+}
 
 QString mensajeReparacion(const ResultadoReparacion& r) {
     const QStringList& perdidas = r.tablasIncompletas;
@@ -381,8 +402,7 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
     // A symbolic link is left as it is: the repair works on the file it leads to, through any
     // number of links, and in that file's folder, where the copy can take its place in one
     // rename.
-    const QString nombrado = files::buscar(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, kNombreBase);
-    const QString original = nombrado.isEmpty() ? QString() : QFileInfo(nombrado).canonicalFilePath();
+    const QString original = archivoBase(carpeta);
     if (original.isEmpty() || !QFileInfo(original).isFile())
         return fallo(QStringLiteral("No se encuentra el archivo '%1'.").arg(kNombreBase));
     const QDir dir = QFileInfo(original).dir();
@@ -406,13 +426,7 @@ ResultadoReparacion reparar_base(const QString& carpeta, AvanceReparacion* aviso
             return fallo(QStringLiteral("El archivo '%1' no es una base de datos y no se puede reparar; "
                                         "se deja como estaba.")
                              .arg(rutaEntera(original)));
-        // A file the user keeps read-only, or one in a folder that cannot be written, is not
-        // replaced: nothing is written, not even over what an earlier repair left.
-        if (!db::whyNotWritable(original).isEmpty())
-            return fallo(QStringLiteral("El archivo de base de datos '%1' está dañado y no se puede reparar mientras "
-                                        "sea de sólo lectura (no se puede escribir en él o en su carpeta); se deja "
-                                        "como estaba.")
-                             .arg(rutaEntera(original)));
+        if (const QString porque = porqueSoloLectura(original); !porque.isEmpty()) return fallo(porque);
         // What an earlier repair left half made: its copy, with the copy's journal, and its
         // backup on the way.
         for (const QString& resto : files::grafias(dir, kNombreCopia) +

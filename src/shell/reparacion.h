@@ -60,6 +60,12 @@ struct ResultadoReparacion {
 // no table lost rows or had values cut.
 QString mensajeReparacion(const ResultadoReparacion& r);
 
+// Why the damaged "Vane.mdb" in `carpeta` (the current folder when empty), or the file it is a
+// link to, cannot be repaired at all, said before anything is shown or written: it cannot be
+// written (the file itself, or its folder). Empty when it can be, or when there is no such file.
+// The repair gives the same answer for such a file.
+QString sin_reparacion_posible(const QString& carpeta);
+
 // Repairs "Vane.mdb" in `carpeta` (the current folder when empty), or the file it is a link
 // to, a file known to be damaged. File names are matched without regard to letter case. `avance`, when given, is
 // told how far the repair has gone, often enough to move a progress bar.

@@ -614,7 +614,8 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
 // A database the user keeps read-only (the file cannot be written, or the folder it lies in)
 // is opened for reading only. Found damaged, by the load or by the check after the show, it
 // cannot be repaired where it is: the start says so, and that alone (not that the database opens
-// for reading, since it does not), and ends, as after any failure it does not retry, with
+// for reading, since it does not, nor with a beep and the status line that a repair is under
+// way, since none is), and ends, as after any failure it does not retry, with
 // nothing open, and every file stays as it was.
 TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingOnlyThatItCannotBeRepairedAndStaysAsItWas) {
     struct Caso {
@@ -637,6 +638,7 @@ TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingOnlyThatItCannotBe
         escribirFichero(carpeta.file("Vane.BAK"), "respaldo anterior");
         const QMap<QString, QByteArray> antes = archivosConSusBytes(carpeta.path());
         prompts_.clear();
+        lineaEstado.textos.clear();
         {
             testing_support::SinEscritura cerrado(c.carpeta ? carpeta.path() : ruta);
             if (!cerrado.valido()) GTEST_SKIP() << "no read-only file or folder can be made here";
@@ -655,6 +657,10 @@ TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingOnlyThatItCannotBe
                                                          "reparar mientras sea de sólo lectura (no se puede escribir en "
                                                          "él o en su carpeta); se deja como estaba.")
                                               .arg(QFileInfo(ruta).canonicalFilePath())});
+        // Nothing says a repair is under way: no beep, no repair's status line.
+        EXPECT_TRUE(prompts_.texts(PromptCall::Kind::Beep).isEmpty());
+        EXPECT_TRUE(lineaEstado.textos.filter(QStringLiteral("Reparación")).isEmpty())
+            << lineaEstado.textos.join(" | ").toStdString();
         EXPECT_EQ(sesion.base, nullptr);
         EXPECT_EQ(estado.base_datos, nullptr);
         EXPECT_EQ(estado.rs_configuracion, nullptr);
