@@ -164,6 +164,15 @@ protected:
                                                  QStringLiteral("texto %1").arg(linea), 7, 255, QStringLiteral("Arial")}));
     }
 
+    // A folder inside `otros` whose path is longer than 490 bytes: a file in it with a name of
+    // 20 passes SQLite's longest path (504 bytes), though not the system's.
+    QString carpetaHonda() {
+        QString honda = otros.path();
+        while (honda.toUtf8().size() < 490) honda += QLatin1Char('/') + QString(60, QLatin1Char('h'));
+        EXPECT_TRUE(QDir().mkpath(honda));
+        return honda;
+    }
+
     QList<QStringList> todoProject() {
         QList<QStringList> t;
         for (const auto& r : base().rows(kTabla)) {
@@ -687,6 +696,11 @@ TEST_F(Exportacion, UnOrigenQueNoSirveNoAbreLaVentana) {
         auto b = db::Database::open(sinTabla, db::Schema());
         b->exec(QStringLiteral("DROP TABLE \"Project\""));
     }
+    const QString noExiste = otros.file(QStringLiteral("no_existe/origen.mdb"));
+    const QString nombreLargo = otros.file(QString(252, QLatin1Char('n')) + QStringLiteral(".mdb"));
+    const QString rutaLarga = QDir(carpetaHonda()).filePath(QStringLiteral("origen_de_proyectos.mdb"));
+    baseExportacion(otros.file(QStringLiteral("corto.mdb")), {{QStringLiteral("Delta"), QStringLiteral("SL270/1K")}});
+    ASSERT_TRUE(QFile::rename(otros.file(QStringLiteral("corto.mdb")), rutaLarga));
     struct Caso {
         const char* que;
         QString elegido;
@@ -704,21 +718,35 @@ TEST_F(Exportacion, UnOrigenQueNoSirveNoAbreLaVentana) {
          QString()},
         {"la base en uso", base().path(),
          QStringLiteral("No puede utilizar la base de datos en uso como origen o destino de los proyectos."), QString()},
+        {"una carpeta que no existe", noExiste,
+         kPrefijoError + QStringLiteral("No se encuentra el archivo '%1'.").arg(noExiste), QString()},
+        {"un nombre demasiado largo", nombreLargo,
+         kPrefijoError + QStringLiteral("No se encuentra el archivo '%1': El nombre del archivo es demasiado largo "
+                                        "para el sistema de archivos.")
+                             .arg(nombreLargo),
+         QString()},
+        // A sound export file that SQLite cannot open where it lies.
+        {"una ruta demasiado larga", rutaLarga,
+         kPrefijoError +
+             QStringLiteral("No se puede abrir el archivo '%1': La ruta del archivo es demasiado larga.").arg(rutaLarga),
+         QString()},
     };
     const auto antes = todoProject();
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.que);
-        prompts.clear();
-        const QByteArray bytes = contenido(c.elegido);
-        EXPECT_EQ(caraImportar(c.elegido, 2), nullptr);
-        EXPECT_EQ(prompts.messages(), QStringList{c.mensaje});
-        if (!c.noCreado.isEmpty()) {
-            EXPECT_FALSE(QFile::exists(c.noCreado));
+    // Both import entries open the file alike.
+    for (const int tipo : {2, 1})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.que << ", " << tipo);
+            prompts.clear();
+            const QByteArray bytes = contenido(c.elegido);
+            EXPECT_EQ(caraImportar(c.elegido, tipo), nullptr);
+            EXPECT_EQ(prompts.messages(), QStringList{c.mensaje});
+            if (!c.noCreado.isEmpty()) {
+                EXPECT_FALSE(QFile::exists(c.noCreado));
+            }
+            if (!c.elegido.isEmpty() && c.elegido != base().path()) {
+                EXPECT_EQ(contenido(c.elegido), bytes);
+            }
         }
-        if (!c.elegido.isEmpty() && c.elegido != base().path()) {
-            EXPECT_EQ(contenido(c.elegido), bytes);
-        }
-    }
     EXPECT_EQ(todoProject(), antes);
 
     // A manager already open on its open face stays open and as it was.
