@@ -99,8 +99,11 @@ void copiarFichero(const QString& origen, const QString& carpeta, const QString&
     const QString final = dir.filePath(nombre);
     const auto fallo = [&] {
         QFile::remove(provisional);
-        return FalloPaso(QStringLiteral("No se puede copiar el fichero %1 en %2.")
-                             .arg(QDir::toNativeSeparators(origen), QDir::toNativeSeparators(final)));
+        // Why, where the folder or the names tell (a folder that cannot be written, above all).
+        const QString motivo = files::porQueNoSePuedeCrear(provisional);
+        return FalloPaso(QStringLiteral("No se puede copiar el fichero %1 en %2")
+                             .arg(QDir::toNativeSeparators(origen), QDir::toNativeSeparators(final)) +
+                         (motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo));
     };
     QFile::remove(provisional);
     if (!QFile::copy(origen, provisional) || !files::sincronizar(provisional)) throw fallo();

@@ -6,6 +6,7 @@
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
+#include "projects/copia_proyectos.h"
 
 namespace projects {
 
@@ -32,36 +33,59 @@ const db::Schema& esquema_exportacion() {
     return esquema;
 }
 
+namespace {
+
+db::Error falloAlCrear(const QString& destino, const QString& motivo) {
+    return db::Error(db::ErrorCode::Other, QStringLiteral("No se pudo crear la base de datos de exportación '%1': %2")
+                                               .arg(QDir::toNativeSeparators(destino), motivo));
+}
+
+}  // namespace
+
+BaseExportacionNueva::BaseExportacionNueva(const QString& destino)
+    : destino_(destino), provisional_(files::enConstruccion(destino)) {
+    // What is wrong with the name or its folder is said as it is, before anything is made:
+    // SQLite would only say that it cannot open a file.
+    if (const QString motivo = files::porQueNoSePuedeCrear(destino, files::maximoRutaBase()); !motivo.isEmpty())
+        throw falloAlCrear(destino_, motivo);
+    // What an export cut short left under the working name, with its journal.
+    files::quitarConstruccion(provisional_);
+    try {
+        // The table and its index go in together; the file is closed again and opened as any
+        // export file is, with the layout it holds.
+        db::Database::create(provisional_, esquema_exportacion());
+        base_ = abrir_base_proyectos(provisional_, db::Database::Mode::Shared);
+    } catch (const db::Error& e) {
+        // A file started and then failed (a full medium, a journal that cannot be written) goes.
+        files::quitarConstruccion(provisional_);
+        throw falloAlCrear(destino_, e.text());
+    }
+}
+
+BaseExportacionNueva::~BaseExportacionNueva() {
+    base_.reset();
+    if (!puesta_) files::quitarConstruccion(provisional_);
+}
+
+db::Database& BaseExportacionNueva::base() { return *base_; }
+
+bool BaseExportacionNueva::poner() {
+    // Closed first: the file is whole on the disk, with no journal beside it.
+    base_.reset();
+    if (files::ponerEnSuSitio(provisional_, destino_)) {
+        puesta_ = true;
+        return true;
+    }
+    files::quitarConstruccion(provisional_);
+    // Whatever came to the path meanwhile is never replaced.
+    if (QFileInfo::exists(destino_) || QFileInfo(destino_).isSymLink()) return false;
+    throw falloAlCrear(destino_, QStringLiteral("No se le puede dar ese nombre."));
+}
+
 void crear_base_exportacion(const QString& destino) {
     if (destino.isEmpty() || QFileInfo::exists(destino)) return;
-    // The file is made whole under a hidden name beside its own and given the path by one
-    // rename, so that a kill or a failure at any moment leaves no file at the path or a whole
-    // one, never an empty or half-made file that would refuse every later export to it.
-    const QString provisional = files::enConstruccion(destino);
-    auto fallo = [&destino](const db::Error& e) {
-        return db::Error(e.code(), QStringLiteral("No se pudo crear la base de datos de exportación '%1': %2")
-                                       .arg(QDir::toNativeSeparators(destino), e.text()));
-    };
-    // What an export cut short left under that name, with its journal.
-    files::quitarConstruccion(provisional);
-    try {
-        // The table and its index go in together; the file is closed again on return.
-        db::Database::create(provisional, esquema_exportacion());
-    } catch (const db::Error& e) {
-        // A file that could not be made at all (missing folder, read-only medium) is the
-        // export's opening of the path to report. One that was started and then failed (a full
-        // medium, a journal that cannot be written) goes, and the failure is passed on.
-        if (!QFileInfo::exists(provisional)) return;
-        files::quitarConstruccion(provisional);
-        throw fallo(e);
-    }
-    if (!files::ponerEnSuSitio(provisional, destino)) {
-        files::quitarConstruccion(provisional);
-        // A file that came to the path meanwhile is never replaced: it stays as it is, and the
-        // export adds to it as to any file that was there.
-        if (QFileInfo::exists(destino)) return;
-        throw fallo(db::Error(db::ErrorCode::Other, QStringLiteral("no se le puede dar ese nombre.")));
-    }
+    BaseExportacionNueva nueva(destino);
+    nueva.poner();
 }
 
 }  // namespace projects

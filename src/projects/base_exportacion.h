@@ -9,22 +9,55 @@
 // them).
 
 #include <QString>
+#include <memory>
 
 #include "platform/db/schema.h"
+
+namespace db {
+class Database;
+}
 
 namespace projects {
 
 // The one-table layout of the export database.
 const db::Schema& esquema_exportacion();
 
+// A new export database in the making. It is made whole, with its empty table Project and its
+// index, under a hidden working name beside `destino` (files::enConstruccion), and kept open
+// there for the export to write its projects into; poner() then closes it and gives it the name
+// `destino` by one rename, which never replaces anything that is at that name. So at every
+// instant, a kill included, the path names no file or a whole one, with every project the
+// export wrote. The working name leaves room for the journal SQLite keeps beside a file it
+// writes, which a name of nearly the file system's longest does not: the rows go in before the
+// file takes such a name, and every name the file system takes can be exported to.
+class BaseExportacionNueva {
+public:
+    // Throws db::Error, "No se pudo crear la base de datos de exportación '<destino>': " and the
+    // reason, when the file cannot be made: the folder is not there or cannot be written, the
+    // name or the path is too long, or the making failed part way (nothing is left of it then).
+    explicit BaseExportacionNueva(const QString& destino);
+    // Removes the working file (with its journal) unless poner() gave it its name.
+    ~BaseExportacionNueva();
+    BaseExportacionNueva(const BaseExportacionNueva&) = delete;
+    BaseExportacionNueva& operator=(const BaseExportacionNueva&) = delete;
+
+    // The new file, open for writing (Shared) with the layout it holds.
+    db::Database& base();
+    // Closes the file and gives it the name `destino`. False when something came to that name
+    // meanwhile: it is left as it is and the working file goes. Throws db::Error when the
+    // rename fails otherwise; the working file goes too.
+    bool poner();
+
+private:
+    QString destino_;
+    QString provisional_;
+    std::unique_ptr<db::Database> base_;
+    bool puesta_ = false;
+};
+
 // Makes a new export database at `destino`: one empty table Project and its index. A file that
-// already exists there is left exactly as it is, so that an export adds to it. The new file is
-// made whole under a hidden name beside `destino` and given its name by one rename, which never
-// replaces a file that came to the path meanwhile (that one too is left as it is): so at every
-// instant, a kill included, the path names no file or a whole one. When the file cannot be made
-// at all (missing folder, read-only medium) nothing is reported: there is simply no file, and
-// the export's own opening of the path tells the user. When it was started and the rest failed,
-// nothing is left of it and db::Error says why.
+// already exists there, or comes there meanwhile, is left exactly as it is, so that an export
+// adds to it. Throws db::Error, as BaseExportacionNueva does, when the file cannot be made.
 void crear_base_exportacion(const QString& destino);
 
 }  // namespace projects

@@ -1,6 +1,8 @@
 #include "projects/gestor_proyectos.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -468,10 +470,19 @@ void Project::copiar_proyectos() {
         prompts::aviso(kMismaBase);
         return;
     }
-    std::unique_ptr<db::Database> otra;
+    // An export to a path where nothing is, not even a link, writes into a new file under its
+    // working name, which gets the path's name only once it holds the projects.
+    std::unique_ptr<BaseExportacionNueva> nueva;
+    std::unique_ptr<db::Database> abierta;
+    db::Database* otra = nullptr;
     try {
-        if (exportando_) crear_base_exportacion(ruta);
-        otra = abrir_base_proyectos(ruta, exportando_ ? db::Database::Mode::Shared : db::Database::Mode::ReadOnly);
+        if (exportando_ && !QFileInfo::exists(ruta) && !QFileInfo(ruta).isSymLink()) {
+            nueva = std::make_unique<BaseExportacionNueva>(ruta);
+            otra = &nueva->base();
+        } else {
+            abierta = abrir_base_proyectos(ruta, exportando_ ? db::Database::Mode::Shared : db::Database::Mode::ReadOnly);
+            otra = abierta.get();
+        }
         comprobar_tabla_proyectos(exportando_ ? principal : *otra, false, tipo);
         comprobar_tabla_proyectos(exportando_ ? *otra : principal, true, tipo);
     } catch (const db::Error& e) {
@@ -489,6 +500,10 @@ void Project::copiar_proyectos() {
     FinCopia fin = FinCopia::Hecha;
     try {
         fin = copiar_proyectos_marcados(origen, destino, marcados, tipo, preguntar);
+        if (nueva && !nueva->poner())
+            throw db::Error(db::ErrorCode::Other,
+                            QStringLiteral("El archivo '%1' apareció mientras se exportaba y no se ha tocado.")
+                                .arg(QDir::toNativeSeparators(ruta)));
     } catch (const db::Error& e) {
         prompts::aviso(kPrefijoHaHabidoError + e.text() + QLatin1Char('\n') + kNingunoCopiado);
         return;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/archivos_hostiles.h"
 #include "common/fixture.h"
 #include "database/codes.h"
 #include "database/crear_base.h"
@@ -482,17 +483,49 @@ TEST_F(InstalarTest, ADiskThatIsNotReadyAsksToRetry) {
 }
 
 TEST_F(InstalarTest, AFailedBuildIsNotReportedAsSuccess) {
-    // No picture folder: the build cannot make its file.
+    // No picture folder: the build cannot make its file, and says why.
     ASSERT_TRUE(QDir(app.file("BMP")).removeRecursively());
     auto d = abrir();
     d->Aceptar_Click();
 
-    ASSERT_EQ(respuestas.messages().size(), 1);
-    EXPECT_TRUE(respuestas.messages()[0].startsWith(kNoPuedoCrear));
+    EXPECT_EQ(respuestas.messages(),
+              QStringList{kNoPuedoCrear + QStringLiteral("No se encuentra la carpeta '%1'.").arg(app.file("BMP"))});
     EXPECT_TRUE(ficheros(disco.path()).isEmpty());
     // The selection stays for another try.
     EXPECT_FALSE(d->descargado());
     EXPECT_EQ(filasDe(d->etiqueta()), 3);
+}
+
+// A folder that cannot be written, where the build is made or where it is copied, is named as
+// the reason; nothing is left in it.
+TEST_F(InstalarTest, AFolderThatCannotBeWrittenIsGivenAsTheReason) {
+    const struct {
+        const char* caso;
+        QString carpeta;
+        QString mensaje;   // the message, or the retry question, that says it
+    } casos[] = {
+        {"the picture folder, where the build is made", app.file("BMP"),
+         kNoPuedoCrear + QStringLiteral("No tiene permiso para escribir en la carpeta '%1'.").arg(app.file("BMP"))},
+        {"the destination", disco.path(),
+         preguntaReintentar(QStringLiteral("No se puede copiar el fichero %1 en %2: No tiene permiso para escribir en "
+                                           "la carpeta '%3'.")
+                                .arg(construido(), disco.file("VANE.MDB"), disco.path()))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        respuestas.clear();
+        respuestas.answer(Button::Cancel);
+        const QStringList antes = ficheros(c.carpeta);
+        testing_support::SinEscritura cerrada(c.carpeta);
+        if (!cerrada.valido()) GTEST_SKIP() << "no read-only folder can be made here";
+        auto d = abrir();
+        d->Aceptar_Click();
+
+        ASSERT_EQ(respuestas.calls().size(), 1);
+        EXPECT_EQ(respuestas.calls()[0].text, c.mensaje);
+        EXPECT_EQ(ficheros(c.carpeta), antes);
+        EXPECT_FALSE(d->descargado());
+    }
 }
 
 TEST_F(InstalarTest, TheDestinationListHoldsEachFolderOnce) {

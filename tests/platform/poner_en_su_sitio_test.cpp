@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -69,5 +70,68 @@ TEST(PonerEnSuSitio, ElNombreSoloSeTomaDondeNoHayNada) {
             EXPECT_EQ(QFileInfo::exists(otro), otroAntes);
             EXPECT_EQ(contenido(provisional), "el nuevo");
         }
+    }
+}
+
+// The hidden name a new database file is made under leaves room for SQLite's journal beside it
+// wherever the final name fits the file system, so that every name it takes can be made; it is
+// the same for the same final name, so that the next work clears what a cut one left, and apart
+// for two final names that differ anywhere.
+TEST(PonerEnSuSitio, ElNombreDeTrabajoYSuDiarioCabenDondeCabeElNombreFinal) {
+    TempFolder carpeta;
+    // A folder of 470 bytes: a name of 30 in it makes a path of 501, within SQLite's 504, where
+    // ".<name>.nueva" would not be.
+    QString honda = carpeta.path();
+    while (files::bytes(honda) < 470)
+        honda += QStringLiteral("/") + QString(std::min(60, 470 - files::bytes(honda) - 1), QLatin1Char('h'));
+    ASSERT_EQ(files::bytes(honda), 470);
+    ASSERT_TRUE(QDir().mkpath(honda));
+    const auto nombre = [](int largo, QChar letra = QLatin1Char('n')) {
+        return QString(largo - 4, letra) + QStringLiteral(".mdb");
+    };
+    struct Caso {
+        const char* que;
+        QString carpeta;
+        QString nombre;
+        bool comoAntes;   // the working name of earlier versions: ".<name>.nueva"
+    } casos[] = {
+        {"corto", carpeta.path(), QStringLiteral("salida.mdb"), true},
+        {"240", carpeta.path(), nombre(240), true},
+        {"241", carpeta.path(), nombre(241), false},
+        {"247", carpeta.path(), nombre(247), false},
+        {"250", carpeta.path(), nombre(250), false},
+        {"255", carpeta.path(), nombre(255), false},
+        {"255 que solo difiere al final", carpeta.path(), nombre(254) + QLatin1Char('x'), false},
+        // Two bytes to a letter: 127 of them and ".mdb" are 258 bytes, too many; 125 fit.
+        {"letras de dos bytes", carpeta.path(), nombre(129, QChar(0x00F1)), false},
+        // Its path stays within SQLite's longest once the name is cut.
+        {"en una carpeta honda", honda, nombre(30), false},
+    };
+    QStringList vistos;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString destino = QDir(c.carpeta).filePath(c.nombre);
+        ASSERT_LE(files::bytes(c.nombre), 255);
+        const QString trabajo = files::enConstruccion(destino);
+        EXPECT_EQ(files::enConstruccion(destino), trabajo);
+        const QFileInfo f(trabajo);
+        EXPECT_EQ(f.absolutePath(), QFileInfo(destino).absolutePath());
+        EXPECT_TRUE(f.fileName().startsWith(QLatin1Char('.')));
+        EXPECT_TRUE(f.fileName().endsWith(QStringLiteral(".nueva")));
+        if (c.comoAntes) EXPECT_EQ(f.fileName(), QStringLiteral(".") + c.nombre + QStringLiteral(".nueva"));
+        else EXPECT_TRUE(f.fileName().startsWith(QStringLiteral(".") + c.nombre.left(8))) << f.fileName().toStdString();
+        EXPECT_LE(files::bytes(trabajo + files::kSufijoDiario), files::bytes(destino) + 15);
+        EXPECT_LE(files::bytes(QFileInfo(trabajo).canonicalPath() + QLatin1Char('/') + f.fileName()),
+                  files::maximoRutaBase());
+        EXPECT_FALSE(vistos.contains(trabajo));
+        vistos << trabajo;
+        // The file system takes both names.
+        escribir(trabajo, "el nuevo");
+        escribir(trabajo + files::kSufijoDiario, "su diario");
+        EXPECT_TRUE(QFileInfo::exists(trabajo));
+        EXPECT_TRUE(QFileInfo::exists(trabajo + files::kSufijoDiario));
+        files::quitarConstruccion(trabajo);
+        EXPECT_FALSE(QFileInfo::exists(trabajo));
+        EXPECT_FALSE(QFileInfo::exists(trabajo + files::kSufijoDiario));
     }
 }

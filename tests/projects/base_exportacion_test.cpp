@@ -108,11 +108,18 @@ TEST(BaseExportacion, UnFicheroQueYaExisteNoSeToca) {
     EXPECT_TRUE(prompts.calls().isEmpty());
 }
 
-TEST(BaseExportacion, UnaCarpetaQueNoExisteNoDaFicheroNiMensaje) {
+TEST(BaseExportacion, UnaCarpetaQueNoExisteNoDaFicheroYLoDice) {
     prompts::ScriptedPrompts prompts;
     TempFolder carpeta;
     const QString ruta = carpeta.file(QStringLiteral("no/existe/salida.mdb"));
-    projects::crear_base_exportacion(ruta);
+    try {
+        projects::crear_base_exportacion(ruta);
+        ADD_FAILURE() << "the missing folder was not reported";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("No se pudo crear la base de datos de exportación '%1': No se encuentra la "
+                                           "carpeta '%2'.")
+                                .arg(ruta, carpeta.file(QStringLiteral("no/existe"))));
+    }
     EXPECT_FALSE(QFile::exists(ruta));
     EXPECT_FALSE(QDir(carpeta.file(QStringLiteral("no"))).exists());
     EXPECT_TRUE(prompts.calls().isEmpty());

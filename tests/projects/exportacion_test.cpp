@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 
+#include "common/archivos_hostiles.h"
 #include "database/layout.h"
 #include "fakes.h"
 #include "platform/db/database.h"
@@ -162,6 +166,15 @@ protected:
                                                 {nombre, linea, QStringLiteral("ENX"), codigo, 10 * linea,
                                                  QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),
                                                  QStringLiteral("texto %1").arg(linea), 7, 255, QStringLiteral("Arial")}));
+    }
+
+    // A folder inside `otros` whose path is longer than 490 bytes: a file in it with a name of
+    // 20 passes SQLite's longest path (504 bytes), though not the system's.
+    QString carpetaHonda() {
+        QString honda = otros.path();
+        while (honda.toUtf8().size() < 490) honda += QLatin1Char('/') + QString(60, QLatin1Char('h'));
+        EXPECT_TRUE(QDir().mkpath(honda));
+        return honda;
     }
 
     QList<QStringList> todoProject() {
@@ -395,6 +408,123 @@ TEST_F(Exportacion, ExportarAUnFicheroQueYaTieneElProyecto) {
         }
         EXPECT_EQ(filas(*otra, QStringLiteral("Gamma")), gammaAntes);
     }
+}
+
+// A new file is exported to whatever the length of its name, up to the longest the file system
+// takes: it is made and filled under a working name with room for SQLite's journal beside it,
+// and only then takes its own. Where no file can be made, the message says why; either way the
+// folder holds nothing else afterwards, no working file and no journal.
+TEST_F(Exportacion, UnFicheroNuevoSeExportaConCualquierNombreQueAdmitaElSistemaOSeDicePorQueNo) {
+    const QString cerrada = otros.file(QStringLiteral("cerrada"));
+    const QString noExiste = otros.file(QStringLiteral("no_existe"));
+    const QString honda = carpetaHonda();
+    ASSERT_TRUE(QDir().mkpath(cerrada));
+    const auto nombre = [](int largo) { return QString(largo - 4, QLatin1Char('n')) + QStringLiteral(".mdb"); };
+    struct Caso {
+        const char* que;
+        QString carpeta;
+        int largo;
+        QString motivo;   // empty: exported
+    } casos[] = {
+        {"nombre de 240", otros.path(), 240, {}},
+        {"nombre de 241", otros.path(), 241, {}},
+        {"nombre de 247", otros.path(), 247, {}},
+        {"nombre de 250", otros.path(), 250, {}},
+        {"nombre de 255", otros.path(), 255, {}},
+        {"nombre de 256", otros.path(), 256,
+         QStringLiteral("El nombre del archivo es demasiado largo para el sistema de archivos.")},
+        {"ruta demasiado larga", honda, 20, QStringLiteral("La ruta del archivo es demasiado larga.")},
+        {"carpeta sin escritura", cerrada, 20,
+         QStringLiteral("No tiene permiso para escribir en la carpeta '%1'.").arg(cerrada)},
+        {"carpeta que no existe", noExiste, 20, QStringLiteral("No se encuentra la carpeta '%1'.").arg(noExiste)},
+    };
+    testing_support::SinEscritura sello(cerrada);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        if (c.carpeta == cerrada && !sello.valido()) {
+            std::printf("no read-only folder can be made here: the case \"%s\" is left out\n", c.que);
+            continue;
+        }
+        prompts.clear();
+        const QString ruta = QDir(c.carpeta).filePath(nombre(c.largo));
+        const QStringList antes = testing_support::archivosDe(c.carpeta);
+        Project* g = caraExportar();
+        marcar(g, QStringLiteral("Alfa"));
+        exportarA(g, ruta);
+        EXPECT_EQ(Project::instancia(), nullptr);
+        if (c.motivo.isEmpty()) {
+            EXPECT_EQ(prompts.messages(), QStringList{kExito});
+            EXPECT_EQ(testing_support::archivosDe(c.carpeta), QStringList(antes) << nombre(c.largo));
+            // The file reads back as an import reads it.
+            try {
+                const auto otra = projects::abrir_base_proyectos(ruta);
+                EXPECT_EQ(filas(*otra, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
+            } catch (const db::Error& e) {
+                ADD_FAILURE() << e.text().toStdString();
+            }
+        } else {
+            EXPECT_EQ(prompts.messages(),
+                      QStringList{kPrefijoError + QStringLiteral("No se pudo crear la base de datos de exportación "
+                                                                 "'%1': %2")
+                                                      .arg(ruta, c.motivo)});
+            EXPECT_EQ(testing_support::archivosDe(c.carpeta), antes);
+        }
+    }
+}
+
+// A file that comes to the chosen path while the export fills its new file is neither replaced
+// nor written into: the export says so, and nothing else is left in the folder.
+TEST_F(Exportacion, UnFicheroQueApareceMientrasSeExportaNoSeToca) {
+    const QString ruta = otros.file(QStringLiteral("salida.mdb"));
+    // The status line says "Procesando" once the new file is made, before the projects go in.
+    struct Intruso : prompts::StatusLine {
+        QString ruta;
+        void showStatus(const QString& texto) override {
+            if (!texto.startsWith(QStringLiteral("Procesando"))) return;
+            QFile f(ruta);
+            if (f.open(QIODevice::NewOnly)) f.write("de otro programa");
+        }
+    } intruso;
+    intruso.ruta = ruta;
+    prompts::setStatusLine(&intruso);
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, ruta);
+    prompts::setStatusLine(nullptr);
+
+    EXPECT_EQ(prompts.messages(),
+              QStringList{kPrefijoError + QStringLiteral("El archivo '%1' apareció mientras se exportaba y no se ha "
+                                                         "tocado.\nNo se ha copiado ningún proyecto.")
+                                              .arg(ruta)});
+    EXPECT_EQ(contenido(ruta), QByteArray("de otro programa"));
+    EXPECT_EQ(testing_support::archivosDe(otros.path()), QStringList{QStringLiteral("salida.mdb")});
+}
+
+// A file whose name leaves no room for the journal SQLite writes beside it (it can only have
+// been made whole under another name) is read, but an export into it is refused with that
+// reason, and the file is left as it was.
+TEST_F(Exportacion, UnaExportacionAUnFicheroSinSitioParaSuDiarioDicePorQueNo) {
+    const QString ruta = otros.file(QString(246, QLatin1Char('n')) + QStringLiteral(".mdb"));
+    baseExportacion(otros.file(QStringLiteral("corto.mdb")), {{QStringLiteral("Delta"), QStringLiteral("SL270/1K")}});
+    ASSERT_TRUE(QFile::rename(otros.file(QStringLiteral("corto.mdb")), ruta));
+    const QByteArray bytes = contenido(ruta);
+
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, ruta);
+
+    EXPECT_EQ(prompts.messages(),
+              QStringList{kPrefijoError + QStringLiteral("No se puede escribir en el archivo '%1': Su nombre es "
+                                                         "demasiado largo para el archivo de diario que la base de "
+                                                         "datos necesita a su lado para guardar los cambios.")
+                                              .arg(ruta)});
+    EXPECT_EQ(contenido(ruta), bytes);
+    EXPECT_EQ(testing_support::archivosDe(otros.path()), QStringList{QFileInfo(ruta).fileName()});
+    // Importing from it reads it where it is.
+    prompts.clear();
+    g = caraImportar(ruta, 2);
+    ASSERT_NE(g, nullptr) << prompts.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lista(g), QStringList({"Delta|No", "|"}));
 }
 
 TEST_F(Exportacion, UnaBaseDeExportacionQueNoSeTerminaDeCrearNoQuedaYSeDice) {
@@ -687,6 +817,11 @@ TEST_F(Exportacion, UnOrigenQueNoSirveNoAbreLaVentana) {
         auto b = db::Database::open(sinTabla, db::Schema());
         b->exec(QStringLiteral("DROP TABLE \"Project\""));
     }
+    const QString noExiste = otros.file(QStringLiteral("no_existe/origen.mdb"));
+    const QString nombreLargo = otros.file(QString(252, QLatin1Char('n')) + QStringLiteral(".mdb"));
+    const QString rutaLarga = QDir(carpetaHonda()).filePath(QStringLiteral("origen_de_proyectos.mdb"));
+    baseExportacion(otros.file(QStringLiteral("corto.mdb")), {{QStringLiteral("Delta"), QStringLiteral("SL270/1K")}});
+    ASSERT_TRUE(QFile::rename(otros.file(QStringLiteral("corto.mdb")), rutaLarga));
     struct Caso {
         const char* que;
         QString elegido;
@@ -704,21 +839,35 @@ TEST_F(Exportacion, UnOrigenQueNoSirveNoAbreLaVentana) {
          QString()},
         {"la base en uso", base().path(),
          QStringLiteral("No puede utilizar la base de datos en uso como origen o destino de los proyectos."), QString()},
+        {"una carpeta que no existe", noExiste,
+         kPrefijoError + QStringLiteral("No se encuentra el archivo '%1'.").arg(noExiste), QString()},
+        {"un nombre demasiado largo", nombreLargo,
+         kPrefijoError + QStringLiteral("No se encuentra el archivo '%1': El nombre del archivo es demasiado largo "
+                                        "para el sistema de archivos.")
+                             .arg(nombreLargo),
+         QString()},
+        // A sound export file that SQLite cannot open where it lies.
+        {"una ruta demasiado larga", rutaLarga,
+         kPrefijoError +
+             QStringLiteral("No se puede abrir el archivo '%1': La ruta del archivo es demasiado larga.").arg(rutaLarga),
+         QString()},
     };
     const auto antes = todoProject();
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.que);
-        prompts.clear();
-        const QByteArray bytes = contenido(c.elegido);
-        EXPECT_EQ(caraImportar(c.elegido, 2), nullptr);
-        EXPECT_EQ(prompts.messages(), QStringList{c.mensaje});
-        if (!c.noCreado.isEmpty()) {
-            EXPECT_FALSE(QFile::exists(c.noCreado));
+    // Both import entries open the file alike.
+    for (const int tipo : {2, 1})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.que << ", " << tipo);
+            prompts.clear();
+            const QByteArray bytes = contenido(c.elegido);
+            EXPECT_EQ(caraImportar(c.elegido, tipo), nullptr);
+            EXPECT_EQ(prompts.messages(), QStringList{c.mensaje});
+            if (!c.noCreado.isEmpty()) {
+                EXPECT_FALSE(QFile::exists(c.noCreado));
+            }
+            if (!c.elegido.isEmpty() && c.elegido != base().path()) {
+                EXPECT_EQ(contenido(c.elegido), bytes);
+            }
         }
-        if (!c.elegido.isEmpty() && c.elegido != base().path()) {
-            EXPECT_EQ(contenido(c.elegido), bytes);
-        }
-    }
     EXPECT_EQ(todoProject(), antes);
 
     // A manager already open on its open face stays open and as it was.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "common/archivos_hostiles.h"
 #include "common/pagina_rota.h"
 #include "fakes.h"
 #include "platform/db/database.h"
@@ -93,7 +94,8 @@ TEST_F(LecturaDanyada, LasListasDeProyectosDicenPorQueQuedanVacias) {
 }
 
 // The project's last rows lie in the damaged page: the export stops there and copies none of
-// the marked projects, not even those read whole before it.
+// the marked projects, not even those read whole before it; the new file it was making is not
+// left behind.
 TEST_F(LecturaDanyada, UnaExportacionQueNoPuedeLeerUnProyectoEnteroNoCopiaNada) {
     const QString ruta = otros.file(QStringLiteral("salida.mdb"));
     projects::mnu_Exportar_Click(app);
@@ -110,6 +112,6 @@ TEST_F(LecturaDanyada, UnaExportacionQueNoPuedeLeerUnProyectoEnteroNoCopiaNada) 
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Ha habido un error : El archivo de base de datos está "
                                                              "dañado o no es una base de datos.\n"
                                                              "No se ha copiado ningún proyecto.")});
-    const auto otra = projects::abrir_base_proyectos(ruta);
-    EXPECT_EQ(otra->rowCount(QStringLiteral("Project")), 0);
+    EXPECT_TRUE(testing_support::archivosDe(otros.path()).isEmpty())
+        << testing_support::archivosDe(otros.path()).join(QLatin1Char(' ')).toStdString();
 }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
+#include "common/archivos_hostiles.h"
 #include "common/fixture.h"
 #include "database/codes.h"
 #include "database/crear_base.h"
@@ -37,7 +38,16 @@ const char* const kVariable = "VORTELIN_TRABAJO_HIJO";
 const QString kProyecto = QStringLiteral("Grande");
 const QString kEtiqueta = QStringLiteral("muerte");
 
-enum class Obra { Grabar, Borrar, Importar, Distribuir, ExportarProyectos, ImportarProyectos, CrearExportacion };
+enum class Obra {
+    Grabar,
+    Borrar,
+    Importar,
+    Distribuir,
+    ExportarProyectos,
+    ImportarProyectos,
+    CrearExportacion,
+    ExportarANueva
+};
 
 // The projects an export or an import copies, all at once.
 const QStringList kCopiados = {QStringLiteral("Copia 1"), QStringLiteral("Copia 2"), QStringLiteral("Copia 3"),
@@ -51,8 +61,12 @@ const char* const kConstruido = "vane_dist.mdb";
 const char* const kOtraPrincipal = "Vane1.mdb";
 const char* const kExportados = "exportados.mdb";
 const char* const kProyectos[] = {"proyectos0.mdb", "proyectos1.mdb"};
-// The new file an export makes when the path names none.
+// The new file an export makes when the path names none: an empty one, and one that an export
+// of projects makes under a name of 250 characters, which leaves no room for a journal beside it.
 const char* const kNuevaExportacion = "nueva.mdb";
+QString nuevaLarga(const QString& ruta) {
+    return QFileInfo(ruta).dir().filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".mdb"));
+}
 
 // Two boards of thousands of rows each (every 50 characters of an annotation take a row),
 // told apart by their number of rows.
@@ -129,6 +143,14 @@ void baseDeProyectos(const QString& ruta, const db::Database& origen) {
             QFile::remove(junto(ruta, kNuevaExportacion));
             projects::crear_base_exportacion(junto(ruta, kNuevaExportacion));
             break;
+        case Obra::ExportarANueva: {
+            // As the project manager exports to a path that names no file.
+            QFile::remove(nuevaLarga(ruta));
+            projects::BaseExportacionNueva nueva(nuevaLarga(ruta));
+            copiarTodos(*base, nueva.base());
+            nueva.poner();
+            break;
+        }
         }
     }
 }
@@ -273,7 +295,8 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
                 }
                 break;
             }
-            case Obra::CrearExportacion: break;
+            case Obra::CrearExportacion:
+            case Obra::ExportarANueva: break;
             case Obra::ExportarProyectos:
             case Obra::ImportarProyectos: {
                 // Every copied project of the same copy: all as A or all as B.
@@ -295,50 +318,71 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
     }
 }
 
-// An export to a path that names no file makes that file whole under another name and gives it
-// the path's name in one step: a kill at any moment leaves no file there or a whole export
-// database, never an empty or half-made one that would refuse every later export to it.
+// An export to a path that names no file makes that file whole under another name, with the
+// projects it exports, and gives it the path's name in one step: a kill at any moment leaves no
+// file there or a whole export database, never an empty or half-made one that would refuse every
+// later export to it, nor one with part of the projects. What the kill left under the working
+// name is cleared by the next export.
 TEST(EscrituraDuradera, UnaMuerteAlCrearLaBaseDeExportacionNoDejaUnFicheroAMedias) {
     prompts::ScriptedPrompts avisos;
     QRandomGenerator azar(20260115);
-    testing_support::TempFolder carpeta;
-    const QString ruta = carpeta.file("Vane.mdb");
-    const QString nueva = junto(ruta, kNuevaExportacion);
-    testing_support::makeSampleDatabase(ruta);
-    int filas = 0;
-    {
-        auto base = db::Database::open(ruta, database::layout());
-        grabar(*base, 0);
-        filas = filasProyecto(*base);
-    }
-    for (int muerte = 0; muerte < 24; ++muerte) {
-        SCOPED_TRACE(muerte);
-        // The creation of a file takes a few milliseconds: short waits land all over it.
-        matarEnMitad(ruta, db::Database::Mode::Shared, Obra::CrearExportacion, QString(), 5 + azar.bounded(120));
-        if (HasFatalFailure()) return;
-
-        if (QFileInfo::exists(nueva)) {
-            try {
-                const auto hecha = projects::abrir_base_proyectos(nueva, db::Database::Mode::Shared);
-                projects::comprobar_tabla_proyectos(*hecha, true, projects::kGeneracionCompleta);
-                EXPECT_EQ(hecha->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-                EXPECT_EQ(hecha->rowCount(QStringLiteral("Project")), 0);
-            } catch (const db::Error& e) {
-                ADD_FAILURE() << "a half-made export database: " << e.text().toStdString();
-            }
-        }
-
-        // A later export to the path works, whatever the kill left.
-        try {
+    struct Caso {
+        const char* que;
+        Obra obra;
+        int muertes;
+        int espera;   // the longest wait before the kill, in milliseconds
+    } casos[] = {
+        // The creation of an empty file takes a few milliseconds: short waits land all over it.
+        {"vacía", Obra::CrearExportacion, 24, 120},
+        {"con los proyectos, nombre de 250", Obra::ExportarANueva, 12, 400},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        testing_support::TempFolder carpeta;
+        const QString ruta = carpeta.file("Vane.mdb");
+        const QString nueva = c.obra == Obra::CrearExportacion ? junto(ruta, kNuevaExportacion) : nuevaLarga(ruta);
+        const QStringList proyectos = c.obra == Obra::CrearExportacion ? QStringList{kProyecto} : kCopiados;
+        testing_support::makeSampleDatabase(ruta);
+        int filas = 0;
+        {
             auto base = db::Database::open(ruta, database::layout());
-            projects::crear_base_exportacion(nueva);
-            auto destino = projects::abrir_base_proyectos(nueva, db::Database::Mode::Shared);
-            projects::copiar_proyectos_marcados(*base, *destino, {kProyecto}, projects::kGeneracionCompleta,
-                                                [](const QString&) { return prompts::Button::Yes; });
-            EXPECT_EQ(filasProyecto(*destino), filas);
-        } catch (const db::Error& e) {
-            ADD_FAILURE() << "a later export failed: " << e.text().toStdString();
+            for (const QString& n : proyectos) grabar(*base, 0, n);
+            filas = filasProyecto(*base, proyectos.first());
         }
-        QFile::remove(nueva);
+        for (int muerte = 0; muerte < c.muertes; ++muerte) {
+            SCOPED_TRACE(muerte);
+            matarEnMitad(ruta, db::Database::Mode::Shared, c.obra, QString(), 5 + azar.bounded(c.espera));
+            if (HasFatalFailure()) return;
+
+            if (QFileInfo::exists(nueva)) {
+                try {
+                    const auto hecha = projects::abrir_base_proyectos(nueva, db::Database::Mode::ReadOnly);
+                    projects::comprobar_tabla_proyectos(*hecha, true, projects::kGeneracionCompleta);
+                    EXPECT_EQ(hecha->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+                    if (c.obra == Obra::CrearExportacion) EXPECT_EQ(hecha->rowCount(QStringLiteral("Project")), 0);
+                    else
+                        for (const QString& n : proyectos) EXPECT_EQ(filasProyecto(*hecha, n), filas);
+                } catch (const db::Error& e) {
+                    ADD_FAILURE() << "a half-made export database: " << e.text().toStdString();
+                }
+            }
+
+            // A later export to the path works, whatever the kill left, and leaves nothing else.
+            QFile::remove(nueva);
+            try {
+                auto base = db::Database::open(ruta, database::layout());
+                projects::BaseExportacionNueva exportacion(nueva);
+                projects::copiar_proyectos_marcados(*base, exportacion.base(), proyectos, projects::kGeneracionCompleta,
+                                                    [](const QString&) { return prompts::Button::Yes; });
+                EXPECT_TRUE(exportacion.poner());
+                const auto hecha = projects::abrir_base_proyectos(nueva);
+                for (const QString& n : proyectos) EXPECT_EQ(filasProyecto(*hecha, n), filas);
+            } catch (const db::Error& e) {
+                ADD_FAILURE() << "a later export failed: " << e.text().toStdString();
+            }
+            EXPECT_EQ(testing_support::archivosDe(carpeta.path()),
+                      QStringList({"Vane.mdb", QFileInfo(nueva).fileName()}));
+            QFile::remove(nueva);
+        }
     }
 }

@@ -17,6 +17,7 @@
 
 #include "platform/db/collation.h"
 #include "platform/db/recordset.h"
+#include "platform/files/files.h"
 #include "platform/text/formato.h"
 
 namespace db {
@@ -59,6 +60,9 @@ enum SqliteCode {
 
 const QString kTextoBloqueado = QStringLiteral("No se pudo bloquear el archivo: está en uso por otro usuario.");
 const QString kTextoDanyado = QStringLiteral("El archivo de base de datos está dañado o no es una base de datos.");
+const QString kSinSitioParaElDiario =
+    QStringLiteral("Su nombre es demasiado largo para el archivo de diario que la base de datos necesita a su "
+                   "lado para guardar los cambios.");
 
 // A broken rule of the layout, from SQLite's words for it.
 Error constraintError(const QString& t) {
@@ -212,6 +216,12 @@ QFileInfo fileBehind(const QString& path) {
     return fi.isSymLink() && fi.exists() ? QFileInfo(fi.canonicalFilePath()) : fi;
 }
 
+// Whether the journal's name, the file's own with a suffix, is longer than the file system of
+// its folder takes.
+bool noRoomForJournal(const QFileInfo& file) {
+    return files::bytes(file.fileName() + files::kSufijoDiario) > files::maximoNombre(file.absolutePath());
+}
+
 }  // namespace
 
 QString whyNotWritable(const QString& path) {
@@ -220,17 +230,29 @@ QString whyNotWritable(const QString& path) {
     const auto canWrite = [](const QString& p) { return ::access(QFile::encodeName(p).constData(), W_OK) == 0; };
     if (!canWrite(file.absoluteFilePath()))
         return QString("No se puede escribir en el archivo '%1': es de sólo lectura.").arg(file.filePath());
-    // The journal lies beside the file, so the folder must take new files.
+    // The journal lies beside the file, so the folder must take new files, and the journal's
+    // name, the file's own with a suffix, must fit the folder's file system.
     if (!canWrite(file.absolutePath()))
         return "No se puede crear el archivo de bloqueo en la carpeta de la base de datos.";
+    if (noRoomForJournal(file))
+        return QString("No se puede escribir en el archivo '%1': %2").arg(file.filePath(), kSinSitioParaElDiario);
     return {};
 }
 
+QString whyNotCreatable(const QString& path) {
+    const QString why = files::porQueNoSePuedeCrear(path, files::maximoRutaBase());
+    if (!why.isEmpty()) return why;
+    return noRoomForJournal(QFileInfo(path)) ? kSinSitioParaElDiario : QString();
+}
+
 std::unique_ptr<Database> Database::open(const QString& path, const Schema& schema, Mode mode, Check check) {
-    if (!QFileInfo(path).isFile())
-        throw Error(ErrorCode::FileNotFound, QString("No se encuentra el archivo '%1'.").arg(path));
+    if (!QFileInfo(path).isFile()) throw Error(ErrorCode::FileNotFound, files::porQueNoSeEncuentra(path));
     checkHeader(path);
     const QFileInfo fi = fileBehind(path);
+    // SQLite opens no file whose whole path, links resolved, leaves no room for its journal's.
+    if (files::bytes(fi.canonicalFilePath()) > files::maximoRutaBase())
+        throw Error(ErrorCode::Locked,
+                    QString("No se puede abrir el archivo '%1': %2").arg(path, files::kRutaDemasiadoLarga));
     const QString notWritable = whyNotWritable(path);
     const bool writable = notWritable.isEmpty();
     // A journal left beside the file by a write cut off in the middle holds what the file was
@@ -298,6 +320,8 @@ std::unique_ptr<Database> Database::open(const QString& path, const Schema& sche
 std::unique_ptr<Database> Database::create(const QString& path, const Schema& schema) {
     if (QFileInfo::exists(path))
         throw Error(ErrorCode::Other, QString("El archivo '%1' ya existe.").arg(path));
+    // SQLite would only say that it cannot open the file.
+    if (const QString why = whyNotCreatable(path); !why.isEmpty()) throw Error(ErrorCode::Other, why);
     std::unique_ptr<Database> d(new Database(path, schema, Mode::Shared));
     d->connect(false);
     Transaction t(*d);

@@ -57,16 +57,18 @@ public:
     // meets it as Error(Damaged)).
     enum class Check { Whole, Later };
 
-    // Opens an existing file holding every table of the layout. Throws Error: FileNotFound;
-    // WrongFile (empty, without one of the layout's tables, or with a trigger or view); Damaged
-    // (not a database or, with Check::Whole, failing its quick check); Locked (busy; shared,
-    // the file or its folder cannot be written; in any mode, a write to the file was cut off
-    // and its journal cannot be put back because the file or its folder cannot be written).
+    // Opens an existing file holding every table of the layout. Throws Error: FileNotFound
+    // (saying why where the system tells: a name or a path too long, a folder that may not be
+    // entered); WrongFile (empty, without one of the layout's tables, or with a trigger or
+    // view); Damaged (not a database or, with Check::Whole, failing its quick check); Locked
+    // (busy; a path longer than SQLite opens; shared, the file or its folder cannot be written,
+    // see whyNotWritable; in any mode, a write to the file was cut off and its journal cannot be
+    // put back because the file or its folder cannot be written).
     // The file is left as it was whatever the answer.
     static std::unique_ptr<Database> open(const QString& path, const Schema& schema, Mode mode = Mode::Shared,
                                           Check check = Check::Whole);
     // Creates a new file holding every table of the layout, in layout order. Throws when the
-    // file already exists or cannot be made.
+    // file already exists or cannot be made, saying why (whyNotCreatable).
     static std::unique_ptr<Database> create(const QString& path, const Schema& schema);
 
     ~Database();
@@ -278,9 +280,16 @@ private:
 // Why the database file at `path` cannot be written beside other users, in a Spanish text
 // fit for a message box: the file, or the folder where every write puts its journal, cannot be
 // written by this process (root and file attributes as the system judges them). Through a
-// symbolic link these are the file the link leads to and that file's folder. Empty when both
-// can be written.
+// symbolic link these are the file the link leads to and that file's folder. The journal is
+// named after the file, so a name that leaves no room for the journal's suffix within the
+// folder's file system's longest name cannot be written either. Empty when it can be written.
 QString whyNotWritable(const QString& path);
+
+// Why no new database file can be made at `path`, in a Spanish text fit for a message box: the
+// folder is not there or cannot be written, or the name or the path is too long for the file
+// system, for SQLite or for the journal beside the file. Empty when nothing that can be seen
+// beforehand stands in the way.
+QString whyNotCreatable(const QString& path);
 
 // What SQLite reported, as a code and a Spanish text fit for a message box.
 Error translateError(const QSqlError& error);

@@ -1,11 +1,14 @@
 #include "platform/files/files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +67,71 @@ bool mismoFichero(const QString& ruta, const QString& fichero) {
     return false;
 }
 
+int maximoNombre(const QString& carpeta) {
+    const long maximo = ::pathconf(QFile::encodeName(carpeta).constData(), _PC_NAME_MAX);
+    return maximo > 0 ? int(maximo) : 255;
+}
+
+int maximoRutaBase() {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    return (vfs ? vfs->mxPathname : 512) - bytes(kSufijoDiario);
+}
+
+int bytes(const QString& ruta) { return int(QFile::encodeName(ruta).size()); }
+
+namespace {
+
+// The folder as the system reaches it, links resolved, as SQLite measures a path.
+QString carpetaReal(const QString& carpeta) {
+    const QString real = QFileInfo(carpeta).canonicalFilePath();
+    return real.isEmpty() ? carpeta : real;
+}
+
+// The length in bytes of the path of a file named `nombre` in `carpeta`.
+int bytesEn(const QString& carpeta, const QString& nombre) {
+    const QString real = carpetaReal(carpeta);
+    return bytes(real) + (real.endsWith(QLatin1Char('/')) ? 0 : 1) + bytes(nombre);
+}
+
+}  // namespace
+
+QString porQueNoSePuedeCrear(const QString& ruta, int maximoRuta) {
+    const QFileInfo f(ruta);
+    const QString carpeta = f.absolutePath();
+    const QString nativa = QDir::toNativeSeparators(carpeta);
+    const QString noEsta = QStringLiteral("No se encuentra la carpeta '%1'.").arg(nativa);
+    struct stat st;
+    if (::stat(QFile::encodeName(carpeta).constData(), &st) != 0) {
+        if (errno == ENAMETOOLONG) return kRutaDemasiadoLarga;
+        if (errno == EACCES) return QStringLiteral("No tiene permiso para llegar a la carpeta '%1'.").arg(nativa);
+        return noEsta;
+    }
+    if (!S_ISDIR(st.st_mode)) return noEsta;
+    if (bytes(f.fileName()) > maximoNombre(carpeta)) return kNombreDemasiadoLargo;
+    if (bytesEn(carpeta, f.fileName()) > maximoRuta) return kRutaDemasiadoLarga;
+    // access() answers for this process as the system does, root and file attributes included.
+    if (::access(QFile::encodeName(carpeta).constData(), W_OK) != 0) {
+        if (errno == EROFS)
+            return QStringLiteral("No se puede escribir en la carpeta '%1': el disco es de sólo lectura.").arg(nativa);
+        return QStringLiteral("No tiene permiso para escribir en la carpeta '%1'.").arg(nativa);
+    }
+    return {};
+}
+
+QString porQueNoSeEncuentra(const QString& ruta) {
+    const QString noEsta = QStringLiteral("No se encuentra el archivo '%1'").arg(ruta);
+    struct stat st;
+    if (::stat(QFile::encodeName(ruta).constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? noEsta + QStringLiteral(": es una carpeta.") : noEsta + QLatin1Char('.');
+    if (errno == ENAMETOOLONG) {
+        const QFileInfo f(ruta);
+        return noEsta + QStringLiteral(": ") +
+               (bytes(f.fileName()) > maximoNombre(f.absolutePath()) ? kNombreDemasiadoLargo : kRutaDemasiadoLarga);
+    }
+    if (errno == EACCES) return QStringLiteral("No tiene permiso para llegar al archivo '%1'.").arg(ruta);
+    return noEsta + QLatin1Char('.');
+}
+
 bool sincronizar(const QString& ruta) {
     const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -92,11 +160,29 @@ bool enlazarOCopiar(const QString& origen, const QString& destino) {
 
 QString enConstruccion(const QString& destino) {
     const QFileInfo f(destino);
-    return f.dir().filePath(QStringLiteral(".") + f.fileName() + QStringLiteral(".nueva"));
+    const QString nombre = f.fileName();
+    const QString llano = QStringLiteral(".") + nombre + QStringLiteral(".nueva");
+    // The room for the name: with the journal's suffix within the file system's longest name,
+    // and as the end of a path within SQLite's longest path.
+    const QString carpeta = f.absolutePath();
+    const int sitio = std::min(maximoNombre(carpeta) - bytes(kSufijoDiario),
+                               maximoRutaBase() - bytesEn(carpeta, QString()));
+    if (bytes(llano) <= sitio) return f.dir().filePath(llano);
+    const QString marca =
+        QLatin1Char('~') +
+        QString::fromLatin1(
+            QCryptographicHash::hash(QFile::encodeName(nombre), QCryptographicHash::Sha256).toHex().left(16)) +
+        QStringLiteral(".nueva");
+    const int cabe = sitio - 1 - bytes(marca);
+    QString principio = nombre;
+    // Whole characters go from the end, never half of one.
+    while (!principio.isEmpty() && bytes(principio) > cabe)
+        principio.chop(principio.size() > 1 && principio.back().isLowSurrogate() ? 2 : 1);
+    return f.dir().filePath(QLatin1Char('.') + principio + marca);
 }
 
 void quitarConstruccion(const QString& ruta) {
-    QFile::remove(ruta + QStringLiteral("-journal"));
+    QFile::remove(ruta + kSufijoDiario);
     QFile::remove(ruta);
 }
 

@@ -36,6 +36,41 @@ QString rutaBmp(const QString& rutaApp, const QString& name);
 // exist.
 bool mismoFichero(const QString& ruta, const QString& fichero);
 
+// ---- why a file cannot be made or found ----
+
+// The longest whole path, in bytes, that the system takes (its limit less the closing zero).
+inline constexpr int kMaximoRutaSistema = 4095;
+
+// What the user reads when a name or a path is too long.
+inline const QString kNombreDemasiadoLargo =
+    QStringLiteral("El nombre del archivo es demasiado largo para el sistema de archivos.");
+inline const QString kRutaDemasiadoLarga = QStringLiteral("La ruta del archivo es demasiado larga.");
+
+// The suffix SQLite gives the journal it keeps beside a database file while writing to it.
+inline const QString kSufijoDiario = QStringLiteral("-journal");
+
+// The longest file name, in bytes, that the file system of `carpeta` takes (255 where it does
+// not say).
+int maximoNombre(const QString& carpeta);
+
+// The longest whole path, in bytes, of a database file that SQLite opens: its own limit for a
+// path less the room for the journal's suffix. Far below the system's own limit.
+int maximoRutaBase();
+
+// The length of a name or path in bytes, as the system counts it.
+int bytes(const QString& ruta);
+
+// Why no new file can be made at `ruta`, in words for the user; empty when nothing that can be
+// seen beforehand stands in the way. In this order: the folder is not there or cannot be
+// reached; the name is longer than the folder's file system takes; the whole path is longer
+// than `maximoRuta` bytes; this process may not write in the folder.
+QString porQueNoSePuedeCrear(const QString& ruta, int maximoRuta = kMaximoRutaSistema);
+
+// Why `ruta` names no file, as a whole sentence for the user: "No se encuentra el archivo
+// '...'." with, where the system tells more, the reason (a name or a path too long, a folder
+// that may not be entered, a folder where a file was asked for).
+QString porQueNoSeEncuentra(const QString& ruta);
+
 // ---- files that must survive a kill or a power cut ----
 
 // Writes what the system still holds of the file or folder `ruta` to the disk. False when it
@@ -53,8 +88,14 @@ bool reemplazar(const QString& origen, const QString& destino);
 // neither can be made; nothing is left behind then.
 bool enlazarOCopiar(const QString& origen, const QString& destino);
 
-// The name a new file is made under before ponerEnSuSitio gives it the name `destino`: hidden,
-// beside `destino` in its folder.
+// The name a new database file is made under before ponerEnSuSitio gives it the name
+// `destino`: hidden, beside `destino` in its folder, and always the same for the same
+// `destino`, so that what a cut work left under it is found and cleared by the next. It is
+// ".<name>.nueva" where that name with SQLite's journal suffix fits the folder's file system,
+// and its path SQLite's limit. Where it does not, the name is cut short and a digest of the
+// whole name keeps it apart from the working names of other files: ".<start of the
+// name>~<16 hex digits>.nueva", which is never longer than a final name of 24 bytes or more.
+// So the working file and its journal can be made wherever a file can be named `destino`.
 QString enConstruccion(const QString& destino);
 
 // Removes a database file being made under that name and the journal a kill may have left
