@@ -326,52 +326,68 @@ TEST(Redondeo, DecimalPlacesHalvesGoToTheEvenPlace) {
     EXPECT_EQ(redondearComoFormato(std::numeric_limits<double>::max(), 0), std::numeric_limits<double>::max());
 }
 
-// The figures a number holds: a fraction of single precision (a formula's quantity) its seven
-// significant figures, without the binary tail a single carries, a whole number every whole
-// figure, any other number its 15 significant digits. Written with them, a number that is not
-// 0 never shows as 0.
-TEST(Formato, DecimalPlacesANumberHas) {
+// The figures a number holds, by the precision it was worked out in: a single's fraction (a
+// formula's quantity) its seven significant figures, without the binary tail a single carries;
+// a double its 15 significant digits, also where a single holds the same value; a whole number
+// every whole figure. Written with them, a number that is not 0 never shows as 0.
+TEST(Formato, FiguresANumberHoldsByItsPrecision) {
+    enum Precision { Sencilla, Doble };
     const struct {
         double valor;
-        int decimales;
-        const char* texto;  // "#,##0" with that many places
+        Precision precision;
+        const char* texto;  // "#,##0" with the places the figures have
     } casos[] = {
-        {0.004f, 3, "0,004"},
-        {2.004f, 3, "2,004"},
-        {static_cast<float>(1.0 / 3), 7, "0,3333333"},
+        {0.004f, Sencilla, "0,004"},
+        {2.004f, Sencilla, "2,004"},
+        {static_cast<float>(1.0 / 3), Sencilla, "0,3333333"},
         // What single precision makes of 3,93, 10,44, 2,002 and 149,96 in a formula.
-        {std::nextafter(3.93f, 0.0f), 2, "3,93"},
-        {std::nextafter(10.44f, 11.0f), 2, "10,44"},
-        {std::nextafter(2.002f, 0.0f), 3, "2,002"},
-        {std::nextafter(149.96f, 0.0f), 2, "149,96"},
-        {8388607.5f, 0, "8.388.608"},
-        {33.2f, 1, "33,2"},
-        {0.00001f, 5, "0,00001"},
-        {1234.5f, 1, "1.234,5"},
-        {-2.5f, 1, "-2,5"},
-        {1e-7f, 7, "0,0000001"},
-        {16777216.0f, 0, "16.777.216"},
-        {2, 0, "2"},
-        {0, 0, "0"},
-        {0.1, 1, "0,1"},
-        {0.1 + 0.2, 1, "0,3"},
-        {1.0 / 3, 15, "0,333333333333333"},
-        {1.2346, 4, "1,2346"},
-        {12345, 0, "12.345"},
-        {-3, 0, "-3"},
-        {1e20, 0, "100.000.000.000.000.000.000"},
-        {std::numeric_limits<double>::infinity(), 0, nullptr},
-        {std::numeric_limits<double>::quiet_NaN(), 0, nullptr},
+        {std::nextafter(3.93f, 0.0f), Sencilla, "3,93"},
+        {std::nextafter(10.44f, 11.0f), Sencilla, "10,44"},
+        {std::nextafter(2.002f, 0.0f), Sencilla, "2,002"},
+        {std::nextafter(149.96f, 0.0f), Sencilla, "149,96"},
+        {8388607.5f, Sencilla, "8.388.608"},
+        {1.00390625f, Sencilla, "1,003906"},
+        {33.2f, Sencilla, "33,2"},
+        {0.00001f, Sencilla, "0,00001"},
+        {1234.5f, Sencilla, "1.234,5"},
+        {-2.5f, Sencilla, "-2,5"},
+        {1e-7f, Sencilla, "0,0000001"},
+        {16777216.0f, Sencilla, "16.777.216"},
+        {2, Sencilla, "2"},
+        // The same values as doubles hold every figure they have.
+        {8388607.5, Doble, "8.388.607,5"},
+        {1.00390625, Doble, "1,00390625"},
+        {4194303.75, Doble, "4.194.303,75"},
+        {0.004f, Doble, "0,00400000018998981"},
+        {0.004, Doble, "0,004"},
+        {2, Doble, "2"},
+        {0, Doble, "0"},
+        {0.1, Doble, "0,1"},
+        {0.1 + 0.2, Doble, "0,3"},
+        {1.0 / 3, Doble, "0,333333333333333"},
+        {1.2346, Doble, "1,2346"},
+        {12345, Doble, "12.345"},
+        {-3, Doble, "-3"},
+        {1e20, Doble, "100.000.000.000.000.000.000"},
+        {std::numeric_limits<double>::infinity(), Doble, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), Doble, "0"},
+        {std::numeric_limits<float>::infinity(), Sencilla, "0"},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::to_string(c.valor));
-        EXPECT_EQ(decimalesPropios(c.valor), c.decimales);
-        if (!c.texto) continue;
+        SCOPED_TRACE(QString::number(c.valor, 'g', 17).toStdString() + (c.precision == Sencilla ? " (sencilla)" : ""));
+        const Decimal cifras = c.precision == Sencilla ? cifrasSencillo(static_cast<float>(c.valor)) : cifrasPropias(c.valor);
         // Written with its places, grouped or not.
-        const QString texto = formatoPropio(c.valor, true);
+        const QString texto = formatoPropio(cifras, true);
         EXPECT_EQ(u(texto), c.texto);
-        EXPECT_EQ(u(formatoPropio(c.valor)), u(QString::fromUtf8(c.texto).remove(QLatin1Char('.'))));
-        EXPECT_EQ(redondearComoFormato(c.valor, c.decimales), *numeroComa(texto));
+        EXPECT_EQ(u(formatoPropio(cifras)), u(QString::fromUtf8(c.texto).remove(QLatin1Char('.'))));
+        if (!std::isfinite(c.valor)) continue;
+        if (c.precision == Doble) {
+            EXPECT_EQ(formatoPropio(c.valor, true), texto);
+            EXPECT_EQ(decimalesPropios(c.valor), cifras.decimalesPropios());
+        }
+        if (c.valor != 0) {
+            EXPECT_NE(*numeroComa(texto), 0.0);
+        }
     }
 }
 

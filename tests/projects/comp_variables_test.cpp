@@ -782,6 +782,9 @@ TEST_F(CompVariables, LoQueNoSeCambiaSeGuardaComoEstaba) {
         {"cantidad de cinco cifras", "R", {{"Cantidad", 12345.0}, {"Descripcion", "D"}}, "12345", Cambia::Tipo},
         {"cantidad negativa", "R", {{"Cantidad", -3.0}}, "-3", Cambia::Descripcion},
         {"cantidad de milésimas", "R", {{"Cantidad", 0.004}}, "0,004", Cambia::Referencia},
+        // A double's every figure, also where a single would hold the same value.
+        {"cantidad de precisión doble", "R", {{"Cantidad", 8388607.5}}, "8388607,5", Cambia::Descripcion},
+        {"cantidad de ocho decimales", "R", {{"Cantidad", 1.00390625}}, "1,00390625", Cambia::Tipo},
         {"cantidad enorme", "R", {{"Cantidad", 1e20}}, "100000000000000000000", Cambia::Descripcion},
         {"cantidad entera", "R", {{"Cantidad", 12.0}, {"Coste", 1.2346}}, "12__", Cambia::Descripcion},
         {"cantidad de cuatro cifras", "R", {{"Cantidad", 9999.0}}, "9999", Cambia::Descripcion},
