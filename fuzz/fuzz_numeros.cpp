@@ -1,5 +1,5 @@
-// The readers of typed numbers (a count, a zoom, a cost): Val, the decimal-comma reading,
-// limpiar_numero and the cost boxes' typing rule, Str, the board's number boxes and the display
+// The readers of typed numbers (a count, a zoom, a cost): Val, the decimal-comma reading, the
+// reading of a typed amount, limpiar_numero and the cost boxes' typing rule, Str, the board's number boxes and the display
 // patterns. Any text is read without undefined behaviour, and each reader keeps what it
 // promises.
 
@@ -50,28 +50,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A decimal-comma amount is finite when there is one.
     if (const auto n = text::numeroComa(tecleado)) FUZZ_CHECK(std::isfinite(*n), tecleado);
 
-    // limpiar_numero keeps every digit in order and the last decimal mark ("." or ",") as a
-    // comma, at its place, and drops the rest: what is left holds one decimal mark at most,
-    // and reads as an amount when it holds a digit.
+    // limpiar_numero keeps every digit in order and drops every character that is neither a
+    // digit nor a mark; what is left reads as the typed amount, its decimal mark as a comma, or
+    // keeps every mark as a comma, so that it reads as no number either.
     QString limpio = tecleado;
     text::limpiar_numero(limpio);
-    int ultima = -1;
-    for (int i = 0; i < tecleado.size(); ++i)
-        if (esMarca(tecleado[i])) ultima = i;
-    QString esperado;
-    for (int i = 0; i < tecleado.size(); ++i)
-        if (esDigito(tecleado[i]))
-            esperado += tecleado[i];
-        else if (i == ultima)
-            esperado += QLatin1Char(',');
-    FUZZ_CHECK(limpio == esperado, tecleado);
-    FUZZ_CHECK(limpio.count(QLatin1Char(',')) <= 1, tecleado);
-    if (!digitos(limpio).isEmpty()) FUZZ_CHECK(text::numeroComa(limpio).has_value(), tecleado);
+    QString propio;
+    for (QChar c : tecleado)
+        if (esDigito(c) || esMarca(c)) propio += c;
+    const text::LecturaImporte lectura = text::leerImporteTecleado(propio);
+    FUZZ_CHECK(digitos(limpio) == digitos(tecleado), tecleado);
+    FUZZ_CHECK(!limpio.contains(QLatin1Char('.')), tecleado);
+    if (lectura.estado == text::Tecleado::Importe) {
+        FUZZ_CHECK(limpio == lectura.importe, tecleado);
+        FUZZ_CHECK(limpio.count(QLatin1Char(',')) <= 1, tecleado);
+        if (!digitos(limpio).isEmpty()) FUZZ_CHECK(text::numeroComa(limpio).has_value(), tecleado);
+    } else {
+        FUZZ_CHECK(marcas(limpio) == marcas(propio), tecleado);
+        FUZZ_CHECK(!text::numeroComa(limpio).has_value(), tecleado);
+    }
 
-    // A cost box's typing: the digits and marks of a text put at once over a selection of an
-    // amount of one mark at most give what typing them key by key gives; no digit goes, the
-    // amount keeps one mark at most, the last one put in when there was one, and cleaning it
-    // on leaving the box finds that same decimal mark.
+    // Reading a typed amount: one mark at most is the decimal mark; points between groups of
+    // three are thousands points, and a beginning of them reads as the least amount it can
+    // become; every reading keeps the digits in their order.
+    {
+        const text::LecturaImporte l = text::leerImporteTecleado(tecleado);
+        if (l.estado == text::Tecleado::Importe) {
+            FUZZ_CHECK(digitos(l.importe) == digitos(tecleado), tecleado);
+            FUZZ_CHECK(l.importe.count(QLatin1Char(',')) <= 1 && !l.importe.contains(QLatin1Char('.')), tecleado);
+            if (marcas(tecleado) <= 1)
+                FUZZ_CHECK(l.importe == QString(tecleado).replace(QLatin1Char('.'), QLatin1Char(',')), tecleado);
+        } else if (l.estado == text::Tecleado::Comienzo) {
+            FUZZ_CHECK(l.importe.startsWith(digitos(tecleado)) && digitos(l.importe) == l.importe, tecleado);
+            FUZZ_CHECK(!tecleado.contains(QLatin1Char(',')), tecleado);
+        }
+        // A whole part of thousands points reads as a decimal-comma number does.
+        if (l.estado == text::Tecleado::Importe && tecleado.count(QLatin1Char('.')) >= 1 &&
+            tecleado.contains(QLatin1Char(',')) && !digitos(tecleado).isEmpty())
+            FUZZ_CHECK(text::numeroComa(tecleado) == text::numeroComa(l.importe), tecleado);
+    }
+
+    // A cost box's typing: the digits and marks of a text put key by key over a selection of an
+    // amount: no digit goes, what is left is an amount or its beginning, a text refused is left
+    // as it was, and a text typed into an empty box reads as that text itself.
     {
         QString antes;
         for (QChar c : importe)
@@ -83,26 +104,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int b = std::clamp(hasta, a, int(antes.size()));
 
         QString deUnaVez = antes;
-        const int cursor = text::escribirEnImporte(deUnaVez, a, b, puesto);
+        const std::optional<int> cursor = text::escribirEnImporte(deUnaVez, a, b, puesto);
         QString tecla = antes;
-        int t = a, u = b;
-        for (QChar c : puesto) t = u = text::escribirEnImporte(tecla, t, u, QString(c));
+        std::optional<int> t = a;
+        int u = b;
+        for (QChar c : puesto) {
+            t = text::escribirEnImporte(tecla, *t, u, QString(c));
+            if (!t) break;
+            u = *t;
+        }
         if (puesto.isEmpty()) tecla.remove(a, b - a);
         const QString caso = antes + QStringLiteral(" <- ") + puesto;
-        FUZZ_CHECK(deUnaVez == tecla, caso);
-        FUZZ_CHECK(cursor == (puesto.isEmpty() ? a : t), caso);
-        FUZZ_CHECK(digitos(deUnaVez) == digitos(antes.left(a)) + digitos(puesto) + digitos(antes.mid(b)), caso);
-        FUZZ_CHECK(marcas(deUnaVez) <= 1, caso);
-        int marcaPuesta = -1;
-        for (int i = 0; i < puesto.size(); ++i)
-            if (esMarca(puesto[i])) marcaPuesta = i;
-        if (marcaPuesta >= 0) {
-            const int donde = int(digitos(antes.left(a)).size() + digitos(puesto.left(marcaPuesta)).size());
-            FUZZ_CHECK(deUnaVez.size() > donde && deUnaVez[donde] == puesto[marcaPuesta], caso);
+        FUZZ_CHECK(cursor.has_value() == t.has_value(), caso);
+        if (cursor) {
+            FUZZ_CHECK(deUnaVez == tecla && *cursor == *t, caso);
+            FUZZ_CHECK(digitos(deUnaVez) == digitos(antes.left(a)) + digitos(puesto) + digitos(antes.mid(b)), caso);
+            FUZZ_CHECK(text::leerImporteTecleado(deUnaVez).estado != text::Tecleado::NoImporte, caso);
+            FUZZ_CHECK(*cursor >= 0 && *cursor <= deUnaVez.size(), caso);
+        } else {
+            FUZZ_CHECK(deUnaVez == antes, caso);
         }
-        QString limpiado = deUnaVez;
-        text::limpiar_numero(limpiado);
-        FUZZ_CHECK(limpiado == QString(deUnaVez).replace(QLatin1Char('.'), QLatin1Char(',')), caso);
+        QString enBlanco;
+        const std::optional<int> tecleadoEnBlanco = text::escribirEnImporte(enBlanco, 0, 0, puesto);
+        const text::LecturaImporte lecturaPuesto = text::leerImporteTecleado(puesto);
+        FUZZ_CHECK(tecleadoEnBlanco.has_value() == (lecturaPuesto.estado != text::Tecleado::NoImporte), puesto);
+        if (tecleadoEnBlanco) FUZZ_CHECK(text::leerImporteTecleado(enBlanco).importe == lecturaPuesto.importe, puesto);
     }
 
     // A cost box shows an amount in full: one typed with four decimals at most, and at most
@@ -168,6 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // with halves to the even place stays within half a place of it.
     if (std::isfinite(numero)) {
         const QString detalle = QString::number(numero, 'g', 17);
+        const float sencillo = static_cast<float>(numero);
+        if (std::isfinite(sencillo) && sencillo != 0) FUZZ_CHECK(!text::cifrasSencillo(sencillo).esCero(), detalle);
         const int lugares = text::decimalesPropios(numero);
         FUZZ_CHECK(lugares >= 0, detalle);
         if (numero != 0) FUZZ_CHECK(text::redondearComoFormato(numero, lugares) != 0, detalle);

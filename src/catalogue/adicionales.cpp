@@ -437,7 +437,8 @@ void frmComp_Adicionales::actualiza_Click() {
     // still shows it unchanged.
     const std::optional<QVariant> valorCoste = coste_->importe();
     if (!valorCoste) {
-        prompts::aviso(cajas::CajaImporte::kRechazo);
+        prompts::aviso(coste_->rechazoDelImporte());
+        maskedEdit1_->setFocus(Qt::OtherFocusReason);
         return;
     }
     db::Database& base = app_.base_datos();

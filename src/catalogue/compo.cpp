@@ -392,9 +392,9 @@ void Compo::Actualizar_Click() {
 
     // The amount typed, also when it is still being typed, or the stored one when the box
     // still shows it unchanged; one that reads as no amount is refused with the cost box's
-    // message.
+    // message saying why.
     const std::optional<QVariant> coste = coste_->importe();
-    if (!coste) return rechazar(cajas::CajaImporte::kRechazo, campo_[2]);
+    if (!coste) return rechazar(coste_->rechazoDelImporte(), campo_[2]);
 
     // A new component and its lines are one unit of work.
     const bool guardado = guardarConLineas([&](db::Database& base) {

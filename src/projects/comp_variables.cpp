@@ -341,7 +341,8 @@ void FrmCompVariables::actualiza_Click() {
     // still shows it unchanged.
     const auto importe = coste_->importe();
     if (!importe) {
-        prompts::aviso(cajas::CajaImporte::kRechazo);
+        prompts::aviso(coste_->rechazoDelImporte());
+        masked2_->setFocus(Qt::OtherFocusReason);
         return;
     }
     sql += QStringLiteral(", {Project:Coste} = ?");

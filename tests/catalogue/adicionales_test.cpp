@@ -377,30 +377,36 @@ TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
 
 // Whatever is typed or pasted into the cost box, however the box was entered and over whatever
 // part of the amount, the box ends showing one amount, with every figure typed, and that amount
-// is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once
-// with a message.
+// is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once,
+// or by the save when it can still become one, with a message that says why.
 TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     for (const auto& c : testing_support::casosImporte(testing_support::CampoCoste::Doble)) {
         SCOPED_TRACE(c.nombre);
         const int clave = modificarConCoste(c.antes);
         ASSERT_TRUE(w->editando());
-        testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), c.entrada, c.tecleado,
-                                       c.aviso ? testing_support::kRechazoCoste : "", c.mostrado, prompts, c.via);
+        testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), c.entrada, c.tecleado, c.aviso, c.mostrado,
+                                       prompts, c.via);
+        prompts.clear();
         clic(w->actualiza());
-        EXPECT_FALSE(w->editando());
+        EXPECT_EQ(prompts.messages(), c.avisoAlGuardar.isEmpty() ? QStringList() : QStringList{c.avisoAlGuardar});
+        EXPECT_EQ(w->editando(), !c.avisoAlGuardar.isEmpty());
         EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), c.guardado);
+        if (!c.avisoAlGuardar.isEmpty()) {
+            // The box refused is the one to mend.
+            EXPECT_EQ(QApplication::focusWidget(), w->MaskedEdit1());
+        }
         w->close();
     }
 }
 
 // A decimal mark typed alone leaves no amount in the cost box: "&Actualizar" refuses it with
-// the message every cost box gives, and stores nothing until the cost is typed again.
+// the cost box's message for it, and stores nothing until the cost is typed again.
 TEST_F(Adicionales, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
     const int clave = modificarConCoste(12.5);
     ASSERT_TRUE(w->editando());
     testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), testing_support::Entrada::Tab, ".", "", ",", prompts);
     clic(w->actualiza());
-    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::coste::kSinCifras});
     EXPECT_TRUE(w->editando());
     EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 12.5);
 

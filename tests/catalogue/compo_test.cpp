@@ -382,20 +382,31 @@ TEST_F(Componentes, LaCajaDeCoste) {
     EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 0.0);
 
     // "0" is offered as 0.00; a text that holds two points (put there by other means than
-    // typing) keeps the last as its decimal mark and every figure, as typing does, and the
-    // amount shown is stored.
+    // typing) reads as typing reads it: between groups of three they are thousands points and
+    // the amount shown is stored; otherwise it is no amount, stays as it is and the save
+    // refuses it with the reason, storing nothing.
     w->modificar_registro();
     w->Campo(2)->setText("0");
     enfocar(w->Campo(2));
     EXPECT_EQ(w->Campo(2)->text(), "0.00");
-    w->Campo(2)->setText("1.2.3");
+    w->Campo(2)->setText("1.234.567");
     enfocar(w->Campo(0));
-    EXPECT_EQ(w->Campo(2)->text(), "12,30");
+    EXPECT_EQ(w->Campo(2)->text(), "1234567,00");
     prompts.clear();
     w->Actualizar_Click();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_FALSE(w->modificando());
-    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 12.3);
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 1234567.0);
+
+    w->modificar_registro();
+    enfocar(w->Campo(2));
+    w->Campo(2)->setText("1.2.3");
+    enfocar(w->Campo(0));
+    EXPECT_EQ(w->Campo(2)->text(), "1.2.3");
+    w->Actualizar_Click();
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::coste::kMarcas});
+    EXPECT_TRUE(w->modificando());
+    EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 1234567.0);
 }
 
 // The amount stored is the one the box shows, whether the save comes by the mouse or by its
@@ -458,8 +469,8 @@ TEST_F(Componentes, LasCajasDeNumerosSoloTomanCifras) {
 
 // Whatever is typed or pasted into the cost box, however the box was entered and over whatever
 // part of the amount, the box ends showing one amount, with every figure typed, and that amount
-// is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once
-// with a message.
+// is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once,
+// or by the save when it can still become one, with a message that says why.
 TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     for (const auto& c : testing_support::casosImporte(testing_support::CampoCoste::Doble)) {
         SCOPED_TRACE(c.nombre);
@@ -469,19 +480,25 @@ TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         prompts.clear();
         clic(w->Modificar());
         ASSERT_TRUE(w->modificando());
-        teclearEnCaja(w->Campo(2), w->Campo(4), c.entrada, c.tecleado, c.aviso ? testing_support::kRechazoCoste : "",
-                      c.mostrado, prompts, c.via);
+        teclearEnCaja(w->Campo(2), w->Campo(4), c.entrada, c.tecleado, c.aviso, c.mostrado, prompts, c.via);
         EXPECT_EQ(QApplication::focusWidget(), w->Grid1());
+        prompts.clear();
         clic(w->Actualizar());
-        EXPECT_FALSE(w->modificando()) << prompts.messages().join("|");
+        EXPECT_EQ(prompts.messages(), c.avisoAlGuardar.isEmpty() ? QStringList() : QStringList{c.avisoAlGuardar});
+        EXPECT_EQ(w->modificando(), !c.avisoAlGuardar.isEmpty());
         EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), c.guardado);
-        EXPECT_EQ(w->Campo(2)->text(), c.mostrado);
+        if (c.avisoAlGuardar.isEmpty()) {
+            EXPECT_EQ(w->Campo(2)->text(), c.mostrado);
+        } else {
+            // The box refused is the one to mend.
+            EXPECT_EQ(QApplication::focusWidget(), w->Campo(2));
+        }
         w->close();
     }
 }
 
 // A decimal mark typed alone leaves no amount in the cost box: "&Actualizar" refuses it with
-// the message every cost box gives, and stores nothing until the cost is typed again.
+// the cost box's message for it, and stores nothing until the cost is typed again.
 TEST_F(Componentes, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
     ponerCampo("SL270/1K", "Coste", 12.5);
     abrir();
@@ -491,7 +508,7 @@ TEST_F(Componentes, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
     ASSERT_TRUE(w->modificando());
     teclearEnCaja(w->Campo(2), w->Campo(4), testing_support::Entrada::Tab, ".", "", ",", prompts);
     clic(w->Actualizar());
-    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::coste::kSinCifras});
     EXPECT_TRUE(w->modificando());
     EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 12.5);
 

@@ -27,6 +27,7 @@ int codigoDeTecla(QChar c) {
 const std::string kNueves64(64, '9');
 const std::string kUnoYCeros = "1" + std::string(61, '0');
 const std::string kUnoYCerosMostrado = "1" + std::string(60, '0') + ",00";
+const std::string kCeros65(65, '0');
 
 }  // namespace
 
@@ -123,65 +124,89 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
 }
 
 const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
+    using namespace coste;
     static const std::vector<CasoImporte> comunes = {
-        {"coma decimal", 12.5, Entrada::Tab, Via::Teclas, "3,5", false, "3,50", 3.5},
-        {"punto decimal", 12.5, Entrada::Tab, Via::Teclas, "3.5", false, "3,50", 3.5},
-        {"clic", 12.5, Entrada::Clic, Via::Teclas, "7,25", false, "7,25", 7.25},
-        {"Ctrl+A", 12.5, Entrada::CtrlA, Via::Teclas, "9", false, "9,00", 9},
-        {"sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", false, "38,50", 38.5},
+        {"coma decimal", 12.5, Entrada::Tab, Via::Teclas, "3,5", {}, "3,50", 3.5},
+        {"punto decimal", 12.5, Entrada::Tab, Via::Teclas, "3.5", {}, "3,50", 3.5},
+        {"clic", 12.5, Entrada::Clic, Via::Teclas, "7,25", {}, "7,25", 7.25},
+        {"Ctrl+A", 12.5, Entrada::CtrlA, Via::Teclas, "9", {}, "9,00", 9},
+        {"sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", {}, "38,50", 38.5},
         // The decimals shown stay after the mark typed: no figure goes.
-        {"sobre la parte entera, con coma", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38,5", false, "38,525",
+        {"sobre la parte entera, con coma", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38,5", {}, "38,525",
          38.525},
-        {"solo la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38", false, "38,25", 38.25},
-        // A second mark typed is the decimal mark; the first one goes and its figures stay.
-        {"punto de millares y coma decimal", 12.5, Entrada::Tab, Via::Teclas, "1.234,5", false, "1234,50", 1234.5},
-        {"dos puntos", 12.5, Entrada::Tab, Via::Teclas, "1.234.5", false, "1234,50", 1234.5},
-        {"coma y luego punto", 12.5, Entrada::Tab, Via::Teclas, "1,234.5", false, "1234,50", 1234.5},
+        {"solo la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38", {}, "38,25", 38.25},
+        // A single point is the decimal mark; points between groups of three digits are
+        // thousands points, before a decimal comma or without one.
+        {"un punto", 12.5, Entrada::Tab, Via::Teclas, "1.234", {}, "1,234", 1.234},
+        {"punto de millares y coma decimal", 12.5, Entrada::Tab, Via::Teclas, "1.234,5", {}, "1234,50", 1234.5},
+        {"punto de millares y céntimos", 12.5, Entrada::Tab, Via::Teclas, "1.234,56", {}, "1234,56", 1234.56},
+        {"puntos de millares", 12.5, Entrada::Tab, Via::Teclas, "1.234.567", {}, "1234567,00", 1234567},
+        {"puntos de millares y coma", 12.5, Entrada::Clic, Via::Teclas, "12.345.678,25", {}, "12345678,25",
+         12345678.25},
+        // Points that stand between no groups of three: refused as they are typed, or, when the
+        // last group still lacks figures, left as typed and refused by the save.
+        {"grupo de cuatro cifras", 12.5, Entrada::Tab, Via::Teclas, "1.234.5678", kMarcas, "1234567,00", 1234567},
+        {"grupo sin completar", 12.5, Entrada::Tab, Via::Teclas, "1.234.5", {}, "1.234.5", 12.5, kMarcas},
+        {"punto tras los decimales", 12.5, Entrada::Tab, Via::Teclas, "12.50.", kMarcas, "12,50", 12.5},
+        {"punto tras la coma", 12.5, Entrada::Tab, Via::Teclas, "1,234.5", kMarcas, "1,234", 1.234},
+        {"solo la marca", 12.5, Entrada::Tab, Via::Teclas, ".", {}, ",", 12.5, kSinCifras},
         // Up to four decimals are stored as typed; a fifth is refused as it is typed.
-        {"cuatro decimales", 12.5, Entrada::Tab, Via::Teclas, "12.3456", false, "12,3456", 12.3456},
-        {"céntimo y cuarto", 12.5, Entrada::Clic, Via::Teclas, "0,0125", false, "0,0125", 0.0125},
-        {"menos de un céntimo", 12.5, Entrada::Tab, Via::Teclas, "0.004", false, "0,004", 0.004},
-        {"quinto decimal", 12.5, Entrada::Tab, Via::Teclas, "1.23456", true, "1,2345", 1.2345},
-        {"exponente", 12.5, Entrada::Tab, Via::Teclas, "1e3", true, "1,00", 1},
-        {"signo", 12.5, Entrada::Tab, Via::Teclas, "-5", true, "12,50", 12.5},
-        {"letra tras cifras", 12.5, Entrada::Tab, Via::Teclas, "4a", true, "4,00", 4},
-        // What is pasted goes in as if typed key by key, or is refused whole with the message.
-        {"pegado con punto de millares", 12.5, Entrada::Tab, Via::Pegar, "1.234,5", false, "1234,50", 1234.5},
-        {"pegado con punto decimal", 12.5, Entrada::Clic, Via::Pegar, "38.5", false, "38,50", 38.5},
-        {"pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", false, "1234,50",
+        {"cuatro decimales", 12.5, Entrada::Tab, Via::Teclas, "12.3456", {}, "12,3456", 12.3456},
+        {"céntimo y cuarto", 12.5, Entrada::Clic, Via::Teclas, "0,0125", {}, "0,0125", 0.0125},
+        {"menos de un céntimo", 12.5, Entrada::Tab, Via::Teclas, "0.004", {}, "0,004", 0.004},
+        {"quinto decimal", 12.5, Entrada::Tab, Via::Teclas, "1.23456", kDecimales, "1,2345", 1.2345},
+        {"exponente", 12.5, Entrada::Tab, Via::Teclas, "1e3", kCaracter, "1,00", 1},
+        {"signo", 12.5, Entrada::Tab, Via::Teclas, "-5", kCaracter, "12,50", 12.5},
+        {"letra tras cifras", 12.5, Entrada::Tab, Via::Teclas, "4a", kCaracter, "4,00", 4},
+        // What is pasted goes in as if typed key by key, or is refused whole with the message of
+        // the key that would be.
+        {"pegado con punto de millares", 12.5, Entrada::Tab, Via::Pegar, "1.234,5", {}, "1234,50", 1234.5},
+        {"pegado con puntos de millares", 12.5, Entrada::Tab, Via::Pegar, "1.234.567", {}, "1234567,00", 1234567},
+        {"pegado con punto decimal", 12.5, Entrada::Clic, Via::Pegar, "38.5", {}, "38,50", 38.5},
+        {"pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", {}, "1234,50",
          1234.5},
-        {"pegado con letra", 12.5, Entrada::Tab, Via::Pegar, "12a", true, "12,50", 12.5},
-        {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", true, "12,50", 12.5},
-        {"pegado con cinco decimales", 12.5, Entrada::Tab, Via::Pegar, "1,23456", true, "12,50", 12.5},
+        {"pegado con letra", 12.5, Entrada::Tab, Via::Pegar, "12a", kCaracter, "12,50", 12.5},
+        {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", kCaracter, "12,50", 12.5},
+        {"pegado con cinco decimales", 12.5, Entrada::Tab, Via::Pegar, "1,23456", kDecimales, "12,50", 12.5},
+        {"pegado con un grupo de dos cifras", 12.5, Entrada::Tab, Via::Pegar, "12.34.567", kMarcas, "12,50", 12.5},
         // A figure the field cannot keep exactly is refused as it is typed, as a fifth decimal
         // is: a double gives back 15 significant figures, no more.
-        {"dieciséis cifras", 12.5, Entrada::Tab, Via::Teclas, "999999999999,9999", true, "999999999999,999",
-         999999999999.999},
-        {"pegado de sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Pegar, kNueves64.c_str(), true, "12,50", 12.5},
+        {"dieciséis cifras", 12.5, Entrada::Tab, Via::Teclas, "1234567890123456", kCifras, "123456789012345,00",
+         123456789012345.0},
+        {"dieciséis cifras con decimales", 12.5, Entrada::Tab, Via::Teclas, "999999999999,9999", kCifras,
+         "999999999999,999", 999999999999.999},
+        {"la moneda mayor", 12.5, Entrada::Tab, Via::Teclas, "922337203685477,5807", kCifras, "922337203685477,00",
+         922337203685477.0},
         // Zeros that end an amount are no figures it loses.
-        {"quince cifras y ceros", 12.5, Entrada::Tab, Via::Teclas, "12345678901234,5000", false, "12345678901234,50",
+        {"quince cifras y ceros", 12.5, Entrada::Tab, Via::Teclas, "12345678901234,5000", {}, "12345678901234,50",
          12345678901234.5},
+        // The box holds 64 characters.
+        {"sesenta y cinco ceros", 12.5, Entrada::Tab, Via::Teclas, kCeros65.c_str(), kLargo, "0,00", 0},
     };
     // A Double holds any amount of 15 figures the box can show whole; a Currency (four decimals
     // on a 64-bit whole number) none beyond 922337203685477,5807.
     static const std::vector<CasoImporte> doble = [] {
         std::vector<CasoImporte> c = comunes;
-        c.push_back({"sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Teclas, kNueves64.c_str(), true,
+        c.push_back({"sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Teclas, kNueves64.c_str(), kCifras,
                      "999999999999999,00", 999999999999999.0});
-        c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", false,
-                     "922337203685478,00", 922337203685478.0});
+        c.push_back({"pegado de sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Pegar, kNueves64.c_str(), kCifras,
+                     "12,50", 12.5});
+        c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", {}, "922337203685478,00",
+                     922337203685478.0});
         // The box shows 64 characters: a one and 60 zeros with ",00", and not a zero more.
-        c.push_back({"tan largo como la caja", 12.5, Entrada::Tab, Via::Teclas, kUnoYCeros.c_str(), true,
+        c.push_back({"tan largo como la caja", 12.5, Entrada::Tab, Via::Teclas, kUnoYCeros.c_str(), kMayorDoble,
                      kUnoYCerosMostrado.c_str(), 1e60});
         return c;
     }();
     static const std::vector<CasoImporte> moneda = [] {
         std::vector<CasoImporte> c = comunes;
-        c.push_back({"sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Teclas, kNueves64.c_str(), true,
+        c.push_back({"sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Teclas, kNueves64.c_str(), kMayorMoneda,
                      "99999999999999,00", 99999999999999.0});
-        c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", true,
+        c.push_back({"pegado de sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Pegar, kNueves64.c_str(), kCifras,
+                     "12,50", 12.5});
+        c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", kMayorMoneda,
                      "92233720368547,00", 92233720368547.0});
-        c.push_back({"al tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685477", false,
+        c.push_back({"al tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685477", {},
                      "922337203685477,00", 922337203685477.0});
         return c;
     }();

@@ -70,25 +70,43 @@ struct CasoEntero {
 };
 
 // One amount typed into a cost box: the amount stored before, how the box is entered, the
-// keys typed (or the text pasted), and then, once the box is left with Tab, what it shows and
-// what is stored.
+// keys typed (or the text pasted), the message that refuses them (none when empty), and then,
+// once the box is left with Tab, what it shows and what the save stores, or the message the
+// save refuses the amount with (and then the amount before stays).
 struct CasoImporte {
     const char* nombre;
     double antes;
     Entrada entrada;
     Via via;
     const char* tecleado;
-    bool aviso;   // the typing is refused with the cost box's message
+    QString aviso;
     const char* mostrado;
     double guardado;
+    QString avisoAlGuardar = QString();
 };
 // The field a cost box stores into: a Double (the cost of a component or of an additional
 // component) or a Currency (that of a variable component).
 enum class CampoCoste { Doble, Moneda };
 // The amounts every cost box is tried with, and those the kind of its field decides.
 const std::vector<CasoImporte>& casosImporte(CampoCoste campo);
-// The cost box's message for what it does not take.
-inline const QString kRechazoCoste =
-    QStringLiteral("Introduzca el Coste correctamente: sólo cifras y una coma decimal, con cuatro decimales como mucho.");
+
+// The cost box's messages, one for each reason it refuses what is typed or what it shows.
+namespace coste {
+inline const QString kCaracter =
+    QStringLiteral("Introduzca el Coste correctamente: sólo cifras, la coma decimal y los puntos de los miles.");
+inline const QString kMarcas = QStringLiteral(
+    "Introduzca el Coste correctamente: una sola coma decimal, y los puntos de los miles entre grupos de tres cifras.");
+inline const QString kSinCifras =
+    QStringLiteral("Introduzca el Coste correctamente: con alguna cifra, no sólo la coma decimal.");
+inline const QString kDecimales = QStringLiteral("Introduzca el Coste correctamente: con cuatro decimales como mucho.");
+inline const QString kCifras =
+    QStringLiteral("Introduzca el Coste correctamente: con quince cifras significativas como mucho.");
+inline const QString kMayorMoneda =
+    QStringLiteral("Introduzca el Coste correctamente: no mayor que 922.337.203.685.477,5807.");
+inline const QString kMayorDoble =
+    QStringLiteral("Introduzca el Coste correctamente: con sesenta y una cifras enteras como mucho.");
+inline const QString kLargo =
+    QStringLiteral("Introduzca el Coste correctamente: con sesenta y cuatro caracteres como mucho.");
+}  // namespace coste
 
 }  // namespace testing_support

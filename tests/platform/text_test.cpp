@@ -2,6 +2,7 @@
 // the number cleaner, the Format patterns and the date and time texts.
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -106,7 +107,7 @@ TEST(NumeroComa, ReadsAnAmountWrittenWithADecimalComma) {
     const TextoNumero casos[] = {
         {"12,50", 12.5}, {"1250", 1250},  {"1.234,5", 1234.5}, {" 7 ", 7},     {"-3,5", -3.5},
         {"+2", 2},       {",5", 0.5},     {"12,", 12},         {"1,5e2", 150}, {"0,00", 0},
-        {"1,2345", 1.2345},
+        {"1,2345", 1.2345}, {"1.234", 1234}, {"1.234.567", 1234567}, {"123.456,75", 123456.75},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -114,59 +115,128 @@ TEST(NumeroComa, ReadsAnAmountWrittenWithADecimalComma) {
         ASSERT_TRUE(n.has_value());
         EXPECT_DOUBLE_EQ(*n, c.numero);
     }
-    for (const char* noNumero : {"", " ", ",", ".", "3,1,4", "12abc", "abc", "1e", "12.50.x", "-"}) {
+    // A point stands between groups of three digits or the text is no amount: "12.50" is not
+    // 1250, nor "1.23,4" 123,4.
+    for (const char* noNumero : {"", " ", ",", ".", "3,1,4", "12abc", "abc", "1e", "12.50.x", "-", "12.50", "1.23,4",
+                                 ".123", "1234.567", "1..234", "1.234.", "1.2.3"}) {
         SCOPED_TRACE(noNumero);
         EXPECT_FALSE(numeroComa(QString::fromUtf8(noNumero)).has_value());
     }
 }
 
-TEST(LimpiarNumero, KeepsEveryDigitAndTheLastDecimalMarkAsACommaDropsTheRest) {
+// How an amount typed into a cost box reads: one mark is the decimal mark, a point as well as
+// a comma; with more, the points are thousands points between groups of three and a comma the
+// decimal mark; thousands points whose last group lacks digits begin an amount; anything else
+// is no amount.
+TEST(LeerImporteTecleado, OneMarkIsTheDecimalMarkAndPointsBetweenGroupsOfThreeAreThousands) {
+    const Tecleado I = Tecleado::Importe, C = Tecleado::Comienzo, N = Tecleado::NoImporte;
+    const struct {
+        const char* texto;
+        Tecleado estado;
+        const char* importe;
+    } casos[] = {
+        {"", I, ""},
+        {"12", I, "12"},
+        {"12.50", I, "12,50"},
+        {"12,50", I, "12,50"},
+        {"1.234", I, "1,234"},   // a single point is the decimal mark
+        {".5", I, ",5"},
+        {"5.", I, "5,"},
+        {".", I, ","},
+        {"1.234.567", I, "1234567"},
+        {"1.234,5", I, "1234,5"},
+        {"123.456,", I, "123456,"},
+        {"12.345.678,0125", I, "12345678,0125"},
+        {"1.234.", C, "1234000"},
+        {"1.234.5", C, "1234500"},
+        {"1.234.56", C, "1234560"},
+        {"12.50.", N, ""},       // two points, not between groups of three
+        {"1.234.5678", N, ""},
+        {"1.23.456", N, ""},
+        {"1234.567.890", N, ""},
+        {".123.456", N, ""},
+        {"1..234", N, ""},
+        {"1.23,4", N, ""},
+        {"1,234.5", N, ""},      // a point after the decimal comma
+        {"1,5,", N, ""},
+        {"1.234.5,6", N, ""},
+        {"12a", N, ""},
+        {"-3", N, ""},
+        {" 12", N, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const LecturaImporte l = leerImporteTecleado(QString::fromUtf8(c.texto));
+        EXPECT_EQ(l.estado, c.estado);
+        EXPECT_EQ(u(l.importe), c.importe);
+    }
+}
+
+TEST(LimpiarNumero, KeepsTheDigitsAndTheDecimalMarkOfAnAmountAsACommaDropsTheRest) {
     const struct {
         const char* entrada;
         const char* salida;
     } casos[] = {
         {"12.50", "12,50"},
-        {"1.234,5", "1234,5"},   // a point between digits writes thousands
-        {"1,234.5", "1234,5"},
+        {"1.234,5", "1234,5"},   // a point between groups of three digits writes thousands
+        {"1.234.567", "1234567"},
         {"12,50", "12,50"},      // a comma typed is a decimal mark too
         {"3,5", "3,5"},
         {"1.234", "1,234"},      // a single mark is the decimal one
-        {"38.5.00", "385,00"},
-        {"1,2.3", "12,3"},
         {"-3", "3"},
         {" 7 ", "7"},
         {"abc", ""},
-        {"3.1.4", "31,4"},
         {"", ""},
         {"+1.5 €", "1,5"},
         {"__________12.50", "12,50"},
+        {"1 234,5", "1234,5"},
         {"０１", ""},   // digits of other scripts are not "0" to "9"
         {".", ","},
-        {",,", ","},
         {"5.", "5,"},
-        {".5.", "5,"},
+        // What is no amount keeps every mark, so that it reads as no number either.
+        {"1,234.5", "1,234,5"},
+        {"38.5.00", "38,5,00"},
+        {"3.1.4", "3,1,4"},
+        {"1.234.5", "1,234,5"},
+        {",,", ",,"},
+        {".5.", ",5,"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.entrada);
         QString t = QString::fromUtf8(c.entrada);
         limpiar_numero(t);
         EXPECT_EQ(u(t), c.salida);
+        // What reads as an amount reads as a number with a decimal comma; what does not, not.
+        QString propio = QString::fromUtf8(c.entrada);
+        propio.remove(QRegularExpression(QStringLiteral("[^0-9.,]")));
+        const bool importe = leerImporteTecleado(propio).estado == Tecleado::Importe;
+        if (t.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+            EXPECT_EQ(numeroComa(t).has_value(), importe);
+        }
     }
 }
 
 // What the cost boxes do with what is typed or pasted into them: the text put in takes the
-// place of the selection, and a decimal mark in it becomes the amount's one mark; no digit
-// goes. Typed key by key or put at once, the amount comes out the same.
-TEST(EscribirEnImporte, TheLastMarkPutInIsTheDecimalMarkAndEveryDigitStays) {
+// place of the selection, key by key; a mark that makes points thousands points keeps them so,
+// a mark typed before the amount's decimal mark takes its place, and one that leaves no amount
+// is refused, the text unchanged. No digit goes, and what is typed into an empty box reads as
+// what was typed.
+TEST(EscribirEnImporte, EveryKeyLeavesTheAmountTypedOrIsRefused) {
     const struct {
         const char* antes;
         int desde, hasta;   // the selection the text replaces
         const char* puesto;
-        const char* despues;
+        const char* despues;   // nullptr: refused
         int cursor;
     } casos[] = {
         {"", 0, 0, "1.234,5", "1234,5", 6},
+        {"", 0, 0, "1.234.567", "1.234.567", 9},
+        {"", 0, 0, "1.234.567,5", "1234567,5", 9},
+        {"", 0, 0, "1.234", "1.234", 5},           // a single point is the decimal mark
+        {"", 0, 0, "1.234.5", "1.234.5", 7},       // the beginning of 1.234.5xx
         {"1.234", 5, 5, ",", "1234,", 5},
+        {"1.234", 5, 5, ".", "1.234.", 6},
+        {"1234,5", 1, 1, ".", "1234,5", 1},       // a thousands point before the comma
         {"12.50", 0, 5, "1.234,5", "1234,5", 6},      // all of it selected
         {"38.00", 2, 2, ".", "38.00", 3},            // "38.5" typed over the "35" of "35.00"
         {"35.00", 0, 2, "38.5", "38.500", 4},
@@ -174,31 +244,40 @@ TEST(EscribirEnImporte, TheLastMarkPutInIsTheDecimalMarkAndEveryDigitStays) {
         {"35.00", 0, 2, "1.234,5", "1234,500", 6},
         {"12.50", 5, 5, "7", "12.507", 6},             // no mark: the amount's own stays
         {"12.50", 1, 1, "", "12.50", 1},
-        {"1,5", 3, 3, ".", "15.", 3},
+        {"12.50", 1, 3, "", "150", 1},
         {"1,5", 0, 0, ".", ".15", 1},
-        {"", 0, 0, "..", ".", 1},
         {"12.50", 2, 3, ",", "12,50", 3},              // the mark replaced by another
+        {"1.234.567", 0, 9, "9", "9", 1},
+        // Refused: a mark after the decimal mark, points not between groups of three, a digit
+        // that makes a group of four.
+        {"", 0, 0, "1.234.5678", nullptr, 0},
+        {"", 0, 0, "12.50.", nullptr, 0},
+        {"", 0, 0, "1,234.5", nullptr, 0},
+        {"", 0, 0, "1.23.456", nullptr, 0},
+        {"", 0, 0, "..", nullptr, 0},
+        {"1,5", 3, 3, ".", nullptr, 0},
+        {"12.50", 5, 5, ".", nullptr, 0},
+        {"12,5", 4, 4, ",", nullptr, 0},
+        {"1.234.567", 3, 3, "9", nullptr, 0},
+        {"1.234.567", 9, 9, "8", nullptr, 0},
+        {"1.234.5", 7, 7, ",", nullptr, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.antes) + " <- " + c.puesto);
         QString t = QString::fromUtf8(c.antes);
-        const int cursor = escribirEnImporte(t, c.desde, c.hasta, QString::fromUtf8(c.puesto));
+        const std::optional<int> cursor = escribirEnImporte(t, c.desde, c.hasta, QString::fromUtf8(c.puesto));
+        if (!c.despues) {
+            EXPECT_FALSE(cursor.has_value());
+            EXPECT_EQ(u(t), c.antes);
+            continue;
+        }
+        ASSERT_TRUE(cursor.has_value());
         EXPECT_EQ(u(t), c.despues);
-        EXPECT_EQ(cursor, c.cursor);
-
-        // Key by key: the first key replaces the selection, each other goes in at the cursor.
-        QString tecleado = QString::fromUtf8(c.antes);
-        int desde = c.desde, hasta = c.hasta;
-        for (QChar k : QString::fromUtf8(c.puesto)) desde = hasta = escribirEnImporte(tecleado, desde, hasta, QString(k));
-        if (QString::fromUtf8(c.puesto).isEmpty()) tecleado.remove(c.desde, c.hasta - c.desde);
-        EXPECT_EQ(u(tecleado), c.despues);
-
-        // Cleaned on leaving the box, the decimal mark is the same one.
-        QString limpio = t;
-        limpiar_numero(limpio);
-        QString esperado = t;
-        esperado.replace(QLatin1Char('.'), QLatin1Char(','));
-        EXPECT_EQ(u(limpio), u(esperado));
+        EXPECT_EQ(*cursor, c.cursor);
+        EXPECT_NE(leerImporteTecleado(t).estado, Tecleado::NoImporte);
+        if (QString::fromUtf8(c.antes).isEmpty()) {
+            EXPECT_EQ(u(leerImporteTecleado(t).importe), u(leerImporteTecleado(QString::fromUtf8(c.puesto)).importe));
+        }
     }
 }
 
@@ -326,52 +405,68 @@ TEST(Redondeo, DecimalPlacesHalvesGoToTheEvenPlace) {
     EXPECT_EQ(redondearComoFormato(std::numeric_limits<double>::max(), 0), std::numeric_limits<double>::max());
 }
 
-// The figures a number holds: a fraction of single precision (a formula's quantity) its seven
-// significant figures, without the binary tail a single carries, a whole number every whole
-// figure, any other number its 15 significant digits. Written with them, a number that is not
-// 0 never shows as 0.
-TEST(Formato, DecimalPlacesANumberHas) {
+// The figures a number holds, by the precision it was worked out in: a single's fraction (a
+// formula's quantity) its seven significant figures, without the binary tail a single carries;
+// a double its 15 significant digits, also where a single holds the same value; a whole number
+// every whole figure. Written with them, a number that is not 0 never shows as 0.
+TEST(Formato, FiguresANumberHoldsByItsPrecision) {
+    enum Precision { Sencilla, Doble };
     const struct {
         double valor;
-        int decimales;
-        const char* texto;  // "#,##0" with that many places
+        Precision precision;
+        const char* texto;  // "#,##0" with the places the figures have
     } casos[] = {
-        {0.004f, 3, "0,004"},
-        {2.004f, 3, "2,004"},
-        {static_cast<float>(1.0 / 3), 7, "0,3333333"},
+        {0.004f, Sencilla, "0,004"},
+        {2.004f, Sencilla, "2,004"},
+        {static_cast<float>(1.0 / 3), Sencilla, "0,3333333"},
         // What single precision makes of 3,93, 10,44, 2,002 and 149,96 in a formula.
-        {std::nextafter(3.93f, 0.0f), 2, "3,93"},
-        {std::nextafter(10.44f, 11.0f), 2, "10,44"},
-        {std::nextafter(2.002f, 0.0f), 3, "2,002"},
-        {std::nextafter(149.96f, 0.0f), 2, "149,96"},
-        {8388607.5f, 0, "8.388.608"},
-        {33.2f, 1, "33,2"},
-        {0.00001f, 5, "0,00001"},
-        {1234.5f, 1, "1.234,5"},
-        {-2.5f, 1, "-2,5"},
-        {1e-7f, 7, "0,0000001"},
-        {16777216.0f, 0, "16.777.216"},
-        {2, 0, "2"},
-        {0, 0, "0"},
-        {0.1, 1, "0,1"},
-        {0.1 + 0.2, 1, "0,3"},
-        {1.0 / 3, 15, "0,333333333333333"},
-        {1.2346, 4, "1,2346"},
-        {12345, 0, "12.345"},
-        {-3, 0, "-3"},
-        {1e20, 0, "100.000.000.000.000.000.000"},
-        {std::numeric_limits<double>::infinity(), 0, nullptr},
-        {std::numeric_limits<double>::quiet_NaN(), 0, nullptr},
+        {std::nextafter(3.93f, 0.0f), Sencilla, "3,93"},
+        {std::nextafter(10.44f, 11.0f), Sencilla, "10,44"},
+        {std::nextafter(2.002f, 0.0f), Sencilla, "2,002"},
+        {std::nextafter(149.96f, 0.0f), Sencilla, "149,96"},
+        {8388607.5f, Sencilla, "8.388.608"},
+        {1.00390625f, Sencilla, "1,003906"},
+        {33.2f, Sencilla, "33,2"},
+        {0.00001f, Sencilla, "0,00001"},
+        {1234.5f, Sencilla, "1.234,5"},
+        {-2.5f, Sencilla, "-2,5"},
+        {1e-7f, Sencilla, "0,0000001"},
+        {16777216.0f, Sencilla, "16.777.216"},
+        {2, Sencilla, "2"},
+        // The same values as doubles hold every figure they have.
+        {8388607.5, Doble, "8.388.607,5"},
+        {1.00390625, Doble, "1,00390625"},
+        {4194303.75, Doble, "4.194.303,75"},
+        {0.004f, Doble, "0,00400000018998981"},
+        {0.004, Doble, "0,004"},
+        {2, Doble, "2"},
+        {0, Doble, "0"},
+        {0.1, Doble, "0,1"},
+        {0.1 + 0.2, Doble, "0,3"},
+        {1.0 / 3, Doble, "0,333333333333333"},
+        {1.2346, Doble, "1,2346"},
+        {12345, Doble, "12.345"},
+        {-3, Doble, "-3"},
+        {1e20, Doble, "100.000.000.000.000.000.000"},
+        {std::numeric_limits<double>::infinity(), Doble, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), Doble, "0"},
+        {std::numeric_limits<float>::infinity(), Sencilla, "0"},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::to_string(c.valor));
-        EXPECT_EQ(decimalesPropios(c.valor), c.decimales);
-        if (!c.texto) continue;
+        SCOPED_TRACE(QString::number(c.valor, 'g', 17).toStdString() + (c.precision == Sencilla ? " (sencilla)" : ""));
+        const Decimal cifras = c.precision == Sencilla ? cifrasSencillo(static_cast<float>(c.valor)) : cifrasPropias(c.valor);
         // Written with its places, grouped or not.
-        const QString texto = formatoPropio(c.valor, true);
+        const QString texto = formatoPropio(cifras, true);
         EXPECT_EQ(u(texto), c.texto);
-        EXPECT_EQ(u(formatoPropio(c.valor)), u(QString::fromUtf8(c.texto).remove(QLatin1Char('.'))));
-        EXPECT_EQ(redondearComoFormato(c.valor, c.decimales), *numeroComa(texto));
+        EXPECT_EQ(u(formatoPropio(cifras)), u(QString::fromUtf8(c.texto).remove(QLatin1Char('.'))));
+        if (!std::isfinite(c.valor)) continue;
+        if (c.precision == Doble) {
+            EXPECT_EQ(formatoPropio(c.valor, true), texto);
+            EXPECT_EQ(decimalesPropios(c.valor), cifras.decimalesPropios());
+        }
+        if (c.valor != 0) {
+            EXPECT_NE(*numeroComa(texto), 0.0);
+        }
     }
 }
 
@@ -423,7 +518,7 @@ TEST(Formato, AmountOfACostBox) {
         const char* mostrado;
     } casos[] = {{"12.5", "12,50"}, {"7.5", "7,50"}, {"12.50", "12,50"},
                  {"___________________12.50", "12,50"}, {"", "0,00"}, {"____", "0,00"}, {"1.234", "1,23"},
-                 {"1.234,5", "1234,50"}};
+                 {"1.234,5", "1234,50"}, {"1.234.567", "1234567,00"}, {"12.345.678,9", "12345678,90"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleado);
         QString t = QString::fromUtf8(c.tecleado);

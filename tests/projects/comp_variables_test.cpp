@@ -299,31 +299,57 @@ TEST_F(CompVariables, LaCajaDelCoste) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-// A text with several decimal marks (put there by other means than typing) keeps the last one
-// and every figure, as typing does; the amount shown is the amount stored.
-TEST_F(CompVariables, UnCosteConVariasMarcasGuardaElQueMuestra) {
-    anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Coste", 2.0}});
-    auto e = abrir();
-    e->Modificar()->click();
-    escribirCoste(*e, QStringLiteral("1.2.3"));
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("12,30"));
-    e->txtNombre()->setText(QStringLiteral("CAMBIO"));
-    e->actualiza()->click();
-    EXPECT_TRUE(prompts.messages().isEmpty());
-    EXPECT_TRUE(enConsulta(*e));
-    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[0], QStringLiteral("CAMBIO"));
-    EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("12.3"));
+// A text of several marks put into the cost box by other means than typing reads as typing
+// reads it: points between groups of three are thousands points and the amount shown is the
+// amount stored; a text that reads as no amount stays as it is, and "&Actualizar" refuses it
+// with the reason, storing nothing.
+TEST_F(CompVariables, UnCosteConVariasMarcasSeLeeComoTecleado) {
+    const struct {
+        const char* puesto;
+        const char* mostrado;
+        const char* guardado;   // nullptr: refused by the save
+    } casos[] = {
+        {"1.234.567", "1234567,00", "1234567"},
+        {"1.234,5", "1234,50", "1234.5"},
+        {"1.2.3", "1.2.3", nullptr},
+        {"12.50.", "12.50.", nullptr},
+        {"1,234.5", "1,234.5", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.puesto);
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), {{"Coste", 2.0}});
+        prompts.clear();
+        auto e = abrir();
+        e->Modificar()->click();
+        escribirCoste(*e, QString::fromUtf8(c.puesto));
+        EXPECT_EQ(e->MaskedEdit2()->text(), QString::fromUtf8(c.mostrado));
+        e->txtNombre()->setText(QStringLiteral("CAMBIO"));
+        e->actualiza()->click();
+        if (c.guardado) {
+            EXPECT_TRUE(prompts.messages().isEmpty());
+            EXPECT_TRUE(enConsulta(*e));
+            EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[0], QStringLiteral("CAMBIO"));
+            EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QString::fromUtf8(c.guardado));
+        } else {
+            EXPECT_EQ(prompts.messages(), QStringList{testing_support::coste::kMarcas});
+            EXPECT_TRUE(enEdicion(*e));
+            EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[0], QStringLiteral("R"));
+            EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("2"));
+        }
+        e->close();
+    }
 }
 
 // A decimal mark typed alone leaves no amount in the box: "&Actualizar" refuses it with the
-// message every cost box gives, and stores nothing until the cost is typed again.
+// cost box's message for it, and stores nothing until the cost is typed again.
 TEST_F(CompVariables, UnCosteSinCifrasSeRechazaConElMensajeDeLaCaja) {
     using testing_support::Entrada;
     auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", 12.5}});
     testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), Entrada::Tab, QStringLiteral("."), QString(),
                                    QStringLiteral(","), prompts);
     testing_support::clic(e->actualiza());
-    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::coste::kSinCifras});
     EXPECT_TRUE(enEdicion(*e));
     EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("12.5"));
 
@@ -362,7 +388,8 @@ TEST_F(CompVariables, TeclasDelCoste) {
     tecla(e->MaskedEdit2(), Qt::Key_5, QStringLiteral("5"));
     tecla(e->MaskedEdit2(), Qt::Key_6, QStringLiteral("6"));
     tecla(e->MaskedEdit2(), Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("1.5"));
+    // The point after the decimal comma leaves no amount and is refused, and so is the letter.
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("1,5"));
 }
 
 TEST_F(CompVariables, LaCantidad) {
@@ -456,18 +483,23 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
 
 // Whatever is typed or pasted into the cost box, however the box was entered and over whatever
 // part of the amount, the box ends showing one amount, with every figure typed, and that amount
-// is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once
-// with a message.
+// is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once,
+// or by the save when it can still become one, with a message that says why.
 TEST_F(CompVariables, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     for (const auto& c : testing_support::casosImporte(testing_support::CampoCoste::Moneda)) {
         SCOPED_TRACE(c.nombre);
         auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", c.antes}});
         testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), c.entrada, QString::fromUtf8(c.tecleado),
-                                       c.aviso ? testing_support::kRechazoCoste : QString(),
-                                       QString::fromUtf8(c.mostrado), prompts, c.via);
+                                       c.aviso, QString::fromUtf8(c.mostrado), prompts, c.via);
+        prompts.clear();
         testing_support::clic(e->actualiza());
-        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(prompts.messages(), c.avisoAlGuardar.isEmpty() ? QStringList() : QStringList{c.avisoAlGuardar});
+        EXPECT_EQ(enEdicion(*e), !c.avisoAlGuardar.isEmpty());
         EXPECT_DOUBLE_EQ(fila(QStringLiteral("*Alfa"), 1)[4].toDouble(), c.guardado);
+        if (!c.avisoAlGuardar.isEmpty()) {
+            // The box refused is the one to mend.
+            EXPECT_EQ(QApplication::focusWidget(), e->MaskedEdit2());
+        }
         e->close();
     }
 }
@@ -493,7 +525,7 @@ TEST_F(CompVariables, UnImporteSoltadoEntraComoTecleado) {
     soltar(QStringLiteral("1.234,5"));
     EXPECT_EQ(coste->text(), QStringLiteral("1234,5"));
     soltar(QStringLiteral("7a"));
-    EXPECT_EQ(prompts.messages(), QStringList{testing_support::kRechazoCoste});
+    EXPECT_EQ(prompts.messages(), QStringList{testing_support::coste::kCaracter});
     EXPECT_EQ(coste->text(), QStringLiteral("1234,5"));
     testing_support::teclear(Qt::Key_Tab, QStringLiteral("\t"));
     EXPECT_EQ(coste->text(), QStringLiteral("1234,50"));
@@ -782,6 +814,9 @@ TEST_F(CompVariables, LoQueNoSeCambiaSeGuardaComoEstaba) {
         {"cantidad de cinco cifras", "R", {{"Cantidad", 12345.0}, {"Descripcion", "D"}}, "12345", Cambia::Tipo},
         {"cantidad negativa", "R", {{"Cantidad", -3.0}}, "-3", Cambia::Descripcion},
         {"cantidad de milésimas", "R", {{"Cantidad", 0.004}}, "0,004", Cambia::Referencia},
+        // A double's every figure, also where a single would hold the same value.
+        {"cantidad de precisión doble", "R", {{"Cantidad", 8388607.5}}, "8388607,5", Cambia::Descripcion},
+        {"cantidad de ocho decimales", "R", {{"Cantidad", 1.00390625}}, "1,00390625", Cambia::Tipo},
         {"cantidad enorme", "R", {{"Cantidad", 1e20}}, "100000000000000000000", Cambia::Descripcion},
         {"cantidad entera", "R", {{"Cantidad", 12.0}, {"Coste", 1.2346}}, "12__", Cambia::Descripcion},
         {"cantidad de cuatro cifras", "R", {{"Cantidad", 9999.0}}, "9999", Cambia::Descripcion},

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <cmath>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -439,18 +440,34 @@ float cantidadDeCanaleta() {
 
 // Cost lines as a calculator checks them: each line prints its quantity as the figures it
 // holds (a single-precision quantity of a formula as its seven significant figures, never its
-// binary tail; nothing that is not 0 as 0), its cost with its decimals up to four (a cost of
+// binary tail; a count of boxes and a variable component's quantity, doubles, every figure
+// they hold; nothing that is not 0 as 0), its cost with its decimals up to four (a cost of
 // five, as a catalogue import brings it, rounded as every listing rounds it), and as its
 // amount the printed quantity times the printed cost, worked out exactly and rounded to the
 // cent with halves away from zero; every total is the exact sum of the printed amounts,
 // cents included however large. So in the listing, in its PDF and in the export file.
 TEST_F(ListadosTest, EveryCostLineReadsAsACalculatorGivesIt) {
+    const QString kAdicionales = "2-ADICIONALES";
     const struct {
         const char* codigo;
         double cantidad;
         double coste;
         const char* impresa;  // quantity | cost | amount
+        QString grupo = QString();  // the quantities of the formulas when none is given
     } casos[] = {
+        // Counts of the board's boxes.
+        {"B01", 3, 125.5, "3 | 125,50 | 376,50", "1-SELVANE"},
+        {"B02", 1234, 0.01275, "1.234 | 0,0128 | 15,80", "1-SELVANE"},
+        // Quantities of the formulas, in single precision: a value a single holds prints as its
+        // seven figures, also where a double of the same value would print more.
+        {"L22", 8388607.5f, 2, "8.388.608 | 2,00 | 16777216,00"},
+        // Quantities of variable components, doubles: every figure they hold, and the amount
+        // worked out from them, also when a single could hold the same value.
+        {"V01", 8388607.5, 16765.3817, "8.388.607,5 | 16765,3817 | 140638206668,98", "3-VARIABLES"},
+        {"V02", 1.00390625, 2, "1,00390625 | 2,00 | 2,01", "3-VARIABLES"},
+        {"V03", 4194303.75, 1, "4.194.303,75 | 1,00 | 4194303,75", "3-VARIABLES"},
+        {"V04", 0.1, 3, "0,1 | 3,00 | 0,30", "3-VARIABLES"},
+        {"V05", 1.0 / 3, 3, "0,333333333333333 | 3,00 | 1,00", "3-VARIABLES"},
         // Quantities of the formulas, in single precision.
         {"L01", cantidadDeCanaleta(), 12.5, "3,93 | 12,50 | 49,13"},
         {"L02", std::nextafter(10.44f, 11.0f), 2, "10,44 | 2,00 | 20,88"},
@@ -478,11 +495,12 @@ TEST_F(ListadosTest, EveryCostLineReadsAsACalculatorGivesIt) {
         {"L21", 1, 0.04, "1 | 0,04 | 0,04"},
     };
     // The sum of the amounts above, worked out by hand.
-    const QString total = "11237620395363,57";
+    const QString total = "11378279573947,91";
     const QString descripcion = "Línea de coste";
     for (const auto& c : casos)
-        database->insert("Imprimir_Empresas", row(kWork, {"Eléctrica del Norte", {}, c.codigo, descripcion,
-                                                          "2-ADICIONALES", {}, c.cantidad, {}, "u", kTag, c.coste}));
+        database->insert("Imprimir_Empresas",
+                         row(kWork, {"Eléctrica del Norte", {}, c.codigo, descripcion,
+                                     c.grupo.isEmpty() ? kAdicionales : c.grupo, {}, c.cantidad, {}, "u", kTag, c.coste}));
 
     // What a printed figure stands for, exactly (thousands separators dropped).
     auto cifra = [](QString t) { return text::Decimal::leer(t.remove('.')).value_or(text::Decimal()); };
@@ -491,8 +509,12 @@ TEST_F(ListadosTest, EveryCostLineReadsAsACalculatorGivesIt) {
         EXPECT_EQ((cifra(tres[0]) * cifra(tres[1])).redondeado(2), cifra(tres[2])) << tres.join(" | ").toStdString();
     };
 
-    const Page p = paginate(run(reports::informe::Costes, reports::seleccionEtiqueta(kTag)), paperSize(1)).pages.first();
+    const Document doc = paginate(run(reports::informe::Costes, reports::seleccionEtiqueta(kTag)), paperSize(1));
+    // The lines of every page, as one.
+    Page p;
+    for (const Page& pagina : doc.pages) p.lines += pagina.lines;
     text::Decimal suma;
+    QMap<QString, text::Decimal> sumaGrupo;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
         const Line* l = detailOf(p, c.codigo);
@@ -501,9 +523,15 @@ TEST_F(ListadosTest, EveryCostLineReadsAsACalculatorGivesIt) {
         EXPECT_EQ(tres.join(" | "), QString::fromUtf8(c.impresa));
         cuadra(tres);
         suma = suma + cifra(tres[2]);
+        const QString grupo = c.grupo.isEmpty() ? kAdicionales : c.grupo;
+        sumaGrupo[grupo] = sumaGrupo[grupo] + cifra(tres[2]);
     }
-    EXPECT_EQ(suma, cifra(total));
-    EXPECT_EQ(p.linesOf(LineKind::GroupFooter).first().texts().last(), total);
+    EXPECT_EQ(suma.texto(), cifra(total).texto());
+    // Each group's sum, in group order, is the exact sum of its printed amounts.
+    const auto pies = p.linesOf(LineKind::GroupFooter);
+    ASSERT_EQ(pies.size(), sumaGrupo.size());
+    for (int i = 0; i < pies.size(); ++i)
+        EXPECT_EQ(cifra(pies[i].texts().last()).texto(), sumaGrupo.values()[i].texto());
     EXPECT_EQ(p.linesOf(LineKind::GrandTotal).first().texts().last(), total);
 
     // The PDF prints the same lines.
@@ -545,6 +573,10 @@ TEST(ListadosFormatos, QuantitiesAmountsAndFigures) {
         {1.999, "1,999", "2,00", "1,999", "2"},   // a quantity keeps every decimal it has
         {0.004f, "0,004", "0,00", "0,004", "0"},
         {std::nextafter(3.93f, 0.0f), "3,93", "3,93", "3,93", "4"},   // a single's seven figures
+        {8388607.5f, "8.388.608", "8388607,50", "8388607,50", "8.388.608"},
+        // A double prints every figure it holds, also one that a single holds as well.
+        {8388607.5, "8.388.607,5", "8388607,50", "8388607,50", "8.388.608"},
+        {1.00390625, "1,00390625", "1,00", "1,0039", "1"},
         {0.01275, "0,01275", "0,01", "0,0128", "0"},
         {-1.5, "-1,5", "-1,50", "-1,50", "-2"},
         {QVariant(), "", "0,00", "0,00", ""},

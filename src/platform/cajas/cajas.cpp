@@ -28,14 +28,30 @@ bool esMarcaDecimal(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(
 // The digits of a text.
 int cifras(const QString& t) { return int(std::count_if(t.begin(), t.end(), esDigito)); }
 
-// The figures after the last decimal mark of an amount (0 when it has none).
-int decimales(const QString& t) {
-    int n = 0;
-    for (int i = int(t.size()) - 1; i >= 0; --i) {
-        if (esMarcaDecimal(t[i])) return n;
-        if (esDigito(t[i])) ++n;
-    }
-    return 0;
+// The figures after the decimal comma of an amount's digits and mark (0 when it has none).
+int decimales(const QString& importe) {
+    const qsizetype coma = importe.indexOf(QLatin1Char(','));
+    return coma < 0 ? 0 : int(importe.size() - coma - 1);
+}
+
+// Whether a text holds only digits and marks.
+bool soloCifrasYMarcas(const QString& t) {
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return esDigito(c) || esMarcaDecimal(c); });
+}
+
+// How a box's text reads as an amount once cleaned as leaving the box cleans it: its digits and
+// marks, every other character (blanks, an old padding of "_") dropped.
+text::LecturaImporte leerLimpio(const QString& t) {
+    QString propio;
+    for (QChar c : t)
+        if (esDigito(c) || esMarcaDecimal(c)) propio += c;
+    return text::leerImporteTecleado(propio);
+}
+
+// The largest amount a Currency field holds.
+const text::Decimal& mayorMoneda() {
+    static const text::Decimal kMayor = *text::Decimal::leer(QStringLiteral("922337203685477.5807"));
+    return kMayor;
 }
 
 // Where what is typed into a box goes: in place of its selection, or at its cursor.
@@ -171,19 +187,40 @@ bool CajaNumero::atender(Tecla t) {
     case Tecla::Hecha: return true;
     case Tecla::Rechazada: break;
     }
-    prompts::aviso(rechazo_);
+    prompts::aviso(mensajeRechazo());
     return true;
 }
 
 // ---------------------------------------------------------------------------------------
 
-const QString CajaImporte::kRechazo = QStringLiteral(
-    "Introduzca el Coste correctamente: sólo cifras y una coma decimal, con cuatro decimales como mucho.");
+QString CajaImporte::mensaje(Motivo motivo, db::Kind campo) {
+    QString que;
+    switch (motivo) {
+    case Motivo::Caracter: que = QStringLiteral("sólo cifras, la coma decimal y los puntos de los miles."); break;
+    case Motivo::Marcas:
+        que = QStringLiteral("una sola coma decimal, y los puntos de los miles entre grupos de tres cifras.");
+        break;
+    case Motivo::SinCifras: que = QStringLiteral("con alguna cifra, no sólo la coma decimal."); break;
+    case Motivo::Decimales: que = QStringLiteral("con cuatro decimales como mucho."); break;
+    case Motivo::Cifras: que = QStringLiteral("con quince cifras significativas como mucho."); break;
+    case Motivo::Mayor:
+        // A Currency holds no more; a double holds more than the box shows, whose 64
+        // characters hold 61 whole figures and ",00".
+        static_assert(kLargo == 64 && kCifras == 15 && kDecimales == 4);
+        que = campo == db::Kind::Currency
+                  ? QStringLiteral("no mayor que ") + text::formato(mayorMoneda(), QStringLiteral("#,##0.00##")) +
+                        QLatin1Char('.')
+                  : QStringLiteral("con sesenta y una cifras enteras como mucho.");
+        break;
+    case Motivo::Largo: que = QStringLiteral("con sesenta y cuatro caracteres como mucho."); break;
+    }
+    return QStringLiteral("Introduzca el Coste correctamente: ") + que;
+}
 
-CajaImporte::CajaImporte(QLineEdit* caja, db::Kind campo) : CajaNumero(caja, kRechazo), campo_(campo) {
+CajaImporte::CajaImporte(QLineEdit* caja, db::Kind campo) : CajaNumero(caja, QString()), campo_(campo) {
     caja_->setMaxLength(kLargo);
-    // Whatever reaches the text box by a road of its own keeps to one amount too.
-    caja_->setValidator(validadorDeCifras(caja_, -1, false, true));
+    // Whatever reaches the text box by a road of its own keeps to digits and marks too.
+    caja_->setValidator(validadorDeImporte(caja_));
 }
 
 void CajaImporte::mostrar(const QVariant& valor) {
@@ -229,74 +266,113 @@ void CajaImporte::salir() {
         caja_->setText(textoGuardado_);
         return;
     }
-    QString t = caja_->text();
-    text::limpiar_numero(t);
-    ponerTexto(t.isEmpty() ? QStringLiteral("0,00") : text::formato(QVariant(t), text::kImporteCompleto));
+    const QString tecleado = caja_->text();
+    const text::LecturaImporte lectura = leerLimpio(tecleado);
+    if (lectura.estado != text::Tecleado::Importe) {
+        // No amount to show: what was typed stays for the user to mend, and the save says why.
+        ponerTexto(tecleado);
+        return;
+    }
+    ponerTexto(lectura.importe.isEmpty() ? QStringLiteral("0,00")
+                                         : text::formato(QVariant(lectura.importe), text::kImporteCompleto));
 }
 
 std::optional<QVariant> CajaImporte::importe() {
+    rechazoDelImporte_.clear();
     salir();
     if (muestraGuardado_ && caja_->text() == textoGuardado_) return guardado_;
     // An empty box stands for no amount at all, as "0,00" shows it.
     if (caja_->text().trimmed().isEmpty()) return QVariant(0.0);
-    if (!guarda(caja_->text())) return std::nullopt;
-    const std::optional<double> n = text::numeroComa(caja_->text());
-    if (!n) return std::nullopt;
-    return QVariant(*n);
+    const text::LecturaImporte lectura = leerLimpio(caja_->text());
+    std::optional<Motivo> fallo;
+    if (lectura.estado != text::Tecleado::Importe)
+        fallo = Motivo::Marcas;
+    else if (cifras(lectura.importe) == 0)
+        fallo = Motivo::SinCifras;
+    else
+        fallo = falloDelImporte(lectura.importe);
+    if (fallo) {
+        rechazoDelImporte_ = mensaje(*fallo, campo_);
+        return std::nullopt;
+    }
+    return QVariant(*text::numeroComa(lectura.importe));
 }
 
 bool CajaImporte::caracterAdmitido(QChar c) { return c == QLatin1Char('\b') || esDigito(c) || esMarcaDecimal(c); }
 
-bool CajaImporte::admite(const QString& nuevo) const {
-    if (nuevo.size() > kLargo) return false;
-    int marcas = 0;
-    for (QChar c : nuevo) {
-        if (esMarcaDecimal(c))
-            ++marcas;
-        else if (!esDigito(c))
-            return false;
-    }
-    if (marcas > 1) return false;
-    if (guarda(nuevo)) return true;
-    const QString actual = caja_->text();
-    return !guarda(actual) && decimales(nuevo) <= std::max(kDecimales, decimales(actual)) &&
-           cifras(nuevo) <= cifras(actual);
+std::optional<CajaImporte::Motivo> CajaImporte::falloAlTeclear(const QString& nuevo) const {
+    if (nuevo.size() > kLargo) return Motivo::Largo;
+    const text::LecturaImporte lectura = text::leerImporteTecleado(nuevo);
+    if (lectura.estado == text::Tecleado::NoImporte)
+        return soloCifrasYMarcas(nuevo) ? Motivo::Marcas : Motivo::Caracter;
+    const std::optional<Motivo> fallo = falloDelImporte(lectura.importe);
+    if (!fallo) return std::nullopt;
+    // A stored amount shown whole that its field does not keep: what replaces figures of it.
+    const text::LecturaImporte actual = text::leerImporteTecleado(caja_->text());
+    if (actual.estado != text::Tecleado::NoImporte && falloDelImporte(actual.importe) &&
+        decimales(lectura.importe) <= std::max(kDecimales, decimales(actual.importe)) &&
+        cifras(lectura.importe) <= cifras(actual.importe))
+        return std::nullopt;
+    return fallo;
 }
 
-bool CajaImporte::guarda(const QString& texto) const {
-    if (decimales(texto) > kDecimales) return false;
-    const std::optional<text::Decimal> escrito = text::Decimal::leer(texto);
-    if (!escrito) return true;
+std::optional<CajaImporte::Motivo> CajaImporte::falloDelImporte(const QString& importe) const {
+    if (decimales(importe) > kDecimales) return Motivo::Decimales;
+    const std::optional<text::Decimal> escrito = text::Decimal::leer(importe);
+    if (!escrito) return std::nullopt;
     // The figures the double that stores it is written with are those typed.
-    if (!(text::Decimal::deDouble(escrito->aDouble()) == *escrito)) return false;
-    static const text::Decimal kMayorMoneda = *text::Decimal::leer(QStringLiteral("922337203685477.5807"));
-    if (campo_ == db::Kind::Currency && comparar(*escrito, kMayorMoneda) > 0) return false;
-    return text::formato(*escrito, text::kImporteCompleto).size() <= kLargo;
+    if (escrito->significativas() > kCifras) return Motivo::Cifras;
+    if (campo_ == db::Kind::Currency && comparar(*escrito, mayorMoneda()) > 0) return Motivo::Mayor;
+    if (text::formato(*escrito, text::kImporteCompleto).size() > kLargo) return Motivo::Mayor;
+    return std::nullopt;
+}
+
+std::optional<CajaImporte::Motivo> CajaImporte::tecleado(const QString& texto, QString& nuevo, int& cursor) const {
+    nuevo = caja_->text();
+    const Tramo donde = tramo(caja_);
+    // Key by key, each leaving an amount or its beginning; the amount they leave, which the
+    // field must keep, is what they make together, whatever the figures of the amount before
+    // (the decimals of "35.00" after "1.234" pasted over its "35") made of it on the way.
+    const std::optional<int> tras = text::escribirEnImporte(nuevo, donde.desde, donde.hasta, texto);
+    if (!tras) return Motivo::Marcas;
+    cursor = *tras;
+    return falloAlTeclear(nuevo);
 }
 
 CajaNumero::Tecla CajaImporte::caracter(QChar c) {
-    if (!esDigito(c) && !esMarcaDecimal(c)) return Tecla::Rechazada;
+    if (!esDigito(c) && !esMarcaDecimal(c)) {
+        motivo_ = Motivo::Caracter;
+        return Tecla::Rechazada;
+    }
     if (!escribiendo_) prepararTexto();
     if (esMarcaDecimal(c)) return poner(QString(c));
-    // A digit goes in as in any text box, where it leaves an amount.
-    return admite(conPuesto(caja_, QString(c))) ? Tecla::Pasa : Tecla::Rechazada;
+    // A digit goes in as in any text box, where it leaves an amount the field keeps.
+    QString nuevo;
+    int cursor = 0;
+    const std::optional<Motivo> fallo = tecleado(QString(c), nuevo, cursor);
+    if (!fallo) return Tecla::Pasa;
+    motivo_ = *fallo;
+    return Tecla::Rechazada;
 }
 
 CajaNumero::Tecla CajaImporte::pegado(const QString& texto) {
     if (texto.isEmpty()) return Tecla::Hecha;
-    for (QChar c : texto)
-        if (!esDigito(c) && !esMarcaDecimal(c)) return Tecla::Rechazada;
+    if (!soloCifrasYMarcas(texto)) {
+        motivo_ = Motivo::Caracter;
+        return Tecla::Rechazada;
+    }
     if (!escribiendo_) prepararTexto();
     return poner(texto);
 }
 
 CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
-    QString t = caja_->text();
-    const Tramo donde = tramo(caja_);
-    const int cursor = text::escribirEnImporte(t, donde.desde, donde.hasta, texto);
-    // What would not fit, or not be an amount of four decimals, is refused rather than cut.
-    if (!admite(t)) return Tecla::Rechazada;
-    caja_->setText(t);
+    QString nuevo;
+    int cursor = 0;
+    if (const std::optional<Motivo> fallo = tecleado(texto, nuevo, cursor)) {
+        motivo_ = *fallo;
+        return Tecla::Rechazada;
+    }
+    caja_->setText(nuevo);
     caja_->setCursorPosition(cursor);
     return Tecla::Hecha;
 }
@@ -439,23 +515,17 @@ namespace {
 // A check of plain characters, so that no pattern engine is compiled for it.
 class ValidadorDeCifras : public QValidator {
 public:
-    ValidadorDeCifras(QObject* padre, int cifras, bool blancosDelante, bool marcaDecimal)
-        : QValidator(padre), cifras_(cifras), blancosDelante_(blancosDelante), marcaDecimal_(marcaDecimal) {}
+    ValidadorDeCifras(QObject* padre, int cifras, bool blancosDelante)
+        : QValidator(padre), cifras_(cifras), blancosDelante_(blancosDelante) {}
 
     State validate(QString& texto, int&) const override {
         int i = 0;
         if (blancosDelante_)
             while (i < texto.size() && texto[i] == QLatin1Char(' ')) ++i;
         int cifras = 0;
-        bool conMarca = false;
         for (; i < texto.size(); ++i) {
-            const QChar c = texto[i];
-            if (esDigito(c))
-                ++cifras;
-            else if (marcaDecimal_ && !conMarca && esMarcaDecimal(c))
-                conMarca = true;
-            else
-                return Invalid;
+            if (!esDigito(texto[i])) return Invalid;
+            ++cifras;
         }
         return cifras_ >= 0 && cifras > cifras_ ? Invalid : Acceptable;
     }
@@ -463,7 +533,16 @@ public:
 private:
     int cifras_;
     bool blancosDelante_;
-    bool marcaDecimal_;
+};
+
+class ValidadorDeImporte : public QValidator {
+public:
+    explicit ValidadorDeImporte(QObject* padre) : QValidator(padre) {}
+
+    State validate(QString& texto, int&) const override {
+        if (!soloCifrasYMarcas(texto)) return Invalid;
+        return text::leerImporteTecleado(texto).estado == text::Tecleado::Importe ? Acceptable : Intermediate;
+    }
 };
 
 class ValidadorDeRango : public QValidator {
@@ -487,9 +566,11 @@ private:
 
 }  // namespace
 
-QValidator* validadorDeCifras(QObject* padre, int cifras, bool blancosDelante, bool marcaDecimal) {
-    return new ValidadorDeCifras(padre, cifras, blancosDelante, marcaDecimal);
+QValidator* validadorDeCifras(QObject* padre, int cifras, bool blancosDelante) {
+    return new ValidadorDeCifras(padre, cifras, blancosDelante);
 }
+
+QValidator* validadorDeImporte(QObject* padre) { return new ValidadorDeImporte(padre); }
 
 QValidator* validadorDeRango(QObject* padre, long long minimo, long long maximo) {
     return new ValidadorDeRango(padre, minimo, maximo);

@@ -5,19 +5,23 @@
 //  - a cost box shows an amount in full with a decimal comma: "####0.00" and every further
 //    decimal the amount has (12,50; 12,3456; 0,004), so that nothing stored is shown cut;
 //    entering it to type shows the amount with a point, all of it selected; it takes digits,
-//    the decimal marks "." and "," (the Spanish keyboard's) and Backspace, holds one mark at
-//    most, and at most four decimals, the places of the Currency fields where the program
-//    keeps amounts: a mark typed where the amount has one already is the decimal mark from
-//    then on, the old one goes and every digit stays ("1.234,5" typed gives 1234,50), and a
-//    fifth decimal is refused; so is any figure that would leave an amount its field cannot
-//    keep exactly: a double gives back 15 significant figures and no more, a Currency holds
-//    none beyond 922337203685477,5807, and the box shows 64 characters (so "9999999999999999"
-//    stops at its fifteenth nine, and a sixteenth figure of "999999999999,9999" is refused).
-//    A text pasted or dropped goes in as if typed key by key, or is refused whole. Leaving the box cleans the text (limpiar_numero, which finds the same
-//    decimal mark) and shows the amount again. What is stored is the amount typed, as the box
-//    shows it, also when the save comes while the amount is still being typed; an amount
-//    that the user has not changed is stored as it came, every figure and a null included,
-//    however the box was entered and left;
+//    the marks "." and "," (the Spanish keyboard's) and Backspace, and reads what is typed as
+//    text::leerImporteTecleado does: one mark is the decimal mark, a point as well as a comma,
+//    and with more, the points are thousands points between groups of three ("1.234.567" is
+//    1234567, "1.234,5" is 1234,5). A mark typed follows text::escribirEnImporte: one typed
+//    before the amount's decimal mark takes its place ("38.5" typed over the "35" of "35.00"
+//    gives 38,500), and one that leaves no amount is refused. It holds at most four decimals,
+//    the places of the Currency fields where the program keeps amounts, and no figure that
+//    would leave an amount its field cannot keep exactly: a double gives back 15 significant
+//    figures and no more, a Currency holds none beyond 922337203685477,5807, and the box shows
+//    64 characters. A text pasted or dropped goes in as if typed key by key, or is refused
+//    whole. Every refusal names its reason (CajaImporte::mensaje). Leaving the box shows the
+//    amount again with a decimal comma (limpiar_numero); a text that reads as no amount, as
+//    thousands points whose last group lacks digits, stays as typed, and the save refuses it
+//    with its reason. What is stored is the amount typed, as the box shows it, also when the
+//    save comes while the amount is still being typed; an amount that the user has not changed
+//    is stored as it came, every figure and a null included, however the box was entered and
+//    left;
 //  - a whole-number box takes digits only, up to its number of figures, or, for a field, the
 //    whole numbers of the field's range (a sign "-" first when the range has negative ones);
 //    entering it selects what it shows. With an input mask of digit places it reads as the
@@ -27,8 +31,8 @@
 //    alone; typing replaces the whole of it.
 // A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
 // whole-number box, a figure beyond the last place or the range, a fifth decimal, a figure a
-// cost's field cannot keep) is refused
-// at once: the box keeps what it held and the box's message is shown. A cost box and a
+// cost's field cannot keep, a mark that leaves no amount) is refused at once: the box keeps
+// what it held and the box's message is shown. A cost box and a
 // whole-number box of a range refuse so a pasted or dropped text holding such a character.
 // The keys that type nothing or move on (arrows, Tab, Enter, Esc) and the shortcuts (Ctrl+A
 // selects all) are the box's own as in any text box.
@@ -107,7 +111,10 @@ protected:
     QLineEdit* caja_;
     QWidget* frente_ = nullptr;
 
-    // Whether the box has dealt with the event; a refusal shows the box's message.
+    // The message of the refusal the box has just given: the box's message, unless the box says
+    // a reason of its own.
+    virtual QString mensajeRechazo() const { return rechazo_; }
+    // Whether the box has dealt with the event; a refusal shows mensajeRechazo().
     bool atender(Tecla t);
 
 private:
@@ -119,10 +126,23 @@ public:
     static constexpr int kLargo = 64;
     // Decimals an amount typed may have: those of a Currency field.
     static constexpr int kDecimales = 4;
-    // The message of every cost box: a character it does not take, and an amount it cannot
-    // store (a decimal mark with no figure, more than four decimals, a figure its field does
-    // not keep).
-    static const QString kRechazo;
+    // Significant figures a double gives back as they were written.
+    static constexpr int kCifras = 15;
+
+    // Why a cost box refuses what is typed into it, or what it shows when it is to be stored.
+    enum class Motivo {
+        Caracter,    // a character that is neither a figure nor a mark
+        Marcas,      // a mark that leaves no amount: a second decimal mark, a point not between
+                     // groups of three
+        SinCifras,   // a decimal mark without a figure
+        Decimales,   // a fifth decimal
+        Cifras,      // more significant figures than the field keeps
+        Mayor,       // an amount beyond the largest the field holds, or the box shows
+        Largo,       // more characters than the box holds
+    };
+    // The message of a refusal, for a box of a field of the kind `campo`: "Introduzca el Coste
+    // correctamente: " and what the amount must be.
+    static QString mensaje(Motivo motivo, db::Kind campo);
 
     // Takes charge of `caja`: 64 characters at most, of an amount stored into a field of the
     // kind `campo` (db::Kind::Double or db::Kind::Currency).
@@ -138,53 +158,59 @@ public:
     // decimal mark typed into the box while it shows an amount (the focus stayed in it through
     // a save) enters it the same way first, so that what is typed replaces the amount shown.
     void entrar();
-    // The box left: the typed text cleaned and shown as an amount, "0,00" when nothing is left;
-    // the stored amount shown again as it was when nothing was changed. Nothing happens when
-    // the box was not being typed into.
+    // The box left: the typed amount shown with a decimal comma, "0,00" when nothing is left;
+    // the stored amount shown again as it was when nothing was changed; a text that reads as no
+    // amount left as typed. Nothing happens when the box was not being typed into.
     void salir();
     bool escribiendo() const { return escribiendo_; }
     // The amount to store, after finishing a typing still under way as leaving the box would:
     // the amount mostrar() showed, as it came, while the box shows it unchanged; otherwise the
-    // amount the box shows, 0 for an empty box. Nothing when what the box shows is no amount
-    // or one its field does not keep exactly (guarda).
+    // amount the box shows, 0 for an empty box. Nothing when what the box shows is no amount,
+    // or one its field does not keep exactly: rechazoDelImporte() then says why.
     std::optional<QVariant> importe();
-
-    // Whether the box's field keeps exactly the amount that a text of digits and one decimal
-    // mark at most writes: four decimals at most, figures a double gives back as they were
-    // written (15 significant ones at most), for a Currency not beyond its largest amount, and
-    // short enough for the box to show whole once left ("####0.00" and its decimals). A text
-    // without a figure yet ("", ".") is kept: there is nothing in it to lose.
-    bool guarda(const QString& texto) const;
+    const QString& rechazoDelImporte() const { return rechazoDelImporte_; }
 
     // The characters a cost box takes: digits, the decimal marks "." and "," and Backspace.
     static bool caracterAdmitido(QChar c);
 
 protected:
-    // A decimal mark typed where the amount has one already is the decimal mark from then on:
-    // the old mark goes and every digit stays (text::escribirEnImporte), so that "1.234,5"
-    // gives 1234,5, "38.5" typed over the "35" of "35.00" gives 38.500, and the box never
-    // holds two marks.
+    // A digit goes in where it is typed, a mark by the rule of text::escribirEnImporte; either is
+    // refused, with its reason, when it leaves no amount or one the field cannot keep.
     Tecla caracter(QChar c) override;
-    // A text of digits and decimal marks goes in as if typed key by key; any other character
-    // refuses the whole text.
+    // A text of digits and marks goes in as if typed key by key, its marks read as typed ones
+    // are; a mark that typed would leave no amount, an amount its field does not keep once all
+    // of it is in, or any other character, refuses the whole text.
     Tecla pegado(const QString& texto) override;
+    QString mensajeRechazo() const override { return mensaje(motivo_, campo_); }
 
 private:
     void prepararTexto();
-    // `texto` put in place of the selection, or at the cursor, by the typing rule; refused
-    // when the amount would no longer fit in the box or would gain a fifth decimal.
+    // `texto` put in place of the selection, or at the cursor, key by key (text::
+    // escribirEnImporte): the box's text it leaves and the cursor after it, or why it is refused:
+    // a mark that leaves no amount, or an amount, once all of it is in, that the field does not
+    // keep (falloAlTeclear).
+    std::optional<Motivo> tecleado(const QString& texto, QString& nuevo, int& cursor) const;
+    // `texto` put in so; refused, the box unchanged and motivo_ set, when tecleado() says why.
     Tecla poner(const QString& texto);
-    // Whether the box's text may become `nuevo`: an amount of digits and one mark at most, of
-    // 64 characters at most, that the field keeps (guarda). A box that holds an amount its
-    // field does not keep (a stored one, shown whole) takes what replaces figures of it, but no
-    // figure and no decimal more.
-    bool admite(const QString& nuevo) const;
+    // Why the box's text may not become `nuevo`, once a key has gone in: nothing when it may.
+    // The figures of an amount, or of the least one that a beginning can become, must be kept
+    // by the field (falloDelImporte). A box that holds an amount its field does not keep (a
+    // stored one, shown whole) takes what replaces figures of it, but no figure and no decimal
+    // more.
+    std::optional<Motivo> falloAlTeclear(const QString& nuevo) const;
+    // Why the field does not keep exactly the amount that a text of digits and one decimal mark
+    // "," at most writes: a fifth decimal, more than 15 significant figures, for a Currency an
+    // amount beyond its largest, an amount too long for the box to show whole once left
+    // ("####0.00" and its decimals). Nothing when it does, and for a text without a figure.
+    std::optional<Motivo> falloDelImporte(const QString& importe) const;
     db::Kind campo_;
     bool escribiendo_ = false;
     QVariant guardado_;              // the amount mostrar() showed, as it came
     QString textoGuardado_;          // the text mostrar() showed for it
     bool muestraGuardado_ = false;   // no text but mostrar()'s has been put in the box since
     QString preparado_;              // the text entering prepared for typing
+    Motivo motivo_ = Motivo::Caracter;   // of the last refusal of a key
+    QString rechazoDelImporte_;
 };
 
 // A box holding a whole number of at most `cifras` figures (0: as many as the box takes).
@@ -243,9 +269,13 @@ private:
 
 // What a box takes by any road of its own (a paste, a drop, a text set by the program): up to
 // `cifras` digits (any number when negative), after blanks when `blancosDelante` (the zoom
-// list's entries begin with one), with one decimal mark "." or "," among them when
-// `marcaDecimal`. Anything else is refused whole, as a pattern check would, without one.
-QValidator* validadorDeCifras(QObject* padre, int cifras = -1, bool blancosDelante = false, bool marcaDecimal = false);
+// list's entries begin with one). Anything else is refused whole, as a pattern check would,
+// without one.
+QValidator* validadorDeCifras(QObject* padre, int cifras = -1, bool blancosDelante = false);
+// What a cost box takes by any road of its own: digits and the marks "." and ","; a text that
+// reads as an amount (text::leerImporteTecleado) is acceptable, any other is one being typed,
+// so that Backspace and Delete take away any character, whatever is left.
+QValidator* validadorDeImporte(QObject* padre);
 // What a box of the whole numbers from `minimo` to `maximo` takes by any road of its own: such
 // a number, written with its figures and a leading "-" when negative, or its beginning (nothing,
 // the sign alone) while it is typed.

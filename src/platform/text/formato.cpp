@@ -1,6 +1,5 @@
 #include "platform/text/formato.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "platform/text/numeros.h"
@@ -116,24 +115,23 @@ double redondearComoFormato(double valor, int decimales) { return redondearA(val
 
 double redondearDecimales(double valor, int decimales) { return redondearA(valor, decimales, Mitad::APar); }
 
-Decimal cifrasPropias(double valor) {
-    if (!std::isfinite(valor)) return Decimal();
-    // A whole number keeps every whole figure; a fraction of single precision (a quantity of
-    // the formulas) has the seven significant figures a single holds, and its binary tail is
-    // no figure of it (3.9299998 is 3,93).
-    const bool sencillo = valor != std::trunc(valor) && std::fabs(valor) <= FLT_MAX &&
-                          static_cast<double>(static_cast<float>(valor)) == valor;
-    return Decimal::deDouble(valor, sencillo ? kCifrasSencillo : 15);
+Decimal cifrasPropias(double valor) { return Decimal::deDouble(valor); }
+
+Decimal cifrasSencillo(float valor) {
+    // The binary tail of a single's fraction is no figure of it (3.9299998 is 3,93).
+    const bool fraccion = std::isfinite(valor) && valor != std::trunc(valor);
+    return Decimal::deDouble(valor, fraccion ? kCifrasSencillo : 15);
 }
 
 int decimalesPropios(double valor) { return cifrasPropias(valor).decimalesPropios(); }
 
-QString formatoPropio(double valor, bool agrupado) {
-    const Decimal cifras = cifrasPropias(valor);
+QString formatoPropio(const Decimal& cifras, bool agrupado) {
     const int lugares = cifras.decimalesPropios();
     const QString enteros = agrupado ? kEnteroAgrupado : QStringLiteral("0");
     return formato(cifras, lugares == 0 ? enteros : enteros + QLatin1Char('.') + QString(lugares, QLatin1Char('0')));
 }
+
+QString formatoPropio(double valor, bool agrupado) { return formatoPropio(cifrasPropias(valor), agrupado); }
 
 QString formatoImporte(const QVariant& valor) {
     const QString r = formato(valor, kImporte);

@@ -69,19 +69,27 @@ double redondearComoFormato(double valor, int decimales);
 // written as (-> 2.68) although the binary double lies just below it.
 double redondearDecimales(double valor, int decimales);
 
-// The figures a number holds, as an exact decimal: a whole number every whole figure of it;
-// a fraction that is a single-precision number (as the quantities of the formulas are) the
-// seven significant figures a single holds, its binary tail dropped (3.9299998f is 3,93,
-// 1/3 as a single 0,3333333, 0.004f 0,004); any other number its 15 significant digits
-// (0.1 is 0,1). What is no finite number is 0. A number that is not 0 never holds 0.
+// The figures a number holds, as an exact decimal. Which they are depends on the precision
+// the number was worked out in, which its value alone does not tell (8388607,5 is a double
+// and a single alike), so the caller says it by the function it calls:
+// - a double (a stored amount or quantity, a count): its 15 significant digits, as the display
+//   patterns read it (0.1 is 0,1, 0.1 + 0.2 is 0,3, 8388607.5 is 8388607,5, 1.00390625 is
+//   1,00390625);
+// - a single (the quantities the formulas work out): a fraction the seven significant figures
+//   a single holds, its binary tail dropped (3.9299998f is 3,93, 1/3 as a single 0,3333333,
+//   0.004f 0,004, 8388607.5f 8388608); a whole number as a double is.
+// What is no finite number is 0. A number that is not 0 never holds 0.
 Decimal cifrasPropias(double valor);
-// The decimal places of those figures, the zeros that end them dropped: 0,004 has 3, 3,93
-// has 2, a whole number none.
+Decimal cifrasSencillo(float valor);
+// The decimal places of a double's figures, the zeros that end them dropped: 0,004 has 3,
+// 12,5 has 1, a whole number none.
 int decimalesPropios(double valor);
 
-// A number written with the figures it holds (cifrasPropias) and a decimal comma, with
-// thousands separators when `agrupado`: 12.5 -> "12,5", 12345 -> "12345" or "12.345",
-// -3 -> "-3", 0.004 -> "0,004", 3.9299998f -> "3,93". Nothing of them is cut.
+// A number written with the figures it holds and a decimal comma, with thousands separators
+// when `agrupado`: 12.5 -> "12,5", 12345 -> "12345" or "12.345", -3 -> "-3", 0.004 ->
+// "0,004", cifrasSencillo(3.9299998f) -> "3,93". Nothing of them is cut.
+QString formatoPropio(const Decimal& cifras, bool agrupado = false);
+// A double written so (cifrasPropias).
 QString formatoPropio(double valor, bool agrupado = false);
 
 // An amount as the cost boxes show it: "####0.00", and "0,00" when the value is null or an

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QStringList>
+
 namespace text {
 
 namespace {
@@ -11,9 +13,21 @@ namespace {
 bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool esMarcaDecimal(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
 
-// Where the last decimal mark of a text stands, -1 when it has none.
-int ultimaMarca(const QString& t) {
-    for (int i = int(t.size()) - 1; i >= 0; --i)
+// Whether a whole part written with thousands points groups its digits as they must be: a
+// first group of one to three digits, then groups of three, each after a point. A whole part
+// without points is any run of digits.
+bool milesBienPuestos(const QString& entera) {
+    if (!entera.contains(QLatin1Char('.'))) return true;
+    const QStringList grupos = entera.split(QLatin1Char('.'));
+    if (grupos.first().isEmpty() || grupos.first().size() > 3) return false;
+    for (qsizetype i = 1; i < grupos.size(); ++i)
+        if (grupos[i].size() != 3) return false;
+    return true;
+}
+
+// Where the first mark of a text stands, -1 when it has none.
+int primeraMarca(const QString& t) {
+    for (int i = 0; i < t.size(); ++i)
         if (esMarcaDecimal(t[i])) return i;
     return -1;
 }
@@ -136,15 +150,16 @@ std::optional<double> numeroComa(const QString& s) {
     QString num;
     if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) num += t[i++];
     bool digitos = false;
-    // Whole part: digits, with "." standing between them as thousands separator.
-    for (; i < t.size(); ++i) {
+    // Whole part: digits, with "." standing between groups of three as thousands separator.
+    QString entera;
+    for (; i < t.size() && (esDigito(t[i]) || t[i] == QLatin1Char('.')); ++i) {
+        entera += t[i];
         if (esDigito(t[i])) {
             num += t[i];
             digitos = true;
-        } else if (t[i] != QLatin1Char('.')) {
-            break;
         }
     }
+    if (!milesBienPuestos(entera)) return std::nullopt;
     if (i < t.size() && t[i] == QLatin1Char(',')) {
         num += QLatin1Char('.');
         for (++i; i < t.size() && esDigito(t[i]); ++i) {
@@ -170,44 +185,85 @@ std::optional<double> numeroComa(const QString& s) {
     return v + 0.0;
 }
 
-void limpiar_numero(QString& texto) {
-    const int marca = ultimaMarca(texto);
-    QString limpio;
-    limpio.reserve(texto.size());
-    for (int i = 0; i < texto.size(); ++i) {
-        if (esDigito(texto[i]))
-            limpio += texto[i];
-        else if (i == marca)
-            limpio += QLatin1Char(',');
-    }
-    texto = limpio;
+LecturaImporte leerImporteTecleado(const QString& texto) {
+    for (QChar c : texto)
+        if (!esDigito(c) && !esMarcaDecimal(c)) return {};
+    const qsizetype puntos = texto.count(QLatin1Char('.'));
+    const qsizetype comas = texto.count(QLatin1Char(','));
+    // One mark at most: the decimal mark, whichever it is.
+    if (puntos + comas <= 1) return {Tecleado::Importe, QString(texto).replace(QLatin1Char('.'), QLatin1Char(','))};
+    // More: the points are thousands points, and a comma after them the decimal mark.
+    const qsizetype coma = texto.indexOf(QLatin1Char(','));
+    if (comas > 1 || (coma >= 0 && texto.indexOf(QLatin1Char('.'), coma) >= 0)) return {};
+    const QString entera = coma < 0 ? texto : texto.left(coma);
+    QString cifras = entera;
+    cifras.remove(QLatin1Char('.'));
+    if (milesBienPuestos(entera)) return {Tecleado::Importe, coma < 0 ? cifras : cifras + texto.mid(coma)};
+    // Thousands points whose last group is still being typed.
+    const qsizetype ultimo = entera.lastIndexOf(QLatin1Char('.'));
+    const qsizetype faltan = 3 - (entera.size() - ultimo - 1);
+    if (coma >= 0 || faltan <= 0 || !milesBienPuestos(entera + QString(faltan, QLatin1Char('0')))) return {};
+    return {Tecleado::Comienzo, cifras + QString(faltan, QLatin1Char('0'))};
 }
 
-int escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto) {
+void limpiar_numero(QString& texto) {
+    QString propio;
+    propio.reserve(texto.size());
+    for (QChar c : texto)
+        if (esDigito(c) || esMarcaDecimal(c)) propio += c;
+    const LecturaImporte lectura = leerImporteTecleado(propio);
+    texto = lectura.estado == Tecleado::Importe ? lectura.importe : propio.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+namespace {
+
+// One key typed into an amount in place of the characters from `desde` up to `hasta`, by the
+// rule of escribirEnImporte; the cursor after it, or nothing when it leaves no amount.
+std::optional<int> teclearEnImporte(QString& texto, int desde, int hasta, QChar tecla) {
+    QString nuevo = texto;
+    nuevo.replace(desde, hasta - desde, tecla);
+    int cursor = desde + 1;
+    const Tecleado estado = leerImporteTecleado(nuevo).estado;
+    if (esDigito(tecla)) {
+        if (estado == Tecleado::NoImporte) return std::nullopt;
+    } else if (estado == Tecleado::Importe) {
+        // Thousands points before a decimal comma have done their work and go.
+        if (nuevo.contains(QLatin1Char(',')) && nuevo.contains(QLatin1Char('.'))) {
+            cursor -= int(nuevo.left(cursor).count(QLatin1Char('.')));
+            nuevo.remove(QLatin1Char('.'));
+        }
+    } else if (primeraMarca(nuevo) == desde) {
+        // Typed before every other mark: the decimal mark, the others go.
+        QString resto = nuevo.mid(cursor);
+        resto.remove(QLatin1Char('.'));
+        resto.remove(QLatin1Char(','));
+        nuevo = nuevo.left(cursor) + resto;
+    } else if (estado != Tecleado::Comienzo) {
+        return std::nullopt;
+    }
+    texto = nuevo;
+    return cursor;
+}
+
+}  // namespace
+
+std::optional<int> escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto) {
     desde = std::clamp(desde, 0, int(texto.size()));
     hasta = std::clamp(hasta, desde, int(texto.size()));
-    texto.remove(desde, hasta - desde);
-    const int marca = ultimaMarca(puesto);
-    if (marca < 0) {
-        texto.insert(desde, puesto);
-        return desde + int(puesto.size());
+    QString nuevo = texto;
+    if (puesto.isEmpty()) {
+        nuevo.remove(desde, hasta - desde);
+        texto = nuevo;
+        return desde;
     }
-    // The mark put in is the decimal mark now: the amount's own goes, and so does every
-    // earlier mark of what is put in.
-    QString resto;
     int cursor = desde;
-    for (int i = 0; i < texto.size(); ++i) {
-        if (!esMarcaDecimal(texto[i]))
-            resto += texto[i];
-        else if (i < desde)
-            --cursor;
+    for (QChar tecla : puesto) {
+        const std::optional<int> tras = teclearEnImporte(nuevo, cursor, hasta, tecla);
+        if (!tras) return std::nullopt;
+        cursor = hasta = *tras;
     }
-    QString nuevo;
-    for (int i = 0; i < puesto.size(); ++i)
-        if (!esMarcaDecimal(puesto[i]) || i == marca) nuevo += puesto[i];
-    resto.insert(cursor, nuevo);
-    texto = resto;
-    return cursor + int(nuevo.size());
+    texto = nuevo;
+    return cursor;
 }
 
 }  // namespace text

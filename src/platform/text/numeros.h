@@ -1,7 +1,7 @@
 #pragma once
 // Number rules of the original runtime that the program's procedures rely on: rounding,
-// Val, Str, reading an amount written with a decimal comma, and the cleaning of a typed
-// amount (limpiar_numero) with the rule of typing one.
+// Val, Str, reading an amount written with a decimal comma, and what an amount typed into a
+// cost box means: its reading, the rule of typing one and its cleaning (limpiar_numero).
 
 #include <QString>
 #include <optional>
@@ -36,29 +36,58 @@ QString str(double x);
 
 // The number an amount written with a decimal comma stands for, as the runtime's
 // conversion reads it under the Spanish locale: blanks around it, an optional sign, digits
-// with "." as thousands separator, one "," as the decimal mark, an optional exponent.
-// Nothing when the text is not such a number ("", ",", "3,1,4", "12abc").
+// with "." as thousands separator between groups of three ("1.234.567", not "12.50"), one ","
+// as the decimal mark, an optional exponent. Nothing when the text is not such a number ("",
+// ",", "3,1,4", "12abc", "12.50", "1.23,4").
 std::optional<double> numeroComa(const QString& s);
 
-// What a typed amount means: its digits "0" to "9", every one of them, and its decimal mark,
-// "." or "," (a Spanish keyboard types either, and a point also writes thousands, as in
-// "1.234,5"). When the amount holds several marks, the one typed last is the decimal mark and
-// the others go, with no digit lost.
+// An amount as it is typed into a cost box, of the digits "0" to "9" and the marks "." and ","
+// (a Spanish keyboard types either):
+// - with one mark at most, that mark is the decimal mark, a point as well as a comma: "12.50"
+//   and "12,50" are twelve and a half, and "1.234" is 1,234 (a box shows the amount it is
+//   entered with written with a point, to be typed over);
+// - with more marks, every point is a thousands point, standing between groups of three
+//   digits after a first group of one to three, and a comma after them is the decimal mark:
+//   "1.234.567" is 1234567, "1.234,5" is 1234,5; any other text of several marks ("12.50.",
+//   "1,234.5", "1.23.456", "1,5,") is no amount;
+// - a text of thousands points whose last group still lacks digits ("1.234.", "1.234.56") is
+//   the beginning of an amount being typed.
+enum class Tecleado { Importe, Comienzo, NoImporte };
+struct LecturaImporte {
+    Tecleado estado = Tecleado::NoImporte;
+    // An amount: its digits and its decimal mark written as "," ("1234567", "1234,5", ",5",
+    // and "," or "" for a text without digits). A beginning: the least amount it can become,
+    // its last group filled with zeros ("1.234.5" gives "1234500"). No amount: empty.
+    QString importe;
+};
+// A text holding any other character is no amount.
+LecturaImporte leerImporteTecleado(const QString& texto);
 
-// limpiar_numero: rebuilds a typed amount from its own characters in order, keeping each
-// digit and the last decimal mark, written as ","; every other mark and every other character
-// (blanks, signs, letters, currency marks) are dropped, so that the text holds one decimal
-// mark at most. "12.50" and "12,50" give "12,50", "1.234,5" gives "1234,5", "-3" gives "3";
-// an empty text stays empty.
+// limpiar_numero: what a typed amount holds, from its own digits and marks, every other
+// character (blanks, signs, letters, currency marks) dropped first: an amount its digits and
+// its decimal mark written as "," (leerImporteTecleado), so that "12.50" and "12,50" give
+// "12,50", "1.234,5" gives "1234,5" and "1.234.567" gives "1234567"; any other text its digits
+// with every mark written as ",", which reads as no number ("1.2.3" gives "1,2,3"). An empty
+// text stays empty.
 void limpiar_numero(QString& texto);
 
-// Typing into an amount, as the cost boxes do it: `puesto` (digits and decimal marks) takes
-// the place of the characters of `texto` from `desde` up to `hasta` as if typed key by key.
-// When `puesto` holds a decimal mark, its last one is the amount's decimal mark from then on:
-// every other mark, of `texto` or of `puesto`, goes and every digit stays ("," typed after
-// "1.234" gives "1234,"; "." typed after the "38" of "38.00" gives "38.00"). A `texto` of one
-// mark at most keeps one at most, and limpiar_numero then finds the same decimal mark.
-// Answers the position just after what was put.
-int escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto);
+// Typing into an amount, as the cost boxes do it: the characters of `puesto` (digits and
+// marks) go in one after another as keys typed, the first in place of the characters of
+// `texto` from `desde` up to `hasta`, each other at the cursor the one before left.
+// - A digit goes in where it is typed, unless it leaves no amount (a group of four digits
+//   between thousands points).
+// - A mark goes in where it is typed when it leaves an amount (leerImporteTecleado); thousands
+//   points that so stand before a decimal comma go, every digit staying ("," typed after
+//   "1.234" gives "1234,", "." typed after the "1" of "1234,5" leaves "1234,5"). Otherwise a
+//   mark typed before every mark of the amount is its decimal mark from then on, and the others
+//   go, their digits staying ("." typed after the "38" of "38.00" gives "38.00" with the cursor
+//   after the point, so that "38.5" typed over the "35" of "35.00" gives "38.500"). Otherwise a
+//   mark that begins an amount of thousands points goes in where it is typed ("." typed after
+//   "1.234" gives "1.234."). Any other mark leaves no amount ("." typed after "12.50", or
+//   after "1,234").
+// No digit is ever lost, and the text reads as the amount typed: into an empty text, what a
+// text typed key by key gives reads as that text itself. Answers the position just after what
+// was put; nothing, with `texto` unchanged, when a character of `puesto` leaves no amount.
+std::optional<int> escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto);
 
 }  // namespace text

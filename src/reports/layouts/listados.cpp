@@ -1,9 +1,13 @@
 #include "reports/layouts/listados.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "database/codes.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/text/formato.h"
+#include "reports/listado_costes.h"
 
 namespace reports {
 
@@ -16,32 +20,58 @@ namespace {
 
 bool vacio(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+// The field of a cost line that holds its quantity as it prints (cantidadImpresa).
+const QString kCampoCantidad = QStringLiteral("Cantidad_Impresa");
+
 QString siNo(const QVariant& v) {
     if (vacio(v)) return database::No;
     if (v.typeId() == QMetaType::Bool) return v.toBool() ? database::Si : database::No;
     return v.toDouble() != 0.0 ? database::Si : database::No;
 }
 
-// A cost line prints its quantity as the figures it holds (a formula's quantity, in single
-// precision, as its seven significant figures: 3,93, never 3,9299998) and its unit cost with
-// its decimals up to four, rounded as every listing rounds a cost; its amount is the printed
+// A cost line prints its quantity as the figures it holds and its unit cost with its
+// decimals up to four, rounded as every listing rounds a cost; its amount is the printed
 // quantity times the printed cost, worked out exactly and rounded to the cent with halves
 // away from zero, as a calculator gives it. Whoever multiplies the figures of a line finds
 // its amount, a quantity that is not 0 never prints as 0, and the listing's sums are the
 // exact sums of the printed amounts. The listing, its PDF and its export all print by this
 // rule.
+//
+// The figures a quantity holds depend on where it comes from, which its value alone does not
+// tell: the formulas work out an additional component's quantity in single precision, so it
+// prints as the seven significant figures a single holds (3,93, never 3,9299998), while a
+// count of boxes and a variable component's quantity are doubles and print every figure they
+// hold (8388607,5 is 8388607,5, not the 8388608 of a single).
+
+// The figures a quantity holds, whatever carries it: an exact decimal as it is, a number of
+// single precision as a single, any other number as a double.
+text::Decimal cifrasCantidad(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<text::Decimal>()) return v.value<text::Decimal>();
+    if (v.typeId() == QMetaType::Float) return text::cifrasSencillo(v.value<float>());
+    return text::cifrasPropias(v.toDouble());
+}
 
 // A quantity with its figures, with or without thousands separators.
 QString textoCantidadCon(const QVariant& v, bool agrupada) {
     if (vacio(v)) return {};
-    return text::formatoPropio(v.toDouble(), agrupada);
+    return text::formatoPropio(cifrasCantidad(v), agrupada);
 }
 
 // A quantity in the text file: no grouping, so that "1.234" cannot be taken for a fraction.
 QString cantidadExportada(const QVariant& v) { return textoCantidadCon(v, false); }
 
-// The numbers a line's quantity and cost print as (a cost as textoPrecio writes it).
-text::Decimal cantidadImpresa(double x) { return text::cifrasPropias(x); }
+// The quantity a cost line prints, by its group: the work table keeps every quantity in a
+// double, and a formula's one, which is a single, is read back as the single it is.
+QVariant cantidadImpresa(const db::Record& fila) {
+    const QVariant cantidad = fila.value(QStringLiteral("N_Conta_Monofasicos"));
+    if (vacio(cantidad)) return {};
+    const double x = cantidad.toDouble();
+    const bool deFormula = fila.text(QStringLiteral("Grupo_componente")) == kGrupoAdicionales;
+    if (deFormula && std::isfinite(x) && std::fabs(x) <= FLT_MAX && double(float(x)) == x)
+        return text::cifrasSencillo(float(x)).variante();
+    return text::cifrasPropias(x).variante();
+}
+// The number a line's cost prints as (as textoPrecio writes it).
 text::Decimal costeImpreso(double x) { return text::Decimal::deDouble(x).redondeado(text::kDecimalesPrecio); }
 
 // The characters a text field of the program's tables holds.
@@ -217,8 +247,9 @@ Layout adicionales() {
 QVector<db::Record> filasCostes(db::Database& d) {
     QVector<db::Record> filas = d.rows(database::tables::Imprimir_Empresas);
     for (db::Record& r : filas) {
-        const text::Decimal importe = cantidadImpresa(r.number(QStringLiteral("N_Conta_Monofasicos"))) *
-                                      costeImpreso(r.number(QStringLiteral("Coste")));
+        const QVariant cantidad = cantidadImpresa(r);
+        const text::Decimal importe = text::Decimal::deVariante(cantidad) * costeImpreso(r.number(QStringLiteral("Coste")));
+        r.set(kCampoCantidad, cantidad);
         r.set(QStringLiteral("Importe"), importe.redondeado(2).variante());
     }
     return filas;
@@ -243,7 +274,7 @@ Layout costes() {
     l.columns = {texto(QStringLiteral("Código"), t, QStringLiteral("Codigo")),
                  texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
                  largo(QStringLiteral("Descripción"), t, QStringLiteral("Componentes_Descripcion")),
-                 columna(QStringLiteral("Cantidad"), QStringLiteral("N_Conta_Monofasicos"), Align::Right, textoCantidad),
+                 columna(QStringLiteral("Cantidad"), kCampoCantidad, Align::Right, textoCantidad),
                  precio(QStringLiteral("Coste"), QStringLiteral("Coste")),
                  importe(QStringLiteral("Importe"), QStringLiteral("Importe"), true)};
     l.sort = {SortKey{QStringLiteral("Codigo"), true}};
@@ -263,8 +294,7 @@ Layout costesExportacion() {
                      texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),
                      texto(QStringLiteral("Descripción"), t, QStringLiteral("Componentes_Descripcion")),
                      texto(QStringLiteral("Unidad"), t, QStringLiteral("Unidad")),
-                     columna(QStringLiteral("Cantidad"), QStringLiteral("N_Conta_Monofasicos"), Align::Right,
-                             cantidadExportada),
+                     columna(QStringLiteral("Cantidad"), kCampoCantidad, Align::Right, cantidadExportada),
                      precio(QStringLiteral("Coste"), QStringLiteral("Coste")),
                      importe(QStringLiteral("Importe"), QStringLiteral("Importe"))};
     return l;

@@ -16,8 +16,10 @@
 //                     "1-SELVANE", "2-ADICIONALES" and "3-VARIABLES", with quantity, unit cost
 //                     and amount, the sum of each group and the total; headed by the formula
 //                     PONER_PROYECTO and the company. A line prints its quantity as the
-//                     figures it holds (a formula's single-precision quantity as its seven
-//                     significant figures) and its cost with up to four decimals, and its
+//                     figures it holds (a formula's single-precision quantity, in group
+//                     "2-ADICIONALES", as its seven significant figures; a count of boxes and
+//                     a variable component's quantity, doubles, every figure they hold) and
+//                     its cost with up to four decimals, and its
 //                     amount is the printed quantity times the printed cost, worked out
 //                     exactly and rounded to the cent with halves away from zero, so that the
 //                     figures of every line agree with a calculator; each sum is the exact sum
@@ -57,9 +59,10 @@ void registrarListados(report::Registry& registro = report::generalRegistry());
 report::Selection seleccionEtiqueta(const QString& etiqueta);
 
 // How the listings write numbers: an amount "####0.00" ("0,00" when empty; an exact decimal
-// with every whole figure it has); a quantity with grouping and the figures it holds
-// (text::cifrasPropias: 3 -> "3", 1234.5 -> "1.234,5", 0.004 as a single -> "0,004",
-// 3.9299998 as a single -> "3,93"); a cost, in every listing, "####0.00##", rounded to the
+// with every whole figure it has); a quantity with grouping and the figures it holds: an exact
+// decimal as it is, a number of single precision (a float) as a single (0.004f -> "0,004",
+// 3.9299998f -> "3,93", 8388607.5f -> "8.388.608"), any other number as a double (3 -> "3",
+// 1234.5 -> "1.234,5", 8388607.5 -> "8.388.607,5"); a cost, in every listing, "####0.00##", rounded to the
 // four decimals a Currency field keeps, halves away from zero on its figures (0,01275 ->
 // "0,0128"; "0,00" when empty); a whole figure (count, height) "#,##0", empty when empty.
 QString textoImporte(const QVariant& valor);
