@@ -696,6 +696,14 @@ TEST(DbOpen, ADamagedFileIsReportedAsDamaged) {
     }
 }
 
+// A database in memory, which the fuzz targets hold the program's database in, is made
+// without any check of a file, a folder or a journal: it has none.
+TEST(DbOpen, ADatabaseInMemoryIsMadeWithoutAFile) {
+    auto d = Database::create(QStringLiteral(":memory:"), smallLayout());
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral(":memory:")));
+}
+
 TEST(DbOpen, AnExclusiveOpenLocksOthersOut) {
     TempFolder folder;
     const QString path = folder.file("Vane.mdb");

@@ -58,6 +58,8 @@ enum SqliteCode {
     kSqliteNotADatabase = 26,
 };
 
+// The name under which SQLite makes a database in memory, without a file.
+const QString kEnMemoria = QStringLiteral(":memory:");
 const QString kTextoBloqueado = QStringLiteral("No se pudo bloquear el archivo: está en uso por otro usuario.");
 const QString kTextoDanyado = QStringLiteral("El archivo de base de datos está dañado o no es una base de datos.");
 const QString kSinSitioParaElDiario =
@@ -320,8 +322,10 @@ std::unique_ptr<Database> Database::open(const QString& path, const Schema& sche
 std::unique_ptr<Database> Database::create(const QString& path, const Schema& schema) {
     if (QFileInfo::exists(path))
         throw Error(ErrorCode::Other, QString("El archivo '%1' ya existe.").arg(path));
-    // SQLite would only say that it cannot open the file.
-    if (const QString why = whyNotCreatable(path); !why.isEmpty()) throw Error(ErrorCode::Other, why);
+    // SQLite would only say that it cannot open the file. Its database in memory has no file,
+    // folder or journal to check.
+    if (path != kEnMemoria)
+        if (const QString why = whyNotCreatable(path); !why.isEmpty()) throw Error(ErrorCode::Other, why);
     std::unique_ptr<Database> d(new Database(path, schema, Mode::Shared));
     d->connect(false);
     Transaction t(*d);

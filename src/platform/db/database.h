@@ -68,7 +68,8 @@ public:
     static std::unique_ptr<Database> open(const QString& path, const Schema& schema, Mode mode = Mode::Shared,
                                           Check check = Check::Whole);
     // Creates a new file holding every table of the layout, in layout order. Throws when the
-    // file already exists or cannot be made, saying why (whyNotCreatable).
+    // file already exists or cannot be made, saying why (whyNotCreatable). ":memory:" makes
+    // the database in memory, with no file.
     static std::unique_ptr<Database> create(const QString& path, const Schema& schema);
 
     ~Database();
