@@ -155,7 +155,7 @@ DatosGrabacion datos_grabacion(board::Aplicacion& app, const board::BoardModel& 
     // The zoom stored is the one the board's boxes are drawn at: its own, never a zoom typed
     // into the palette's box or the toolbar's list and not applied (an empty one counts as
     // 100, as everywhere the board's zoom is read).
-    d.zoom = pizarra.v_zoom.trimmed().isEmpty() ? QStringLiteral("100") : pizarra.v_zoom.trimmed();
+    d.zoom = zoom_pizarra(pizarra);
     return d;
 }
 

@@ -328,6 +328,11 @@ bool unaEscala(double ancho, double alto, int anchura, int altura) {
 
 }  // namespace
 
+QString zoom_pizarra(const board::BoardModel& pizarra) {
+    const QString zoom = pizarra.v_zoom.trimmed();
+    return zoom.isEmpty() ? QStringLiteral("100") : zoom;
+}
+
 std::vector<QString> trozos_texto(const QString& texto) {
     std::vector<QString> trozos;
     qsizetype pos = 0;
@@ -366,9 +371,7 @@ struct CajaEscrita {
     const Oculta* oculta = nullptr;
     const Oculta::Vecina* vecina = nullptr;
 };
-struct ColumnaEscrita {
-    std::vector<CajaEscrita> cajas;
-};
+using ColumnaEscrita = std::vector<CajaEscrita>;
 
 // The columns of box rows a save writes: the grid's, column by column from the bottom box up,
 // with each box the board keeps unshown put back beside the first of its neighbours still on
@@ -380,11 +383,11 @@ struct ColumnaEscrita {
 std::vector<ColumnaEscrita> columnasEscritas(const board::BoardModel& pizarra) {
     const auto& rejilla = pizarra.rejilla;
     const int columnas = std::clamp(rejilla.num_columnas, 0, board::kColumnas);
+    const auto filasDe = [&rejilla](int c) { return std::clamp(rejilla.filas_columna(c), 0, board::kFilas); };
     // Where each box of the grid stands: its column.
     std::map<int, int> columnaDe;
     for (int c = 1; c <= columnas; ++c) {
-        const int filasColumna = std::clamp(rejilla.filas_columna(c), 0, board::kFilas);
-        for (int r = 1; r <= filasColumna; ++r) {
+        for (int r = 1; r <= filasDe(c); ++r) {
             const int k = rejilla.matriz(r, c);
             if (k >= 1 && pizarra.existe_imagen(k)) columnaDe.emplace(k, c);
         }
@@ -420,7 +423,7 @@ std::vector<ColumnaEscrita> columnasEscritas(const board::BoardModel& pizarra) {
     // The columns that go beside the boxes of one column, one per stored column in its order.
     const auto columnasJunto = [&](int c, std::map<int, std::vector<CajaEscrita>> Junto::*lado) {
         std::map<int, std::vector<CajaEscrita>> juntas;
-        for (int r = 1; r <= std::clamp(rejilla.filas_columna(c), 0, board::kFilas); ++r) {
+        for (int r = 1; r <= filasDe(c); ++r) {
             const auto j = junto.find(rejilla.matriz(r, c));
             if (j == junto.end()) continue;
             for (auto& [clave, cajas] : j->second.*lado) {
@@ -428,23 +431,23 @@ std::vector<ColumnaEscrita> columnasEscritas(const board::BoardModel& pizarra) {
                 destino.insert(destino.end(), cajas.begin(), cajas.end());
             }
         }
-        for (auto& [clave, cajas] : juntas) plan.push_back({std::move(cajas)});
+        for (auto& [clave, cajas] : juntas) plan.push_back(std::move(cajas));
     };
     for (int c = 1; c <= columnas; ++c) {
         columnasJunto(c, &Junto::antes);
         ColumnaEscrita columna;
-        for (int r = 1; r <= std::clamp(rejilla.filas_columna(c), 0, board::kFilas); ++r) {
+        for (int r = 1; r <= filasDe(c); ++r) {
             const int k = rejilla.matriz(r, c);
             if (!columnaDe.contains(k)) continue;
             const auto j = junto.find(k);
-            if (j != junto.end()) columna.cajas.insert(columna.cajas.end(), j->second.debajo.begin(), j->second.debajo.end());
-            columna.cajas.push_back({k, nullptr, nullptr});
-            if (j != junto.end()) columna.cajas.insert(columna.cajas.end(), j->second.encima.begin(), j->second.encima.end());
+            if (j != junto.end()) columna.insert(columna.end(), j->second.debajo.begin(), j->second.debajo.end());
+            columna.push_back({k, nullptr, nullptr});
+            if (j != junto.end()) columna.insert(columna.end(), j->second.encima.begin(), j->second.encima.end());
         }
-        if (!columna.cajas.empty()) plan.push_back(std::move(columna));
+        if (!columna.empty()) plan.push_back(std::move(columna));
         columnasJunto(c, &Junto::tras);
     }
-    for (auto& [clave, cajas] : alFinal) plan.push_back({std::move(cajas)});
+    for (auto& [clave, cajas] : alFinal) plan.push_back(std::move(cajas));
     return plan;
 }
 
@@ -525,7 +528,7 @@ void pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& dat
     for (const ColumnaEscrita& columna : columnasEscritas(pizarra)) {
         ++numeroColumna;
         int numeroFila = 0;
-        for (const CajaEscrita& escrita : columna.cajas) {
+        for (const CajaEscrita& escrita : columna) {
             ++numeroFila;
             if (escrita.oculta) {
                 filasOculta(datos, linea, pizarra, escrita, numeroFila, numeroColumna, cada);
@@ -953,8 +956,8 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
     // The boxes it cannot show, kept with the boxes shown beside them and the board's zoom, for
     // the save to write them again where they stood.
     pizarra.cajas_sin_mostrar = sinMostrar(columnas, pizarra);
-    const QString zoomPizarra = pizarra.v_zoom.trimmed().isEmpty() ? QStringLiteral("100") : pizarra.v_zoom.trimmed();
-    for (board::CajaSinMostrar& o : pizarra.cajas_sin_mostrar) o.zoom = zoomPizarra;
+    const QString zoom = zoom_pizarra(pizarra);
+    for (board::CajaSinMostrar& o : pizarra.cajas_sin_mostrar) o.zoom = zoom;
 
     // An automatic board whose boxes take other sizes than they were saved with (a catalogue
     // corrected since), or that shows again a box it could not show at its last save, is

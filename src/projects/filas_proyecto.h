@@ -117,6 +117,10 @@ struct DatosGrabacion {
 // nothing when the catalogue has none.
 using BuscarComponente = std::function<std::optional<db::Record>(const QString& codigo)>;
 
+// The zoom a board's boxes are drawn at, as a save stores it: its own (v_zoom), an empty one
+// counting as 100, as everywhere the board's zoom is read.
+QString zoom_pizarra(const board::BoardModel& pizarra);
+
 // Lines a project can have: Linea is a 16-bit whole number.
 inline constexpr int kLineasMaximas = 32767;
 

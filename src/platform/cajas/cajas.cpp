@@ -39,15 +39,6 @@ bool soloCifrasYMarcas(const QString& t) {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return esDigito(c) || esMarcaDecimal(c); });
 }
 
-// How a box's text reads as an amount once cleaned as leaving the box cleans it: its digits and
-// marks, every other character (blanks, an old padding of "_") dropped.
-text::LecturaImporte leerLimpio(const QString& t) {
-    QString propio;
-    for (QChar c : t)
-        if (esDigito(c) || esMarcaDecimal(c)) propio += c;
-    return text::leerImporteTecleado(propio);
-}
-
 // The largest amount a Currency field holds.
 const text::Decimal& mayorMoneda() {
     static const text::Decimal kMayor = *text::Decimal::leer(QStringLiteral("922337203685477.5807"));
@@ -267,7 +258,7 @@ void CajaImporte::salir() {
         return;
     }
     const QString tecleado = caja_->text();
-    const text::LecturaImporte lectura = leerLimpio(tecleado);
+    const text::LecturaImporte lectura = text::leerImporteLimpio(tecleado);
     if (lectura.estado != text::Tecleado::Importe) {
         // No amount to show: what was typed stays for the user to mend, and the save says why.
         ponerTexto(tecleado);
@@ -283,7 +274,7 @@ std::optional<QVariant> CajaImporte::importe() {
     if (muestraGuardado_ && caja_->text() == textoGuardado_) return guardado_;
     // An empty box stands for no amount at all, as "0,00" shows it.
     if (caja_->text().trimmed().isEmpty()) return QVariant(0.0);
-    const text::LecturaImporte lectura = leerLimpio(caja_->text());
+    const text::LecturaImporte lectura = text::leerImporteLimpio(caja_->text());
     std::optional<Motivo> fallo;
     if (lectura.estado != text::Tecleado::Importe)
         fallo = Motivo::Marcas;

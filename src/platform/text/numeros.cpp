@@ -206,11 +206,23 @@ LecturaImporte leerImporteTecleado(const QString& texto) {
     return {Tecleado::Comienzo, cifras + QString(faltan, QLatin1Char('0'))};
 }
 
-void limpiar_numero(QString& texto) {
+namespace {
+
+// The digits and marks of a text, in order.
+QString cifrasYMarcas(const QString& texto) {
     QString propio;
     propio.reserve(texto.size());
     for (QChar c : texto)
         if (esDigito(c) || esMarcaDecimal(c)) propio += c;
+    return propio;
+}
+
+}  // namespace
+
+LecturaImporte leerImporteLimpio(const QString& texto) { return leerImporteTecleado(cifrasYMarcas(texto)); }
+
+void limpiar_numero(QString& texto) {
+    QString propio = cifrasYMarcas(texto);
     const LecturaImporte lectura = leerImporteTecleado(propio);
     texto = lectura.estado == Tecleado::Importe ? lectura.importe : propio.replace(QLatin1Char('.'), QLatin1Char(','));
 }

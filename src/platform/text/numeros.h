@@ -62,6 +62,9 @@ struct LecturaImporte {
 };
 // A text holding any other character is no amount.
 LecturaImporte leerImporteTecleado(const QString& texto);
+// The same reading of what a text holds of an amount: its digits and marks, every other
+// character (blanks, signs, letters, currency marks) dropped first.
+LecturaImporte leerImporteLimpio(const QString& texto);
 
 // limpiar_numero: what a typed amount holds, from its own digits and marks, every other
 // character (blanks, signs, letters, currency marks) dropped first: an amount its digits and
