@@ -235,23 +235,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    QStringLiteral("caja %1").arg(i));
     }
     FUZZ_CHECK(otra.limites_columna == pizarra.limites_columna, QStringLiteral("bordes de columna"));
-    // The boxes it cannot show are kept: the same again, each at its place and of its size
-    // where the zoom saved is the one they were opened at.
-    const bool mismoZoom = std::all_of(pizarra.cajas_sin_mostrar.begin(), pizarra.cajas_sin_mostrar.end(),
-                                       [&datos](const board::CajaSinMostrar& o) { return o.zoom == datos.zoom; });
-    const auto ocultas = [mismoZoom](const board::BoardModel& m) {
-        std::vector<std::tuple<QString, int, std::optional<double>, std::optional<double>, std::optional<double>,
-                               std::optional<double>>>
-            l;
-        for (const board::CajaSinMostrar& o : m.cajas_sin_mostrar) {
-            l.emplace_back(o.codigo, int(o.motivo), mismoZoom ? o.left : std::nullopt,
-                           mismoZoom ? o.top : std::nullopt, mismoZoom ? o.ancho : std::nullopt,
-                           mismoZoom ? o.alto : std::nullopt);
-        }
-        std::sort(l.begin(), l.end());
+    // A box without its component is the same box again, and the boxes no cell takes are kept:
+    // the same again, in the same order, each with its rows as read.
+    for (int i : pizarra.indices_imagen())
+        FUZZ_CHECK(otra.imagen(i).sin_componente.has_value() == pizarra.imagen(i).sin_componente.has_value(),
+                   QStringLiteral("caja sin componente %1").arg(i));
+    const auto sinCelda = [](const board::BoardModel& m) {
+        std::vector<std::tuple<int, int, size_t, std::optional<QString>>> l;
+        for (const board::CajaSinCelda& o : m.cajas_sin_celda)
+            l.emplace_back(int(o.motivo), o.columna, o.filas.size(), o.filas.empty() ? std::nullopt : o.filas.front().codigo);
         return l;
     };
-    FUZZ_CHECK(ocultas(otra) == ocultas(pizarra), QStringLiteral("cajas sin mostrar"));
+    FUZZ_CHECK(sinCelda(otra) == sinCelda(pizarra), QStringLiteral("cajas sin celda"));
+    // And saved again, the rows are the ones saved before.
+    FUZZ_CHECK(projects::pizarra_a_filas(otra, datos, buscar) == guardadas, QStringLiteral("filas guardadas otra vez"));
     FUZZ_CHECK(otra.indices_texto() == pizarra.indices_texto(), QStringLiteral("anotaciones"));
     for (int t : pizarra.indices_texto()) {
         const board::Anotacion& a = pizarra.texto(t);

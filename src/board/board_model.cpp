@@ -116,8 +116,6 @@ void BoardModel::descargar_imagen(int i) {
     if (imagenes_.erase(i) == 0)
         throw Fallo(QStringLiteral("El elemento %1 de la matriz de controles no existe").arg(i));
     imagenes_en_uso_.quitar(i);
-    for (CajaSinMostrar& c : cajas_sin_mostrar)
-        std::erase_if(c.vecinas, [i](const CajaSinMostrar::Vecina& v) { return v.indice == i; });
 }
 
 Caja& BoardModel::caja_en(int fila, int columna) {
@@ -197,7 +195,7 @@ void BoardModel::preparar_apertura() {
     v_zoom = QStringLiteral("100");
     v_zoom_old = QStringLiteral("100");
     rejilla.vaciar();
-    cajas_sin_mostrar.clear();
+    cajas_sin_celda.clear();
     primera_activacion = true;
     paleta_abierta = false;
     salir = QStringLiteral("Falso");

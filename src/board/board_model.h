@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "database/fila_proyecto.h"
+
 namespace board {
 
 // A failure of a board procedure, with a Spanish text for the user.
@@ -64,6 +66,20 @@ private:
     std::array<int, kColumnas> filas_{};
 };
 
+// A box whose component the catalogue lacked, or whose catalogue row could not be read, when
+// its project was opened. It stays on the board as any box does (in its cell, moved, zoomed,
+// arranged and deleted with the others) and is drawn as a frame with its code; what counts
+// the board's components (the technical data, the cost listing) leaves it out and says so. It
+// keeps the row it was stored with, so that a save writes back what the board itself does not
+// give of it (a note in Descripcion, Tipo, Cantidad, Coste, Escalar1).
+struct SinComponente {
+    enum class Motivo { NoEnCatalogo, CatalogoIlegible };
+    Motivo motivo = Motivo::NoEnCatalogo;
+    database::FilaProyecto fila;
+
+    bool operator==(const SinComponente&) const = default;
+};
+
 // A box on the board: an element of the picture family `Imagen`. Positions and sizes are board
 // millimetres measured from the board's upper-left corner, y downward.
 struct Caja {
@@ -75,6 +91,8 @@ struct Caja {
     bool visible = false;
     QString imagen;        // file of the picture shown; empty: the box shows no picture
     bool borde = false;    // thin border: selected or in the multi-selection
+    // Set for a box opened without its component (see SinComponente).
+    std::optional<SinComponente> sin_componente;
 
     bool tiene_imagen() const { return !imagen.isEmpty(); }
     bool operator==(const Caja&) const = default;
@@ -105,34 +123,20 @@ struct Anotacion {
     bool operator==(const Anotacion&) const = default;
 };
 
-// A box of the board's project that the board cannot show: its component is not in the
-// catalogue (or the catalogue could not be read), or its column, or the board, already holds
-// all the boxes it can. The board keeps what its stored rows say of it, so that a save writes
-// it again among the boxes shown, where it stood, and it comes back when it can be shown.
-struct CajaSinMostrar {
-    enum class Motivo { SinComponente, CatalogoIlegible, ColumnaLlena, PizarraLlena };
-    // Where it goes among the boxes shown, beside one of them: right above it in its column,
-    // right below it, in a column of its own right after its column or right before it.
-    enum class Junto { Encima, Debajo, ColumnaTras, ColumnaAntes };
-    struct Vecina {
-        int indice = 0;       // the box shown beside it
-        Junto junto = Junto::Encima;
-        double left = 0;      // that box's place when the board was opened
-        double top = 0;
-    };
+// A box row of the board's project that no cell of the grid can take: a 17th box in a column,
+// a 17th column (rows another program made; this program never writes them). The board keeps
+// the row as it was read, with the format rows that follow it, and a save writes them back
+// after the boxes of the grid: so the project never loses the box, and it comes to the board
+// once its column, or the board, has room.
+struct CajaSinCelda {
+    enum class Motivo { ColumnaLlena, PizarraLlena };
+    Motivo motivo = Motivo::ColumnaLlena;
+    // The column of the board it belongs to (a full column's number, or a number after the
+    // board's last column), by which the save keeps it after that column's boxes.
+    int columna = 0;
+    std::vector<database::FilaProyecto> filas;   // its box row, then its format rows
 
-    Motivo motivo = Motivo::SinComponente;
-    QString codigo;                    // its row's code
-    int columna = 0;                   // its stored column: boxes of one column stay together
-    std::optional<double> left, top;   // its stored place, board mm at `zoom`
-    std::optional<double> ancho, alto; // its stored size where its rows keep one
-    QString zoom;                      // the board's zoom when it was opened
-    QString descripcion;               // what its own row keeps beside (its index, its lengths)
-    // The boxes shown beside it when the board was opened, nearest first; a box deleted since
-    // leaves the list, so that a new box that takes its index is never taken for it.
-    std::vector<Vecina> vecinas;
-
-    bool operator==(const CajaSinMostrar&) const = default;
+    bool operator==(const CajaSinCelda&) const = default;
 };
 
 class BoardModel {
@@ -155,8 +159,7 @@ public:
     // Creates element i (i >= 1): hidden, without a picture, at (0, 0). Throws Fallo when it
     // exists already or i < 1.
     Caja& crear_imagen(int i);
-    // Removes element i (i >= 1); throws Fallo when it does not exist. No box kept unshown
-    // stands beside it any more.
+    // Removes element i (i >= 1); throws Fallo when it does not exist.
     void descargar_imagen(int i);
     // The box standing in a cell of the grid; throws Fallo when the cell lies outside the grid
     // or names no box (0, or an index not loaded).
@@ -186,8 +189,8 @@ public:
     int& cuadros_usados(int i);
     int cuadros_usados(int i) const;
 
-    // ---- boxes of the board's project that it cannot show, in stored order ----
-    std::vector<CajaSinMostrar> cajas_sin_mostrar;
+    // ---- box rows of the board's project that no cell can take, in stored order ----
+    std::vector<CajaSinCelda> cajas_sin_celda;
 
     // ---- hidden controls of the board (their texts as the other windows write them) ----
     QString actuar = QStringLiteral("Actuar");        // command channel

@@ -71,19 +71,17 @@ std::optional<db::Record> primera_fila(const db::Database& base, const QString& 
 
 std::vector<FilaProyecto> filas_proyecto(const db::Database& base, const QString& nombre) {
     // One statement read row by row, each field taken by its column's place.
+    // Every row of the name, lines below 1 included: no row of a project goes unread.
     db::Consulta consulta(base,
-                          QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND {Project.Linea} >= 1 "
-                                         "ORDER BY {Project.Linea}"),
+                          QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? ORDER BY {Project.Linea}"),
                           {nombre});
     std::array<int, kCamposFila> lugar;
     for (int i = 0; i < kCamposFila; ++i) lugar[i] = consulta.column(campos_fila()[i]);
     std::vector<FilaProyecto> filas;
-    // Room for every row at once: the lines of a project run 1, 2, 3 ... so the last one
-    // tells how many there are (a line holds a 16-bit whole number).
-    const qlonglong ultima =
-        base.scalar(QStringLiteral("SELECT max({Project.Linea}) FROM {Project} WHERE {Project.Nombre} = ?"), {nombre})
-            .toLongLong();
-    filas.reserve(size_t(std::clamp<qlonglong>(ultima, 0, 32767)));
+    // Room for every row at once.
+    const qlonglong cuantas =
+        base.scalar(QStringLiteral("SELECT count(*) FROM {Project} WHERE {Project.Nombre} = ?"), {nombre}).toLongLong();
+    filas.reserve(size_t(std::clamp<qlonglong>(cuantas, 0, 65536)));
     // Each value read once, in its own type. The rows of one save share one moment: a date
     // whose text is the one read before is that date again, without reading the text anew
     // as a date.
@@ -250,92 +248,158 @@ QString cuenta(qsizetype n, const QString& una, const QString& varias) {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? una : varias);
 }
 
-QString motivoDe(board::CajaSinMostrar::Motivo motivo) {
-    using Motivo = board::CajaSinMostrar::Motivo;
-    switch (motivo) {
-    case Motivo::SinComponente: return QStringLiteral("el componente no está en el catálogo");
-    case Motivo::CatalogoIlegible: return QStringLiteral("no se ha podido leer su componente en el catálogo");
-    case Motivo::ColumnaLlena: return QStringLiteral("su columna ya tiene %1 cajas").arg(board::kFilas);
-    case Motivo::PizarraLlena: return QStringLiteral("la pizarra ya tiene %1 columnas").arg(board::kColumnas);
-    }
-    return {};
-}
+// One text for one thing and another for several.
+QString segun(qsizetype n, const QString& uno, const QString& varios) { return n == 1 ? uno : varios; }
 
-// The lines of the boxes a board keeps unshown listed one by one at most: a foreign file may
-// name thousands of codes.
-constexpr int kLineasDeCajas = 12;
+// The lines of a notice listed one by one at most: a foreign file may name thousands of codes.
+constexpr int kLineasPorParte = 12;
 
-}  // namespace
-
-std::optional<AvisoCarga> aviso_carga(const QString& nombre, const board::BoardModel& pizarra,
-                                      const ResultadoCarga& resultado) {
-    const auto& ocultas = pizarra.cajas_sin_mostrar;
-    if (ocultas.empty() && resultado.filas_pasadas == 0 && resultado.anotaciones_pasadas == 0) return std::nullopt;
-
-    // The boxes by code and reason, in the order they first come.
+// Boxes grouped by code and reason, in the order they first come.
+template <typename Motivo>
+struct Grupos {
     struct Grupo {
         QString codigo;
-        board::CajaSinMostrar::Motivo motivo;
+        Motivo motivo;
         qsizetype cajas = 0;
     };
     std::vector<Grupo> grupos;
-    for (const board::CajaSinMostrar& o : ocultas) {
-        const QString codigo = o.codigo.trimmed().isEmpty() ? QStringLiteral("(sin código)") : o.codigo;
+    qsizetype total = 0;
+
+    void poner(const QString& codigo, Motivo motivo) {
+        const QString c = codigo.trimmed().isEmpty() ? QStringLiteral("(sin código)") : codigo;
         auto g = std::find_if(grupos.begin(), grupos.end(),
-                              [&](const Grupo& g) { return g.motivo == o.motivo && g.codigo == codigo; });
-        if (g == grupos.end()) g = grupos.insert(grupos.end(), {codigo, o.motivo, 0});
+                              [&](const Grupo& g) { return g.motivo == motivo && g.codigo == c; });
+        if (g == grupos.end()) g = grupos.insert(grupos.end(), {c, motivo, 0});
         ++g->cajas;
+        ++total;
     }
 
-    QStringList lineas;
-    const qsizetype total = qsizetype(ocultas.size());
-    if (total > 0)
-        lineas << QStringLiteral("El Proyecto \"%1\" tiene %2 en la pizarra:")
-                      .arg(nombre, cuenta(total, QStringLiteral("caja que no se puede mostrar"),
-                                          QStringLiteral("cajas que no se pueden mostrar")));
-    else
-        lineas << QStringLiteral("El Proyecto \"%1\" tiene filas que no se pueden mostrar en la pizarra:").arg(nombre);
-    qsizetype listadas = 0;
-    for (size_t i = 0; i < grupos.size() && i < kLineasDeCajas; ++i) {
-        const Grupo& g = grupos[i];
-        lineas << QStringLiteral("- %1: %2; %3.")
-                      .arg(g.codigo, cuenta(g.cajas, QStringLiteral("caja"), QStringLiteral("cajas")), motivoDe(g.motivo));
-        listadas += g.cajas;
+    // "- SLAR315: 2 cajas; <why>.", twelve at most, then how many more.
+    template <typename Texto>
+    void lineas(QStringList& l, Texto&& motivoDe) const {
+        qsizetype listadas = 0;
+        for (size_t i = 0; i < grupos.size() && i < kLineasPorParte; ++i) {
+            const Grupo& g = grupos[i];
+            l << QStringLiteral("- %1: %2; %3.")
+                     .arg(g.codigo, cuenta(g.cajas, QStringLiteral("caja"), QStringLiteral("cajas")), motivoDe(g.motivo));
+            listadas += g.cajas;
+        }
+        if (listadas < total)
+            l << QStringLiteral("- y %1 más.").arg(cuenta(total - listadas, QStringLiteral("caja"), QStringLiteral("cajas")));
     }
-    if (listadas < total)
-        lineas << QStringLiteral("- y %1 más.").arg(cuenta(total - listadas, QStringLiteral("caja"), QStringLiteral("cajas")));
-    if (resultado.anotaciones_pasadas > 0)
-        lineas << (resultado.anotaciones_pasadas == 1
-                       ? QStringLiteral("- 1 anotación pasa de las %1 que caben en una pizarra: no se muestra y no se "
-                                        "guardará.")
-                             .arg(board::kAnotaciones)
-                       : QStringLiteral("- %1 anotaciones pasan de las %2 que caben en una pizarra: no se muestran y "
-                                        "no se guardarán.")
-                             .arg(resultado.anotaciones_pasadas)
-                             .arg(board::kAnotaciones));
-    if (resultado.filas_pasadas > 0)
-        lineas << (resultado.filas_pasadas == 1
-                       ? QStringLiteral("- 1 fila no es de ninguna clase que el programa conozca: se pasa por alto y "
-                                        "no se guardará.")
-                       : QStringLiteral("- %1 filas no son de ninguna clase que el programa conozca: se pasan por alto "
-                                        "y no se guardarán.")
-                             .arg(resultado.filas_pasadas));
+};
 
-    AvisoCarga aviso;
-    aviso.pregunta = total > 0;
-    if (aviso.pregunta) {
-        lineas << QString()
-               << (total == 1 ? QStringLiteral("¿Desea conservar esa caja en el Proyecto?")
-                              : QStringLiteral("¿Desea conservar esas cajas en el Proyecto?"))
-               << (total == 1 ? QStringLiteral("Sí: se guarda con él como estaba y vuelve a la pizarra cuando se pueda "
-                                               "mostrar.")
-                              : QStringLiteral("Sí: se guardan con él como estaban y vuelven a la pizarra cuando se "
-                                               "puedan mostrar."))
-               << (total == 1 ? QStringLiteral("No: el Proyecto la pierde la próxima vez que se guarde.")
-                              : QStringLiteral("No: el Proyecto las pierde la próxima vez que se guarde."));
+QString motivoSinComponente(board::SinComponente::Motivo motivo) {
+    return motivo == board::SinComponente::Motivo::CatalogoIlegible
+               ? QStringLiteral("no se ha podido leer su componente en el catálogo")
+               : QStringLiteral("el componente no está en el catálogo");
+}
+
+QString motivoSinCelda(board::CajaSinCelda::Motivo motivo) {
+    return motivo == board::CajaSinCelda::Motivo::ColumnaLlena
+               ? QStringLiteral("su columna ya tiene %1 cajas").arg(board::kFilas)
+               : QStringLiteral("la pizarra ya tiene %1 columnas").arg(board::kColumnas);
+}
+
+// The rows passed over, one line for each kind, each code of rows of no known kind on a line
+// of its own.
+QStringList lineasPasadas(const ResultadoCarga& r) {
+    QStringList l;
+    const auto final = [](qsizetype n) {
+        return segun(n, QStringLiteral(": se pasa por alto y no se guardará."),
+                     QStringLiteral(": se pasan por alto y no se guardarán."));
+    };
+    if (r.cajas_sin_codigo > 0) {
+        const int formato = r.filas_cajas_sin_codigo - r.cajas_sin_codigo;
+        QString t = QStringLiteral("- %1 sin código de componente")
+                        .arg(cuenta(r.cajas_sin_codigo, QStringLiteral("fila de caja"), QStringLiteral("filas de caja")));
+        if (formato > 0)
+            t += QStringLiteral(", con %1").arg(cuenta(formato, QStringLiteral("fila de formato"), QStringLiteral("filas de formato")));
+        l << t + final(r.filas_cajas_sin_codigo);
     }
-    aviso.texto = lineas.join(QLatin1Char('\n'));
-    return aviso;
+    if (r.continuaciones_sueltas > 0)
+        l << QStringLiteral("- %1 del texto de una anotación (\"TEXT1\", \"TEXT2\" ...) %2 a ninguna anotación")
+                     .arg(cuenta(r.continuaciones_sueltas, QStringLiteral("fila"), QStringLiteral("filas")),
+                          segun(r.continuaciones_sueltas, QStringLiteral("no sigue"), QStringLiteral("no siguen"))) +
+                 final(r.continuaciones_sueltas);
+    if (r.formatos_sueltos > 0)
+        l << QStringLiteral("- %1 (\"FORMATO\" ...) %2 a ninguna caja ni anotación")
+                     .arg(cuenta(r.formatos_sueltos, QStringLiteral("fila de formato"), QStringLiteral("filas de formato")),
+                          segun(r.formatos_sueltos, QStringLiteral("no sigue"), QStringLiteral("no siguen"))) +
+                 final(r.formatos_sueltos);
+    int otras = 0;
+    for (size_t i = 0; i < r.filas_desconocidas.size(); ++i) {
+        const auto& [codigo, n] = r.filas_desconocidas[i];
+        if (i >= kLineasPorParte) {
+            otras += n;
+            continue;
+        }
+        const QString filas = codigo.isEmpty()
+                                  ? QStringLiteral("%1 sin código").arg(cuenta(n, QStringLiteral("fila"), QStringLiteral("filas")))
+                                  : QStringLiteral("%1 de código \"%2\"")
+                                        .arg(cuenta(n, QStringLiteral("fila"), QStringLiteral("filas")), codigo);
+        l << QStringLiteral("- %1 %2").arg(filas, segun(n, QStringLiteral("no es de ninguna clase que el programa conozca"),
+                                                        QStringLiteral("no son de ninguna clase que el programa conozca"))) +
+                 final(n);
+    }
+    if (otras > 0)
+        l << QStringLiteral("- y %1 de otros códigos").arg(cuenta(otras, QStringLiteral("fila"), QStringLiteral("filas"))) +
+                 final(otras);
+    if (r.anotaciones_pasadas > 0)
+        l << QStringLiteral("- %1 de las %2 que caben en una pizarra (%3)")
+                     .arg(segun(r.anotaciones_pasadas, QStringLiteral("1 anotación pasa"),
+                                QStringLiteral("%1 anotaciones pasan").arg(r.anotaciones_pasadas)))
+                     .arg(board::kAnotaciones)
+                     .arg(cuenta(r.filas_anotaciones_pasadas, QStringLiteral("fila"), QStringLiteral("filas"))) +
+                 final(r.anotaciones_pasadas);
+    return l;
+}
+
+}  // namespace
+
+std::optional<QString> aviso_carga(const QString& nombre, const board::BoardModel& pizarra,
+                                   const ResultadoCarga& resultado) {
+    // The boxes opened without their component, in the order of the grid.
+    Grupos<board::SinComponente::Motivo> sinComponente;
+    const board::Rejilla& g = pizarra.rejilla;
+    for (int c = 1; c <= std::min(g.num_columnas, board::kColumnas); ++c)
+        for (int r = 1; r <= std::min(g.filas_columna(c), board::kFilas); ++r)
+            if (const int k = g.matriz(r, c); k >= 1 && pizarra.existe_imagen(k))
+                if (const auto& sin = pizarra.imagen(k).sin_componente) sinComponente.poner(pizarra.imagen(k).tag, sin->motivo);
+    Grupos<board::CajaSinCelda::Motivo> sinCelda;
+    for (const board::CajaSinCelda& o : pizarra.cajas_sin_celda)
+        sinCelda.poner(o.filas.empty() ? QString() : o.filas.front().codigo.value_or(QString()), o.motivo);
+    const QStringList pasadas = lineasPasadas(resultado);
+    if (sinComponente.total == 0 && sinCelda.total == 0 && pasadas.isEmpty()) return std::nullopt;
+
+    QStringList l;
+    if (const qsizetype n = sinComponente.total; n > 0) {
+        l << QStringLiteral("El Proyecto \"%1\" tiene %2 en el catálogo:")
+                 .arg(nombre, cuenta(n, QStringLiteral("caja cuyo componente falta"), QStringLiteral("cajas cuyo componente falta")));
+        sinComponente.lineas(l, motivoSinComponente);
+        l << segun(n,
+                   QStringLiteral("Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
+                                  "datos técnicos y del listado de costes. El Proyecto la guarda como estaba."),
+                   QStringLiteral("Se dibujan como un marco con su código, sin su imagen, y quedan fuera de las cuentas de "
+                                  "los datos técnicos y del listado de costes. El Proyecto las guarda como estaban."));
+    }
+    if (const qsizetype n = sinCelda.total; n > 0) {
+        if (!l.isEmpty()) l << QString();
+        l << QStringLiteral("El Proyecto \"%1\" tiene %2 en la pizarra:")
+                 .arg(nombre, cuenta(n, QStringLiteral("caja que no cabe"), QStringLiteral("cajas que no caben")));
+        sinCelda.lineas(l, motivoSinCelda);
+        l << segun(n,
+                   QStringLiteral("No se muestra; el Proyecto la guarda como estaba, y vuelve a la pizarra cuando haya "
+                                  "sitio para ella."),
+                   QStringLiteral("No se muestran; el Proyecto las guarda como estaban, y vuelven a la pizarra cuando "
+                                  "haya sitio para ellas."));
+    }
+    if (!pasadas.isEmpty()) {
+        if (!l.isEmpty()) l << QString();
+        l << QStringLiteral("El Proyecto \"%1\" tiene filas que el programa no puede leer:").arg(nombre);
+        l << pasadas;
+    }
+    return l.join(QLatin1Char('\n'));
 }
 
 bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre) {
@@ -343,14 +407,7 @@ bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const Q
     if (!resultado) return false;
     if (resultado->texto_zoom) app.principal().ponerTextoZoom(*resultado->texto_zoom);
     if (resultado->encender_automatico) app.opciones().ponerAutomatico(0, true);
-    if (const auto aviso = aviso_carga(nombre, pizarra, *resultado)) {
-        if (!aviso->pregunta) {
-            prompts::aviso(aviso->texto);
-        } else if (prompts::current().ask(aviso->texto, prompts::kProgramTitle, prompts::Buttons::YesNo,
-                                          prompts::Button::Yes) == prompts::Button::No) {
-            pizarra.cajas_sin_mostrar.clear();
-        }
-    }
+    if (const auto aviso = aviso_carga(nombre, pizarra, *resultado)) prompts::aviso(*aviso);
     return true;
 }
 

@@ -70,9 +70,8 @@ bool cargar_grabar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, 
 // The save of a board's close question: the board under `nombre`, carrying nothing.
 bool grabar_al_cerrar(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre);
 
-// The load under an explicit name (what mode 1 does with Nom_Archivo). When the board cannot
-// show all its rows hold it says so (aviso_carga); answered No, the boxes it keeps unshown are
-// let go, so that the next save writes the board without them.
+// The load under an explicit name (what mode 1 does with Nom_Archivo). What the board does not
+// show as its rows hold it is told in a notice (aviso_carga).
 bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre);
 // The board's part of that load, without the windows above it: the rows read and the board
 // rebuilt, or nothing after "Proyecto no Encontrado." or "Error : " and the reason (the board
@@ -80,17 +79,14 @@ bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const Q
 std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel& pizarra, board::EstadoPrograma& estado,
                                           const QString& nombre);
 
-// What opening a project tells of what its rows hold and the board does not show: the boxes it
-// keeps unshown, grouped by code and reason in stored order ("SLAR315: 2 cajas; el componente no
-// está en el catálogo."), and the rows and annotations passed over, which a save does not
-// write again. When the board keeps boxes, the text ends in the question whether the project
-// keeps them (Yes) or loses them at its next save (No). Nothing when the board shows it all.
-struct AvisoCarga {
-    QString texto;
-    bool pregunta = false;
-};
-std::optional<AvisoCarga> aviso_carga(const QString& nombre, const board::BoardModel& pizarra,
-                                      const ResultadoCarga& resultado);
+// What opening a project tells, in a notice, of what its rows hold and the board does not show
+// as it was stored: the boxes opened without their component, grouped by code and reason in
+// the order of the grid ("- SLAR315: 2 cajas; el componente no está en el catálogo."), drawn
+// as a frame and left out of the counts; the boxes no cell can take, kept and written back;
+// and the rows passed over, by what they are, which a save does not write again. Nothing when
+// the board shows it all.
+std::optional<QString> aviso_carga(const QString& nombre, const board::BoardModel& pizarra,
+                                   const ResultadoCarga& resultado);
 
 // What a save of `pizarra` writes besides the board, taken from the program as described for
 // cargar_grabar_proyecto; the moment is now.

@@ -184,11 +184,10 @@ QStringList proyectos_marcados(const db::Database& base, const QString& etiqueta
 }
 
 QVector<db::Record> filas_a_copiar(const db::Database& origen, const QString& nombre) {
-    const auto filas = origen.select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? AND "
-                                                    "{Project.Linea} >= 1 ORDER BY {Project.Linea}"),
-                                     {nombre});
-    if (filas.isEmpty() || filas.first().integer(QStringLiteral("Linea")) != 1) throw sinProyecto(nombre);
-    return filas;
+    // Every row of the name, lines below 1 included, so that a copy never leaves one behind.
+    if (!existe_proyecto(origen, nombre)) throw sinProyecto(nombre);
+    return origen.select(QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? ORDER BY {Project.Linea}"),
+                         {nombre});
 }
 
 bool existe_proyecto(const db::Database& destino, const QString& nombre) {

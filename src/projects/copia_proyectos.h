@@ -88,8 +88,8 @@ std::optional<QString> alternar_seleccion(db::Database& base, const QString& eti
 // rows (never projects of their own). Throws db::Error.
 QStringList proyectos_marcados(const db::Database& base, const QString& etiqueta);
 
-// The rows of project `nombre` in `origen`, from line 1 in Linea order. Throws db::Error when the
-// project has no line 1 there.
+// Every row of project `nombre` in `origen`, in Linea order (lines below 1 included). Throws
+// db::Error when the project has no line 1 there.
 QVector<db::Record> filas_a_copiar(const db::Database& origen, const QString& nombre);
 
 // True when `destino` holds a project of that name (its line 1), letter case aside.

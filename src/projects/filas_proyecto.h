@@ -34,15 +34,16 @@
 // take no row: "indice", the box's index, and "anchura" and "altura", the catalogue lengths it
 // is drawn from (Componentes' Anchura and Altura at the save).
 //
-// A row is a box row by what only box rows have (its grid row and column; for a row coded
-// "TEXT", neither the colour nor the font name of an annotation's row besides), never by its
-// code alone: a component may be coded "TEXT", "TEXT1", "FORMATO" or "ALINEAR". Whatever else
-// it carries (a Cantidad, a Tipo of another program's rows) does not make it another row.
+// A row is a box row by what only box rows have (its grid row and column), never by its code
+// alone: a component may be coded "TEXT1", "FORMATO" or "ALINEAR". A row coded "TEXT" is an
+// annotation unless the program wrote it for a box (its Descripcion holds the box's own
+// pairs). A row of no other kind is a box too when it holds a grid row or column, or when its
+// code is a component's.
 //
-// A box the board cannot show (its component is not in the catalogue, its column or the board
-// is full) is kept by the board unshown, and written again by the next save among the boxes
-// shown, beside the ones it stood beside, its row's Descripcion marked "oculta=1": so the
-// project never loses it, and it comes back when it can be shown.
+// A box whose component the catalogue lacks stays on the board, as a frame with its code, and
+// the next save writes it back with every field it was stored with; a box row no cell can
+// take (a 17th box in a column, a 17th column) is kept by the board as it was read and written
+// back after the grid's boxes.
 //
 // Numbers are written with "." and as many figures as read back to the very same number. A
 // value read is taken only when the program itself could have made it, else the whole-number
@@ -64,6 +65,7 @@
 #include <span>
 #include <vector>
 
+#include "database/fila_proyecto.h"
 #include "platform/db/record.h"
 
 namespace board {
@@ -83,25 +85,7 @@ inline constexpr int kTrozoTexto = 50;
 inline const QString kMarcaVariables = QStringLiteral("*");
 
 // One row of table Project. An empty optional is an empty (Null) field.
-struct FilaProyecto {
-    QString nombre;
-    int linea = 0;
-    std::optional<QString> empresa;
-    std::optional<QString> codigo;
-    std::optional<int> pos_x;
-    std::optional<int> pos_y;
-    std::optional<QDateTime> fecha;
-    std::optional<int> fila;
-    std::optional<int> columna;
-    std::optional<int> escalar;
-    std::optional<double> escalar1;
-    std::optional<QString> descripcion;
-    std::optional<QString> tipo;
-    std::optional<double> cantidad;
-    std::optional<double> coste;
-
-    bool operator==(const FilaProyecto&) const = default;
-};
+using FilaProyecto = database::FilaProyecto;
 
 // What a save takes besides the board: the project's name, the company (the palette's Cia),
 // the zoom the board's boxes are drawn at, which the box rows (Escalar) and the settings row
@@ -130,11 +114,9 @@ inline constexpr int kLineasMaximas = 32767;
 // exist, and a mark naming an annotation that does not exist, give no row. `buscar` gives each
 // box's catalogue row: a box drawn at its catalogue size at the zoom stored needs no size in
 // its format rows; without it (or when it finds nothing, or fails) every box's size is kept.
-// The boxes the board keeps unshown are written among the box rows: each right above or below
-// the first of its neighbours still on the board, or in a column of its own beside that
-// neighbour's column, at its stored place moved and scaled as that neighbour's place has been
-// since (its stored size scaled by the zoom's change); one whose neighbours are all gone in a
-// column of its own after the others, where it stood.
+// A box opened without its component is written with the fields it was stored with besides
+// its place, cell and size; the box rows the board keeps without a cell follow the grid's, as
+// they were read.
 std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
                                           const BuscarComponente& buscar = {});
 // The same rows handed over one at a time, in order, each made when the one before has been
@@ -153,35 +135,53 @@ struct ResultadoCarga {
     bool encender_automatico = false;
     // The toolbar's zoom text, from the last "ALINEAR" row with a Pos_y.
     std::optional<QString> texto_zoom;
-    // Rows passed over, shown nowhere and not written again by a save: a continuation or
-    // format row out of its place, a row of no known kind (boxes are never among them: a box
-    // the board cannot show is kept in its cajas_sin_mostrar).
-    int filas_pasadas = 0;
-    // Annotations beyond the 500th, which a board cannot hold, with their rows.
+    // The rows passed over, which nothing shows and no save writes again, by what they are:
+    //  - box rows that name no component (no code, or one longer than a code can be), and
+    //    how many rows they are with their format rows;
+    int cajas_sin_codigo = 0;
+    int filas_cajas_sin_codigo = 0;
+    //  - rows that continue an annotation's text ("TEXT1" ...) or an element's format
+    //    ("FORMATO" ...) where no annotation or element goes on (written back they would join
+    //    the element before them);
+    int continuaciones_sueltas = 0;
+    int formatos_sueltos = 0;
+    //  - rows of no kind the program knows, how many under each code in the order the codes
+    //    first come (an empty code for rows without one);
+    std::vector<std::pair<QString, int>> filas_desconocidas;
+    //  - annotations beyond the 500th, which a board cannot hold, and their rows.
     int anotaciones_pasadas = 0;
+    int filas_anotaciones_pasadas = 0;
 };
 
-// Rebuilds a board from the rows of one project, given in Linea order from line 1.
+// Rebuilds a board from the rows of one project, given in Linea order (every row of the name,
+// lines below 1 included).
 //  - The zoom pair of the program state (escalar, escalar_old) takes the Escalar of line 1
 //    when that field holds a zoom; where it holds none (a board without boxes), the zoom of
 //    the settings row: new boxes are drawn at the board's own zoom.
+//  - Every row is read as what it is (filas_comun.h tells a box row from the others): a box
+//    row, with its format rows, gives a box (filas_caja.h); "ALINEAR" the settings, "TEXT"
+//    with its continuation and format rows an annotation (filas_anotacion.h). A row of no
+//    known kind, and a continuation or format row out of its place, is passed over and
+//    counted in the result.
 //  - A box takes its place from its format rows, and where they have none from Pos_x and
 //    Pos_y. Its size is the one it was saved with (its format rows', else its catalogue size at
 //    the project's zoom) while its component's catalogue lengths are the ones its row keeps;
 //    where the catalogue holds other lengths now, the new lengths at the scale the box was
 //    drawn at, and an automatic board is arranged again so that no box covers another (so is
 //    one whose stored sizes could not be taken).
+//  - A box whose component the catalogue lacks, or whose catalogue row cannot be read, is a
+//    box all the same: in its cell, at its stored place and at the size its rows keep (a
+//    middling box's where they keep none), without a picture, marked with why
+//    (board::SinComponente) and keeping its stored row.
 //  - Each box takes back the index its row keeps, where that index is free; the others, and
 //    annotations, take the first free indexes, 1, 2, 3 ... on a new board, in row order. A box
 //    shows its component's picture; one whose picture cannot be read stays without it.
 //  - The grid is rebuilt from the box rows: within a column the boxes keep the order of their
-//    stored rows and fill rows 1, 2, 3 ... without gaps (a box whose component is unknown
-//    leaves no hole), and the columns that keep boxes are numbered 1, 2, 3 ... in stored order
-//    (only the order of the stored numbers counts). Nothing is ever written outside the 16 x 16
-//    grid: a box beyond a column's 16th or the board's 16th column is not shown.
-//  - The boxes it cannot show go to the board's cajas_sin_mostrar, in stored order, each with
-//    why, its stored place and size, and the boxes shown beside it. An automatic board that
-//    shows again a box it could not show at its last save is arranged again.
+//    stored rows and fill rows 1, 2, 3 ... without gaps, and the columns are numbered 1, 2,
+//    3 ... in stored order (only the order of the stored numbers counts, an empty number
+//    after the others). Nothing is ever written outside the 16 x 16 grid: a box beyond a
+//    column's 16th or the board's 16th column goes, with its rows as read, to the board's
+//    cajas_sin_celda.
 //  - "ALINEAR" sets the automatic-layout flag ("Falso" for Fila 2, else "Verdadero"), the meter
 //    total and the board's zoom.
 //  - "TEXT" makes an annotation (font size 10 when Escalar is empty or no size the font dialog

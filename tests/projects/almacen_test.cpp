@@ -904,136 +904,180 @@ TEST_F(Almacen, UnaPizarraQueSeGuardabaSinFilasDeFormatoSeGuardaAun) {
     EXPECT_EQ(base().transactionDepth(), 0);
 }
 
-// A box whose component leaves the catalogue is not lost without the user's word. Opening the
-// project asks, naming the component and how many boxes: kept ("Sí"), a save writes it again
-// and, once the component is back, the project opens as it was saved before it left; let go
-// ("No"), the next save writes the board without it. The questions are asked of every box the
-// board cannot show, and only then.
-TEST_F(Almacen, UnaCajaCuyoComponenteSaleDelCatalogoSoloSePierdeSiElUsuarioLoDice) {
+// A box whose component leaves the catalogue stays on the board as any box: opening the
+// project says, in a notice, which code and how many boxes, and the box opens in its cell, at
+// its place and size, without its picture. Saved so, once the component is back the project
+// opens as it was saved before it left, every box with its picture.
+TEST_F(Almacen, UnaCajaCuyoComponenteSaleDelCatalogoSigueEnLaPizarraYVuelve) {
     dibujarImagenes();
     const auto componente = base().selectOne(
         QStringLiteral("SELECT * FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {kSL315});
     ASSERT_TRUE(componente);
-    for (const prompts::Button respuesta : {prompts::Button::Yes, prompts::Button::No}) {
-        const bool conservar = respuesta == prompts::Button::Yes;
-        SCOPED_TRACE(conservar ? "Sí" : "No");
-        prompts.clear();
-        PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("Obra"));
-        board::BoardModel& m = p.modelo();
-        m.label4 = QStringLiteral("Falso");
-        ponerCaja(base(), m, 1, kSL270, 1, 1, 10, 100);
-        ponerCaja(base(), m, 2, kSL315, 2, 1, 10, 89.2);
-        ponerCaja(base(), m, 3, kSL270, 3, 1, 10, 78.4);
-        ponerCaja(base(), m, 4, kSL315, 1, 2, 40, 100);
-        m.v_zoom = QStringLiteral("100");
-        nombres(QStringLiteral("Obra"), QStringLiteral("Obra"));
-        ASSERT_TRUE(grabar(p));
-        const QStringList guardada = cajas(m);
+    PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("Obra"));
+    board::BoardModel& m = p.modelo();
+    m.label4 = QStringLiteral("Falso");
+    ponerCaja(base(), m, 1, kSL270, 1, 1, 10, 100);
+    ponerCaja(base(), m, 2, kSL315, 2, 1, 10, 89.2);
+    ponerCaja(base(), m, 3, kSL270, 3, 1, 10, 78.4);
+    ponerCaja(base(), m, 4, kSL315, 1, 2, 40, 100);
+    m.v_zoom = QStringLiteral("100");
+    nombres(QStringLiteral("Obra"), QStringLiteral("Obra"));
+    ASSERT_TRUE(grabar(p));
+    const QStringList guardada = cajas(m);
 
-        base().exec(QStringLiteral("DELETE FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {kSL315});
-        prompts.answer(respuesta);
-        PizarraFalsa& sin = app.nuevaPizarra(QStringLiteral("Obra"));
-        ASSERT_TRUE(projects::cargar_proyecto(app, sin.modelo(), QStringLiteral("Obra")));
-        ASSERT_EQ(prompts.questions().size(), 1);
-        EXPECT_TRUE(prompts.questions()[0].startsWith(
-            QStringLiteral("El Proyecto \"Obra\" tiene 2 cajas que no se pueden mostrar en la pizarra:\n"
-                           "- SL315/2K: 2 cajas; el componente no está en el catálogo.\n")))
-            << prompts.questions()[0].toStdString();
-        EXPECT_EQ(cajas(sin.modelo()), QStringList({guardada[0], guardada[2]}));
-        // Saved from the board that does not show them.
-        nombres(QStringLiteral("Obra"), QStringLiteral("Obra"));
-        ASSERT_TRUE(grabar(sin));
+    base().exec(QStringLiteral("DELETE FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {kSL315});
+    prompts.clear();
+    PizarraFalsa& sin = app.nuevaPizarra(QStringLiteral("Obra"));
+    ASSERT_TRUE(projects::cargar_proyecto(app, sin.modelo(), QStringLiteral("Obra")));
+    EXPECT_TRUE(prompts.questions().isEmpty());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0],
+              QStringLiteral("El Proyecto \"Obra\" tiene 2 cajas cuyo componente falta en el catálogo:\n"
+                             "- SL315/2K: 2 cajas; el componente no está en el catálogo.\n"
+                             "Se dibujan como un marco con su código, sin su imagen, y quedan fuera de las cuentas de "
+                             "los datos técnicos y del listado de costes. El Proyecto las guarda como estaban."));
+    EXPECT_EQ(cajas(sin.modelo()), guardada);
+    for (int i : {2, 4}) {
+        EXPECT_TRUE(sin.modelo().imagen(i).sin_componente);
+        EXPECT_FALSE(sin.modelo().imagen(i).tiene_imagen());
+    }
+    EXPECT_EQ(sin.modelo().rejilla, m.rejilla);
+    // Saved from the board that opened without the component.
+    ASSERT_TRUE(grabar(sin));
 
-        base().insert(QStringLiteral("Componentes"), *componente);
-        prompts.clear();
-        PizarraFalsa& vuelta = app.nuevaPizarra(QStringLiteral("Obra"));
-        ASSERT_TRUE(projects::cargar_proyecto(app, vuelta.modelo(), QStringLiteral("Obra")));
-        EXPECT_TRUE(prompts.calls().isEmpty());
-        EXPECT_EQ(cajas(vuelta.modelo()), conservar ? guardada : QStringList({guardada[0], guardada[2]}));
-        base().exec(QStringLiteral("DELETE FROM {Project}"));
+    base().insert(QStringLiteral("Componentes"), *componente);
+    prompts.clear();
+    PizarraFalsa& vuelta = app.nuevaPizarra(QStringLiteral("Obra"));
+    ASSERT_TRUE(projects::cargar_proyecto(app, vuelta.modelo(), QStringLiteral("Obra")));
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    EXPECT_EQ(cajas(vuelta.modelo()), guardada);
+    for (int i : vuelta.modelo().indices_imagen()) {
+        EXPECT_FALSE(vuelta.modelo().imagen(i).sin_componente);
+        EXPECT_TRUE(vuelta.modelo().imagen(i).tiene_imagen());
     }
 }
 
-// What opening a project says of what its rows hold and the board does not show: the boxes by
-// code and reason in stored order, with the question whether the project keeps them; the rows
-// and annotations passed over, which a save does not write again; nothing when it shows all.
-TEST(AvisoCarga, DiceQueCajasNoSeMuestranYPorQue) {
-    using Motivo = board::CajaSinMostrar::Motivo;
-    const auto oculta = [](const char* codigo, Motivo motivo) {
-        board::CajaSinMostrar o;
-        o.codigo = QString::fromUtf8(codigo);
-        o.motivo = motivo;
-        return o;
-    };
-    const QString conservarVarias = QStringLiteral(
-        "\n\n¿Desea conservar esas cajas en el Proyecto?\n"
-        "Sí: se guardan con él como estaban y vuelven a la pizarra cuando se puedan mostrar.\n"
-        "No: el Proyecto las pierde la próxima vez que se guarde.");
-    std::vector<board::CajaSinMostrar> trece;
-    for (int i = 1; i <= 13; ++i) trece.push_back(oculta(qPrintable(QStringLiteral("C%1").arg(i)), Motivo::SinComponente));
-    trece.push_back(oculta("C13", Motivo::SinComponente));
+namespace {
+
+// A board whose grid holds, column by column, boxes of the codes given; those marked with a
+// reason opened without their component.
+board::BoardModel pizarraCon(const std::vector<std::vector<std::pair<QString, std::optional<board::SinComponente::Motivo>>>>& columnas) {
+    board::BoardModel m;
+    int indice = 0;
+    for (size_t c = 0; c < columnas.size(); ++c) {
+        for (size_t r = 0; r < columnas[c].size(); ++r) {
+            board::Caja& k = m.crear_imagen(++indice);
+            k.tag = columnas[c][r].first;
+            if (const auto motivo = columnas[c][r].second) k.sin_componente = board::SinComponente{*motivo, {}};
+            m.rejilla.matriz(int(r) + 1, int(c) + 1) = indice;
+        }
+        m.rejilla.filas_columna(int(c) + 1) = int(columnas[c].size());
+    }
+    m.rejilla.num_columnas = int(columnas.size());
+    return m;
+}
+
+board::CajaSinCelda sinCelda(const char* codigo, board::CajaSinCelda::Motivo motivo) {
+    board::CajaSinCelda o;
+    o.motivo = motivo;
+    projects::FilaProyecto f;
+    f.codigo = QString::fromUtf8(codigo);
+    o.filas = {f};
+    return o;
+}
+
+}  // namespace
+
+// What opening a project says of what its rows hold and the board does not show as stored:
+// the boxes opened without their component by code and reason in the order of the grid, the
+// boxes no cell takes, the rows passed over by what they are; nothing when it shows all.
+TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
+    using M = board::SinComponente::Motivo;
+    using C = board::CajaSinCelda::Motivo;
+    const std::optional<M> no = M::NoEnCatalogo;
+    const std::optional<M> si = std::nullopt;
+    std::vector<std::pair<QString, std::optional<M>>> trece;
+    for (int i = 1; i <= 13; ++i) trece.push_back({QStringLiteral("C%1").arg(i), no});
+    trece.push_back({QStringLiteral("C13"), no});
+    const QString finVarias = QStringLiteral(
+        "Se dibujan como un marco con su código, sin su imagen, y quedan fuera de las cuentas de los datos técnicos y "
+        "del listado de costes. El Proyecto las guarda como estaban.");
 
     struct Caso {
         const char* nombre;
-        std::vector<board::CajaSinMostrar> ocultas;
-        int filas = 0, anotaciones = 0;
+        board::BoardModel pizarra;
+        std::vector<board::CajaSinCelda> sin_celda;
+        projects::ResultadoCarga resultado;
         std::optional<QString> texto;
-        bool pregunta = false;
     } casos[] = {
-        {"todo se muestra", {}, 0, 0, std::nullopt},
-        {"una caja",
-         {oculta("SLAR315", Motivo::SinComponente)},
-         0, 0,
-         QStringLiteral("El Proyecto \"Obra\" tiene 1 caja que no se puede mostrar en la pizarra:\n"
-                        "- SLAR315: 1 caja; el componente no está en el catálogo.\n\n"
-                        "¿Desea conservar esa caja en el Proyecto?\n"
-                        "Sí: se guarda con él como estaba y vuelve a la pizarra cuando se pueda mostrar.\n"
-                        "No: el Proyecto la pierde la próxima vez que se guarde."),
-         true},
-        {"por codigo y motivo, en su orden",
-         {oculta("SLAR315", Motivo::SinComponente), oculta("SL270/1K", Motivo::ColumnaLlena),
-          oculta("SLAR315", Motivo::SinComponente), oculta("SL270/1K", Motivo::PizarraLlena),
-          oculta("SLT540/2K", Motivo::CatalogoIlegible), oculta("", Motivo::SinComponente)},
-         0, 0,
-         QStringLiteral("El Proyecto \"Obra\" tiene 6 cajas que no se pueden mostrar en la pizarra:\n"
+        {"todo se muestra", pizarraCon({{{"SL270/1K", si}}}), {}, {}, std::nullopt},
+        {"una caja sin componente",
+         pizarraCon({{{"SL270/1K", si}, {"SLAR315", no}}}),
+         {},
+         {},
+         QStringLiteral("El Proyecto \"Obra\" tiene 1 caja cuyo componente falta en el catálogo:\n"
+                        "- SLAR315: 1 caja; el componente no está en el catálogo.\n"
+                        "Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
+                        "datos técnicos y del listado de costes. El Proyecto la guarda como estaba.")},
+        {"por codigo y motivo, en el orden de la rejilla",
+         pizarraCon({{{"SLAR315", no}, {"SL270/1K", si}}, {{"SLT540/2K", M::CatalogoIlegible}, {"SLAR315", no}}}),
+         {sinCelda("SL270/1K", C::ColumnaLlena), sinCelda("SL270/1K", C::PizarraLlena), sinCelda("SL270/1K", C::ColumnaLlena)},
+         {},
+         QStringLiteral("El Proyecto \"Obra\" tiene 3 cajas cuyo componente falta en el catálogo:\n"
                         "- SLAR315: 2 cajas; el componente no está en el catálogo.\n"
-                        "- SL270/1K: 1 caja; su columna ya tiene 16 cajas.\n"
-                        "- SL270/1K: 1 caja; la pizarra ya tiene 16 columnas.\n"
-                        "- SLT540/2K: 1 caja; no se ha podido leer su componente en el catálogo.\n"
-                        "- (sin código): 1 caja; el componente no está en el catálogo.") +
-             conservarVarias,
-         true},
-        {"filas y anotaciones que se pasan por alto", {}, 3, 2,
-         QStringLiteral("El Proyecto \"Obra\" tiene filas que no se pueden mostrar en la pizarra:\n"
-                        "- 2 anotaciones pasan de las 500 que caben en una pizarra: no se muestran y no se "
-                        "guardarán.\n"
-                        "- 3 filas no son de ninguna clase que el programa conozca: se pasan por alto y no se "
-                        "guardarán.")},
-        {"una anotacion de mas", {}, 0, 1,
-         QStringLiteral("El Proyecto \"Obra\" tiene filas que no se pueden mostrar en la pizarra:\n"
-                        "- 1 anotación pasa de las 500 que caben en una pizarra: no se muestra y no se guardará.")},
-        {"doce lineas de cajas como mucho", trece, 1, 0,
+                        "- SLT540/2K: 1 caja; no se ha podido leer su componente en el catálogo.\n") +
+             finVarias +
+             QStringLiteral("\n\nEl Proyecto \"Obra\" tiene 3 cajas que no caben en la pizarra:\n"
+                            "- SL270/1K: 2 cajas; su columna ya tiene 16 cajas.\n"
+                            "- SL270/1K: 1 caja; la pizarra ya tiene 16 columnas.\n"
+                            "No se muestran; el Proyecto las guarda como estaban, y vuelven a la pizarra cuando haya "
+                            "sitio para ellas.")},
+        {"filas y anotaciones que se pasan por alto", pizarraCon({}), {},
          [] {
-             QString t = QStringLiteral("El Proyecto \"Obra\" tiene 14 cajas que no se pueden mostrar en la pizarra:\n");
+             projects::ResultadoCarga r;
+             r.cajas_sin_codigo = 1;
+             r.filas_cajas_sin_codigo = 3;
+             r.continuaciones_sueltas = 2;
+             r.formatos_sueltos = 1;
+             r.filas_desconocidas = {{"OTRA", 3}, {"", 1}};
+             r.anotaciones_pasadas = 2;
+             r.filas_anotaciones_pasadas = 5;
+             return r;
+         }(),
+         QStringLiteral("El Proyecto \"Obra\" tiene filas que el programa no puede leer:\n"
+                        "- 1 fila de caja sin código de componente, con 2 filas de formato: se pasan por alto y no "
+                        "se guardarán.\n"
+                        "- 2 filas del texto de una anotación (\"TEXT1\", \"TEXT2\" ...) no siguen a ninguna "
+                        "anotación: se pasan por alto y no se guardarán.\n"
+                        "- 1 fila de formato (\"FORMATO\" ...) no sigue a ninguna caja ni anotación: se pasa por alto "
+                        "y no se guardará.\n"
+                        "- 3 filas de código \"OTRA\" no son de ninguna clase que el programa conozca: se pasan por "
+                        "alto y no se guardarán.\n"
+                        "- 1 fila sin código no es de ninguna clase que el programa conozca: se pasa por alto y no se "
+                        "guardará.\n"
+                        "- 2 anotaciones pasan de las 500 que caben en una pizarra (5 filas): se pasan por alto y no "
+                        "se guardarán.")},
+        {"una anotacion de mas", pizarraCon({}), {},
+         [] {
+             projects::ResultadoCarga r;
+             r.anotaciones_pasadas = 1;
+             r.filas_anotaciones_pasadas = 1;
+             return r;
+         }(),
+         QStringLiteral("El Proyecto \"Obra\" tiene filas que el programa no puede leer:\n"
+                        "- 1 anotación pasa de las 500 que caben en una pizarra (1 fila): se pasa por alto y no se "
+                        "guardará.")},
+        {"doce lineas de cajas como mucho", pizarraCon({trece}), {}, {},
+         [&] {
+             QString t = QStringLiteral("El Proyecto \"Obra\" tiene 14 cajas cuyo componente falta en el catálogo:\n");
              for (int i = 1; i <= 12; ++i)
                  t += QStringLiteral("- C%1: 1 caja; el componente no está en el catálogo.\n").arg(i);
-             return t + QStringLiteral("- y 2 cajas más.\n"
-                                       "- 1 fila no es de ninguna clase que el programa conozca: se pasa por alto y "
-                                       "no se guardará.");
-         }() + conservarVarias,
-         true},
+             return t + QStringLiteral("- y 2 cajas más.\n") + finVarias;
+         }()},
     };
-    for (const Caso& caso : casos) {
+    for (Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        board::BoardModel m;
-        m.cajas_sin_mostrar = caso.ocultas;
-        projects::ResultadoCarga r;
-        r.filas_pasadas = caso.filas;
-        r.anotaciones_pasadas = caso.anotaciones;
-        const auto aviso = projects::aviso_carga(QStringLiteral("Obra"), m, r);
-        ASSERT_EQ(aviso.has_value(), caso.texto.has_value());
-        if (!aviso) continue;
-        EXPECT_EQ(aviso->texto, *caso.texto);
-        EXPECT_EQ(aviso->pregunta, caso.pregunta);
+        caso.pizarra.cajas_sin_celda = caso.sin_celda;
+        EXPECT_EQ(projects::aviso_carga(QStringLiteral("Obra"), caso.pizarra, caso.resultado), caso.texto);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "board/board_model.h"
 #include "board/grid_ops.h"
+#include "board/layout_ops.h"
 #include "board/program_state.h"
 #include "common/fixture.h"
 #include "common/solapes.h"
@@ -99,6 +100,20 @@ void comprobarRejilla(const board::BoardModel& m) {
         }
     }
     EXPECT_EQ(enRejilla, static_cast<int>(m.indices_imagen().size()));
+}
+
+// How many rows the load passed over, of every kind.
+int filasPasadas(const projects::ResultadoCarga& r) {
+    int n = r.filas_cajas_sin_codigo + r.continuaciones_sueltas + r.formatos_sueltos + r.filas_anotaciones_pasadas;
+    for (const auto& [codigo, filas] : r.filas_desconocidas) n += filas;
+    return n;
+}
+
+// The boxes of a board opened without their component.
+int sinComponente(const board::BoardModel& m) {
+    int n = 0;
+    for (int i : m.indices_imagen()) n += m.imagen(i).sin_componente.has_value();
+    return n;
 }
 
 // Rows loaded into a new board, as the project manager opens one: the board and what the load
@@ -302,7 +317,7 @@ TEST(FilasProyecto, LasFilasDelEjemploRehacenLaPizarra) {
     const auto r = projects::filas_a_pizarra(projects::pizarra_a_filas(ejemplo(), datosEjemplo(), catalogo), nueva,
                                              estado, catalogo);
 
-    EXPECT_EQ(r.filas_pasadas, 0);
+    EXPECT_EQ(filasPasadas(r), 0);
     EXPECT_EQ(columnas(nueva), (std::vector<std::vector<QString>>{{"SL270/1K", "SL315/2K"}, {"SLT315/1K"}}));
     // Each box with the index it had.
     EXPECT_EQ(nueva.indices_imagen(), (std::vector<int>{2, 4, 7}));
@@ -353,7 +368,7 @@ TEST(FilasProyecto, UnProyectoSinFilasDeFormatoSeAbreComoSiempre) {
     }
     const Cargada c = cargar(antiguas);
     const board::BoardModel& nueva = c.pizarra;
-    EXPECT_EQ(c.resultado.filas_pasadas, 0);
+    EXPECT_EQ(filasPasadas(c.resultado), 0);
     EXPECT_EQ(nueva.indices_imagen(), (std::vector<int>{1, 2, 3}));
     const board::Caja& a = nueva.imagen(1);
     EXPECT_EQ(a.left, 10);
@@ -449,7 +464,7 @@ TEST(FilasProyecto, UnFormatoQueNoSePuedeTomarNoCambiaNada) {
         filas.push_back(texto(6, "FORMATO1", c.texto.mid(10)));
         const Cargada cargada = cargar(filas);
         const board::BoardModel& m = cargada.pizarra;
-        EXPECT_EQ(cargada.resultado.filas_pasadas, 0);
+        EXPECT_EQ(filasPasadas(cargada.resultado), 0);
         const board::Caja& k = m.imagen(1);
         EXPECT_EQ(k.left, c.left);
         EXPECT_EQ(k.top, c.top);
@@ -470,7 +485,8 @@ TEST(FilasProyecto, FilasDeFormatoSueltasSePasanPorAlto) {
                                           texto(3, "FORMATO1", "ancho=3"), texto(4, "TEXT", "t"),
                                           texto(5, "FORMATO1", "fuente=Sin su primera fila")};
     const Cargada c = cargar(filas);
-    EXPECT_EQ(c.resultado.filas_pasadas, 3);
+    EXPECT_EQ(c.resultado.formatos_sueltos, 3);
+    EXPECT_EQ(filasPasadas(c.resultado), 3);
     EXPECT_EQ(c.pizarra.texto(1).fuente, board::Anotacion().fuente);
 }
 
@@ -478,6 +494,10 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
     std::vector<FilaProyecto> diecisiete;
     for (int r = 1; r <= 16; ++r) diecisiete.push_back(caja(r, A, r, 1));
     diecisiete.push_back(caja(17, B, 5, 1));
+    const auto con = [](FilaProyecto f, const std::function<void(FilaProyecto&)>& cambio) {
+        cambio(f);
+        return f;
+    };
 
     struct Caso {
         const char* nombre;
@@ -485,23 +505,27 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
         std::vector<std::vector<QString>> columnas;
         QStringList textos;
         int pasadas;
-        int sin_mostrar = 0;
+        int sin_componente = 0;
+        int sin_celda = 0;
     } casos[] = {
         // Only the order of the stored numbers places a box: one the program never writes (0,
-        // 17) still gives a cell, within the 16 x 16 grid. A row without its grid row is no box.
+        // 17) still gives a cell, within the 16 x 16 grid, and an empty one goes after the
+        // others.
         {"fila o columna que el programa no escribe",
          {caja(1, A, 1, 1), caja(2, B, 0, 1), caja(3, B, 17, 1), caja(4, B, 1, 0), caja(5, B, 1, 17),
           caja(6, B, std::nullopt, 1), caja(7, C, 1, 2)},
-         {{B}, {B, A, B}, {C}, {B}}, {}, 1},
-        {"un componente desconocido no deja hueco", {caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, B, 3, 1)},
-         {{A, B}}, {}, 0, 1},
-        {"una columna sin cajas conocidas desaparece", {caja(1, A, 1, 1), caja(2, X, 1, 2), caja(3, C, 1, 3)},
-         {{A}, {C}}, {}, 0, 1},
+         {{B}, {B, A, B, B}, {C}, {B}}, {}, 0},
+        {"una caja sin fila ni columna va tras las demas",
+         {caja(1, A, 1, 1), caja(2, B, std::nullopt, std::nullopt), caja(3, C, 1, 2), caja(4, A, std::nullopt, 2)},
+         {{A}, {C, A}, {B}}, {}, 0},
+        {"un componente desconocido ocupa su celda", {caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, B, 3, 1)},
+         {{A, X, B}}, {}, 0, 1},
+        {"una columna de cajas sin componente se queda", {caja(1, A, 1, 1), caja(2, X, 1, 2), caja(3, C, 1, 3)},
+         {{A}, {X}, {C}}, {}, 0, 1},
         {"dos cajas en una celda quedan una sobre otra", {caja(1, A, 1, 1), caja(2, B, 1, 1)}, {{A, B}}, {}, 0},
         {"las filas guardadas deciden el orden de la columna", {caja(1, B, 2, 1), caja(2, A, 1, 1)}, {{A, B}}, {},
          0},
-        {"una columna no pasa de dieciseis cajas", diecisiete,
-         {}, {}, 0, 1},
+        {"una columna no pasa de dieciseis cajas", diecisiete, {}, {}, 0, 0, 1},
         {"TEXT2 sin TEXT1 se pasa por alto",
          {texto(1, "TEXT", "uno"), texto(2, "TEXT2", "dos"), texto(3, "TEXT", "tres"), texto(4, "TEXT1", "cuatro")},
          {}, {"uno", "trescuatro"}, 1},
@@ -509,36 +533,36 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
         {"una caja corta la continuacion",
          {texto(1, "TEXT", "a"), texto(2, "TEXT1", "b"), caja(3, A, 1, 1), texto(4, "TEXT2", "c")}, {{A}}, {"ab"},
          1},
-        // Whatever else another program's box row carries, it is a box; a "TEXT" row with the
-        // colour of an annotation is an annotation.
+        // Whatever else another program's box row carries, it is a box.
         {"una fila de caja con Cantidad o Tipo",
-         {[] {
-              FilaProyecto f = caja(1, A, 1, 1);
-              f.cantidad = 3;
-              return f;
-          }(),
-          [] {
-              FilaProyecto f = caja(2, B, 2, 1);
-              f.tipo = QStringLiteral("Caja");
-              return f;
-          }(),
-          [] {
-              FilaProyecto f = caja(3, QStringLiteral("TEXT"), 1, 2);
+         {con(caja(1, A, 1, 1), [](FilaProyecto& f) { f.cantidad = 3; }),
+          con(caja(2, B, 2, 1), [](FilaProyecto& f) { f.tipo = QStringLiteral("Caja"); })},
+         {{A, B}}, {}, 0},
+        // A row coded "TEXT" is an annotation, whatever fields a copy of it lost; only the row
+        // the program wrote for a box coded so (its own pairs in Descripcion) is a box.
+        {"una anotacion con o sin color ni fuente",
+         {con(caja(1, QStringLiteral("TEXT"), 30, 60), [](FilaProyecto& f) { f.descripcion = QStringLiteral("nota"); }),
+          con(caja(2, QStringLiteral("TEXT"), 15, 80), [](FilaProyecto& f) {
+              f.descripcion = QStringLiteral("otra");
               f.cantidad = 255;
-              f.descripcion = QStringLiteral("nota");
-              return f;
-          }()},
-         {{A, B}}, {"nota"}, 0},
-        {"filas sin codigo o de otra clase", {fila(1, "OTRA"), [] {
-                                                  FilaProyecto f = fila(2, "x");
-                                                  f.codigo.reset();
-                                                  return f;
-                                              }()},
-         {}, {}, 2},
+              f.tipo = QStringLiteral("Arial");
+          })},
+         {}, {"nota", "otra"}, 0},
+        {"una caja con el codigo TEXT",
+         {caja(1, A, 1, 1),
+          con(caja(2, QStringLiteral("TEXT"), 2, 1), [](FilaProyecto& f) { f.descripcion = QStringLiteral("indice=5"); })},
+         {{A, QStringLiteral("TEXT")}}, {}, 0, 1},
+        {"filas sin codigo o de otra clase",
+         {fila(1, "OTRA"), con(fila(2, "x"), [](FilaProyecto& f) { f.codigo.reset(); })}, {}, {}, 2},
+        // A box row without a code names no component: passed over with its format rows.
+        {"una caja sin codigo con sus filas de formato",
+         {con(caja(1, A, 1, 1), [](FilaProyecto& f) { f.codigo.reset(); }), texto(2, "FORMATO", "ancho=3"),
+          texto(3, "FORMATO1", "alto=4"), caja(4, B, 1, 1)},
+         {{B}}, {}, 3},
     };
     // The sixteen-box column: the box of row 5 stored twice keeps its place among the first
     // sixteen in row order, and the last box of row 16 is the one left out.
-    casos[5].columnas = {{A, A, A, A, A, B, A, A, A, A, A, A, A, A, A, A}};
+    casos[6].columnas = {{A, A, A, A, A, B, A, A, A, A, A, A, A, A, A, A}};
 
     for (auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -550,8 +574,9 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
         QStringList textos;
         for (int i : m.indices_texto()) textos << m.texto(i).texto;
         EXPECT_EQ(textos, caso.textos);
-        EXPECT_EQ(r.filas_pasadas, caso.pasadas);
-        EXPECT_EQ(m.cajas_sin_mostrar.size(), size_t(caso.sin_mostrar));
+        EXPECT_EQ(filasPasadas(r), caso.pasadas);
+        EXPECT_EQ(sinComponente(m), caso.sin_componente);
+        EXPECT_EQ(m.cajas_sin_celda.size(), size_t(caso.sin_celda));
         comprobarRejilla(m);
     }
 }
@@ -581,53 +606,56 @@ std::vector<std::tuple<QString, double, double>> lugares(const board::BoardModel
     return l;
 }
 
-std::vector<board::CajaSinMostrar::Motivo> motivos(const board::BoardModel& m) {
-    std::vector<board::CajaSinMostrar::Motivo> l;
-    for (const auto& o : m.cajas_sin_mostrar) l.push_back(o.motivo);
+// Each box of the grid, column by column from the bottom: whether it opened without its
+// component and its size.
+std::vector<std::tuple<bool, double, double>> marcos(const board::BoardModel& m) {
+    std::vector<std::tuple<bool, double, double>> l;
+    for (int c = 1; c <= m.rejilla.num_columnas; ++c)
+        for (int r = 1; r <= m.rejilla.filas_columna(c); ++r) {
+            const board::Caja& k = m.caja_en(r, c);
+            l.emplace_back(k.sin_componente.has_value(), k.width, k.height);
+        }
     return l;
+}
+
+// A box row in the program's own form: its index and lengths in its Descripcion.
+FilaProyecto propia(int linea, const QString& codigo, int r, int c) {
+    FilaProyecto f = caja(linea, codigo, r, c);
+    f.descripcion = QStringLiteral("indice=%1;anchura=270;altura=300").arg(linea);
+    return f;
 }
 
 }  // namespace
 
-// A box the board cannot show (its component left the catalogue, its column or the board is
-// full) is kept by the board, and a save writes it again where it stood among the boxes shown:
-// saved, opened and saved again, the rows stay the same, and once its component is back the
-// board opens as the rows saved before it left, every box in its cell and at its place. A box
-// coded "TEXT" stays a box, never an annotation.
-TEST(FilasProyecto, UnaCajaQueNoSePuedeMostrarSeGuardaDondeEstabaYVuelve) {
-    using Motivo = board::CajaSinMostrar::Motivo;
+// A box whose component left the catalogue stays on the board as any box: in its cell, at its
+// place and at the size its row keeps, without a picture. Saved, opened and saved again, the
+// rows stay the same; once its component is back the board opens as the rows first stored
+// give it, every box in its cell and at its place and size. A box row no cell can take is kept
+// off the board as it was read and written back: it stays the 17th of its column, or in a
+// 17th column.
+TEST(FilasProyecto, UnaCajaSinComponenteSigueEnSuCeldaYVuelve) {
     const QString T = QStringLiteral("TEXT");
     std::vector<FilaProyecto> diecisiete, diecisieteColumnas;
-    for (int r = 1; r <= 17; ++r) diecisiete.push_back(caja(r, A, r, 1));
-    for (int c = 1; c <= 17; ++c) diecisieteColumnas.push_back(caja(c, B, 1, c));
-    const Motivo sin = Motivo::SinComponente;
+    for (int r = 1; r <= 17; ++r) diecisiete.push_back(propia(r, A, r, 1));
+    for (int c = 1; c <= 17; ++c) diecisieteColumnas.push_back(propia(c, B, 1, c));
 
     struct Caso {
         const char* nombre;
         std::vector<FilaProyecto> filas;
-        std::vector<std::vector<QString>> mostradas;   // while the catalogue lacks X, Y and TEXT
-        std::vector<Motivo> motivos;
-        std::vector<std::vector<QString>> vueltas;     // once they are back
+        std::vector<std::vector<QString>> columnas;
+        int sin_componente = 0;
+        int sin_celda = 0;
     } casos[] = {
-        {"en medio de su columna", {caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, B, 3, 1)}, {{A, B}}, {sin},
-         {{A, X, B}}},
-        {"abajo y arriba de su columna", {caja(1, X, 1, 1), caja(2, A, 2, 1), caja(3, Y, 3, 1)}, {{A}}, {sin, sin},
-         {{X, A, Y}}},
-        {"dos seguidas", {caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, Y, 3, 1), caja(4, B, 4, 1)}, {{A, B}},
-         {sin, sin}, {{A, X, Y, B}}},
-        {"una columna entera", {caja(1, A, 1, 1), caja(2, X, 1, 2), caja(3, Y, 2, 2), caja(4, C, 1, 3)},
-         {{A}, {C}}, {sin, sin}, {{A}, {X, Y}, {C}}},
-        {"la primera y la ultima columna", {caja(1, X, 1, 1), caja(2, A, 1, 2), caja(3, Y, 1, 3)}, {{A}},
-         {sin, sin}, {{X}, {A}, {Y}}},
-        {"dos columnas enteras seguidas", {caja(1, A, 1, 1), caja(2, X, 1, 2), caja(3, Y, 1, 3), caja(4, C, 1, 4)},
-         {{A}, {C}}, {sin, sin}, {{A}, {X}, {Y}, {C}}},
-        {"ninguna caja que mostrar", {caja(1, X, 1, 1), caja(2, Y, 2, 1), caja(3, X, 1, 2)}, {}, {sin, sin, sin},
-         {{X, Y}, {X}}},
-        {"una caja con el codigo TEXT", {caja(1, A, 1, 1), caja(2, T, 2, 1)}, {{A}}, {sin}, {{A, T}}},
-        {"una columna de diecisiete", diecisiete, {std::vector<QString>(16, A)}, {Motivo::ColumnaLlena},
-         {std::vector<QString>(16, A)}},
-        {"diecisiete columnas", diecisieteColumnas, std::vector<std::vector<QString>>(16, {B}),
-         {Motivo::PizarraLlena}, std::vector<std::vector<QString>>(16, {B})},
+        {"en medio de su columna", {propia(1, A, 1, 1), propia(2, X, 2, 1), propia(3, B, 3, 1)}, {{A, X, B}}, 1},
+        {"abajo y arriba de su columna", {propia(1, X, 1, 1), propia(2, A, 2, 1), propia(3, Y, 3, 1)}, {{X, A, Y}},
+         2},
+        {"una columna entera", {propia(1, A, 1, 1), propia(2, X, 1, 2), propia(3, Y, 2, 2), propia(4, C, 1, 3)},
+         {{A}, {X, Y}, {C}}, 2},
+        {"ninguna caja del catalogo", {propia(1, X, 1, 1), propia(2, Y, 2, 1), propia(3, X, 1, 2)}, {{X, Y}, {X}}, 3},
+        {"una caja con el codigo TEXT", {propia(1, A, 1, 1), propia(2, T, 2, 1)}, {{A, T}}, 1},
+        {"una fila de otro programa", {caja(1, A, 1, 1), caja(2, X, 2, 1)}, {{A, X}}, 1},
+        {"una columna de diecisiete", diecisiete, {std::vector<QString>(16, A)}, 0, 1},
+        {"diecisiete columnas", diecisieteColumnas, std::vector<std::vector<QString>>(16, {B}), 0, 1},
     };
     for (Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -637,10 +665,15 @@ TEST(FilasProyecto, UnaCajaQueNoSePuedeMostrarSeGuardaDondeEstabaYVuelve) {
         caso.filas.back().fila = 2;
         caso.filas.back().pos_y = 80;
         const Cargada abierta = cargar(caso.filas);
-        EXPECT_EQ(columnas(abierta.pizarra), caso.mostradas);
-        EXPECT_EQ(motivos(abierta.pizarra), caso.motivos);
+        EXPECT_EQ(columnas(abierta.pizarra), caso.columnas);
+        EXPECT_EQ(sinComponente(abierta.pizarra), caso.sin_componente);
+        EXPECT_EQ(abierta.pizarra.cajas_sin_celda.size(), size_t(caso.sin_celda));
+        for (const auto& [sin, ancho, alto] : marcos(abierta.pizarra)) {
+            EXPECT_GT(ancho, 0);
+            EXPECT_GT(alto, 0);
+        }
         EXPECT_TRUE(abierta.pizarra.indices_texto().empty());
-        EXPECT_EQ(abierta.resultado.filas_pasadas, 0);
+        EXPECT_EQ(filasPasadas(abierta.resultado), 0);
         comprobarRejilla(abierta.pizarra);
 
         // Saved: a box row for every box; opened and saved again: the same rows.
@@ -650,7 +683,7 @@ TEST(FilasProyecto, UnaCajaQueNoSePuedeMostrarSeGuardaDondeEstabaYVuelve) {
         };
         EXPECT_EQ(cajasDe(guardadas), cajasDe(caso.filas));
         const Cargada otraVez = cargar(guardadas);
-        EXPECT_EQ(motivos(otraVez.pizarra), caso.motivos);
+        EXPECT_EQ(columnas(otraVez.pizarra), caso.columnas);
         EXPECT_EQ(projects::pizarra_a_filas(otraVez.pizarra, datosEjemplo(), catalogo), guardadas);
 
         // The components back: the board as the first rows give it.
@@ -663,93 +696,129 @@ TEST(FilasProyecto, UnaCajaQueNoSePuedeMostrarSeGuardaDondeEstabaYVuelve) {
         board::BoardModel antes;
         antes.preparar_apertura();
         projects::filas_a_pizarra(caso.filas, antes, estadoAntes, conTodos);
-        EXPECT_EQ(columnas(vuelta), caso.vueltas);
+        EXPECT_EQ(columnas(vuelta), columnas(antes));
         EXPECT_EQ(lugares(vuelta), lugares(antes));
-        EXPECT_EQ(motivos(vuelta), motivos(antes));
-        EXPECT_TRUE(vuelta.indices_texto().empty());
+        EXPECT_EQ(marcos(vuelta), marcos(antes));
+        EXPECT_EQ(sinComponente(vuelta), 0);
+        EXPECT_EQ(vuelta.cajas_sin_celda.size(), size_t(caso.sin_celda));
         comprobarRejilla(vuelta);
     }
 }
 
-// A box kept unshown keeps its place beside the box it stood on: a move of that box moves it,
-// and a zoom scales the distance between them and its stored size, as it scales every box's.
-// Once that box is deleted, it goes beside the next one it stood beside.
-TEST(FilasProyecto, UnaCajaSinMostrarSigueALaCajaJuntoALaQueEstaba) {
+// A box opened without its component moves, zooms and is saved as any box: its row keeps the
+// place, cell and size the board gives it, and every other field it was stored with (a note
+// in Descripcion, Tipo, Cantidad, Coste, Escalar1). Once its component is back it opens at the
+// size the board gave it, scaled with the zoom as the others.
+TEST(FilasProyecto, UnaCajaSinComponenteSeGuardaConSusCamposYConLoQueLaPizarraLeDa) {
     FilaProyecto a = filaCaja(1, A, 10, 100, 1, 1);
     a.escalar = 100;
+    a.descripcion = QStringLiteral("indice=1;anchura=270;altura=300");
+    FilaProyecto x = filaCaja(2, X, 12, 80, 2, 1);
+    x.escalar = 100;
+    x.descripcion = QStringLiteral("indice=2;anchura=315;altura=360");
+    FilaProyecto nota = filaCaja(3, Y, 30, 80, 1, 2);
+    nota.escalar = 100;
+    nota.descripcion = QStringLiteral("Caja de reserva");
+    nota.tipo = QStringLiteral("Reserva");
+    nota.cantidad = 2;
+    nota.coste = 12.5;
+    nota.escalar1 = 0.75;
     FilaProyecto alinear = fila(5, QStringLiteral("ALINEAR"));
     alinear.fila = 2;
     alinear.pos_y = 100;
-    Cargada c = cargar({a, filaCaja(2, X, 12, 80, 2, 1), texto(3, "FORMATO", "izquierda=12.5;ancho=7.5;alto=10"),
-                        filaCaja(4, B, 10, 60, 3, 1), alinear});
+    Cargada c = cargar({a, x, texto(3, "FORMATO", "izquierda=12.5"), nota, alinear});
     board::BoardModel& m = c.pizarra;
-    ASSERT_EQ(columnas(m), (std::vector<std::vector<QString>>{{A, B}}));
-    const int ia = m.rejilla.matriz(1, 1);
-    const int ib = m.rejilla.matriz(2, 1);
-    // Moved by hand, and drawn at 80 % instead of 100 %.
-    m.imagen(ia).left = 15;
-    m.imagen(ia).top = 97;
-    m.imagen(ib).left = 20;
-    m.imagen(ib).top = 50;
-    m.v_zoom = QStringLiteral("80");
+    ASSERT_EQ(columnas(m), (std::vector<std::vector<QString>>{{A, X}, {Y}}));
+    const board::Caja& kx = m.caja_en(2, 1);
+    const board::Caja& ky = m.caja_en(1, 2);
+    // Its size: the lengths its row keeps at the project's zoom, (100 - 10) x L / 2500; one
+    // whose row keeps none, a middling box's (360 x 360).
+    EXPECT_EQ(kx.left, 12.5);
+    EXPECT_NEAR(kx.width, 11.34, 1e-9);
+    EXPECT_NEAR(kx.height, 12.96, 1e-9);
+    EXPECT_NEAR(ky.width, 12.96, 1e-9);
+    EXPECT_NEAR(ky.height, 12.96, 1e-9);
+    EXPECT_FALSE(kx.tiene_imagen());
+
+    // Moved by hand, and drawn at half the zoom, as a zoom change scales every box.
+    for (int i : m.indices_imagen()) {
+        board::Caja& k = m.imagen(i);
+        k.left *= 0.5;
+        k.top *= 0.5;
+        k.width *= 0.5;
+        k.height *= 0.5;
+    }
+    m.caja_en(2, 1).left = 20;
+    m.v_zoom = QStringLiteral("50");
     DatosGrabacion d = datosEjemplo();
-    d.zoom = QStringLiteral("80");
-
-    // The box rows as code, place, cell and Descripcion, and the format row of the box kept.
-    const auto resumen = [](const std::vector<FilaProyecto>& filas) {
-        QStringList l;
-        for (size_t k = 0; k < filas.size(); ++k) {
-            const FilaProyecto& f = filas[k];
-            if (f.codigo == QStringLiteral("ALINEAR")) break;
-            if (!f.fila && !(k > 0 && filas[k - 1].codigo == X)) continue;
-            l << QStringLiteral("%1 %2,%3 %4/%5 %6")
-                     .arg(f.codigo.value_or("-"))
-                     .arg(f.pos_x ? QString::number(*f.pos_x) : "-", f.pos_y ? QString::number(*f.pos_y) : "-",
-                          f.fila ? QString::number(*f.fila) : "-", f.columna ? QString::number(*f.columna) : "-",
-                          f.descripcion.value_or("-"));
-        }
-        return l;
+    d.zoom = QStringLiteral("50");
+    const auto filas = projects::pizarra_a_filas(m, d, catalogo);
+    const auto en = [&filas](const QString& codigo) {
+        return std::find_if(filas.begin(), filas.end(), [&](const FilaProyecto& f) { return f.codigo == codigo; });
     };
-    // 15 + (12.5 - 10) x 0.8 = 17, 97 + (80 - 100) x 0.8 = 81; 7.5 x 10 at 80 %: 6 x 8.
-    EXPECT_EQ(resumen(projects::pizarra_a_filas(m, d, catalogo)),
-              QStringList({"SL270/1K 15,97 1/1 indice=1;anchura=270;altura=300", "NO-EXISTE 17,81 2/1 oculta=1",
-                           "FORMATO -,- -/- ancho=6;alto=8", "SL315/2K 20,50 3/1 indice=2;anchura=315;altura=300"}));
+    // The box of X: its cell, place and zoom from the board, its lengths as stored, and its
+    // size in its format row.
+    const auto fx = en(X);
+    ASSERT_NE(fx, filas.end());
+    EXPECT_EQ(fx->pos_x, 20);
+    EXPECT_EQ(fx->pos_y, 40);
+    EXPECT_EQ(fx->fila, 2);
+    EXPECT_EQ(fx->columna, 1);
+    EXPECT_EQ(fx->escalar, 50);
+    EXPECT_EQ(fx->descripcion, QStringLiteral("indice=2;anchura=315;altura=360"));
+    ASSERT_NE(fx + 1, filas.end());
+    EXPECT_EQ((fx + 1)->codigo, QStringLiteral("FORMATO"));
+    EXPECT_EQ((fx + 1)->descripcion, QStringLiteral("ancho=%1;alto=%2").arg(QString::number(kx.width, 'g', QLocale::FloatingPointShortest), QString::number(kx.height, 'g', QLocale::FloatingPointShortest)));
+    EXPECT_NEAR(kx.width, 5.67, 1e-9);
+    // The box of Y: every field it was stored with.
+    const auto y = en(Y);
+    ASSERT_NE(y, filas.end());
+    EXPECT_EQ(y->fila, 1);
+    EXPECT_EQ(y->columna, 2);
+    EXPECT_EQ(y->pos_x, 15);
+    EXPECT_EQ(y->descripcion, QStringLiteral("Caja de reserva"));
+    EXPECT_EQ(y->tipo, QStringLiteral("Reserva"));
+    EXPECT_EQ(y->cantidad, 2);
+    EXPECT_EQ(y->coste, 12.5);
+    EXPECT_EQ(y->escalar1, 0.75);
 
-    // The box below it deleted: it goes right below the box above it, and keeps its place from
-    // that one: 20 + 2.5 x 0.8 = 22, 50 + (80 - 60) x 0.8 = 66.
-    m.descargar_imagen(ia);
-    board::quitar_de_columna(m.rejilla, 1, 1, 1);
-    EXPECT_EQ(resumen(projects::pizarra_a_filas(m, d, catalogo)),
-              QStringList({"NO-EXISTE 22,66 1/1 oculta=1", "FORMATO -,- -/- ancho=6;alto=8",
-                           "SL315/2K 20,50 2/1 indice=2;anchura=315;altura=300"}));
-
-    // Every box it stood beside deleted: it stays where it was, in a column of its own.
-    m.descargar_imagen(ib);
-    board::quitar_de_columna(m.rejilla, 1, 1, 1);
-    ASSERT_EQ(m.rejilla.num_columnas, 0);
-    EXPECT_EQ(resumen(projects::pizarra_a_filas(m, d, catalogo)),
-              QStringList({"NO-EXISTE 12,80 1/1 oculta=1", "FORMATO -,- -/- izquierda=12.5;ancho=6;alto=8"}));
+    // X back in the catalogue: the size the board gave it, not its catalogue size at 50 %.
+    board::EstadoPrograma estado = estadoNuevo();
+    board::BoardModel vuelta;
+    vuelta.preparar_apertura();
+    projects::filas_a_pizarra(filas, vuelta, estado, [](const QString& codigo) -> std::optional<db::Record> {
+        if (codigo != X) return catalogo(codigo);
+        return db::Record({QStringLiteral("Codigo"), QStringLiteral("Altura"), QStringLiteral("Anchura"),
+                           QStringLiteral("Directorio")},
+                          {X, 360, 315, QStringLiteral("X.BMP")});
+    });
+    const board::Caja& vx = vuelta.caja_en(2, 1);
+    EXPECT_FALSE(vx.sin_componente);
+    EXPECT_EQ(vx.left, 20);
+    EXPECT_NEAR(vx.width, 5.67, 1e-9);
+    EXPECT_NEAR(vx.height, 6.48, 1e-9);
 }
 
-// A box that the board could not show at its last save and shows again is put back in place on
-// an automatic board, which is arranged again: it never covers the boxes that took its room.
+// A box that comes back with another size than the one it was saved with (its row kept no
+// lengths) is put in place on an automatic board, which is arranged again: it never covers
+// another box.
 TEST(FilasProyecto, UnaCajaQueVuelveAUnaPizarraAutomaticaNoCubreANinguna) {
     std::vector<FilaProyecto> filas{caja(1, A, 1, 1), caja(2, X, 2, 1), caja(3, B, 3, 1), fila(4, "ALINEAR")};
     filas.back().fila = 1;
-    Cargada c = cargar(filas);
-    board::BoardModel& m = c.pizarra;
-    // The box above it moved down into its room, as arranging the board does.
-    const int ib = m.rejilla.matriz(2, 1);
-    m.imagen(ib).top = m.imagen(m.rejilla.matriz(1, 1)).top - m.imagen(ib).height;
-    const auto guardadas = projects::pizarra_a_filas(m, datosEjemplo(), catalogo);
-
     board::EstadoPrograma estado = estadoNuevo();
     estado.x1 = QStringLiteral("5");
     estado.y1 = QStringLiteral("200");
+    board::BoardModel m;
+    m.preparar_apertura();
+    projects::filas_a_pizarra(filas, m, estado, catalogo);
+    board::ordenar_cajas(m, estado);
+    const auto guardadas = projects::pizarra_a_filas(m, datosEjemplo(), catalogo);
+
     board::BoardModel vuelta;
     vuelta.preparar_apertura();
     projects::filas_a_pizarra(guardadas, vuelta, estado, catalogoCon({X}));
     EXPECT_EQ(columnas(vuelta), (std::vector<std::vector<QString>>{{A, X, B}}));
+    EXPECT_EQ(sinComponente(vuelta), 0);
     EXPECT_TRUE(testing_support::solapes(vuelta).isEmpty()) << testing_support::solapes(vuelta).join(' ').toStdString();
 }
 
@@ -842,11 +911,13 @@ TEST(FilasProyecto, NoPasaDeQuinientasAnotaciones) {
     EXPECT_EQ(m.texto(500).texto, QStringLiteral("500+"));
     // Two annotations, told as annotations: their continuation rows go with them.
     EXPECT_EQ(r.anotaciones_pasadas, 2);
-    EXPECT_EQ(r.filas_pasadas, 0);
+    EXPECT_EQ(r.filas_anotaciones_pasadas, 4);
+    EXPECT_EQ(filasPasadas(r), 4);
 }
 
-// A box whose component cannot be read is kept as one whose component is unknown, saying why.
-TEST(FilasProyecto, UnaBusquedaQueFallaGuardaLaCajaSinMostrarlaYDiceQueElCatalogoNoSePudoLeer) {
+// A box whose component cannot be read stays in its cell as one whose component is unknown,
+// saying why.
+TEST(FilasProyecto, UnaBusquedaQueFallaDejaLaCajaEnSuCeldaYDiceQueElCatalogoNoSePudoLeer) {
     board::EstadoPrograma estado = estadoNuevo();
     board::BoardModel m;
     m.preparar_apertura();
@@ -855,11 +926,11 @@ TEST(FilasProyecto, UnaBusquedaQueFallaGuardaLaCajaSinMostrarlaYDiceQueElCatalog
         return catalogo(codigo);
     };
     const auto r = projects::filas_a_pizarra({caja(1, A, 1, 1), caja(2, B, 2, 1)}, m, estado, falla);
-    EXPECT_EQ(columnas(m), (std::vector<std::vector<QString>>{{B}}));
-    EXPECT_EQ(r.filas_pasadas, 0);
-    ASSERT_EQ(m.cajas_sin_mostrar.size(), 1u);
-    EXPECT_EQ(m.cajas_sin_mostrar[0].codigo, A);
-    EXPECT_EQ(m.cajas_sin_mostrar[0].motivo, board::CajaSinMostrar::Motivo::CatalogoIlegible);
+    EXPECT_EQ(columnas(m), (std::vector<std::vector<QString>>{{A, B}}));
+    EXPECT_EQ(filasPasadas(r), 0);
+    ASSERT_TRUE(m.caja_en(1, 1).sin_componente);
+    EXPECT_EQ(m.caja_en(1, 1).sin_componente->motivo, board::SinComponente::Motivo::CatalogoIlegible);
+    EXPECT_FALSE(m.caja_en(2, 1).sin_componente);
 }
 
 // A value read in its own type sets its field exactly as the same value in a QVariant does, in
@@ -985,16 +1056,16 @@ TEST(FilasProyecto, LasFilasDeFormatoSoloGuardanLoQueLasOtrasColumnasNoDan) {
                                                                  : QStringLiteral("indice=3"));
 
         // Loaded again, the board is the one saved (a box whose component the catalogue has not
-        // gives none).
+        // opens without it, at the size it was saved with).
         const Cargada vuelta = cargar(filas);
         const bool conocida = k.tag == "SL270/1K";
-        EXPECT_EQ(vuelta.pizarra.indices_imagen(), conocida ? std::vector<int>{3} : std::vector<int>{});
-        if (conocida) {
-            board::Caja esperada = k;
-            esperada.visible = true;
-            esperada.imagen = vuelta.pizarra.imagen(3).imagen;
-            EXPECT_EQ(vuelta.pizarra.imagen(3), esperada);
-        }
+        ASSERT_EQ(vuelta.pizarra.indices_imagen(), std::vector<int>{3});
+        board::Caja cajaEsperada = k;
+        cajaEsperada.visible = true;
+        cajaEsperada.imagen = vuelta.pizarra.imagen(3).imagen;
+        cajaEsperada.sin_componente = vuelta.pizarra.imagen(3).sin_componente;
+        EXPECT_EQ(vuelta.pizarra.imagen(3), cajaEsperada);
+        EXPECT_EQ(cajaEsperada.sin_componente.has_value(), !conocida);
         board::Anotacion esperada = a;
         esperada.visible = true;
         EXPECT_EQ(vuelta.pizarra.texto(1), esperada);

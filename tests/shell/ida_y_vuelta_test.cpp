@@ -598,11 +598,12 @@ TEST_F(IdaYVuelta, LaPaletaALaVistaMuestraElModoDeLaPizarraQueSeAbre) {
 
 }  // namespace
 
-// A box whose component leaves the catalogue is not lost. ENX 11/4/1 saved as a project,
-// SLAR315 deleted from the catalogue: the project opened from the project manager says which
-// box it cannot show and why, "Sí" keeps it in the project, and the board (its window resized,
-// or not) saved ("Archivar") and closed. Once the component is back, the project opens as it was saved
-// before it left, laid out automatically or by hand.
+// A box whose component leaves the catalogue stays on the board. ENX 11/4/1 saved as a
+// project, SLAR315 deleted from the catalogue: the project opened from the project manager says
+// in a notice which box has lost its component, the box opens in its cell as a frame with its
+// code, and the board (its window resized, or not) is saved ("Archivar") and closed. Once the
+// component is back, the project opens as it was saved before it left, laid out automatically
+// or by hand.
 TEST_F(IdaYVuelta, UnaCajaCuyoComponenteSaleDelCatalogoVuelveConEl) {
     const QString codigo = QStringLiteral("SLAR315");
     db::Database& base = app.base_datos();
@@ -612,7 +613,7 @@ TEST_F(IdaYVuelta, UnaCajaCuyoComponenteSaleDelCatalogoVuelveConEl) {
     struct Caso {
         const char* nombre;
         std::function<void(board::BoardModel&, board::EstadoPrograma&)> retoque;
-        bool redimensionar;   // the board's window resized while the box is not shown
+        bool redimensionar;   // the board's window resized while the box has no component
     } casos[] = {{"Automatica", {}, false}, {"Automatica redimensionada", {}, true}, {"A mano", aMano, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -634,16 +635,21 @@ TEST_F(IdaYVuelta, UnaCajaCuyoComponenteSaleDelCatalogoVuelveConEl) {
         prompts.clear();
         board_window::Pizarra* sin = abrir(nombre);
         ASSERT_NE(sin, nullptr);
-        ASSERT_EQ(prompts.questions().size(), 1) << prompts.messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(prompts.questions()[0].contains(
+        EXPECT_TRUE(prompts.questions().isEmpty()) << prompts.questions().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].contains(
             QStringLiteral("\n- SLAR315: 1 caja; el componente no está en el catálogo.\n")))
-            << prompts.questions()[0].toStdString();
-        EXPECT_EQ(sin->modelo().indices_imagen().size(), cajas - 1);
-        // The board resized: an automatic board is arranged again, the box's room taken.
+            << prompts.messages()[0].toStdString();
+        EXPECT_EQ(sin->modelo().indices_imagen().size(), cajas);
+        EXPECT_EQ(foto(sin->modelo()), antes);
+        // The board resized: the whole board, the box without its component with the others,
+        // is placed again in the smaller window.
         if (c.redimensionar) {
             principal().accion(QStringLiteral("Mn_Cascada"))->trigger();
             alPrincipal();
         }
+        const Foto guardada = foto(sin->modelo());
+        EXPECT_EQ(solapes(sin->modelo()), solapesAntes);
         guardar(nombre);
         cerrar(sin);
 
@@ -651,8 +657,9 @@ TEST_F(IdaYVuelta, UnaCajaCuyoComponenteSaleDelCatalogoVuelveConEl) {
         prompts.clear();
         board_window::Pizarra* vuelta = abrir(nombre);
         ASSERT_NE(vuelta, nullptr);
-        EXPECT_TRUE(prompts.questions().isEmpty()) << prompts.questions().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(foto(vuelta->modelo()), antes);
+        EXPECT_TRUE(prompts.calls().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(foto(vuelta->modelo()), guardada);
+        if (!c.redimensionar) EXPECT_EQ(guardada, antes);
         EXPECT_EQ(solapes(vuelta->modelo()), solapesAntes);
         cerrar(vuelta);
     }

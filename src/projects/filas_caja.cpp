@@ -1,0 +1,444 @@
+#include "projects/filas_caja.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "board/board_model.h"
+#include "board/catalogo.h"
+#include "board/layout_ops.h"
+#include "board/numero_texto.h"
+#include "board/program_state.h"
+
+namespace projects::filas {
+
+namespace {
+
+// Box indexes: every box has its cell, so a board never holds more boxes than cells, and a
+// new box takes the lowest free index.
+constexpr int kIndiceMaximo = board::kFilas * board::kColumnas;
+
+// The catalogue length a box takes on each side when neither its component nor its row gives
+// it one: the size of a middling box, large enough to see, select and move at any zoom.
+constexpr int kLongitudSinMedidas = 360;
+
+// The catalogue lengths a box is drawn from (Componentes' Anchura and Altura, whole
+// millimetres).
+struct MedidasCatalogo {
+    int anchura = 0;
+    int altura = 0;
+};
+
+// A component's lengths; nothing when they are no lengths.
+std::optional<MedidasCatalogo> medidasDe(const db::Record& componente) {
+    const auto anchura = entero16(componente.number(QStringLiteral("Anchura")));
+    const auto altura = entero16(componente.number(QStringLiteral("Altura")));
+    if (!anchura || !altura) return std::nullopt;
+    return MedidasCatalogo{*anchura, *altura};
+}
+
+// The lengths a box row's own pairs say it was drawn from.
+std::optional<MedidasCatalogo> medidasDe(const Formato& propio) {
+    if (!propio.anchura || !propio.altura) return std::nullopt;
+    return MedidasCatalogo{*propio.anchura, *propio.altura};
+}
+
+// What a code's look-up in the catalogue gave: its row, or nothing, and whether that is
+// because the catalogue could not be read.
+struct Busqueda {
+    std::optional<db::Record> componente;
+    bool fallo = false;
+};
+
+Busqueda buscarComponente(const BuscarComponente& buscar, const QString& codigo) {
+    Busqueda b;
+    if (!buscar) return b;
+    try {
+        b.componente = buscar(codigo);
+    } catch (const std::exception&) {
+        b.fallo = true;
+    }
+    return b;
+}
+
+// A box side the program can draw from a catalogue length: between that length at zoom 11 and
+// at zoom 999, and more than nothing (a slack of a billionth for the roundings of a long
+// chain of zoom changes).
+bool ladoPosible(double lado, int longitud) {
+    const double a = (kZoomMinimo - 10) * (longitud / 25.0 / 100.0);
+    const double b = (kZoomMaximo - 10) * (longitud / 25.0 / 100.0);
+    const double holgura = 1e-9 * std::max(std::fabs(a), std::fabs(b));
+    return lado > 0 && lado >= std::min(a, b) - holgura && lado <= std::max(a, b) + holgura;
+}
+
+// Whether both sides of a box are drawn at one scale of the two catalogue lengths, as every
+// box the program draws is (it scales both sides together).
+bool unaEscala(double ancho, double alto, int anchura, int altura) {
+    const double x = ancho * altura;
+    const double y = alto * anchura;
+    return std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y));
+}
+
+// ---- the save ----
+
+// The row of a box in cell (fila, columna). A box opened without its component gives back the
+// fields it was stored with that the board does not give (a note in Descripcion, Tipo,
+// Cantidad, Coste, Escalar1); every box's own Descripcion, where it holds no note, keeps its
+// index and the catalogue lengths it is drawn from, by which the load tells a catalogue
+// corrected since.
+FilaProyecto filaDeCaja(const board::Caja& caja, int indice, int fila, int columna, const DatosGrabacion& datos,
+                        int linea, const std::optional<MedidasCatalogo>& medidas) {
+    FilaProyecto f = filaBase(datos, linea, caja.tag);
+    if (caja.sin_componente) {
+        const FilaProyecto& guardada = caja.sin_componente->fila;
+        f.escalar1 = guardada.escalar1;
+        f.tipo = guardada.tipo;
+        f.cantidad = guardada.cantidad;
+        f.coste = guardada.coste;
+        if (!sonParesDeCaja(guardada.descripcion)) f.descripcion = guardada.descripcion;
+    }
+    f.escalar = entero16(datos.zoom);
+    f.fecha = fechaGrabacion(datos);
+    f.pos_x = entero16(caja.left);
+    f.pos_y = entero16(caja.top);
+    f.fila = fila;
+    f.columna = columna;
+    if (!f.descripcion) {
+        TextoFormato propio;
+        propio.entero(kClaveIndice, indice);
+        if (medidas) {
+            propio.entero(kClaveAnchura, medidas->anchura);
+            propio.entero(kClaveAltura, medidas->altura);
+        }
+        f.descripcion = campoTexto(std::move(propio).fin(), kTamDescripcion);
+    }
+    return f;
+}
+
+// The lengths a box of the board is drawn from: its component's; for a box opened without its
+// component, the ones its row kept, whatever the catalogue holds since.
+std::optional<MedidasCatalogo> medidasDeCaja(const board::Caja& caja, const BuscarComponente& buscar) {
+    if (caja.sin_componente) {
+        const auto& descripcion = caja.sin_componente->fila.descripcion;
+        return medidasDe(leerFormato(descripcion.value_or(QString())));
+    }
+    const auto componente = buscarComponente(buscar, caja.tag).componente;
+    return componente ? medidasDe(*componente) : std::nullopt;
+}
+
+// The rows of a box the board keeps without a cell, as they were read: only its name and
+// lines are the save's, and its cell numbers keep it after the boxes of the column it belongs
+// to (a 17th box, an 18th ...), or in a column after the board's.
+void escribirSinCelda(const board::CajaSinCelda& sin, int fila, const DatosGrabacion& datos, int& linea,
+                      const std::function<void(FilaProyecto&&)>& cada) {
+    for (size_t k = 0; k < sin.filas.size(); ++k) {
+        FilaProyecto f = sin.filas[k];
+        f.nombre = datos.nombre;
+        f.linea = ++linea;
+        if (k == 0) {
+            f.fila = fila;
+            f.columna = sin.columna;
+        }
+        cada(std::move(f));
+    }
+}
+
+}  // namespace
+
+void escribirCajas(const board::BoardModel& pizarra, const DatosGrabacion& datos, const BuscarComponente& buscar,
+                   int& linea, const std::function<void(FilaProyecto&&)>& cada) {
+    // The zoom the box rows store, at which the load draws a box without format rows at its
+    // catalogue size; a zoom no box can be drawn at draws none.
+    const std::optional<int> zoom = entero16(datos.zoom);
+    board::EstadoPrograma escala;
+    escala.escalar = zoom ? QString::number(*zoom) : QString();
+    const bool zoomValido = zoom && board::zoom_valido(escala.escalar);
+
+    const board::Rejilla& rejilla = pizarra.rejilla;
+    const int columnas = std::clamp(rejilla.num_columnas, 0, board::kColumnas);
+    for (int c = 1; c <= columnas; ++c) {
+        const int filas = std::clamp(rejilla.filas_columna(c), 0, board::kFilas);
+        for (int r = 1; r <= filas; ++r) {
+            const int k = rejilla.matriz(r, c);
+            if (k < 1 || !pizarra.existe_imagen(k)) continue;
+            const board::Caja& caja = pizarra.imagen(k);
+            const auto medidas = medidasDeCaja(caja, buscar);
+            cada(filaDeCaja(caja, k, r, c, datos, ++linea, medidas));
+
+            // Its format rows: the exact place where the whole numbers do not give it back, and
+            // the size where it is not the catalogue size the load gives the box.
+            TextoFormato formato;
+            formato.si_no_entero(kClaveIzquierda, caja.left);
+            formato.si_no_entero(kClaveArriba, caja.top);
+            const bool delCatalogo = medidas && zoomValido && board::a_escala(escala, medidas->anchura) == caja.width &&
+                                     board::a_escala(escala, medidas->altura) == caja.height;
+            if (!delCatalogo) {
+                formato.numero(kClaveAncho, caja.width);
+                formato.numero(kClaveAlto, caja.height);
+            }
+            filasFormato(datos, linea, std::move(formato).fin(), cada);
+        }
+    }
+
+    // The boxes without a cell, each column's in the order they were read.
+    std::map<int, int> enColumna;
+    for (const board::CajaSinCelda& sin : pizarra.cajas_sin_celda) {
+        if (sin.filas.empty()) continue;
+        const int n = ++enColumna[sin.columna];
+        const int fila = sin.motivo == board::CajaSinCelda::Motivo::ColumnaLlena ? board::kFilas + n : n;
+        escribirSinCelda(sin, fila, datos, linea, cada);
+    }
+}
+
+// ---- the load ----
+
+namespace {
+
+// A box row read, waiting for its cell.
+struct CajaLeida {
+    const FilaProyecto* fila = nullptr;   // its row, then its format rows
+    size_t filas = 1;
+    Busqueda busqueda;
+    Formato propio;       // from its own row's Descripcion: index and catalogue lengths
+    Formato formato;      // from the format rows that follow its row
+    int fila_destino = 0; // the cell it gets; 0 when the board has none for it
+    int columna_destino = 0;
+    std::optional<board::CajaSinCelda::Motivo> sin_celda;
+};
+
+// A stored number as it orders the boxes: an empty one after every number.
+using Orden = std::pair<bool, int>;
+Orden orden(const std::optional<int>& n) { return {!n.has_value(), n.value_or(0)}; }
+
+// The boxes by stored column, in the order of the columns' numbers, each column's boxes in the
+// order of their stored rows (boxes of one cell in stored order).
+using PorColumna = std::map<Orden, std::vector<CajaLeida*>>;
+
+PorColumna porColumna(std::vector<CajaLeida>& cajas) {
+    PorColumna columnas;
+    for (CajaLeida& c : cajas) columnas[orden(c.fila->columna)].push_back(&c);
+    for (auto& [columna, lista] : columnas)
+        std::stable_sort(lista.begin(), lista.end(), [](const CajaLeida* a, const CajaLeida* b) {
+            return orden(a->fila->fila) < orden(b->fila->fila);
+        });
+    return columnas;
+}
+
+// Gives each box its cell: the columns numbered from 1 in stored order, each filled from row
+// 1. A box beyond a column's 16th, or in a column beyond the board's 16th, gets none, and
+// keeps the number of the column it belongs to.
+void darCeldas(PorColumna& columnas) {
+    int destino = 0;
+    for (auto& [columna, lista] : columnas) {
+        ++destino;
+        int ocupadas = 0;
+        for (CajaLeida* c : lista) {
+            c->columna_destino = destino;
+            if (destino > board::kColumnas)
+                c->sin_celda = board::CajaSinCelda::Motivo::PizarraLlena;
+            else if (ocupadas >= board::kFilas)
+                c->sin_celda = board::CajaSinCelda::Motivo::ColumnaLlena;
+            else
+                c->fila_destino = ++ocupadas;
+        }
+    }
+}
+
+// The size a loaded box takes, and whether it is another than the one it was saved with.
+struct TamanyoCargado {
+    double ancho = 0;
+    double alto = 0;
+    bool otro = false;
+};
+
+// One side of a box whose row keeps the catalogue length it was drawn from (`antes`):
+// the size it was saved with (its format rows' where they keep one the program could draw,
+// else the catalogue length at the project's zoom); where the catalogue holds another
+// length now, that length at the same scale.
+double ladoCargado(const std::optional<double>& guardado, int antes, int ahora, board::EstadoPrograma& estado,
+                   bool& otro) {
+    double visto = board::a_escala(estado, antes);
+    if (guardado) {
+        if (ladoPosible(*guardado, antes))
+            visto = *guardado;
+        else
+            otro = true;
+    }
+    if (ahora == antes) return visto;
+    otro = true;
+    const double nuevo = antes != 0 ? visto / antes * ahora : 0;
+    return ladoPosible(nuevo, ahora) ? nuevo : board::a_escala(estado, ahora);
+}
+
+TamanyoCargado tamanyoCargado(const CajaLeida& c, const db::Record& componente, board::EstadoPrograma& estado) {
+    const double anchuraCatalogo = componente.number(QStringLiteral("Anchura"));
+    const double alturaCatalogo = componente.number(QStringLiteral("Altura"));
+    // Without format rows, as rows of every age: the catalogue size at the project's zoom.
+    TamanyoCargado t{board::a_escala(estado, anchuraCatalogo), board::a_escala(estado, alturaCatalogo), false};
+    const auto medidas = medidasDe(componente);
+    const Formato& f = c.formato;
+    if (!medidas) {
+        t.otro = f.ancho || f.alto;
+        return t;
+    }
+    if (const auto antes = medidasDe(c.propio)) {
+        t.ancho = ladoCargado(f.ancho, antes->anchura, medidas->anchura, estado, t.otro);
+        t.alto = ladoCargado(f.alto, antes->altura, medidas->altura, estado, t.otro);
+        return t;
+    }
+    if (!f.ancho && !f.alto) return t;
+    // Rows that keep a size but not the catalogue lengths it was drawn from: the size is taken
+    // when both its sides are drawn at one scale of the catalogue's lengths now and the program
+    // could draw them; a catalogue corrected since draws them at two.
+    if (f.ancho && f.alto && unaEscala(*f.ancho, *f.alto, medidas->anchura, medidas->altura) &&
+        ladoPosible(*f.ancho, medidas->anchura) && ladoPosible(*f.alto, medidas->altura)) {
+        t.ancho = *f.ancho;
+        t.alto = *f.alto;
+    } else {
+        t.otro = true;
+    }
+    return t;
+}
+
+// The size of a box whose component the catalogue lacks: the one its rows keep. Its format
+// rows' size where the program could draw it from the lengths its own row keeps (or, where
+// it keeps none, from any catalogue length); else those lengths at the project's zoom; else
+// a middling box's.
+TamanyoCargado tamanyoSinComponente(const CajaLeida& c, board::EstadoPrograma& estado) {
+    const auto medidas = medidasDe(c.propio);
+    const int anchura = medidas ? medidas->anchura : kLongitudSinMedidas;
+    const int altura = medidas ? medidas->altura : kLongitudSinMedidas;
+    // The largest side the program can draw: the longest catalogue length at zoom 999.
+    const double ladoMaximo = (kZoomMaximo - 10) * (32767 / 25.0 / 100.0);
+    const auto lado = [&](const std::optional<double>& guardado, int longitud) {
+        if (guardado && (medidas ? ladoPosible(*guardado, longitud) : *guardado > 0 && *guardado <= ladoMaximo))
+            return *guardado;
+        return board::a_escala(estado, longitud);
+    };
+    return {lado(c.formato.ancho, anchura), lado(c.formato.alto, altura), false};
+}
+
+// Arranges an automatic board again, whatever the palette's Auto switch shows meanwhile. A
+// program that has laid out no board yet holds no layout origin: it is found first.
+void ordenarAutomatica(board::BoardModel& pizarra, board::EstadoPrograma& estado) {
+    const bool automatico = estado.automatico[0];
+    estado.automatico[0] = true;
+    if (!board::es_numero(estado.x1) || !board::es_numero(estado.y1)) board::calcular_origen(pizarra, estado);
+    board::ordenar_cajas(pizarra, estado);
+    estado.automatico[0] = automatico;
+}
+
+}  // namespace
+
+struct LectorCajas::Datos {
+    BuscarComponente buscar;
+    std::vector<CajaLeida> cajas;
+    // The look-up esCaja made of the row it was asked about last, for leer to take when it
+    // takes that row.
+    const FilaProyecto* buscada_de = nullptr;
+    Busqueda buscada;
+};
+
+LectorCajas::LectorCajas(const BuscarComponente& buscar) : d_(std::make_unique<Datos>()) { d_->buscar = buscar; }
+
+LectorCajas::~LectorCajas() = default;
+
+bool LectorCajas::esCaja(const FilaProyecto& f, bool porSusCampos) {
+    d_->buscada_de = nullptr;
+    if (porSusCampos || f.fila || f.columna || sonParesDeCaja(f.descripcion)) return true;
+    d_->buscada = buscarComponente(d_->buscar, f.codigo.value_or(QString()));
+    d_->buscada_de = &f;
+    return d_->buscada.componente || d_->buscada.fallo;
+}
+
+void LectorCajas::leer(Recorrido& recorrido) {
+    CajaLeida c;
+    c.fila = &recorrido.actual();
+    if (d_->buscada_de == c.fila)
+        c.busqueda = std::move(d_->buscada);
+    else
+        c.busqueda = buscarComponente(d_->buscar, c.fila->codigo.value_or(QString()));
+    d_->buscada_de = nullptr;
+    c.propio = leerFormato(c.fila->descripcion.value_or(QString()));
+    QString formato;
+    c.filas = 1 + size_t(recorrido.seguir(kCodigoFormato, 0, formato));
+    c.formato = leerFormato(formato);
+    d_->cajas.push_back(std::move(c));
+}
+
+void LectorCajas::colocar(board::BoardModel& pizarra, board::EstadoPrograma& estado) {
+    std::vector<CajaLeida>& cajas = d_->cajas;
+    PorColumna columnas = porColumna(cajas);
+    darCeldas(columnas);
+
+    // Each box takes back the index it had where its row keeps it and that index is free, so
+    // that the boxes stand in the order they stood (the column edges of a board laid out by
+    // hand are found from the boxes in index order, and a box drawn later covers one drawn
+    // before); the others take the lowest free indexes, in row order.
+    std::vector<int> indices(cajas.size(), 0);
+    std::set<int> pedidos;
+    for (size_t k = 0; k < cajas.size(); ++k) {
+        const auto& pedido = cajas[k].propio.indice;
+        if (cajas[k].fila_destino != 0 && pedido && *pedido >= 1 && *pedido <= kIndiceMaximo &&
+            !pizarra.existe_imagen(*pedido) && pedidos.insert(*pedido).second)
+            indices[k] = *pedido;
+    }
+    int redimensionadas = 0;
+    const auto crear = [&](const CajaLeida& c, int i) {
+        const board::Caja plantilla = pizarra.imagen(0);
+        board::Caja& caja = pizarra.crear_imagen(i);
+        const FilaProyecto& fila = *c.fila;
+        caja.left = fila.pos_x ? *fila.pos_x : plantilla.left;
+        caja.top = fila.pos_y ? *fila.pos_y : plantilla.top;
+        // The place it had, where its format rows keep it.
+        ponerLugar(caja.left, c.formato.izquierda, fila.pos_x);
+        ponerLugar(caja.top, c.formato.arriba, fila.pos_y);
+        caja.visible = true;
+        if (const auto& componente = c.busqueda.componente) {
+            caja.tag = componente->text(QStringLiteral("Codigo"));
+            const TamanyoCargado tamanyo = tamanyoCargado(c, *componente, estado);
+            caja.width = tamanyo.ancho;
+            caja.height = tamanyo.alto;
+            if (tamanyo.otro) ++redimensionadas;
+            try {
+                caja.imagen = board::imagen_componente(estado.ruta_app, componente->text(QStringLiteral("Directorio")));
+            } catch (const std::exception&) {
+                caja.imagen.clear();
+            }
+        } else {
+            // Its component is not in the catalogue: a frame with its code, as it was stored.
+            caja.tag = fila.codigo.value_or(QString());
+            const TamanyoCargado tamanyo = tamanyoSinComponente(c, estado);
+            caja.width = tamanyo.ancho;
+            caja.height = tamanyo.alto;
+            using Motivo = board::SinComponente::Motivo;
+            caja.sin_componente = board::SinComponente{c.busqueda.fallo ? Motivo::CatalogoIlegible : Motivo::NoEnCatalogo, fila};
+        }
+        auto& rejilla = pizarra.rejilla;
+        rejilla.matriz(c.fila_destino, c.columna_destino) = i;
+        rejilla.filas_columna(c.columna_destino) = std::max(rejilla.filas_columna(c.columna_destino), c.fila_destino);
+        rejilla.num_columnas = std::max(rejilla.num_columnas, c.columna_destino);
+    };
+    for (size_t k = 0; k < cajas.size(); ++k)
+        if (indices[k] != 0) crear(cajas[k], indices[k]);
+    for (size_t k = 0; k < cajas.size(); ++k)
+        if (cajas[k].fila_destino != 0 && indices[k] == 0) crear(cajas[k], pizarra.primera_imagen_libre());
+
+    // The boxes without a cell, kept as they were read, in stored order.
+    for (const CajaLeida& c : cajas) {
+        if (!c.sin_celda) continue;
+        board::CajaSinCelda sin;
+        sin.motivo = *c.sin_celda;
+        sin.columna = c.columna_destino;
+        sin.filas.assign(c.fila, c.fila + c.filas);
+        pizarra.cajas_sin_celda.push_back(std::move(sin));
+    }
+
+    // An automatic board whose boxes take other sizes than they were saved with (a catalogue
+    // corrected since, or a component back in it) is arranged again, so that no box covers
+    // another.
+    if (redimensionadas > 0 && pizarra.label4 == QStringLiteral("Verdadero")) ordenarAutomatica(pizarra, estado);
+}
+
+}  // namespace projects::filas

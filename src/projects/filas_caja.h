@@ -1,0 +1,57 @@
+#pragma once
+// The box rows of a project: written from the boxes of a board's grid, and read back into the
+// grid. A box row holds the box's code, place, cell and the zoom; its own Descripcion holds
+// its index and the catalogue lengths it is drawn from; the format rows after it hold what the
+// whole numbers cannot (its exact place and, where it is not its catalogue size, its size).
+//
+// A box whose component the catalogue lacks opens as a box in its cell, drawn as a frame with
+// its code (board::SinComponente), and a save writes it back with the fields it was stored
+// with. Only a box row that no cell can take (a 17th box in a column, a 17th column) stays off
+// the board: the board keeps it as it was read (board::CajaSinCelda) and a save writes it back.
+
+#include <memory>
+
+#include "projects/filas_comun.h"
+
+namespace board {
+class BoardModel;
+class EstadoPrograma;
+}  // namespace board
+
+namespace projects::filas {
+
+// The box rows of every box of the grid, column by column from column 1, within a column from
+// row 1 (the bottom box) up, each followed by its format rows; then the box rows the board
+// keeps without a cell. `buscar` tells which boxes are drawn at their catalogue size, which
+// need no size in their format rows.
+void escribirCajas(const board::BoardModel& pizarra, const DatosGrabacion& datos, const BuscarComponente& buscar,
+                   int& linea, const std::function<void(FilaProyecto&&)>& cada);
+
+// The box rows of one load, read as the walk meets them and placed on the board at the end.
+class LectorCajas {
+public:
+    explicit LectorCajas(const BuscarComponente& buscar);
+    ~LectorCajas();
+    LectorCajas(const LectorCajas&) = delete;
+    LectorCajas& operator=(const LectorCajas&) = delete;
+
+    // Whether the row under the walk is a box row: by its fields (filas_comun.h), or, for a
+    // row that is no other kind, by what a box row has (a grid row or column, a box's own
+    // pairs) or by its code being a component's.
+    bool esCaja(const FilaProyecto& fila, bool porSusCampos);
+    // Takes the box row under the walk, with its format rows; the walk is left on the last.
+    void leer(Recorrido& recorrido);
+
+    // Puts every box read on the board: into the cells the order of its stored numbers gives
+    // it (columns numbered 1, 2, 3 ... in the order of their stored numbers, an empty number
+    // after the others, and within a column rows 1, 2, 3 ...), at its stored place and size;
+    // a box the board has no cell for kept in the board's cajas_sin_celda. An automatic board
+    // whose boxes take other sizes than they were saved with is arranged again.
+    void colocar(board::BoardModel& pizarra, board::EstadoPrograma& estado);
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d_;
+};
+
+}  // namespace projects::filas

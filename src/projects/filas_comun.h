@@ -1,0 +1,159 @@
+#pragma once
+// What the readings and writings of every kind of project row share: the fields' sizes, the
+// numbers as the rows keep them, the codes of a run of rows ("TEXT", "TEXT1" ...; "FORMATO",
+// "FORMATO1" ...), the text of "key=value;" pairs that a box's own row and the format rows
+// hold, and the bounds of what the program itself can make, by which every value read is
+// checked. Used only by the rows' readers and writers (filas_caja, filas_anotacion,
+// filas_proyecto); nothing here touches a board or the database.
+
+#include <QString>
+#include <QStringView>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "projects/filas_proyecto.h"
+
+namespace projects::filas {
+
+// Sizes of the text fields the rows fill.
+inline constexpr int kTamEmpresa = 3;
+inline constexpr int kTamCodigo = 12;
+inline constexpr int kTamDescripcion = 255;
+inline constexpr int kTamTipo = 50;
+// The narrowest Tipo a project's rows are copied into: the export file's. A font name longer
+// than this is kept in the annotation's format rows as well.
+inline constexpr int kTamTipoExportacion = 8;
+
+// The zooms the zoom boxes take: whole numbers from 11 to 999 %. A box is drawn at its
+// catalogue size times (zoom - 10) / 2500, and every later zoom change multiplies it by new /
+// previous zoom, so that whatever the changes its size lies between its catalogue size at zoom
+// 11 and at zoom 999.
+inline constexpr int kZoomMinimo = 11;
+inline constexpr int kZoomMaximo = 999;
+// How far from the board's origin a place or a size can reach: a length the whole-number
+// columns hold, carried by the largest zoom change (from 11 to 999 %).
+inline constexpr double kAlcance = 32767.0 * kZoomMaximo / kZoomMinimo;
+
+// A number as a 16-bit whole number field holds it: rounded half to even; nothing when it does
+// not fit.
+std::optional<int> entero16(double x);
+// A text written into a whole-number field: read as the Spanish locale reads a number.
+std::optional<int> entero16(const QString& s);
+// A text field: an empty text or one over the field's size stays empty.
+std::optional<QString> campoTexto(const QString& s, int tamanyo);
+// A row of the save: the project's name, its line, its company and its code.
+FilaProyecto filaBase(const DatosGrabacion& datos, int linea, const QString& codigo);
+// The moment a save stores, nothing when it holds none.
+std::optional<QDateTime> fechaGrabacion(const DatosGrabacion& datos);
+
+// The code of row k of a run of rows that begins with `primero` ("TEXT" or "FORMATO"): for
+// k = 0 `primero` itself, then `primero` followed by k.
+QString codigoContinuacion(const QString& primero, size_t k);
+// Whether a code is one of a run that begins with `primero`, other than the first: `primero`
+// followed by a number.
+bool esCodigoDeSerie(const QString& codigo, const QString& primero);
+
+// A number as the rows' texts keep it: "." for the decimal point and as many figures as read
+// back to the very same number; and read back.
+QString numeroExacto(double x);
+std::optional<double> leerNumeroExacto(QStringView texto);
+
+// ---- texts of pairs ----
+//
+// A text of "key=value;" pairs. The font's name goes last and takes the rest of the text, so
+// that a name holding ";" or "=" is kept whole.
+inline const QString kClaveIzquierda = QStringLiteral("izquierda");
+inline const QString kClaveArriba = QStringLiteral("arriba");
+inline const QString kClaveAncho = QStringLiteral("ancho");
+inline const QString kClaveAlto = QStringLiteral("alto");
+inline const QString kClaveNegrita = QStringLiteral("negrita");
+inline const QString kClaveCursiva = QStringLiteral("cursiva");
+inline const QString kClaveFondo = QStringLiteral("fondo");
+inline const QString kClavePuntos = QStringLiteral("puntos");
+inline const QString kClaveFuente = QStringLiteral("fuente=");
+// A box row's own pairs: its index and the catalogue lengths it is drawn from. An earlier
+// build also marked there, with "oculta=1", a box written while the board could not show it.
+inline const QString kClaveIndice = QStringLiteral("indice");
+inline const QString kClaveAnchura = QStringLiteral("anchura");
+inline const QString kClaveAltura = QStringLiteral("altura");
+inline const QString kClaveOculta = QStringLiteral("oculta");
+
+// What a text of pairs holds: each value only when the text gives one that can be read.
+struct Formato {
+    std::optional<double> izquierda, arriba, ancho, alto, puntos;
+    std::optional<bool> negrita, cursiva;
+    std::optional<qint64> fondo;
+    std::optional<QString> fuente;
+    std::optional<int> indice, anchura, altura;
+};
+Formato leerFormato(QStringView texto);
+
+// Whether a text holds only the pairs the program writes on a box's own row (at least one),
+// each with a value that can be read: the mark of a row the program wrote for a box.
+bool sonParesDeCaja(const std::optional<QString>& texto);
+
+class TextoFormato {
+public:
+    void par(const QString& clave, const QString& valor) { t_ += clave + u'=' + valor + u';'; }
+    void numero(const QString& clave, double valor) { par(clave, numeroExacto(valor)); }
+    void entero(const QString& clave, int valor) { par(clave, QString::number(valor)); }
+    // A value the row's whole number already gives back as it is goes without a pair.
+    void si_no_entero(const QString& clave, double valor) {
+        if (entero16(valor) != valor) numero(clave, valor);
+    }
+    QString fin(const QString& fuente) && { return t_ + kClaveFuente + fuente; }
+    QString fin() && {
+        if (t_.endsWith(u';')) t_.chop(1);
+        return std::move(t_);
+    }
+
+private:
+    QString t_;
+};
+
+// The format rows of the element whose row was written last: "FORMATO", "FORMATO1" ... each
+// with the next 50 characters of `formato`; none for an empty text.
+void filasFormato(const DatosGrabacion& datos, int& linea, const QString& formato,
+                  const std::function<void(FilaProyecto&&)>& cada);
+
+// A place or a size kept exactly is taken when it agrees with the whole number stored beside
+// it (the rounding the save applies gives that number back) or, where that number is empty
+// (the field cannot hold it), when it lies within the board's reach.
+bool lugarPosible(double exacto, const std::optional<int>& entero);
+void ponerLugar(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero);
+void ponerTamanyo(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero);
+
+// ---- the walk over the rows of a project ----
+
+// The rows of one project as the load walks them, in Linea order: the reader of each kind of
+// row takes its own rows, and those that continue it, from the walk.
+class Recorrido {
+public:
+    explicit Recorrido(const std::vector<FilaProyecto>& filas) : filas_(filas) {}
+    bool fin() const { return n_ >= filas_.size(); }
+    const FilaProyecto& actual() const { return filas_[n_]; }
+    size_t posicion() const { return n_; }
+    void avanzar() { ++n_; }
+    // The rows right after the current one that continue its run: codes `primero` + k,
+    // `primero` + (k + 1) ... from k = `desde` ("FORMATO" itself for k = 0), none of them a
+    // box row. Each one's Descripcion is added to `texto`; the walk is left on the last.
+    // Answers how many there were.
+    int seguir(const QString& primero, size_t desde, QString& texto);
+    // The rows walked from `desde` to the current one, both included.
+    std::vector<FilaProyecto> desde(size_t desde) const;
+
+private:
+    const std::vector<FilaProyecto>& filas_;
+    size_t n_ = 0;
+};
+
+// Whether a row is a box row by what it holds besides its code: a box row holds its grid row
+// and column, which no settings, continuation or format row holds, whatever its code (a
+// component may be coded "TEXT1", "FORMATO" or "ALINEAR"). A row coded "TEXT" holds them too
+// as an annotation's height and width: it is a box's only when the program wrote it for a box
+// (its Descripcion holds the box's own pairs), so that an annotation is read as one whatever
+// fields a copy of it has lost.
+bool esFilaDeCajaPorSusCampos(const FilaProyecto& f);
+
+}  // namespace projects::filas
