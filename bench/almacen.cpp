@@ -12,7 +12,10 @@
 #include "escenarios.h"
 #include "suelo_c.h"
 #include "turnos.h"
+#include "board/board_model.h"
 #include "board/catalogo.h"
+#include "database/layout.h"
+#include "platform/db/database.h"
 #include "projects/almacen.h"
 
 namespace {
@@ -186,6 +189,51 @@ void CargarPizarraRepetida(benchmark::State& s) {
 }
 BENCHMARK(CargarPizarraRepetida)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
 
+// A project another program made: `n` box rows whose components the catalogue lacks, each of
+// its own code, 20 to a column. Its opening gives 256 of them a cell, as boxes without their
+// component, keeps the others without one, and tells them all in its notice.
+void proyectoAjeno(db::Database& base, const QString& nombre, int n) {
+    db::Transaction t(base);
+    db::Insercion poner(base, QString::fromLatin1(database::tables::Project), projects::campos_fila());
+    for (int i = 0; i < n; ++i) {
+        projects::FilaProyecto f;
+        f.nombre = nombre;
+        f.linea = i + 1;
+        f.empresa = CatalogoMayor::kCompania;
+        f.codigo = QStringLiteral("AJ%1").arg(i, 6, 10, QLatin1Char('0'));
+        f.pos_x = 10 + 20 * (i / 20);
+        f.pos_y = 400 - 15 * (i % 20);
+        f.fila = i % 20 + 1;
+        f.columna = i / 20 + 1;
+        f.escalar = 100;
+        const auto v = projects::valores_fila(f);
+        poner.add(v);
+    }
+    t.commit();
+}
+
+// The opening of such projects of 10,000 and 30,000 rows, in turns: the rows read, the board
+// rebuilt and the notice's text made. Opening grows with the rows, no faster.
+void AbrirProyectoAjeno(benchmark::State& s) {
+    CatalogoMayor cat;
+    board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
+    const std::pair<std::string, int> casos[] = {{"AbrirProyectoAjeno30000", 30000}, {"AbrirProyectoAjeno10000", 10000}};
+    std::vector<bench::Turno> turnos;
+    for (const auto& [nombre, n] : casos) {
+        const QString proyecto = QString::fromStdString(nombre);
+        proyectoAjeno(cat.base(), proyecto, n);
+        turnos.push_back({nombre, [&, proyecto] {
+                              board::BoardModel p;
+                              p.preparar_apertura();
+                              const auto r = projects::cargar_filas(cat.base(), p, e, proyecto);
+                              if (!r || p.indices_imagen().size() != 256) return s.SkipWithError("open failed");
+                              benchmark::DoNotOptimize(projects::aviso_carga(proyecto, p, *r));
+                          }});
+    }
+    bench::en_turnos(s, turnos);
+}
+BENCHMARK(AbrirProyectoAjeno)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
 [[maybe_unused]] const bool razones = bench::anotar_razones({
     {"grabar pizarra mayor / suelo C", "GrabarPizarraMayor", "SueloCGrabar", 1.2},
     {"grabar pizarra mayor / suelo Qt", "GrabarPizarraMayor", "SueloQtGrabar"},
@@ -195,6 +243,7 @@ BENCHMARK(CargarPizarraRepetida)->UseManualTime()->Unit(benchmark::kMillisecond)
     {"suelo Qt / suelo C, cargar", "SueloQtCargar", "SueloCCargar"},
     {"caso extra, un carácter repetido: grabar / suelo C", "GrabarPizarraRepetida", "SueloCGrabarRepetida"},
     {"caso extra, un carácter repetido: cargar / suelo C", "CargarPizarraRepetida", "SueloCCargarRepetida"},
+    {"abrir proyecto ajeno 30000 filas / 10000 (lineal: 3)", "AbrirProyectoAjeno30000", "AbrirProyectoAjeno10000"},
 });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "projects/almacen.h"
 
+#include <QHash>
+#include <QPair>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -263,14 +265,18 @@ struct Grupos {
         qsizetype cajas = 0;
     };
     std::vector<Grupo> grupos;
+    // Where each code and reason stands in `grupos`: a foreign file may hold thousands of them.
+    QHash<QPair<QString, int>, size_t> lugar;
     qsizetype total = 0;
 
     void poner(const QString& codigo, Motivo motivo) {
         const QString c = codigo.trimmed().isEmpty() ? QStringLiteral("(sin código)") : codigo;
-        auto g = std::find_if(grupos.begin(), grupos.end(),
-                              [&](const Grupo& g) { return g.motivo == motivo && g.codigo == c; });
-        if (g == grupos.end()) g = grupos.insert(grupos.end(), {c, motivo, 0});
-        ++g->cajas;
+        auto g = lugar.find({c, int(motivo)});
+        if (g == lugar.end()) {
+            g = lugar.insert({c, int(motivo)}, grupos.size());
+            grupos.push_back({c, motivo, 0});
+        }
+        ++grupos[*g].cajas;
         ++total;
     }
 

@@ -1,5 +1,6 @@
 #include "projects/filas_proyecto.h"
 
+#include <QHash>
 #include <QMetaType>
 #include <algorithm>
 #include <cmath>
@@ -61,14 +62,23 @@ std::optional<QString> zoomDeLineaUno(const std::vector<FilaProyecto>& filas) {
     return zoom;
 }
 
-// A row passed over, counted under its code in the order codes first come.
-void pasar(std::vector<std::pair<QString, int>>& cuentas, const QString& codigo, int filas = 1) {
-    const auto c = std::find_if(cuentas.begin(), cuentas.end(), [&](const auto& p) { return p.first == codigo; });
-    if (c == cuentas.end())
-        cuentas.emplace_back(codigo, filas);
-    else
-        c->second += filas;
-}
+// The rows passed over, counted under their codes in the order codes first come.
+class Pasadas {
+public:
+    explicit Pasadas(std::vector<std::pair<QString, int>>& cuentas) : cuentas_(cuentas) {}
+    void pasar(const QString& codigo) {
+        auto c = lugar_.find(codigo);
+        if (c == lugar_.end()) {
+            c = lugar_.insert(codigo, cuentas_.size());
+            cuentas_.emplace_back(codigo, 0);
+        }
+        ++cuentas_[*c].second;
+    }
+
+private:
+    std::vector<std::pair<QString, int>>& cuentas_;
+    QHash<QString, size_t> lugar_;   // a foreign file may hold thousands of codes
+};
 
 }  // namespace
 
@@ -88,6 +98,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
     // rows) are taken by the element's reader.
     filas::LectorCajas cajas(buscar);
     filas::Recorrido recorrido(filas);
+    Pasadas desconocidas(resultado.filas_desconocidas);
     for (; !recorrido.fin(); recorrido.avanzar()) {
         const FilaProyecto& f = recorrido.actual();
         const QString codigo = f.codigo.value_or(QString());
@@ -100,7 +111,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
                 ++resultado.cajas_sin_codigo;
                 resultado.filas_cajas_sin_codigo += 1 + seguidas;
             } else {
-                pasar(resultado.filas_desconocidas, codigo);
+                desconocidas.pasar(codigo);
             }
             continue;
         }
@@ -118,7 +129,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
         } else if (codigo == kCodigoFormato || filas::esCodigoDeSerie(codigo, kCodigoFormato)) {
             ++resultado.formatos_sueltos;
         } else {
-            pasar(resultado.filas_desconocidas, codigo);
+            desconocidas.pasar(codigo);
         }
     }
 

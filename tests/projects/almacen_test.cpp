@@ -9,6 +9,7 @@
 
 #include "board/catalogo.h"
 #include "board/column_edges.h"
+#include "board/column_ops.h"
 #include "board/layout_ops.h"
 #include "common/solapes.h"
 #include "fakes.h"
@@ -954,6 +955,40 @@ TEST_F(Almacen, UnaCajaCuyoComponenteSaleDelCatalogoSigueEnLaPizarraYVuelve) {
     for (int i : vuelta.modelo().indices_imagen()) {
         EXPECT_FALSE(vuelta.modelo().imagen(i).sin_componente);
         EXPECT_TRUE(vuelta.modelo().imagen(i).tiene_imagen());
+    }
+}
+
+// A box without its component takes its cell as any box: a column, or the board, that holds it
+// refuses a box more where it would refuse it with the box's component in the catalogue, and
+// never grows past what the grid holds.
+TEST_F(Almacen, UnaCajaSinComponenteCuentaEnSuColumnaYEnLaPizarra) {
+    dibujarImagenes();
+    const QString falta = QStringLiteral("SLAR999");
+    struct Caso {
+        const char* nombre;
+        int columnas, filas;   // a board of so many columns of so many boxes
+        int columna;           // where a box more is put
+        QString mensaje;
+    } casos[] = {{"columna de quince", 2, 15, 1, board::kNoApilar}, {"quince columnas", 15, 1, 16, board::kNoUnaColumnaMas}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        base().exec(QStringLiteral("DELETE FROM {Project}"));
+        int linea = 0;
+        for (int c = 1; c <= caso.columnas; ++c)
+            for (int r = 1; r <= caso.filas; ++r)
+                anyadirFila(base(), QStringLiteral("Obra"), ++linea, r == 1 && c == 1 ? falta : kSL270,
+                            {{"Fila", r}, {"Columna", c}, {"Pos_x", 10 * c}, {"Pos_y", 200 - 10 * r}, {"Escalar", 100}});
+        board::BoardModel m;
+        m.preparar_apertura();
+        ASSERT_TRUE(projects::cargar_filas(base(), m, estado(), QStringLiteral("Obra")));
+        ASSERT_TRUE(m.caja_en(1, 1).sin_componente);
+        const board::Rejilla antes = m.rejilla;
+        prompts.clear();
+        m.imagen(0).tag = kSL270;
+        int nuevo = -1, columna = caso.columna;
+        EXPECT_TRUE(board::insertar_caja(m, estado(), base(), nuevo, columna));
+        EXPECT_EQ(prompts.messages(), QStringList{caso.mensaje});
+        EXPECT_EQ(m.rejilla, antes);
     }
 }
 

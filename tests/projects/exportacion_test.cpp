@@ -742,6 +742,55 @@ TEST_F(Exportacion, ImportarDeUnaBaseDeLaPrimeraGeneracion) {
                                   {"Viejo", "3", "ENX", "SL270/1K", "3", "1", "80", "NULL"}}));
 }
 
+// Every row of a project travels, lines below 1 included, and rows open as they were written:
+// an annotation imported from a file of the first generation, which keeps neither its colour
+// nor its font, is an annotation, never a box.
+TEST_F(Exportacion, ImportarDeLaPrimeraGeneracionTraeCadaFilaYSusAnotacionesSonAnotaciones) {
+    const QString ruta = otros.file(QStringLiteral("antigua.mdb"));
+    {
+        auto antigua = db::Database::create(ruta, esquemaAntiguo());
+        const auto fila = [&](int linea, const QString& codigo, int x, int y, int r, int c, int escalar) {
+            antigua->insert(kTabla, db::Record({"Nombre", "Linea", "Empresa", "Codigo", "Pos_x", "Pos_y", "Fila",
+                                                "Columna", "Escalar"},
+                                               {QStringLiteral("Viejo"), linea, QStringLiteral("ENX"), codigo, x, y, r,
+                                                c, escalar}));
+        };
+        fila(-1, QStringLiteral("SL315/2K"), 10, 80, 2, 1, 80);
+        fila(0, QStringLiteral("SLT315/1K"), 30, 100, 1, 2, 80);
+        fila(1, QStringLiteral("SL270/1K"), 10, 100, 1, 1, 80);
+        antigua->insert(kTabla, db::Record({"Nombre", "Linea", "Empresa", "Codigo", "Pos_x", "Pos_y", "Fila"},
+                                           {QStringLiteral("Viejo"), 2, QStringLiteral("ENX"), QStringLiteral("ALINEAR"),
+                                            0, 80, 2}));
+        // An annotation at (40, 20), 15 high and 60 wide, in 12 points.
+        fila(3, QStringLiteral("TEXT"), 40, 20, 15, 60, 12);
+    }
+    Project* g = caraImportar(ruta, 1);
+    ASSERT_NE(g, nullptr);
+    marcar(g, QStringLiteral("Viejo"));
+    g->Command3D1(8)->click();
+    EXPECT_EQ(prompts.messages(), QStringList{kExito});
+    EXPECT_EQ(filas(base(), QStringLiteral("Viejo"), {"Linea", "Codigo"}),
+              QList<QStringList>({{"-1", "SL315/2K"}, {"0", "SLT315/1K"}, {"1", "SL270/1K"}, {"2", "ALINEAR"},
+                                  {"3", "TEXT"}}));
+
+    prompts.clear();
+    board::BoardModel m;
+    m.preparar_apertura();
+    const auto r = projects::cargar_filas(base(), m, estado(), QStringLiteral("Viejo"));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    ASSERT_EQ(m.indices_texto(), std::vector<int>{1});
+    EXPECT_EQ(m.texto(1).left, 40);
+    EXPECT_EQ(m.texto(1).height, 15);
+    EXPECT_EQ(m.texto(1).width, 60);
+    EXPECT_EQ(m.texto(1).tamanyo, 12);
+    // The boxes, in the cells the order of their numbers gives them.
+    ASSERT_EQ(m.rejilla.num_columnas, 2);
+    EXPECT_EQ(m.caja_en(1, 1).tag, QStringLiteral("SL270/1K"));
+    EXPECT_EQ(m.caja_en(2, 1).tag, QStringLiteral("SL315/2K"));
+    EXPECT_EQ(m.caja_en(1, 2).tag, QStringLiteral("SLT315/1K"));
+}
+
 TEST_F(Exportacion, ImportarSobreUnProyectoQueYaExiste) {
     const QString ruta = otros.file(QStringLiteral("origen.mdb"));
     baseExportacion(ruta, {{QStringLiteral("alfa"), QStringLiteral("NUEVO")}});
