@@ -52,13 +52,6 @@ void aplicarFormato(const Formato& f, const FilaProyecto& fila, board::Anotacion
     if (f.fuente) a.fuente = *f.fuente;
 }
 
-// A colour as the rows keep it (a number field read back as a number); nothing for a value
-// that is no colour.
-std::optional<qint64> colorDe(const std::optional<double>& v) {
-    if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e12) return std::nullopt;
-    return static_cast<qint64>(std::llround(*v));
-}
-
 }  // namespace
 
 void escribirAjustes(const board::BoardModel& pizarra, const DatosGrabacion& datos, int& linea,

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "projects/filas_comun.h"
+#include "projects/filas_formato.h"
 
 namespace board {
 class BoardModel;

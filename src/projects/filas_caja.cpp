@@ -319,6 +319,58 @@ TamanyoCargado tamanyoSinComponente(const CajaLeida& c, board::EstadoPrograma& e
     return {lado(c.formato.ancho, anchura), lado(c.formato.alto, altura), false};
 }
 
+// The index each box with a cell asks back, where its row keeps one a box can have, that is
+// free and that no box before it asked; 0 for the others.
+std::vector<int> indicesPedidos(const std::vector<CajaLeida>& cajas, const board::BoardModel& pizarra) {
+    std::vector<int> indices(cajas.size(), 0);
+    std::set<int> pedidos;
+    for (size_t k = 0; k < cajas.size(); ++k) {
+        const auto& pedido = cajas[k].propio.indice;
+        if (cajas[k].fila_destino != 0 && pedido && *pedido >= 1 && *pedido <= kIndiceMaximo &&
+            !pizarra.existe_imagen(*pedido) && pedidos.insert(*pedido).second)
+            indices[k] = *pedido;
+    }
+    return indices;
+}
+
+// Makes box i of a box read, in its cell: at its stored place (its format rows' where they
+// keep it), with its component's code, size and picture, or, without its component, as a
+// frame with its stored code and the size its rows keep. Answers whether it takes another
+// size than it was saved with.
+bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::EstadoPrograma& estado) {
+    const board::Caja plantilla = pizarra.imagen(0);
+    board::Caja& caja = pizarra.crear_imagen(i);
+    const FilaProyecto& fila = *c.fila;
+    caja.left = fila.pos_x ? *fila.pos_x : plantilla.left;
+    caja.top = fila.pos_y ? *fila.pos_y : plantilla.top;
+    ponerLugar(caja.left, c.formato.izquierda, fila.pos_x);
+    ponerLugar(caja.top, c.formato.arriba, fila.pos_y);
+    caja.visible = true;
+    TamanyoCargado tamanyo;
+    if (const auto& componente = c.busqueda.componente) {
+        caja.tag = componente->text(QStringLiteral("Codigo"));
+        tamanyo = tamanyoCargado(c, *componente, estado);
+        try {
+            caja.imagen = board::imagen_componente(estado.ruta_app, componente->text(QStringLiteral("Directorio")));
+        } catch (const std::exception&) {
+            caja.imagen.clear();
+        }
+    } else {
+        using Motivo = board::SinComponente::Motivo;
+        caja.tag = fila.codigo.value_or(QString());
+        tamanyo = tamanyoSinComponente(c, estado);
+        caja.sin_componente = board::SinComponente{c.busqueda.fallo ? Motivo::CatalogoIlegible : Motivo::NoEnCatalogo, fila};
+    }
+    caja.width = tamanyo.ancho;
+    caja.height = tamanyo.alto;
+
+    board::Rejilla& rejilla = pizarra.rejilla;
+    rejilla.matriz(c.fila_destino, c.columna_destino) = i;
+    rejilla.filas_columna(c.columna_destino) = std::max(rejilla.filas_columna(c.columna_destino), c.fila_destino);
+    rejilla.num_columnas = std::max(rejilla.num_columnas, c.columna_destino);
+    return tamanyo.otro;
+}
+
 // Arranges an automatic board again, whatever the palette's Auto switch shows meanwhile. A
 // program that has laid out no board yet holds no layout origin: it is found first.
 void ordenarAutomatica(board::BoardModel& pizarra, board::EstadoPrograma& estado) {
@@ -376,54 +428,13 @@ void LectorCajas::colocar(board::BoardModel& pizarra, board::EstadoPrograma& est
     // that the boxes stand in the order they stood (the column edges of a board laid out by
     // hand are found from the boxes in index order, and a box drawn later covers one drawn
     // before); the others take the lowest free indexes, in row order.
-    std::vector<int> indices(cajas.size(), 0);
-    std::set<int> pedidos;
-    for (size_t k = 0; k < cajas.size(); ++k) {
-        const auto& pedido = cajas[k].propio.indice;
-        if (cajas[k].fila_destino != 0 && pedido && *pedido >= 1 && *pedido <= kIndiceMaximo &&
-            !pizarra.existe_imagen(*pedido) && pedidos.insert(*pedido).second)
-            indices[k] = *pedido;
-    }
+    const std::vector<int> indices = indicesPedidos(cajas, pizarra);
     int redimensionadas = 0;
-    const auto crear = [&](const CajaLeida& c, int i) {
-        const board::Caja plantilla = pizarra.imagen(0);
-        board::Caja& caja = pizarra.crear_imagen(i);
-        const FilaProyecto& fila = *c.fila;
-        caja.left = fila.pos_x ? *fila.pos_x : plantilla.left;
-        caja.top = fila.pos_y ? *fila.pos_y : plantilla.top;
-        // The place it had, where its format rows keep it.
-        ponerLugar(caja.left, c.formato.izquierda, fila.pos_x);
-        ponerLugar(caja.top, c.formato.arriba, fila.pos_y);
-        caja.visible = true;
-        if (const auto& componente = c.busqueda.componente) {
-            caja.tag = componente->text(QStringLiteral("Codigo"));
-            const TamanyoCargado tamanyo = tamanyoCargado(c, *componente, estado);
-            caja.width = tamanyo.ancho;
-            caja.height = tamanyo.alto;
-            if (tamanyo.otro) ++redimensionadas;
-            try {
-                caja.imagen = board::imagen_componente(estado.ruta_app, componente->text(QStringLiteral("Directorio")));
-            } catch (const std::exception&) {
-                caja.imagen.clear();
-            }
-        } else {
-            // Its component is not in the catalogue: a frame with its code, as it was stored.
-            caja.tag = fila.codigo.value_or(QString());
-            const TamanyoCargado tamanyo = tamanyoSinComponente(c, estado);
-            caja.width = tamanyo.ancho;
-            caja.height = tamanyo.alto;
-            using Motivo = board::SinComponente::Motivo;
-            caja.sin_componente = board::SinComponente{c.busqueda.fallo ? Motivo::CatalogoIlegible : Motivo::NoEnCatalogo, fila};
-        }
-        auto& rejilla = pizarra.rejilla;
-        rejilla.matriz(c.fila_destino, c.columna_destino) = i;
-        rejilla.filas_columna(c.columna_destino) = std::max(rejilla.filas_columna(c.columna_destino), c.fila_destino);
-        rejilla.num_columnas = std::max(rejilla.num_columnas, c.columna_destino);
-    };
     for (size_t k = 0; k < cajas.size(); ++k)
-        if (indices[k] != 0) crear(cajas[k], indices[k]);
+        if (indices[k] != 0) redimensionadas += crearCaja(cajas[k], indices[k], pizarra, estado);
     for (size_t k = 0; k < cajas.size(); ++k)
-        if (cajas[k].fila_destino != 0 && indices[k] == 0) crear(cajas[k], pizarra.primera_imagen_libre());
+        if (cajas[k].fila_destino != 0 && indices[k] == 0)
+            redimensionadas += crearCaja(cajas[k], pizarra.primera_imagen_libre(), pizarra, estado);
 
     // The boxes without a cell, kept as they were read, in stored order.
     for (const CajaLeida& c : cajas) {

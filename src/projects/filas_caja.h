@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "projects/filas_comun.h"
+#include "projects/filas_formato.h"
 
 namespace board {
 class BoardModel;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/numeros.h"
+#include "projects/filas_formato.h"
 
 namespace projects::filas {
 
@@ -70,107 +71,10 @@ std::optional<double> leerNumeroExacto(QStringView texto) {
     return x;
 }
 
-namespace {
-
 std::optional<int> leerEntero(QStringView texto) {
     const auto x = leerNumeroExacto(texto);
     if (!x || *x != std::trunc(*x) || std::fabs(*x) > 32767) return std::nullopt;
     return static_cast<int>(*x);
-}
-
-std::optional<bool> leerSiNo(QStringView v) {
-    if (v == u"1") return true;
-    if (v == u"0") return false;
-    return std::nullopt;
-}
-
-// A colour as the rows keep it; nothing for a value that is no colour.
-std::optional<qint64> colorDe(const std::optional<double>& v) {
-    if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e12) return std::nullopt;
-    return static_cast<qint64>(std::llround(*v));
-}
-
-// Each "key=value" pair of a text, in order, up to the font's name (which `fuente` is given,
-// the rest of the text). Answers false when a piece is no pair.
-template <typename Par>
-bool recorrerPares(QStringView todo, Par&& par, QStringView* fuente = nullptr) {
-    bool todosPares = true;
-    qsizetype desde = 0;
-    while (desde < todo.size()) {
-        const QStringView resto = todo.mid(desde);
-        if (fuente && resto.startsWith(kClaveFuente)) {
-            *fuente = resto.mid(kClaveFuente.size());
-            break;
-        }
-        qsizetype fin = resto.indexOf(u';');
-        if (fin < 0) fin = resto.size();
-        const QStringView trozo = resto.left(fin);
-        desde += fin + 1;
-        const qsizetype igual = trozo.indexOf(u'=');
-        if (igual < 0) {
-            todosPares = false;
-            continue;
-        }
-        if (!par(trozo.left(igual), trozo.mid(igual + 1))) todosPares = false;
-    }
-    return todosPares;
-}
-
-}  // namespace
-
-Formato leerFormato(QStringView todo) {
-    Formato f;
-    QStringView fuente;
-    recorrerPares(
-        todo,
-        [&f](QStringView clave, QStringView valor) {
-            if (clave == kClaveIzquierda) f.izquierda = leerNumeroExacto(valor);
-            else if (clave == kClaveArriba) f.arriba = leerNumeroExacto(valor);
-            else if (clave == kClaveAncho) f.ancho = leerNumeroExacto(valor);
-            else if (clave == kClaveAlto) f.alto = leerNumeroExacto(valor);
-            else if (clave == kClavePuntos) f.puntos = leerNumeroExacto(valor);
-            else if (clave == kClaveNegrita) f.negrita = leerSiNo(valor);
-            else if (clave == kClaveCursiva) f.cursiva = leerSiNo(valor);
-            else if (clave == kClaveFondo) f.fondo = colorDe(leerNumeroExacto(valor));
-            else if (clave == kClaveIndice) f.indice = leerEntero(valor);
-            else if (clave == kClaveAnchura) f.anchura = leerEntero(valor);
-            else if (clave == kClaveAltura) f.altura = leerEntero(valor);
-            return true;
-        },
-        &fuente);
-    if (!fuente.trimmed().isEmpty()) f.fuente = fuente.toString();
-    return f;
-}
-
-bool sonParesDeCaja(const std::optional<QString>& texto) {
-    if (!texto || texto->isEmpty()) return false;
-    return recorrerPares(*texto, [](QStringView clave, QStringView valor) {
-        if (clave == kClaveOculta) return leerSiNo(valor).has_value();
-        return (clave == kClaveIndice || clave == kClaveAnchura || clave == kClaveAltura) && leerEntero(valor);
-    });
-}
-
-void filasFormato(const DatosGrabacion& datos, int& linea, const QString& formato,
-                  const std::function<void(FilaProyecto&&)>& cada) {
-    if (formato.isEmpty()) return;
-    const std::vector<QString> trozos = trozos_texto(formato);
-    for (size_t k = 0; k < trozos.size(); ++k) {
-        FilaProyecto f = filaBase(datos, ++linea, codigoContinuacion(kCodigoFormato, k));
-        f.descripcion = campoTexto(trozos[k], kTamDescripcion);
-        cada(std::move(f));
-    }
-}
-
-bool lugarPosible(double exacto, const std::optional<int>& entero) {
-    return entero ? entero16(exacto) == entero : std::fabs(exacto) <= kAlcance;
-}
-
-void ponerLugar(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {
-    if (exacto && lugarPosible(*exacto, entero)) destino = *exacto;
-}
-
-void ponerTamanyo(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {
-    if (exacto && *exacto > 0) ponerLugar(destino, exacto, entero);
 }
 
 int Recorrido::seguir(const QString& primero, size_t desde, QString& texto) {

@@ -1,10 +1,10 @@
 #pragma once
 // What the readings and writings of every kind of project row share: the fields' sizes, the
 // numbers as the rows keep them, the codes of a run of rows ("TEXT", "TEXT1" ...; "FORMATO",
-// "FORMATO1" ...), the text of "key=value;" pairs that a box's own row and the format rows
-// hold, and the bounds of what the program itself can make, by which every value read is
-// checked. Used only by the rows' readers and writers (filas_caja, filas_anotacion,
-// filas_proyecto); nothing here touches a board or the database.
+// "FORMATO1" ...), the bounds of what the program itself can make, by which every value read
+// is checked, and the walk over a project's rows. Used only by the rows' readers and writers
+// (filas_formato, filas_caja, filas_anotacion, filas_proyecto); nothing here touches a board or
+// the database.
 
 #include <QString>
 #include <QStringView>
@@ -58,71 +58,8 @@ bool esCodigoDeSerie(const QString& codigo, const QString& primero);
 // back to the very same number; and read back.
 QString numeroExacto(double x);
 std::optional<double> leerNumeroExacto(QStringView texto);
-
-// ---- texts of pairs ----
-//
-// A text of "key=value;" pairs. The font's name goes last and takes the rest of the text, so
-// that a name holding ";" or "=" is kept whole.
-inline const QString kClaveIzquierda = QStringLiteral("izquierda");
-inline const QString kClaveArriba = QStringLiteral("arriba");
-inline const QString kClaveAncho = QStringLiteral("ancho");
-inline const QString kClaveAlto = QStringLiteral("alto");
-inline const QString kClaveNegrita = QStringLiteral("negrita");
-inline const QString kClaveCursiva = QStringLiteral("cursiva");
-inline const QString kClaveFondo = QStringLiteral("fondo");
-inline const QString kClavePuntos = QStringLiteral("puntos");
-inline const QString kClaveFuente = QStringLiteral("fuente=");
-// A box row's own pairs: its index and the catalogue lengths it is drawn from. An earlier
-// build also marked there, with "oculta=1", a box written while the board could not show it.
-inline const QString kClaveIndice = QStringLiteral("indice");
-inline const QString kClaveAnchura = QStringLiteral("anchura");
-inline const QString kClaveAltura = QStringLiteral("altura");
-inline const QString kClaveOculta = QStringLiteral("oculta");
-
-// What a text of pairs holds: each value only when the text gives one that can be read.
-struct Formato {
-    std::optional<double> izquierda, arriba, ancho, alto, puntos;
-    std::optional<bool> negrita, cursiva;
-    std::optional<qint64> fondo;
-    std::optional<QString> fuente;
-    std::optional<int> indice, anchura, altura;
-};
-Formato leerFormato(QStringView texto);
-
-// Whether a text holds only the pairs the program writes on a box's own row (at least one),
-// each with a value that can be read: the mark of a row the program wrote for a box.
-bool sonParesDeCaja(const std::optional<QString>& texto);
-
-class TextoFormato {
-public:
-    void par(const QString& clave, const QString& valor) { t_ += clave + u'=' + valor + u';'; }
-    void numero(const QString& clave, double valor) { par(clave, numeroExacto(valor)); }
-    void entero(const QString& clave, int valor) { par(clave, QString::number(valor)); }
-    // A value the row's whole number already gives back as it is goes without a pair.
-    void si_no_entero(const QString& clave, double valor) {
-        if (entero16(valor) != valor) numero(clave, valor);
-    }
-    QString fin(const QString& fuente) && { return t_ + kClaveFuente + fuente; }
-    QString fin() && {
-        if (t_.endsWith(u';')) t_.chop(1);
-        return std::move(t_);
-    }
-
-private:
-    QString t_;
-};
-
-// The format rows of the element whose row was written last: "FORMATO", "FORMATO1" ... each
-// with the next 50 characters of `formato`; none for an empty text.
-void filasFormato(const DatosGrabacion& datos, int& linea, const QString& formato,
-                  const std::function<void(FilaProyecto&&)>& cada);
-
-// A place or a size kept exactly is taken when it agrees with the whole number stored beside
-// it (the rounding the save applies gives that number back) or, where that number is empty
-// (the field cannot hold it), when it lies within the board's reach.
-bool lugarPosible(double exacto, const std::optional<int>& entero);
-void ponerLugar(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero);
-void ponerTamanyo(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero);
+// A whole number within a 16-bit field written so, nothing for any other text.
+std::optional<int> leerEntero(QStringView texto);
 
 // ---- the walk over the rows of a project ----
 

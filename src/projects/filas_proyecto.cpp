@@ -14,6 +14,7 @@
 #include "projects/filas_anotacion.h"
 #include "projects/filas_caja.h"
 #include "projects/filas_comun.h"
+#include "projects/filas_formato.h"
 
 namespace projects {
 
