@@ -335,8 +335,10 @@ std::vector<int> indicesPedidos(const std::vector<CajaLeida>& cajas, const board
 
 // Makes box i of a box read, in its cell: at its stored place (its format rows' where they
 // keep it), with its component's code, size and picture, or, without its component, as a
-// frame with its stored code and the size its rows keep. Answers whether it takes another
-// size than it was saved with.
+// frame with its stored code and the size its rows keep. Answers whether the board must be
+// arranged again for it: it takes another size than it was saved with, or it is a box an
+// earlier build wrote beside the boxes shown while it could not show it ("oculta=1"), at a
+// place that may cover another box.
 bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::EstadoPrograma& estado) {
     const board::Caja plantilla = pizarra.imagen(0);
     board::Caja& caja = pizarra.crear_imagen(i);
@@ -350,6 +352,7 @@ bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::Est
     if (const auto& componente = c.busqueda.componente) {
         caja.tag = componente->text(QStringLiteral("Codigo"));
         tamanyo = tamanyoCargado(c, *componente, estado);
+        if (c.propio.oculta == true) tamanyo.otro = true;
         try {
             caja.imagen = board::imagen_componente(estado.ruta_app, componente->text(QStringLiteral("Directorio")));
         } catch (const std::exception&) {
@@ -429,12 +432,12 @@ void LectorCajas::colocar(board::BoardModel& pizarra, board::EstadoPrograma& est
     // hand are found from the boxes in index order, and a box drawn later covers one drawn
     // before); the others take the lowest free indexes, in row order.
     const std::vector<int> indices = indicesPedidos(cajas, pizarra);
-    int redimensionadas = 0;
+    int porOrdenar = 0;
     for (size_t k = 0; k < cajas.size(); ++k)
-        if (indices[k] != 0) redimensionadas += crearCaja(cajas[k], indices[k], pizarra, estado);
+        if (indices[k] != 0) porOrdenar += crearCaja(cajas[k], indices[k], pizarra, estado);
     for (size_t k = 0; k < cajas.size(); ++k)
         if (cajas[k].fila_destino != 0 && indices[k] == 0)
-            redimensionadas += crearCaja(cajas[k], pizarra.primera_imagen_libre(), pizarra, estado);
+            porOrdenar += crearCaja(cajas[k], pizarra.primera_imagen_libre(), pizarra, estado);
 
     // The boxes without a cell, kept as they were read, in stored order.
     for (const CajaLeida& c : cajas) {
@@ -447,9 +450,9 @@ void LectorCajas::colocar(board::BoardModel& pizarra, board::EstadoPrograma& est
     }
 
     // An automatic board whose boxes take other sizes than they were saved with (a catalogue
-    // corrected since, or a component back in it) is arranged again, so that no box covers
-    // another.
-    if (redimensionadas > 0 && pizarra.label4 == QStringLiteral("Verdadero")) ordenarAutomatica(pizarra, estado);
+    // corrected since, or a component back in it), or where an earlier build put a box it
+    // could not show, is arranged again, so that no box covers another.
+    if (porOrdenar > 0 && pizarra.label4 == QStringLiteral("Verdadero")) ordenarAutomatica(pizarra, estado);
 }
 
 }  // namespace projects::filas

@@ -62,6 +62,7 @@ Formato leerFormato(QStringView todo) {
             else if (clave == kClaveIndice) f.indice = leerEntero(valor);
             else if (clave == kClaveAnchura) f.anchura = leerEntero(valor);
             else if (clave == kClaveAltura) f.altura = leerEntero(valor);
+            else if (clave == kClaveOculta) f.oculta = leerSiNo(valor);
             return true;
         },
         &fuente);

@@ -40,6 +40,7 @@ struct Formato {
     std::optional<qint64> fondo;
     std::optional<QString> fuente;
     std::optional<int> indice, anchura, altura;
+    std::optional<bool> oculta;
 };
 Formato leerFormato(QStringView texto);
 // A colour as the rows keep it (a number field read back as a number); nothing for a value

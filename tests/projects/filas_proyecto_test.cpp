@@ -820,6 +820,18 @@ TEST(FilasProyecto, UnaCajaQueVuelveAUnaPizarraAutomaticaNoCubreANinguna) {
     EXPECT_EQ(columnas(vuelta), (std::vector<std::vector<QString>>{{A, X, B}}));
     EXPECT_EQ(sinComponente(vuelta), 0);
     EXPECT_TRUE(testing_support::solapes(vuelta).isEmpty()) << testing_support::solapes(vuelta).join(' ').toStdString();
+
+    // An earlier build wrote a box it could not show beside another, at a place that covers
+    // it, marked "oculta=1": an automatic board is arranged again once it can show it.
+    std::vector<FilaProyecto> anteriores{propia(1, A, 1, 1), propia(2, X, 2, 1), fila(3, "ALINEAR")};
+    anteriores[1].pos_y = anteriores[0].pos_y;
+    anteriores[1].descripcion = QStringLiteral("indice=2;anchura=270;altura=300;oculta=1");
+    anteriores.back().fila = 1;
+    board::BoardModel encima;
+    encima.preparar_apertura();
+    projects::filas_a_pizarra(anteriores, encima, estado, catalogoCon({X}));
+    EXPECT_EQ(columnas(encima), (std::vector<std::vector<QString>>{{A, X}}));
+    EXPECT_TRUE(testing_support::solapes(encima).isEmpty()) << testing_support::solapes(encima).join(' ').toStdString();
 }
 
 TEST(FilasProyecto, FilaAlinearSegunFila) {
