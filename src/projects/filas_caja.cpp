@@ -38,6 +38,13 @@ std::optional<MedidasCatalogo> medidasDe(const db::Record& componente) {
     return MedidasCatalogo{*anchura, *altura};
 }
 
+// What a box row's own Descripcion holds: the box's own pairs, where it holds them and nothing
+// else; nothing where it holds a note (rows of another program), which is no pairs of ours
+// however it reads.
+Formato paresPropios(const std::optional<QString>& descripcion) {
+    return sonParesDeCaja(descripcion) ? leerFormato(*descripcion) : Formato{};
+}
+
 // The lengths a box row's own pairs say it was drawn from.
 std::optional<MedidasCatalogo> medidasDe(const Formato& propio) {
     if (!propio.anchura || !propio.altura) return std::nullopt;
@@ -121,7 +128,7 @@ FilaProyecto filaDeCaja(const board::Caja& caja, int indice, int fila, int colum
 std::optional<MedidasCatalogo> medidasDeCaja(const board::Caja& caja, const BuscarComponente& buscar) {
     if (caja.sin_componente) {
         const auto& descripcion = caja.sin_componente->fila.descripcion;
-        return medidasDe(leerFormato(descripcion.value_or(QString())));
+        return medidasDe(paresPropios(descripcion));
     }
     const auto componente = buscarComponente(buscar, caja.tag).componente;
     return componente ? medidasDe(*componente) : std::nullopt;
@@ -164,11 +171,16 @@ void escribirCajas(const board::BoardModel& pizarra, const DatosGrabacion& datos
             if (k < 1 || !pizarra.existe_imagen(k)) continue;
             const board::Caja& caja = pizarra.imagen(k);
             const auto medidas = medidasDeCaja(caja, buscar);
-            cada(filaDeCaja(caja, k, r, c, datos, ++linea, medidas));
+            FilaProyecto fila = filaDeCaja(caja, k, r, c, datos, ++linea, medidas);
+            // A row whose Descripcion keeps a note (a box opened without its component, from
+            // another program's rows) keeps the box's index in its format rows.
+            const bool conNota = !sonParesDeCaja(fila.descripcion);
+            cada(std::move(fila));
 
             // Its format rows: the exact place where the whole numbers do not give it back, and
             // the size where it is not the catalogue size the load gives the box.
             TextoFormato formato;
+            if (conNota) formato.entero(kClaveIndice, k);
             formato.si_no_entero(kClaveIzquierda, caja.left);
             formato.si_no_entero(kClaveArriba, caja.top);
             const bool delCatalogo = medidas && zoomValido && board::a_escala(escala, medidas->anchura) == caja.width &&
@@ -415,10 +427,12 @@ void LectorCajas::leer(Recorrido& recorrido) {
     else
         c.busqueda = buscarComponente(d_->buscar, c.fila->codigo.value_or(QString()));
     d_->buscada_de = nullptr;
-    c.propio = leerFormato(c.fila->descripcion.value_or(QString()));
+    c.propio = paresPropios(c.fila->descripcion);
     QString formato;
     c.filas = 1 + size_t(recorrido.seguir(kCodigoFormato, 0, formato));
     c.formato = leerFormato(formato);
+    // A row whose Descripcion keeps a note keeps the box's index in its format rows.
+    if (!sonParesDeCaja(c.fila->descripcion)) c.propio.indice = c.formato.indice;
     d_->cajas.push_back(std::move(c));
 }
 

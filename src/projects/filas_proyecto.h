@@ -26,6 +26,8 @@
 //   - "ancho", "alto": the exact size: for a box where it is not its catalogue size at the
 //     project's zoom (or the catalogue has no row for it), for an annotation where Columna and
 //     Fila do not give it back;
+//   - "indice": the index of a box whose own row keeps a note in its Descripcion (a box of
+//     another program's rows opened without its component), where the pairs below cannot go;
 //   - for an annotation, where they are not the template's: "negrita" and "cursiva" (1 or 0),
 //     "fondo" (the background colour's number); "puntos" (the font size, where Escalar does not
 //     give it back) and last "fuente", the font's name where it is longer than 8 characters,

@@ -799,6 +799,29 @@ TEST(FilasProyecto, UnaCajaSinComponenteSeGuardaConSusCamposYConLoQueLaPizarraLe
     EXPECT_NEAR(vx.height, 6.48, 1e-9);
 }
 
+// A box whose row keeps a note in its Descripcion keeps it there, and its index in its format
+// rows: saved and opened again, it is the same box at the same index.
+TEST(FilasProyecto, UnaCajaConNotaGuardaSuIndiceEnSusFilasDeFormato) {
+    FilaProyecto nota = filaCaja(1, Y, 30, 80, 1, 1);
+    nota.descripcion = QStringLiteral("indice=3;reserva");
+    Cargada c = cargar({nota});
+    board::BoardModel& m = c.pizarra;
+    ASSERT_EQ(m.indices_imagen(), std::vector<int>{1});
+    // Given another index, as a board whose boxes came and went gives it.
+    board::Caja caja = m.imagen(1);
+    m.descargar_imagen(1);
+    m.crear_imagen(7) = caja;
+    m.rejilla.matriz(1, 1) = 7;
+    const auto filas = projects::pizarra_a_filas(m, datosEjemplo(), catalogo);
+    ASSERT_GE(filas.size(), 2u);
+    EXPECT_EQ(filas[0].descripcion, QStringLiteral("indice=3;reserva"));
+    EXPECT_EQ(filas[1].codigo, QStringLiteral("FORMATO"));
+    EXPECT_TRUE(filas[1].descripcion->startsWith(QStringLiteral("indice=7;ancho="))) << filas[1].descripcion->toStdString();
+    const Cargada otraVez = cargar(filas);
+    EXPECT_EQ(otraVez.pizarra.indices_imagen(), std::vector<int>{7});
+    EXPECT_EQ(otraVez.pizarra.rejilla, m.rejilla);
+}
+
 // A box that comes back with another size than the one it was saved with (its row kept no
 // lengths) is put in place on an automatic board, which is arranged again: it never covers
 // another box.
