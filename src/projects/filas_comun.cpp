@@ -94,7 +94,7 @@ std::vector<FilaProyecto> Recorrido::desde(size_t desde) const {
 }
 
 bool esFilaDeCajaPorSusCampos(const FilaProyecto& f) {
-    if (f.codigo == kCodigoTexto) return sonParesDeCaja(f.descripcion);
+    if (f.codigo == kCodigoTexto) return !f.cantidad && sonParesDeCaja(f.descripcion);
     return f.fila && f.columna;
 }
 

@@ -89,8 +89,9 @@ private:
 // and column, which no settings, continuation or format row holds, whatever its code (a
 // component may be coded "TEXT1", "FORMATO" or "ALINEAR"). A row coded "TEXT" holds them too
 // as an annotation's height and width: it is a box's only when the program wrote it for a box
-// (its Descripcion holds the box's own pairs), so that an annotation is read as one whatever
-// fields a copy of it has lost.
+// (its Descripcion holds exactly the box's own pairs, and it holds no colour, which every
+// annotation the program writes holds), so that an annotation is read as one whatever fields
+// a copy of it has lost and whatever its text says.
 bool esFilaDeCajaPorSusCampos(const FilaProyecto& f);
 
 }  // namespace projects::filas

@@ -1,6 +1,7 @@
 #include "projects/filas_formato.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace projects::filas {
 
@@ -72,10 +73,21 @@ Formato leerFormato(QStringView todo) {
 
 bool sonParesDeCaja(const std::optional<QString>& texto) {
     if (!texto || texto->isEmpty()) return false;
-    return recorrerPares(*texto, [](QStringView clave, QStringView valor) {
-        if (clave == kClaveOculta) return leerSiNo(valor).has_value();
-        return (clave == kClaveIndice || clave == kClaveAnchura || clave == kClaveAltura) && leerEntero(valor);
-    });
+    // The keys in the order the program writes them, each once at most.
+    static const QString claves[] = {kClaveIndice, kClaveAnchura, kClaveAltura, kClaveOculta};
+    size_t siguiente = 0;
+    for (const QStringView par : QStringView(*texto).split(u';')) {
+        const qsizetype igual = par.indexOf(u'=');
+        if (igual < 0) return false;
+        const QStringView clave = par.left(igual);
+        const QStringView valor = par.mid(igual + 1);
+        while (siguiente < std::size(claves) && clave != claves[siguiente]) ++siguiente;
+        if (siguiente == std::size(claves)) return false;
+        const bool leido = claves[siguiente] == kClaveOculta ? valor == u"1" : leerEntero(valor).has_value();
+        if (!leido || valor.trimmed() != valor) return false;
+        ++siguiente;
+    }
+    return true;
 }
 
 void filasFormato(const DatosGrabacion& datos, int& linea, const QString& formato,

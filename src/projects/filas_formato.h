@@ -47,8 +47,10 @@ Formato leerFormato(QStringView texto);
 // that is no colour.
 std::optional<qint64> colorDe(const std::optional<double>& v);
 
-// Whether a text holds only the pairs the program writes on a box's own row (at least one),
-// each with a value that can be read: the mark of a row the program wrote for a box.
+// Whether a text is exactly what the program writes on a box's own row: "indice=N", then
+// "anchura=N;altura=N" (an earlier build also "oculta=1"), each pair in that order and once
+// at most, each value a whole number, nothing else. The mark of a row the program wrote for a
+// box, which another program's text matches only by design.
 bool sonParesDeCaja(const std::optional<QString>& texto);
 
 class TextoFormato {

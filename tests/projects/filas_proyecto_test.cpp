@@ -546,8 +546,17 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
               f.descripcion = QStringLiteral("otra");
               f.cantidad = 255;
               f.tipo = QStringLiteral("Arial");
-          })},
-         {}, {"nota", "otra"}, 0},
+          }),
+          // Texts that read as a box's pairs: with an annotation's colour, or not exactly as
+          // the program writes them.
+          con(caja(3, QStringLiteral("TEXT"), 15, 80), [](FilaProyecto& f) {
+              f.descripcion = QStringLiteral("indice=3;anchura=270;altura=300");
+              f.cantidad = 0;
+          }),
+          con(caja(4, QStringLiteral("TEXT"), 15, 80), [](FilaProyecto& f) { f.descripcion = QStringLiteral("altura=330;"); }),
+          con(caja(5, QStringLiteral("TEXT"), 15, 80),
+              [](FilaProyecto& f) { f.descripcion = QStringLiteral("anchura=270;indice=3"); })},
+         {}, {"nota", "otra", "indice=3;anchura=270;altura=300", "altura=330;", "anchura=270;indice=3"}, 0},
         {"una caja con el codigo TEXT",
          {caja(1, A, 1, 1),
           con(caja(2, QStringLiteral("TEXT"), 2, 1), [](FilaProyecto& f) { f.descripcion = QStringLiteral("indice=5"); })},
