@@ -224,7 +224,8 @@ void LienzoPizarra::marcoConCodigo(QPainter& p, const QRectF& r, const QString& 
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (px.width() > 2 && px.height() > 2) {
         // The code as large as the box lets it stand inside its frame, up to the board's usual
-        // text size; in a box too small even for the least size it is cut at the frame.
+        // text size; in a box too small even for the least size it is cut with "…", as the
+        // printed sheet cuts it, so that it shows how it begins.
         const QRect dentro = px.adjusted(1, 1, -1, -1);
         QFont f = font();
         int tamanyo = std::clamp(dentro.height() - 2, kPixelesCodigoMinimo, kPixelesCodigoMaximo);
@@ -235,7 +236,8 @@ void LienzoPizarra::marcoConCodigo(QPainter& p, const QRectF& r, const QString& 
         p.setFont(f);
         p.setPen(Qt::black);
         p.setClipRect(dentro);
-        p.drawText(dentro, Qt::AlignCenter | Qt::TextSingleLine, codigo);
+        const QString texto = QFontMetricsF(f).elidedText(codigo, Qt::ElideRight, dentro.width() - 2);
+        p.drawText(dentro, Qt::AlignCenter | Qt::TextSingleLine, texto.isEmpty() ? codigo : texto);
     }
     p.restore();
 }
