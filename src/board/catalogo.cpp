@@ -22,10 +22,77 @@ db::Record componente(const db::Database& base, const QString& codigo) {
     return *fila;
 }
 
+std::optional<SinComponente::Motivo> falta_componente(const db::Database& base, const QString& codigo) {
+    try {
+        if (buscar_componente(base, codigo)) return std::nullopt;
+        return SinComponente::Motivo::NoEnCatalogo;
+    } catch (const std::exception&) {
+        return SinComponente::Motivo::CatalogoIlegible;
+    }
+}
+
+QString motivo_sin_componente(SinComponente::Motivo motivo) {
+    return motivo == SinComponente::Motivo::CatalogoIlegible
+               ? QStringLiteral("no se ha podido leer su componente en el catálogo")
+               : QStringLiteral("su componente no está en el catálogo");
+}
+
+QString texto_caja_no_copiable(const QString& codigo, SinComponente::Motivo motivo) {
+    return QStringLiteral("No se puede copiar la caja %1: %2.").arg(codigo, motivo_sin_componente(motivo));
+}
+
+QString texto_columna_no_copiable(int columna, const QString& codigo, SinComponente::Motivo motivo) {
+    return QStringLiteral("No se puede copiar la columna %1, que tiene la caja %2: %3.")
+        .arg(columna)
+        .arg(codigo, motivo_sin_componente(motivo));
+}
+
 const std::optional<db::Record>& ComponentesPorCodigo::operator()(const QString& codigo) {
     auto it = vistos_.constFind(codigo);
     if (it == vistos_.constEnd()) it = vistos_.insert(codigo, buscar_componente(base_, codigo));
     return *it;
+}
+
+LongitudesCatalogo::LongitudesCatalogo(const db::Database& base, const BoardModel& pizarra)
+    : pizarra_(pizarra), componentes_(base) {}
+
+LongitudesCatalogo::DelCatalogo LongitudesCatalogo::del_catalogo(const QString& codigo, bool ancho) {
+    try {
+        const std::optional<db::Record>& fila = componentes_(codigo);
+        if (!fila) return {};
+        const QString campo = ancho ? QStringLiteral("Anchura") : QStringLiteral("Altura");
+        if (fila->isNull(campo)) return {true, std::nullopt};
+        return {true, fila->number(campo)};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::optional<double> LongitudesCatalogo::escala(bool ancho) {
+    std::optional<std::optional<double>>& guardada = ancho ? escala_ancho_ : escala_alto_;
+    if (!guardada) {
+        guardada.emplace();
+        for (int k : pizarra_.indices_imagen()) {
+            const Caja& caja = pizarra_.imagen(k);
+            const double dibujada = ancho ? caja.width : caja.height;
+            if (dibujada == 0) continue;
+            const DelCatalogo c = del_catalogo(caja.tag, ancho);
+            if (!c.valor) continue;
+            *guardada = *c.valor / dibujada;
+            break;
+        }
+    }
+    return *guardada;
+}
+
+std::optional<double> LongitudesCatalogo::longitud(int indice, bool ancho) {
+    if (!pizarra_.existe_imagen(indice)) return std::nullopt;
+    const Caja& caja = pizarra_.imagen(indice);
+    const DelCatalogo c = del_catalogo(caja.tag, ancho);
+    if (c.componente) return c.valor;
+    const auto e = escala(ancho);
+    if (!e) return std::nullopt;
+    return (ancho ? caja.width : caja.height) * *e;
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #pragma once
-// What the board procedures take from the catalogue: a component's row found by its code, the
-// picture file a component names, and a new box made from a component's row.
+// What the board procedures take from the catalogue: a component's row found by its code, why
+// there is none for a box's code, the picture file a component names, and a new box made from a
+// component's row.
 
 #include <QHash>
 #include <QString>
 #include <optional>
 
+#include "board/board_model.h"
 #include "platform/db/database.h"
 #include "platform/db/record.h"
 
@@ -24,6 +26,23 @@ std::optional<db::Record> buscar_componente(const db::Database& base, const QStr
 // The same, throwing Fallo when there is none.
 db::Record componente(const db::Database& base, const QString& codigo);
 
+// Why the catalogue gives no component for a box's code: nothing when it gives the row;
+// NoEnCatalogo when it holds no row of that code; CatalogoIlegible when the row cannot be read.
+// Never throws.
+std::optional<SinComponente::Motivo> falta_componente(const db::Database& base, const QString& codigo);
+
+// The reason in words, as the messages give it after a colon or in brackets: "su componente no
+// está en el catálogo", "no se ha podido leer su componente en el catálogo".
+QString motivo_sin_componente(SinComponente::Motivo motivo);
+
+// No new box can be made of a box whose component the catalogue lacks; the refusals of a copy
+// of such a box, and of a column that holds one, name the box's code and the reason:
+// "No se puede copiar la caja SLAR315: su componente no está en el catálogo."
+// "No se puede copiar la columna 2, que tiene la caja SLAR315: su componente no está en el
+// catálogo."
+QString texto_caja_no_copiable(const QString& codigo, SinComponente::Motivo motivo);
+QString texto_columna_no_copiable(int columna, const QString& codigo, SinComponente::Motivo motivo);
+
 // The rows of buscar_componente, each code looked up once: for work that names the same few
 // components over many boxes or rows. A look-up that throws is not kept.
 class ComponentesPorCodigo {
@@ -34,6 +53,34 @@ public:
 private:
     const db::Database& base_;
     QHash<QString, std::optional<db::Record>> vistos_;
+};
+
+// The catalogue lengths of a board's boxes, in millimetres, for the measures of the panel.
+// A box whose component the catalogue gives has its component's Anchura and Altura (nothing
+// for an empty field). A box whose component the catalogue lacks, or cannot give, has its own
+// size: its drawn width and height turned back into catalogue millimetres at the scale the
+// board draws its boxes at, that of the first box in index order whose component gives the
+// length and that is drawn with a size (every box of a board is drawn at one scale); nothing
+// when no box gives it. Each code is looked up once; nothing throws.
+class LongitudesCatalogo {
+public:
+    LongitudesCatalogo(const db::Database& base, const BoardModel& pizarra);
+    std::optional<double> anchura(int indice) { return longitud(indice, true); }
+    std::optional<double> altura(int indice) { return longitud(indice, false); }
+
+private:
+    std::optional<double> longitud(int indice, bool ancho);
+    // The component's length, or why there is none.
+    struct DelCatalogo {
+        bool componente = false;
+        std::optional<double> valor;
+    };
+    DelCatalogo del_catalogo(const QString& codigo, bool ancho);
+    std::optional<double> escala(bool ancho);
+
+    const BoardModel& pizarra_;
+    ComponentesPorCodigo componentes_;
+    std::optional<std::optional<double>> escala_ancho_, escala_alto_;
 };
 
 // One user action's reading of the catalogue: while it lives, each component row, company

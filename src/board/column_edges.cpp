@@ -8,12 +8,9 @@
 namespace board {
 
 void calcular_limites_columna(BoardModel& pizarra, EstadoPrograma& estado) {
-    // The boxes that show a picture, in index order (1-based positions below).
+    // The boxes, in index order (1-based positions below).
     std::vector<const Caja*> b{nullptr};
-    for (int k : pizarra.indices_imagen()) {
-        const Caja& caja = pizarra.imagen(k);
-        if (caja.tiene_imagen()) b.push_back(&caja);
-    }
+    for (int k : pizarra.indices_imagen()) b.push_back(&pizarra.imagen(k));
     const int n = static_cast<int>(b.size()) - 1;
     if (n == 0) return;
 

@@ -1,7 +1,8 @@
 #pragma once
 // Column edges of a board laid out by hand, found from the boxes' left edges and widths alone.
 //
-// The boxes that show a picture are taken in index order. The leftmost box (smallest left edge,
+// The boxes are taken in index order, a box drawn as a frame (its component not in the
+// catalogue, its picture missing) as any other. The leftmost box (smallest left edge,
 // then the widest, then the earliest) gives edge 0 (its left edge) and edge 1 (its right edge).
 // Each further column starts at the box with the smallest left edge beyond the previous
 // column's right edge less 1 mm and less than 1000 mm right of the previous column's left edge;

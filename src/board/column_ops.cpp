@@ -29,6 +29,18 @@ bool copiar_columna(BoardModel& pizarra, EstadoPrograma& estado, const db::Datab
         prompts::aviso(kNoTantasColumnas);
         return true;
     }
+    // No copy can be made of a box whose component the catalogue lacks: the column is refused
+    // before anything changes. A cell that names no box fails below, as before.
+    try {
+        for (int r = 1; r <= g.filas_columna(origen); ++r) {
+            const QString& codigo = pizarra.caja_en(r, origen).tag;
+            if (const auto motivo = falta_componente(base, codigo)) {
+                prompts::aviso(texto_columna_no_copiable(origen, codigo, *motivo));
+                return true;
+            }
+        }
+    } catch (const std::exception&) {
+    }
 
     // A copy that fails part-way is taken back whole: no empty column, no stray box.
     const BoardModel antes = pizarra;

@@ -8,7 +8,9 @@
 // the caller re-arranges the board. A refusal shows its message in an OK box under the
 // program's title, changes nothing and answers true. A failure (a component missing from the
 // catalogue, a picture that cannot be loaded, a cell naming no box) answers false and leaves
-// the grid and the boxes exactly as they were before the call.
+// the grid and the boxes exactly as they were before the call. A box whose component the
+// catalogue lacks stays where it is and is deleted as any other, but no copy can be made of it:
+// the column copy refuses a column that holds one.
 
 #include <QString>
 
@@ -22,7 +24,9 @@ class BoardModel;
 class EstadoPrograma;
 
 // Copies column `origen` into a new column inserted at `destino` (written back: beyond the last
-// column the copy is appended). The copy holds the same components in the same order.
+// column the copy is appended). The copy holds the same components in the same order. A column
+// holding a box whose component the catalogue lacks (or cannot give) is refused, with
+// texto_columna_no_copiable (catalogo.h) for its lowest such box.
 bool copiar_columna(BoardModel& pizarra, EstadoPrograma& estado, const db::Database& base, int origen,
                     int& destino);
 

@@ -1,5 +1,6 @@
 #include "board/grid_ops.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/board_model.h"
@@ -239,6 +240,41 @@ bool contar_contadores(const db::Database& base, const BoardModel& pizarra, Tota
         }
     }
     return true;
+}
+
+std::vector<CajasSinComponente> cajas_sin_componente(const db::Database& base, const BoardModel& pizarra) {
+    std::vector<CajasSinComponente> grupos;
+    const Rejilla& g = pizarra.rejilla;
+    for (int c = 1; c <= g.num_columnas && c <= kColumnas; ++c) {
+        for (int r = 1; r <= g.filas_columna(c) && r <= kFilas; ++r) {
+            const int k = g.matriz(r, c);
+            if (k < 1 || !pizarra.existe_imagen(k)) continue;
+            const QString& tag = pizarra.imagen(k).tag;
+            const auto motivo = falta_componente(base, tag);
+            if (!motivo) continue;
+            const QString codigo = tag.trimmed().isEmpty() ? QStringLiteral("(sin código)") : tag;
+            auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const CajasSinComponente& x) {
+                return x.motivo == *motivo && x.codigo == codigo;
+            });
+            if (grupo == grupos.end()) grupo = grupos.insert(grupos.end(), {codigo, *motivo, 0});
+            ++grupo->cajas;
+        }
+    }
+    return grupos;
+}
+
+QStringList lineas_sin_contar(const std::vector<CajasSinComponente>& grupos) {
+    std::vector<SinComponente::Motivo> motivos;
+    for (const CajasSinComponente& x : grupos)
+        if (std::find(motivos.begin(), motivos.end(), x.motivo) == motivos.end()) motivos.push_back(x.motivo);
+    QStringList lineas;
+    for (const SinComponente::Motivo motivo : motivos) {
+        QStringList codigos;
+        for (const CajasSinComponente& x : grupos)
+            if (x.motivo == motivo) codigos << QStringLiteral("%1 (%2)").arg(x.codigo).arg(x.cajas);
+        lineas << QStringLiteral("Cajas sin contar (%1): %2").arg(motivo_sin_componente(motivo), codigos.join(QStringLiteral(", ")));
+    }
+    return lineas;
 }
 
 int primer_imagen_libre(const BoardModel& pizarra) { return pizarra.primera_imagen_libre(); }

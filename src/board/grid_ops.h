@@ -3,7 +3,7 @@
 // column and closing the gap, deleting and inserting a column, opening empty cells, choosing
 // the cell where a dropped box lands (and only reporting it), choosing the new cell of a box
 // moved by hand, finding a box, totalling the meters of a board and finding the first free box
-// or annotation index.
+// or annotation index, and the boxes a count of the board leaves out.
 //
 // The four cell edits work on the grid alone and always answer true; a column or row outside
 // the grid is the caller's mistake, and they then throw Fallo before changing anything.
@@ -11,6 +11,8 @@
 // program's title and change nothing.
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "board/board_model.h"
 
@@ -84,6 +86,25 @@ bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda);
 // N_Conta_Trifasicos, and 1 active/reactive unit when its type is "AR" (in any letter case). A box whose
 // component is missing adds nothing. Always true.
 bool contar_contadores(const db::Database& base, const BoardModel& pizarra, TotalesContadores& totales);
+
+// The boxes of the grid that a count of the board's components leaves out (the meter counts of
+// the technical data, the cost listing): those whose component the catalogue lacks or whose
+// catalogue row cannot be read (falta_componente), whatever picture they show. One group per
+// code and reason, in the order the counts walk the grid (column by column from column 1, each
+// from its bottom box up) and first meet them, with its number of boxes; a box without a code
+// is grouped as "(sin código)". Reads the catalogue only; never throws for a box.
+struct CajasSinComponente {
+    QString codigo;
+    SinComponente::Motivo motivo = SinComponente::Motivo::NoEnCatalogo;
+    int cajas = 0;
+    bool operator==(const CajasSinComponente&) const = default;
+};
+std::vector<CajasSinComponente> cajas_sin_componente(const db::Database& base, const BoardModel& pizarra);
+
+// What a count says of the boxes it left out: one line for each reason, in the order the
+// groups first give it, "Cajas sin contar (su componente no está en el catálogo): SLAR315 (1),
+// SL540/4K (2)". No line when no box was left out.
+QStringList lineas_sin_contar(const std::vector<CajasSinComponente>& grupos);
 
 // The lowest index i >= 1 that holds no box (respectively no annotation).
 int primer_imagen_libre(const BoardModel& pizarra);

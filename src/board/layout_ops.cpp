@@ -102,13 +102,23 @@ bool calcular_origen_catalogo(BoardModel& pizarra, EstadoPrograma& estado, const
     const double hb = pizarra.alto_interior;
     const Rejilla& g = pizarra.rejilla;
     try {
+        LongitudesCatalogo longitudes(base, pizarra);
+        // A box whose component the catalogue lacks counts with its own size: its catalogue
+        // lengths as the board's scale gives them back, at the current zoom; drawn as it is
+        // when no box of the board gives that scale.
+        auto propia = [&](const std::optional<double>& longitud, double dibujada) {
+            return longitud ? a_escala(estado, *longitud) : dibujada;
+        };
         double w = 0;
         int hmax = 0;
         for (int c = 1; c <= g.num_columnas; ++c) {
-            const auto fila = buscar_componente(base, pizarra.caja_en(1, c).tag);
-            // Without a catalogue row the box counts with no size.
-            const double alto = fila ? a_escala(estado, fila->number(QStringLiteral("Altura"))) : 0;
-            const double ancho = fila ? a_escala(estado, fila->number(QStringLiteral("Anchura"))) : 0;
+            const Caja& caja = pizarra.caja_en(1, c);
+            const int i = g.matriz(1, c);
+            const auto fila = buscar_componente(base, caja.tag);
+            const double alto = fila ? a_escala(estado, fila->number(QStringLiteral("Altura")))
+                                     : propia(longitudes.altura(i), caja.height);
+            const double ancho = fila ? a_escala(estado, fila->number(QStringLiteral("Anchura")))
+                                      : propia(longitudes.anchura(i), caja.width);
             const int h = redondear16(alto);
             w = redondear16(w + ancho);
             hmax = std::max(hmax, h);

@@ -6,7 +6,9 @@
 //   (Z - 10) x L / 25 / 100; a_escala rounds L first. An empty zoom counts as 100 and is filled
 //   with "100"; any failure answers 0.
 // - calcular_origen writes the layout origin (`x1`, `y1` of the program state) from the boxes;
-//   calcular_origen_catalogo from the catalogue sizes of the bottom boxes.
+//   calcular_origen_catalogo from the catalogue sizes of the bottom boxes (a box whose
+//   component the catalogue lacks with its own size, so that no box is laid over another or
+//   off the board).
 // - ordenar_cajas places every box: automatically (columns side by side from the origin, the
 //   bottom boxes on one line 5 mm above the board's lower edge, the others stacked on them), or,
 //   on a board laid out by hand, by shifting the whole drawing by the origin.

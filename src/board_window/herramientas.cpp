@@ -47,14 +47,12 @@ bool quitarCaja(board::BoardModel& m, board::EstadoPrograma& e, int indice) {
 
 namespace {
 
-// The boxes that the column commands of a hand-placed board look at: every box up to the
-// highest index that shows a picture, in index order, 500 at most.
+// The boxes that the column commands of a hand-placed board look at: every box, in index
+// order, 500 at most. A box drawn as a frame (its component not in the catalogue, its picture
+// missing) is one of them, as it is on the board.
 std::vector<int> cajasReunidas(const board::BoardModel& m) {
-    std::vector<int> lista;
-    for (int k : m.indices_imagen()) {
-        if (lista.size() >= 500) break;
-        if (m.imagen(k).tiene_imagen()) lista.push_back(k);
-    }
+    std::vector<int> lista = m.indices_imagen();
+    if (lista.size() > 500) lista.resize(500);
     return lista;
 }
 
@@ -210,9 +208,10 @@ void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
     double izquierda = 0, derecha = 0;
+    int c = 0;
     try {
         board::calcular_limites_columna(m, e);
-        const int c = columnaDe(m.origen_text[1]);
+        c = columnaDe(m.origen_text[1]);
         izquierda = text::redondear(m.limite(c - 1));
         derecha = text::redondear(m.limite(c));
     } catch (const std::exception& ex) {
@@ -221,6 +220,20 @@ void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
     }
     std::vector<int> lista;
     saltando([&] { lista = cajasReunidas(m); });
+    const auto en_la_columna = [&](const board::Caja& caja) {
+        return caja.left + 1 >= izquierda && caja.left <= derecha - 0.8;
+    };
+
+    // No copy can be made of a box whose component the catalogue lacks: a column that holds
+    // one is refused before anything is copied.
+    for (int k : lista) {
+        if (!m.existe_imagen(k) || !en_la_columna(m.imagen(k))) continue;
+        const QString& codigo = m.imagen(k).tag;
+        if (const auto motivo = board::falta_componente(pizarra.base(), codigo)) {
+            prompts::aviso(board::texto_columna_no_copiable(c, codigo, *motivo));
+            return;
+        }
+    }
 
     // A refusal, a component missing from the catalogue or any failure ends the copy; the
     // copies made before stay. The component and its picture are found before the cell is
@@ -229,7 +242,7 @@ void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
     try {
         for (int k : lista) {
             const board::Caja origen = m.imagen(k);
-            if (!(origen.left + 1 >= izquierda && origen.left <= derecha - 0.8)) continue;
+            if (!en_la_columna(origen)) continue;
             const auto componente = board::buscar_componente(pizarra.base(), origen.tag);
             if (!componente) return;
             board::imagen_componente(e.ruta_app, componente->text(QStringLiteral("Directorio")));

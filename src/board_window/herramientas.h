@@ -116,14 +116,17 @@ public:
 
     // ---- what the tools are made of ----
     // Selecting a box: its border, `elemento_sel`, `control_sel`, the outline's size from
-    // the catalogue and its place reset.
+    // the catalogue (a box whose component the catalogue lacks: its own size) and its place
+    // reset.
     void seleccionar_caja(Pizarra& pizarra, int indice);
     // Dropping the selection: the box last selected loses its border, `elemento_sel` 0, and
     // the outline goes.
     void soltar_seleccion(Pizarra& pizarra);
     // Every listed box gets its border.
     void marcar_seleccion_multiple(Pizarra& pizarra);
-    // The text that the element information shows for box `indice`.
+    // The text that the element information shows for box `indice`; for a box whose component
+    // the catalogue lacks (or cannot give), its own code, its cell and, as its observation, why
+    // the catalogue gives nothing of it.
     QString informacion_caja(Pizarra& pizarra, int indice);
 
     // The hidden buttons' commands.
@@ -152,7 +155,9 @@ private:
     // The annotation the font, colour and delete commands act on: the current one, when it
     // was pressed on this board and the board still holds it; 0 otherwise.
     int cuadro_de_trabajo(Pizarra& pizarra) const;
-    // Shows the component of box `indice` in the main window's component list.
+    // Shows the component of box `indice` in the main window's component list. A box whose
+    // component the catalogue lacks leaves the list as it was: the list holds the code the next
+    // insertion takes, and no box can be made of that code.
     void mostrar_componente(Pizarra& pizarra, int indice);
 
     // The board on which the current annotation was pressed.

@@ -189,13 +189,20 @@ void Herramientas::Form_KeyDown(Pizarra& pizarra, int codigo, int shift) {
 // The selected box is copied at the last mouse point into the cell chosen there. The
 // component, its picture and the cell are found before anything changes, so that a copy
 // refused at any step leaves the board and the grid as they were, the selected box with its
-// border; a refused cell is told by its own message alone.
+// border; a refused cell is told by its own message alone, and so is a box whose component
+// the catalogue lacks.
 bool Herramientas::copiar_caja(Pizarra& pizarra) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
     prompts::mensaje_estado(kEstadoCopiar);
     const int seleccionada = m.elemento_sel;
-    const auto componente = board::buscar_componente(pizarra.base(), m.imagen(seleccionada).tag);
+    // No copy can be made of a box whose component the catalogue lacks (or cannot give).
+    const QString& codigo = m.imagen(seleccionada).tag;
+    if (const auto motivo = board::falta_componente(pizarra.base(), codigo)) {
+        prompts::aviso(board::texto_caja_no_copiable(codigo, *motivo));
+        return false;
+    }
+    const auto componente = board::buscar_componente(pizarra.base(), codigo);
     if (!componente) {
         error();
         return false;

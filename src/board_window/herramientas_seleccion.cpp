@@ -32,9 +32,13 @@ void Herramientas::seleccionar_caja(Pizarra& pizarra, int indice) {
     m.elemento_sel = indice;
     m.control_sel = indice;
     saltando([&] {
-        const db::Record c = board::componente(pizarra.base(), m.imagen(indice).tag);
-        m.alto_sel = board::redondear16(board::a_escala_anterior(e, c.number(QStringLiteral("Altura"))));
-        m.ancho_sel = board::redondear16(board::a_escala_anterior(e, c.number(QStringLiteral("Anchura"))));
+        // The outline takes the catalogue size; a box whose component the catalogue lacks, or
+        // cannot give, takes its own, so that it is placed and dragged as any other.
+        const board::Caja& caja = m.imagen(indice);
+        std::optional<db::Record> c;
+        saltando([&] { c = board::buscar_componente(pizarra.base(), caja.tag); });
+        m.alto_sel = board::redondear16(c ? board::a_escala_anterior(e, c->number(QStringLiteral("Altura"))) : caja.height);
+        m.ancho_sel = board::redondear16(c ? board::a_escala_anterior(e, c->number(QStringLiteral("Anchura"))) : caja.width);
     });
     m.marco_x = 3000;
     m.marco_y = 3000;
@@ -170,8 +174,15 @@ QString Herramientas::informacion_caja(Pizarra& pizarra, int indice) {
     const board::EstadoPrograma& e = pizarra.estado();
     const db::Database& base = pizarra.base();
 
+    // A box whose component the catalogue lacks, or cannot give, shows its own code and why.
+    QString codigo;
+    std::optional<board::SinComponente::Motivo> sin_componente;
     std::optional<db::Record> componente;
-    saltando([&] { componente = board::buscar_componente(base, m.imagen(indice).tag); });
+    saltando([&] {
+        codigo = m.imagen(indice).tag;
+        sin_componente = board::falta_componente(base, codigo);
+        if (!sin_componente) componente = board::buscar_componente(base, codigo);
+    });
     std::optional<db::Record> linea;
     saltando([&] {
         if (!componente) return;
@@ -192,7 +203,10 @@ QString Herramientas::informacion_caja(Pizarra& pizarra, int indice) {
             return componente->text(nombre);
         };
     };
-    poner(kInfoCodigo, campo(QStringLiteral("Codigo")));
+    if (sin_componente)
+        poner(kInfoCodigo, [&] { return codigo; });
+    else
+        poner(kInfoCodigo, campo(QStringLiteral("Codigo")));
     poner(kInfoDescripcion, campo(QStringLiteral("Descripcion")));
     poner(kInfoAltura, campo(QStringLiteral("Altura")));
     poner(kInfoAnchura, campo(QStringLiteral("Anchura")));
@@ -208,6 +222,10 @@ QString Herramientas::informacion_caja(Pizarra& pizarra, int indice) {
         return text::formato(componente->value(QStringLiteral("Coste")), text::kCifraCatalogo);
     });
     poner(kInfoObservaciones, [&] {
+        if (sin_componente) {
+            const QString motivo = board::motivo_sin_componente(*sin_componente);
+            return motivo.left(1).toUpper() + motivo.mid(1) + QLatin1Char('.');
+        }
         if (!linea) throw board::Fallo(QStringLiteral("No hay ningún registro activo"));
         return database::textoOpcion(linea->integer(QStringLiteral("Opcion")));
     });

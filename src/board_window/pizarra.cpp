@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QDateTime>
 #include <QImageReader>
 #include <QLabel>
@@ -46,6 +47,11 @@ namespace board_window {
 namespace {
 
 using pasos::saltando;
+
+// The frame of a box that shows no picture, and the pixel sizes its code is written in.
+const QColor kGrisMarco(96, 96, 96);
+constexpr int kPixelesCodigoMinimo = 6;
+constexpr int kPixelesCodigoMaximo = 13;
 
 }  // namespace
 
@@ -210,6 +216,32 @@ QRect LienzoPizarra::enPixeles(const QRectF& r) {
     return QRect(QPoint(qRound(r.left()), qRound(r.top())), QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
 }
 
+void LienzoPizarra::marcoConCodigo(QPainter& p, const QRectF& r, const QString& codigo) {
+    const QRect px = enPixeles(r);
+    p.save();
+    p.setPen(QPen(kGrisMarco, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (px.width() > 2 && px.height() > 2) {
+        // The code as large as the box lets it stand inside its frame, up to the board's usual
+        // text size; in a box too small even for the least size it is cut with "…", as the
+        // printed sheet cuts it, so that it shows how it begins.
+        const QRect dentro = px.adjusted(1, 1, -1, -1);
+        QFont f = font();
+        int tamanyo = std::clamp(dentro.height() - 2, kPixelesCodigoMinimo, kPixelesCodigoMaximo);
+        for (;; --tamanyo) {
+            f.setPixelSize(tamanyo);
+            if (tamanyo <= kPixelesCodigoMinimo || QFontMetricsF(f).horizontalAdvance(codigo) <= dentro.width() - 2) break;
+        }
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.setClipRect(dentro);
+        const QString texto = QFontMetricsF(f).elidedText(codigo, Qt::ElideRight, dentro.width() - 2);
+        p.drawText(dentro, Qt::AlignCenter | Qt::TextSingleLine, texto.isEmpty() ? codigo : texto);
+    }
+    p.restore();
+}
+
 void LienzoPizarra::pintar(QPainter& p, const QRect& zona) {
     const board::BoardModel& m = pizarra_.modelo_;
     const double fx = pizarra_.pxPorMmX();
@@ -220,31 +252,27 @@ void LienzoPizarra::pintar(QPainter& p, const QRect& zona) {
         const board::Caja& c = m.imagen(i);
         if (!c.visible) continue;
         const QRectF r = pizarra_.enPixeles(c.left, c.top, c.width, c.height);
-        if (c.tiene_imagen()) {
-            const QPixmap pm = imagen(c.imagen);
-            if (!pm.isNull()) {
-                // The picture is scaled to whole pixels, so that its outer lines land on the
-                // box's first and last rows and columns at every zoom instead of falling
-                // between two rows.
-                const QRect px = enPixeles(r);
-                const QSize vista = parentWidget() ? parentWidget()->size() : size();
-                if (px.width() > vista.width() || px.height() > vista.height()) {
-                    // A box larger than the view: only the part being painted, from the part
-                    // of the picture that falls there, so that no picture is ever made larger
-                    // than what shows.
-                    const QRect parte = px & zona;
-                    const double sx = double(pm.width()) / px.width(), sy = double(pm.height()) / px.height();
-                    if (!parte.isEmpty())
-                        p.drawPixmap(QRectF(parte), pm,
-                                     QRectF((parte.left() - px.left()) * sx, (parte.top() - px.top()) * sy,
-                                            parte.width() * sx, parte.height() * sy));
-                } else if (!px.isEmpty()) {
-                    p.drawPixmap(px.topLeft(), escalada(c.imagen, pm, px.size()));
-                }
-            } else {
-                p.fillRect(r, Qt::lightGray);
-                p.setPen(Qt::black);
-                p.drawText(r, Qt::AlignCenter, c.tag);
+        const QPixmap pm = c.tiene_imagen() ? imagen(c.imagen) : QPixmap();
+        if (pm.isNull()) {
+            marcoConCodigo(p, r, c.tag);
+        } else {
+            // The picture is scaled to whole pixels, so that its outer lines land on the
+            // box's first and last rows and columns at every zoom instead of falling
+            // between two rows.
+            const QRect px = enPixeles(r);
+            const QSize vista = parentWidget() ? parentWidget()->size() : size();
+            if (px.width() > vista.width() || px.height() > vista.height()) {
+                // A box larger than the view: only the part being painted, from the part
+                // of the picture that falls there, so that no picture is ever made larger
+                // than what shows.
+                const QRect parte = px & zona;
+                const double sx = double(pm.width()) / px.width(), sy = double(pm.height()) / px.height();
+                if (!parte.isEmpty())
+                    p.drawPixmap(QRectF(parte), pm,
+                                 QRectF((parte.left() - px.left()) * sx, (parte.top() - px.top()) * sy,
+                                        parte.width() * sx, parte.height() * sy));
+            } else if (!px.isEmpty()) {
+                p.drawPixmap(px.topLeft(), escalada(c.imagen, pm, px.size()));
             }
         }
         if (c.borde) {

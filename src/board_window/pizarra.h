@@ -118,6 +118,10 @@ protected:
 private:
     Pizarra& pizarra_;
     static QRect enPixeles(const QRectF& r);
+    // A box that shows no picture (its component is not in the catalogue, its picture file is
+    // missing or holds none): a grey frame over the box's pixels with its code inside, drawn at
+    // every zoom, so that the box stays in sight and can be picked, moved and deleted.
+    void marcoConCodigo(QPainter& p, const QRectF& r, const QString& codigo);
     // A box's picture scaled to the box's pixels (kept per size).
     QPixmap escalada(const QString& ruta, const QPixmap& pm, const QSize& tamanyo);
 

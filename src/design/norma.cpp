@@ -1,6 +1,7 @@
 #include "design/norma.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "board/board_model.h"
@@ -308,6 +309,16 @@ bool medidas_centralizacion(const BoardModel& pizarra, const EstadoPrograma& est
         return static_cast<int>(s);
     };
 
+    // A box whose component the catalogue lacks counts with its own size.
+    board::LongitudesCatalogo longitudes(base, pizarra);
+    auto longitud = [](const std::optional<double>& l) {
+        if (!l) throw board::Fallo(QStringLiteral("Uso no válido de Null"));
+        const double r = text::redondear(*l);
+        if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
+            throw board::Fallo(QStringLiteral("Desbordamiento"));
+        return static_cast<int>(r);
+    };
+
     try {
         std::array<int, board::kFilas + 1> anchura_fila{};
         int filas_max = 0;
@@ -319,9 +330,10 @@ bool medidas_centralizacion(const BoardModel& pizarra, const EstadoPrograma& est
             const int filas = pizarra.rejilla.filas_columna(c);
             for (int r = 1; r <= filas; ++r) {
                 if (r > board::kFilas) throw board::Fallo(QStringLiteral("El subíndice está fuera del intervalo"));
-                const db::Record fila = board::componente(base, pizarra.caja_en(r, c).tag);
-                altura_columna = sumar(altura_columna, entero(fila, "Altura"));
-                anchura_fila[r] = sumar(anchura_fila[r], entero(fila, "Anchura"));
+                const int i = pizarra.rejilla.matriz(r, c);
+                pizarra.caja_en(r, c);   // a cell naming no box fails
+                altura_columna = sumar(altura_columna, longitud(longitudes.altura(i)));
+                anchura_fila[r] = sumar(anchura_fila[r], longitud(longitudes.anchura(i)));
                 if (r > filas_max) filas_max = r;
             }
             if (altura_columna > a) a = altura_columna;

@@ -3,7 +3,11 @@
 //
 // - comprobar_norma, mode 1: walks the board column by column, each column from its bottom box
 //   to its top box, and answers true when the board keeps every rule of the current company
-//   (the palette's `cia`), or false with the text of the first rule broken.
+//   (the palette's `cia`), or false with the text of the first rule broken. A box whose
+//   component the catalogue lacks, or cannot give, breaks the rule that every box be found
+//   ("Elemento columna: 2 fila : 1 no encontrado."): every rule reads the boxes' components,
+//   and a box that cannot be read may be the very one that keeps or breaks a rule, so no board
+//   holding one is judged within the norm.
 // - comprobar_norma, mode 2: the clock redistribution the automatic placement runs once it has
 //   dealt its boxes out: one clock box of a column holding several changes places (component
 //   and picture) with a box of a column holding none.
@@ -13,7 +17,8 @@
 //
 // All of them read the catalogue (Componentes), the acceptance rows (Componentes_Lineas) and
 // the company (Companyias_Electricas) by key, with bound values only. Sizes are always the
-// catalogue's, never those drawn on the board. Only mode 2 changes the board.
+// catalogue's, never those drawn on the board, but for a box whose component the catalogue
+// lacks, which has no other. Only mode 2 changes the board.
 
 #include <QString>
 #include <optional>
@@ -74,8 +79,9 @@ bool falta_doble_tarifa(const board::BoardModel& pizarra, const board::EstadoPro
 // True with `alto` the larger of the value passed in and the tallest column (every box
 // counted), plus the company's Alt_Min_Suelo when the company is found, and `ancho` the larger
 // of the value passed in and the widest row (rows aligned by their number from the bottom).
-// False with both 0 when a box's component is missing, a size is empty or a sum leaves the
-// 16-bit range.
+// A box whose component the catalogue lacks counts with its own size
+// (board::LongitudesCatalogo). False with both 0 when a size is empty (or such a box has no
+// box of the board to take its scale from) or a sum leaves the 16-bit range.
 bool medidas_centralizacion(const board::BoardModel& pizarra, const board::EstadoPrograma& estado,
                             const db::Database& base, int& alto, int& ancho);
 

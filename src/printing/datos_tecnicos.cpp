@@ -48,19 +48,12 @@ double suma_simple(double a, double b) {
     return static_cast<double>(static_cast<float>(static_cast<float>(a) + static_cast<float>(b)));
 }
 
-// One dimension of the panel: `span` board millimetres, scaled by the catalogue size `campo`
-// of component `codigo` drawn `dibujado` board millimetres long. 0 on any failure.
-int dimension(const db::Database& base, double span, const QString& codigo, const QString& campo, double dibujado) {
+// One dimension of the panel: `span` board millimetres, scaled by the catalogue length
+// `catalogo` of a box drawn `dibujado` board millimetres long. 0 on any failure.
+int dimension(double span, const std::optional<double>& catalogo, double dibujado) {
     try {
-        const QVariant v = base.scalar(QStringLiteral("SELECT {Componentes:%1} FROM {Componentes} WHERE "
-                                                      "{Componentes.Codigo} = ?")
-                                           .arg(campo),
-                                       {codigo});
-        if (!v.isValid() || v.isNull()) return 0;
-        bool ok = false;
-        const double catalogo = v.toDouble(&ok);
-        if (!ok || dibujado == 0) return 0;
-        const double medida = text::redondear(span * catalogo / dibujado);
+        if (!catalogo || dibujado == 0) return 0;
+        const double medida = text::redondear(span * *catalogo / dibujado);
         if (!en16(medida)) return 0;
         const double cinco = redondear_cinco(medida);
         if (!en16(cinco)) return 0;
@@ -98,14 +91,7 @@ double redondear_cinco(double x) {
 
 Medidas medir_dibujo(const BoardModel& pizarra, const db::Database& base) {
     Medidas m;
-    std::vector<int> lista;
-    try {
-        const int n = pizarra.imagen_maxima();
-        for (int i = 1; i <= n; ++i)
-            if (pizarra.existe_imagen(i) && pizarra.imagen(i).tiene_imagen()) lista.push_back(i);
-    } catch (const std::exception&) {
-        return m;
-    }
+    const std::vector<int> lista = pizarra.indices_imagen();
     if (lista.empty()) return m;
 
     auto caja = [&](int i) -> const board::Caja& { return pizarra.imagen(i); };
@@ -118,13 +104,14 @@ Medidas medir_dibujo(const BoardModel& pizarra, const db::Database& base) {
         if (suma_simple(c.top, c.height) > suma_simple(caja(abajo).top, caja(abajo).height)) abajo = i;
     }
 
+    board::LongitudesCatalogo longitudes(base, pizarra);
     const board::Caja& ci = caja(izquierda);
     const double ancho_span = suma_simple(caja(derecha).left, caja(derecha).width) - simple(ci.left);
-    m.ancho = dimension(base, ancho_span, ci.tag, QStringLiteral("Anchura"), simple(ci.width));
+    m.ancho = dimension(ancho_span, longitudes.anchura(izquierda), simple(ci.width));
 
     const board::Caja& ca = caja(arriba);
     const double alto_span = suma_simple(caja(abajo).top, caja(abajo).height) - simple(ca.top);
-    m.alto = dimension(base, alto_span, ca.tag, QStringLiteral("Altura"), simple(ca.height));
+    m.alto = dimension(alto_span, longitudes.altura(arriba), simple(ca.height));
     return m;
 }
 
@@ -197,6 +184,11 @@ ResumenTecnico resumen_tecnico(BoardModel& pizarra, EstadoPrograma& estado, cons
         } catch (const std::exception&) {
             // The counting skips what it cannot read; what it added so far stands.
         }
+        // The boxes the counts left out are named below the counts, so that no figure leaves
+        // a box out without a word.
+        r.sin_contar = board::cajas_sin_componente(base, pizarra);
+        QString sin_contar;
+        for (const QString& linea : board::lineas_sin_contar(r.sin_contar)) sin_contar += S + linea;
         const Veredicto v = comprobar_veredicto(pizarra, estado, base);
         QString veredicto;
         if (v.segun_norma)
@@ -206,7 +198,7 @@ ResumenTecnico resumen_tecnico(BoardModel& pizarra, EstadoPrograma& estado, cons
         else
             veredicto = kEtEspTecnicas + QStringLiteral("Fuera de Norma.") + S + v.razon;
         t += S + kEtMono + cifra(r.totales.monofasicos) + S + kEtTri + cifra(r.totales.trifasicos) + S + kEtActRea +
-             cifra(r.totales.activa_reactiva) + S + veredicto + S;
+             cifra(r.totales.activa_reactiva) + sin_contar + S + veredicto + S;
     } else {
         t += S;
     }

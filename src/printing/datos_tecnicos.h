@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "board/grid_ops.h"
 
@@ -49,13 +50,15 @@ struct Medidas {
     bool operator==(const Medidas&) const = default;
 };
 
-// The overall size measured from the drawing: the boxes are those loaded from index 1 up
-// that show a picture; the width runs from the leftmost box's left edge to the rightmost
-// box's right edge and is scaled by the catalogue width of the leftmost box, the height from
-// the topmost box's top to the bottommost box's bottom, scaled by the catalogue height of
-// the topmost box; each is rounded and passed through redondear_cinco. A dimension is 0 when
-// there is no such box, when its scaling box's component is missing or has no size, when
-// that box is drawn with no size, or when the result leaves the 16-bit range.
+// The overall size measured from the drawing: the boxes are those loaded from index 1 up,
+// each as it is drawn, with its picture or as a frame; the width runs from the leftmost box's
+// left edge to the rightmost box's right edge and is scaled by the catalogue width of the
+// leftmost box, the height from the topmost box's top to the bottommost box's bottom, scaled
+// by the catalogue height of the topmost box; each is rounded and passed through
+// redondear_cinco. A scaling box whose component the catalogue lacks scales by its own size
+// (board::LongitudesCatalogo). A dimension is 0 when there is no box, when its scaling box has
+// no catalogue size (an empty field, or its own size with no box of the board to give the
+// scale), when that box is drawn with no size, or when the result leaves the 16-bit range.
 Medidas medir_dibujo(const board::BoardModel& pizarra, const db::Database& base);
 
 // The board's company name: Descripcion of the company the board's company table stands on
@@ -83,10 +86,15 @@ bool tiene_contadores(const board::BoardModel& pizarra);
 struct ResumenTecnico {
     QString texto;                       // the text the information box shows
     board::TotalesContadores totales;    // 0 for a board drawn by hand
+    // The boxes the counts left out (board::cajas_sin_componente), named in the text on a
+    // line of their own under the counts; none for a board drawn by hand, which counts nothing.
+    std::vector<board::CajasSinComponente> sin_contar;
     Medidas medidas;                     // from the drawing
 };
 
-// Builds the summary of the board. `ahora` is the date and time shown for a design that has
+// Builds the summary of the board. Under the three counts, for each reason a box was left out
+// of them, a line "Cajas sin contar (su componente no está en el catálogo): SLAR315 (1)"
+// (board::lineas_sin_contar). `ahora` is the date and time shown for a design that has
 // not been loaded or saved (the palette's `Nom_Archiold` blank); otherwise the date and time
 // are the `Fecha` of the first row of the board's project (the project named by the board's
 // caption, where the board's own load or save leaves its project table), shown empty when

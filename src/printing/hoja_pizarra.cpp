@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -368,7 +369,43 @@ Panel colocar_panel(const board::BoardModel& p, const Colocacion& c, const QVect
     return panel;
 }
 
-// The panel: box pictures from the highest index down, then framed annotations.
+// The frame of a box that shows no picture, as the board draws it: grey and thin.
+const QColor kGrisMarco(96, 96, 96);
+constexpr int kGrosorMarcoCaja = 1;
+// The code inside it: at most this size, and made smaller, down to kPuntosCodigoMinimos, to
+// stand inside the frame; at the least size a code still too long is cut with "…".
+constexpr double kPuntosCodigo = 8;
+constexpr double kPuntosCodigoMinimos = 3;
+constexpr double kMargenCodigo = 20;
+
+// A box that shows no picture (its component is not in the catalogue, its picture file is
+// missing or holds none) prints as the board shows it: a frame with its code in the middle,
+// where the picture would go. The page's font and pen are left as they were.
+void imprimir_marco_con_codigo(sheet::Sheet& hoja, double x, double y, double ancho, double alto,
+                               const QString& codigo) {
+    const QString fuente = hoja.fontName();
+    const double puntos = hoja.fontSize();
+    const bool negrita = hoja.fontBold();
+    const int grosor = hoja.drawWidth();
+    hoja.setDrawWidth(kGrosorMarcoCaja);
+    hoja.box(x, y, x + ancho, y + alto, kGrisMarco);
+    hoja.setFontName(QStringLiteral("Arial"));
+    hoja.setFontBold(false);
+    hoja.setFontSize(kPuntosCodigo);
+    const double sitio = ancho - 2 * kMargenCodigo;
+    while (hoja.textWidth(codigo) > sitio && hoja.fontSize() - 0.5 >= kPuntosCodigoMinimos)
+        hoja.setFontSize(hoja.fontSize() - 0.5);
+    const QString texto = recortar(hoja, codigo, std::max(sitio, 0.0));
+    hoja.setForeColor(kNegro);
+    imprimir_en(hoja, x + (ancho - hoja.textWidth(texto)) / 2, y + (alto - hoja.textHeight(texto)) / 2, texto);
+    hoja.setFontName(fuente);
+    hoja.setFontSize(puntos);
+    hoja.setFontBold(negrita);
+    hoja.setDrawWidth(grosor);
+}
+
+// The panel: box pictures (or the frames of boxes without one) from the highest index down,
+// then framed annotations.
 void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Disposicion& d, int ajuste,
                     const QVector<QRectF>& marcos) {
     const Colocacion c{d, static_cast<double>(ajuste)};
@@ -382,8 +419,11 @@ void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Dispos
         const QPointF lugar = pieza->second.lugar();
         if (!imagenes.contains(caja.imagen))
             imagenes.insert(caja.imagen, caja.imagen.isEmpty() ? QImage() : QImage(caja.imagen));
-        // A box whose picture cannot be read is left out.
-        hoja.paintPicture(imagenes.value(caja.imagen), lugar.x(), lugar.y(), pieza->second.ancho(), pieza->second.alto());
+        const QImage& imagen = imagenes[caja.imagen];
+        if (imagen.isNull())
+            imprimir_marco_con_codigo(hoja, lugar.x(), lugar.y(), pieza->second.ancho(), pieza->second.alto(), caja.tag);
+        else
+            hoja.paintPicture(imagen, lugar.x(), lugar.y(), pieza->second.ancho(), pieza->second.alto());
     }
 
     for (int i = p.texto_maximo(); i > 0; --i) {

@@ -12,8 +12,10 @@
 // touches a frame line: the headings stand above their frames' top lines, and a value too
 // long for the room before the next line or caption is printed smaller (down to 7 points)
 // and, at that size, cut with "…".
-// Then the panel: every box as its picture (from the highest index down, so that a lower
-// index lies on top) and every annotation as a framed text, both scaled from board
+// Then the panel: every box as its picture, or, for a box that shows none (its component is not
+// in the catalogue, its picture file is missing or holds none), as a frame with its code (from
+// the highest index down, so that a lower index lies on top), and every annotation as a framed
+// text, both scaled from board
 // millimetres (55 twips a millimetre in portrait, 85 in landscape; annotation frames always
 // 55) and shifted by `ajuste`, 2000 twips on a screen exactly 640 pixels wide. Every box and
 // annotation prints wholly on the printable area and clear of the page's frames: a panel that

@@ -448,10 +448,13 @@ void Imprimir::ejecutar(int index) {
     quitarReloj();
 
     paso([&] {
-        if (report1_->reportFileName() == ruta_aplicacion(estado.ruta_app, informe::Costes))
+        report1_->setFormula(QString(), QString());
+        if (report1_->reportFileName() == ruta_aplicacion(estado.ruta_app, informe::Costes)) {
             report1_->setFormula(kFormulaProyecto, QStringLiteral("Proyecto: ") + estado.nombre_archivo);
-        else
-            report1_->setFormula(QString(), QString());
+            // The boxes the listing could not count, said in every copy of it.
+            const QString sin_contar = pizarra ? texto_sin_contar(app_.base_datos(), pizarra->modelo()) : QString();
+            if (!sin_contar.isEmpty()) report1_->setFormula(kFormulaSinContar, sin_contar);
+        }
     });
     paso([&] { report1_->setAction(1); });
 

@@ -6,6 +6,7 @@
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/catalogo.h"
+#include "board/grid_ops.h"
 #include "board/program_state.h"
 #include "database/codes.h"
 #include "database/layout.h"
@@ -183,6 +184,11 @@ void preparar_listado(const board::BoardModel& pizarra, db::Database& base, cons
     pasoCallado([&] {
         if (transaccion) transaccion->commit();
     });
+}
+
+QString texto_sin_contar(const db::Database& base, const board::BoardModel& pizarra) {
+    const board::LecturaCatalogo lectura(base);
+    return board::lineas_sin_contar(board::cajas_sin_componente(base, pizarra)).join(QLatin1Char('\n'));
 }
 
 // ---- the listing ----

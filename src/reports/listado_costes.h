@@ -82,8 +82,17 @@ private:
 // the tag's rows of Imprimir_Empresas: a code already listed under the tag gets 1 more, a new
 // one a row with quantity 1, the component's description, article code, type and cost, and
 // the description of the board's company (`BoardModel::compania`). Boxes whose code the
-// catalogue lacks are not listed. Reports nothing: a failing step is passed over.
+// catalogue lacks are not listed: the listing names them (texto_sin_contar). Reports nothing:
+// a failing step is passed over.
 void preparar_listado(const board::BoardModel& pizarra, db::Database& base, const QString& etiqueta);
+
+// The boxes of the board the listing cannot count or price, those whose component the
+// catalogue lacks or cannot give (board::cajas_sin_componente), as the listing says them: the
+// lines of board::lineas_sin_contar parted by line feeds ("Cajas sin contar (su componente no
+// está en el catálogo): SLAR315 (1)"); empty when every box is counted. The listings dialog
+// hands it to the listing as the formula CAJAS_SIN_CONTAR, so that the preview, the printed or
+// PDF copy and the text file say it alike.
+QString texto_sin_contar(const db::Database& base, const board::BoardModel& pizarra);
 
 // ---- the listing ----
 

@@ -61,7 +61,8 @@ TEST(ColumnEdges, FoundFromLeftEdgesAndWidths) {
         {"a column 1000 mm away is not found", {{5, 30}, {1005, 30}}, {5, 35, 35}, 1035},
         {"C within 1.9 mm of B", {{5, 30}, {40, 30}, {41, 30}}, {5, 35, 70}, 71},
         {"C 2 mm right of B: the last edge repeats", {{5, 30}, {40, 30}, {42, 30}}, {5, 35, 70, 70}, 72},
-        {"boxes without a picture take no part", {{5, 30}, {100, 30, false}, {35, 30}, {2, 5, false}}, {5, 35, 65}, 65},
+        // A box drawn as a frame (its component not in the catalogue) is a box like any other.
+        {"a box without a picture counts", {{5, 30}, {35, 30, false}}, {5, 35, 65}, 65},
         {"three columns in any order",
          {{70, 20}, {5, 30}, {36, 30}, {5, 30}, {70, 25}},
          {5, 35, 66, 90},
@@ -88,9 +89,9 @@ TEST(ColumnEdges, BoxIndexesWithGapsAreSkipped) {
     EXPECT_DOUBLE_EQ(p.limites_columna[3], 95);
 }
 
-TEST(ColumnEdges, WithoutABoxShowingAPictureNothingChanges) {
-    for (const auto& cajas : {std::vector<Caja_>{}, std::vector<Caja_>{{5, 30, false}, {40, 30, false}}}) {
-        BoardModel p = pizarra_de(cajas);
+TEST(ColumnEdges, WithoutABoxNothingChanges) {
+    {
+        BoardModel p = pizarra_de({});
         EstadoPrograma e = estado_previo();
         calcular_limites_columna(p, e);
         for (double v : p.limites_columna) EXPECT_EQ(v, 7);

@@ -47,6 +47,13 @@ TEST(CopyColumn, RefusalsShowTheirMessageAndChangeNothing) {
         {"origin 5 of 4", cuatro_columnas(), 5, 1, kColumnaNoExiste},
         {"origin equals destination", cuatro_columnas(), 2, 2, kOrigenIgualDestino},
         {"15 columns", pizarra_regular(15, 1), 1, 3, kNoTantasColumnas},
+        // No copy can be made of a box whose component the catalogue lacks.
+        {"a box without its component", [] {
+             BoardModel p = cuatro_columnas();
+             p.caja_en(2, 3).tag = "NOEXISTE";
+             p.imagen(p.rejilla.matriz(2, 3)).imagen.clear();
+             return p;
+         }(), 3, 1, "No se puede copiar la columna 3, que tiene la caja NOEXISTE: su componente no está en el catálogo."},
     };
     for (const auto& caso : casos) {
         prompts::ScriptedPrompts avisos;
@@ -143,9 +150,9 @@ TEST(CopyColumn, AFailurePartWayLeavesTheBoardAsItWas) {
         const char* nombre;
         QString tag_roto;
     };
-    // The second box of the origin column names a component missing from the catalogue, one
-    // whose picture file is missing, one whose file holds no picture.
-    const Caso casos[] = {{"no catalogue row", "NOEXISTE"}, {"no picture file", "SINBMP"}, {"no picture", "ROTO"}};
+    // The second box of the origin column names a component whose picture file is missing, one
+    // whose file holds no picture.
+    const Caso casos[] = {{"no picture file", "SINBMP"}, {"no picture", "ROTO"}};
     for (const auto& caso : casos) {
         prompts::ScriptedPrompts avisos;
         BoardModel p = cuatro_columnas();

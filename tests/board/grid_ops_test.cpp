@@ -420,6 +420,41 @@ TEST(CountMeters, ABoxThatCannotBeReadIsSkipped) {
     EXPECT_EQ(t, (TotalesContadores{4, 0, 0}));
 }
 
+// ---- boxes a count leaves out ----
+
+TEST(BoxesLeftOut, GroupedByCodeAndReasonInTheOrderTheCountsWalkTheGrid) {
+    Catalogo cat;
+    // Column 1 from the bottom: CM4, AJENO, NOEXISTE; column 2: NOEXISTE, an empty code, CT2,
+    // noexiste (codes are kept as the boxes hold them); a cell naming no box is passed over.
+    BoardModel p = pizarra_con({{{0, 0, 1, 1, "CM4"}, {0, 0, 1, 1, "AJENO"}, {0, 0, 1, 1, "NOEXISTE"}},
+                                {{0, 0, 1, 1, "NOEXISTE"}, {0, 0, 1, 1, " "}, {0, 0, 1, 1, "CT2"}, {0, 0, 1, 1, "noexiste"}},
+                                {{0, 0, 1, 1, "CM4"}}});
+    p.rejilla.matriz(1, 3) = 55;
+    using M = SinComponente::Motivo;
+    const std::vector<CajasSinComponente> grupos = cajas_sin_componente(cat.db(), p);
+    EXPECT_EQ(grupos, (std::vector<CajasSinComponente>{
+                          {"AJENO", M::NoEnCatalogo, 1}, {"NOEXISTE", M::NoEnCatalogo, 2}, {"(sin código)", M::NoEnCatalogo, 1},
+                          {"noexiste", M::NoEnCatalogo, 1}}));
+    EXPECT_EQ(lineas_sin_contar(grupos),
+              QStringList{"Cajas sin contar (su componente no está en el catálogo): AJENO (1), NOEXISTE (2), (sin código) "
+                          "(1), noexiste (1)"});
+    EXPECT_TRUE(cajas_sin_componente(cat.db(), pizarra_con({{{0, 0, 1, 1, "CM4"}, {0, 0, 1, 1, "cf"}}})).empty());
+    EXPECT_TRUE(lineas_sin_contar({}).isEmpty());
+}
+
+TEST(BoxesLeftOut, ACatalogueThatCannotBeReadLeavesEveryBoxOutForThatReason) {
+    Catalogo cat;
+    BoardModel p = pizarra_con({{{0, 0, 1, 1, "CM4"}, {0, 0, 1, 1, "CM4"}}, {{0, 0, 1, 1, "CT2"}}});
+    cat.db().exec(QStringLiteral("ALTER TABLE Componentes RENAME TO Otros"));
+    using M = SinComponente::Motivo;
+    const auto grupos = cajas_sin_componente(cat.db(), p);
+    EXPECT_EQ(grupos, (std::vector<CajasSinComponente>{{"CM4", M::CatalogoIlegible, 2}, {"CT2", M::CatalogoIlegible, 1}}));
+    // One line for each reason, in the order the reasons first come.
+    EXPECT_EQ(lineas_sin_contar({{"CM4", M::CatalogoIlegible, 2}, {"AJENO", M::NoEnCatalogo, 1}, {"CT2", M::CatalogoIlegible, 1}}),
+              (QStringList{"Cajas sin contar (no se ha podido leer su componente en el catálogo): CM4 (2), CT2 (1)",
+                           "Cajas sin contar (su componente no está en el catálogo): AJENO (1)"}));
+}
+
 // ---- first free index ----
 
 namespace {

@@ -165,21 +165,30 @@ TEST(Origin, FromTheCatalogueAtTheCurrentZoom) {
         QString zoom;
         QString x1, y1;
     };
-    // Bottom boxes CM4 (250 x 500) and CF (540 x 540), and a column whose bottom box is not in
-    // the catalogue (counts with no size); board 400 x 200.
+    // Bottom boxes CM4 (250 x 500) and CF (540 x 540), drawn at zoom 100, and a box whose
+    // component is not in the catalogue drawn 10.8 x 36: at the scale the board draws CM4 at,
+    // it stands for 300 x 1000 mm, and counts with that size at the current zoom. Board
+    // 400 x 200.
     const Caso casos[] = {
-        {true, false, "100", "5", "176"},      // 200 - round(19.44) - 5
-        {false, true, "100", "186", "176"},    // (400 - round(9 + 19.44)) / 2, whatever the mode
-        {true, true, "150", "178", "165"},     // widths 14 and 30.24: round(14 + 30.24) = 44
+        {true, false, "100", "5", "159"},       // 200 - round(36) - 5
+        {false, true, "100", "180.5", "159"},   // (400 - round(round(9 + 19.44) + 10.8)) / 2, whatever the mode
+        {true, true, "150", "169.5", "139"},    // widths 14, 30.24 and 16.8: 61; heights up to 56
     };
     for (const auto& caso : casos) {
-        BoardModel p = pizarra_con({{{0, 0, 1, 1, "CM4"}}, {{0, 0, 1, 1, "CF"}}, {{0, 0, 1, 1, "NOEXISTE"}}});
+        BoardModel p = pizarra_con({{{0, 0, 9, 18, "CM4"}}, {{0, 0, 19.44, 19.44, "CF"}}, {{0, 0, 10.8, 36, "NOEXISTE"}}});
         EstadoPrograma e = estado_automatico(caso.centrar);
         e.automatico[0] = caso.automatico;
         e.escalar = caso.zoom;
         EXPECT_TRUE(calcular_origen_catalogo(p, e, cat.db()));
         EXPECT_EQ(e.x1, caso.x1) << caso.zoom.toStdString();
         EXPECT_EQ(e.y1, caso.y1) << caso.zoom.toStdString();
+    }
+    // With no box of the board to give the scale, such a box counts as it is drawn.
+    {
+        BoardModel p = pizarra_con({{{0, 0, 10, 20, "NOEXISTE"}}});
+        EstadoPrograma e = estado_automatico(false);
+        EXPECT_TRUE(calcular_origen_catalogo(p, e, cat.db()));
+        EXPECT_EQ(e.y1, "175");
     }
     // A cell naming no box falls back, and still answers true.
     BoardModel p = pizarra_con({{{0, 0, 1, 1, "CM4"}}});

@@ -97,6 +97,21 @@ TEST_F(ColumnasAuto, CopiarUnaColumna) {
     EXPECT_EQ(estado().escalar_old, estado().escalar);
 }
 
+// No copy can be made of a box whose component the catalogue lacks: the copy of its column is
+// refused with the box's code and the reason, and the grid keeps its columns.
+TEST_F(ColumnasAuto, CopiarUnaColumnaConUnaCajaSinComponenteSeRehusa) {
+    auto& m = p->modelo();
+    m.imagen(inicial[1][1]).tag = QStringLiteral("NOEXISTE");
+    m.imagen(inicial[1][1]).imagen.clear();
+    const auto antes = m.indices_imagen();
+    origen(p, "2", "3");
+    orden(p, "8");
+    EXPECT_EQ(prompts.messages(), QStringList{"No se puede copiar la columna 2, que tiene la caja NOEXISTE: su "
+                                              "componente no está en el catálogo."});
+    EXPECT_EQ(columnasDe(m), inicial);
+    EXPECT_EQ(m.indices_imagen(), antes);
+}
+
 // The refusal of the copy itself (origin equal to destination) is shown; the board is still
 // marked changed and laid out again.
 TEST_F(ColumnasAuto, CopiarSobreSiMismaSeRehusaPeroSigue) {
@@ -253,19 +268,38 @@ TEST_F(ColumnasManual, LosHuecosDeIndicesNoCuentan) {
     }
 }
 
-// A box without a picture takes no part.
-TEST_F(ColumnasManual, UnaCajaSinImagenNoSeBorraNiSeCopia) {
-    for (const QString n : {"7", "8"}) {
-        preparar(50, 10);
-        auto& m = p->modelo();
-        m.imagen(sonda).imagen.clear();
-        const auto antes = m.indices_imagen();
-        origen(p, "2", "1");
-        prompts.answer(prompts::Button::Yes);
-        orden(p, n);
-        EXPECT_TRUE(m.existe_imagen(sonda));
-        if (n == "8") {
-            EXPECT_EQ(m.indices_imagen().size(), antes.size() + 1);   // B alone
+// A box that shows no picture (drawn as a frame) is deleted and copied with its column as any
+// other; one whose component the catalogue lacks is deleted, but no copy can be made of it:
+// the copy of its column is refused, and nothing is copied.
+TEST_F(ColumnasManual, UnaCajaSinImagenOSinComponenteEsDeSuColumna) {
+    const struct {
+        const char* nombre;
+        const char* codigo;
+        bool copiable;
+    } casos[] = {{"sin imagen", "SL540/4K", true}, {"sin componente", "NOEXISTE", false}};
+    for (const auto& c : casos) {
+        for (const QString n : {"7", "8"}) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + n.toStdString());
+            preparar(50, 10);
+            prompts.clear();
+            auto& m = p->modelo();
+            m.imagen(sonda).imagen.clear();
+            m.imagen(sonda).tag = QString::fromUtf8(c.codigo);
+            const auto antes = m.indices_imagen();
+            origen(p, "2", "1");
+            prompts.answer(prompts::Button::Yes);
+            orden(p, n);
+            if (n == "7") {
+                EXPECT_FALSE(m.existe_imagen(sonda));
+            } else if (c.copiable) {
+                EXPECT_EQ(m.indices_imagen().size(), antes.size() + 2);   // B and the probe
+                EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+            } else {
+                EXPECT_EQ(m.indices_imagen(), antes);
+                EXPECT_EQ(prompts.messages(), QStringList{"No se puede copiar la columna 2, que tiene la caja NOEXISTE: "
+                                                          "su componente no está en el catálogo."});
+                EXPECT_TRUE(m.guardado);
+            }
         }
     }
 }

@@ -345,7 +345,8 @@ TEST_F(Informacion, ElTextoDeLaCaja) {
 }
 
 // A box outside the grid has no row and column lines, but still the empty line; a box whose
-// component is not in the catalogue shows no line of the component.
+// component is not in the catalogue shows its own code, no other line of the component, and
+// why as its observation.
 TEST_F(Informacion, LasLineasQueNoSePuedenLeerFaltan) {
     auto& m = p->modelo();
     board::quitar_de_columna(m.rejilla, celda_.columna, 1, celda_.fila);
@@ -354,7 +355,8 @@ TEST_F(Informacion, LasLineasQueNoSePuedenLeerFaltan) {
     ASSERT_TRUE(board::buscar_caja(m, 1, celda));
     celda_ = celda;
     m.imagen(1).tag = "NO-EXISTE";
-    EXPECT_EQ(h().informacion_caja(*p, 1), esperado(true, false, "", ""));
+    EXPECT_EQ(h().informacion_caja(*p, 1), "Código               :     NO-EXISTE\n " +
+                                               esperado(true, false, "", "Su componente no está en el catálogo."));
 }
 
 TEST_F(Informacion, ElDobleClicLaMuestraYSueltaLaSeleccion) {

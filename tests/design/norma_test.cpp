@@ -270,7 +270,10 @@ TEST_F(Norma, PanelMeasures) {
         {"unknown company adds no floor", "ZZZ", {{"W250", "W250", "W250"}, {"W250", "W300"}}, 0, 0, true, 1200, 550},
         {"no column", "TST", {}, 0, 0, true, 300, 0},
         {"larger values passed in stay", "TST", {{"W250"}}, 5000, 5000, true, 5300, 5000},
-        {"missing component", "TST", {{"W250", "NOEXISTE"}}, 0, 0, false, 0, 0},
+        // A box whose component is not in the catalogue counts with its own size, at the scale
+        // W250 is drawn at (10 x 10 for 250 x 400).
+        {"missing component: its own size", "TST", {{"W250", "NOEXISTE"}}, 0, 0, true, 800 + 300, 250},
+        {"missing component, no box to scale by", "TST", {{"NOEXISTE"}}, 0, 0, false, 0, 0},
         {"component without a height", "TST", {{"W250", "NULA"}}, 0, 0, false, 0, 0},
         {"a column beyond the 16-bit range", "TST", {{"HUGE", "HUGE"}}, 0, 0, false, 0, 0},
     };

@@ -499,6 +499,55 @@ TEST_F(ReportEngineTest, TextFileHoldsTheSelectedRowsTabSeparated) {
                                "T-2\t10\t0,25\t2,50\n"));
 }
 
+// A layout's notes (here from the formula "NOTA", one note a line) stand under the heading on
+// every page, each broken at blanks where the paper is too narrow, and end the text file
+// after an empty line. Formulas are kept by name: setting one leaves the others, an empty
+// name clears them all.
+TEST_F(ReportEngineTest, NotesStandUnderTheHeadingOnEveryPageAndEndTheTextFile) {
+    Layout l = piezasLayout();
+    l.notes = [](const ReportData& d) { return d.formula("NOTA").split('\n', Qt::SkipEmptyParts); };
+    registry.add(l);
+    anyadirRemaches();
+    const QString larga = QString("Cajas sin contar: ") + QString("CODIGO-LARGO (1), ").repeated(12) + "FIN (2)";
+    engine->setSelection(Selection{"Piezas", "Usuario", "Us_1"});
+    engine->setFormula("OBRA", "Obra: Calle Mayor");
+    engine->setFormula("NOTA", "una primera");
+    engine->setFormula("nota", "Nota corta\n" + larga);
+    ASSERT_EQ(engine->formulas().size(), 2);
+
+    const Document doc = paginate(engine->prepare(), paperSize(1));
+    ASSERT_EQ(doc.pages.size(), 2);
+    for (const Page& p : doc.pages) {
+        const QVector<Line> notas = p.linesOf(LineKind::Note);
+        ASSERT_EQ(notas.size(), 2);
+        EXPECT_EQ(notas[0].texts(), QStringList{"Nota corta"});
+        const Cell& c = notas[1].cells.first();
+        ASSERT_GE(c.lines.size(), 2);
+        EXPECT_EQ(c.lines.join(' '), larga);
+        for (const QString& linea : c.lines) EXPECT_LE(textWidthMm(linea, c.points, false), c.width) << linea.toStdString();
+        // Under the heading, over the column headers, the longer note as tall as its lines.
+        const Line heading = p.linesOf(LineKind::Heading).first();
+        EXPECT_GE(notas[0].top, heading.top + heading.height);
+        EXPECT_GE(notas[1].top, notas[0].top + notas[0].height);
+        EXPECT_DOUBLE_EQ(notas[1].height, c.lines.size() * notas[0].height);
+        EXPECT_GE(p.linesOf(LineKind::ColumnHeaders).first().top, notas[1].top + notas[1].height);
+    }
+
+    const QString out = folder.file("notas.txt");
+    engine->setDestination(ReportEngine::ToFile);
+    engine->setPrintFileType(ReportEngine::TextFileType);
+    engine->setPrintFileName(out);
+    engine->printReport();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(content.endsWith("T-2\t10\t0,25\t2,50\n\nNota corta\n" + larga + "\n")) << content.toStdString();
+
+    engine->setFormula(QString(), QString());
+    EXPECT_TRUE(engine->formulas().isEmpty());
+    EXPECT_TRUE(paginate(engine->prepare(), paperSize(1)).pages.first().linesOf(LineKind::Note).isEmpty());
+}
+
 TEST_F(ReportEngineTest, TextFileThatCannotBeWrittenLeavesNothingBehind) {
     const QString out = folder.file("no_hay_carpeta/salida.txt");
     engine->setDestination(ReportEngine::ToFile);

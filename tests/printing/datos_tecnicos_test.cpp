@@ -91,21 +91,23 @@ TEST_F(MedirDibujo, GivesTheSameResultAtAnotherZoom) {
     EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{360, 1080}));
 }
 
-TEST_F(MedirDibujo, NoBoxOrNoBoxWithAPictureMeasuresNothing) {
+TEST_F(MedirDibujo, NoBoxMeasuresNothingABoxWithoutAPictureIsMeasuredAsItIsDrawn) {
     EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{0, 0}));
+    // Drawn as frames, the boxes measure as they do with their pictures.
     p = printing_test::pizarra_a_mano(e);
     for (int i : p.indices_imagen()) p.imagen(i).imagen.clear();
-    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{0, 0}));
+    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{360, 1080}));
 }
 
-TEST_F(MedirDibujo, BoxesWithoutAPictureAndDeletedBoxesTakeNoPart) {
+TEST_F(MedirDibujo, ABoxWithoutAPictureTakesPartADeletedBoxDoesNot) {
     p = printing_test::pizarra_a_mano(e);
-    // A box far to the right without a picture, and a deleted one in between.
+    // A box far to the right and above the others without a picture, and a deleted one in
+    // between: 209.44 x 540 / 19.44 = 5817.8 wide, 50.8 x 300 / 10.8 = 1411.1 high.
     const int sin = e.poner_caja(p, "SL540/4K", 200, 10, 19.44, 10.8);
     p.imagen(sin).imagen.clear();
     const int borrada = e.poner_caja(p, "SL540/4K", 150, 10, 19.44, 10.8);
     p.descargar_imagen(borrada);
-    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{360, 1080}));
+    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{1410, 5815}));
 }
 
 TEST_F(MedirDibujo, OnEqualEdgesTheLowerIndexGivesTheScale) {
@@ -121,13 +123,17 @@ TEST_F(MedirDibujo, OnEqualEdgesTheLowerIndexGivesTheScale) {
     EXPECT_EQ(printing::medir_dibujo(q, e.db()), (Medidas{360, 540}));
 }
 
-TEST_F(MedirDibujo, AMissingComponentLosesOnlyTheDimensionItScales) {
+TEST_F(MedirDibujo, ABoxWhoseComponentIsMissingScalesByItsOwnSize) {
+    // Its own size at the scale the board draws its other boxes at.
     p = printing_test::pizarra_a_mano(e);
     p.imagen(1).tag = "NOEXISTE";   // leftmost box, but not the topmost
-    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{360, 0}));
+    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{360, 1080}));
     p.imagen(1).tag = "SL540/4K";
     p.imagen(2).tag = "NOEXISTE";   // topmost box
-    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{0, 1080}));
+    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{360, 1080}));
+    // No box of the board gives a scale: nothing to turn the drawing back with.
+    p.imagen(1).tag = "NOEXISTE";
+    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{0, 0}));
 }
 
 TEST_F(MedirDibujo, HalvesRoundToEvenBeforeTheFiveMillimetreRounding) {
@@ -215,6 +221,24 @@ TEST_F(Resumen, OutOfNormTheReasonStandsOnTheLineBelowTheVerdict) {
                                  "Elemento no recomendado en está compañia." + S))
         << r.texto.toStdString();
     EXPECT_EQ(r.totales.monofasicos, 5);   // 4 + the clock box's 1
+}
+
+// A box whose component has left the catalogue is left out of the counts, and the summary
+// says so under them; the norm cannot be judged with a box it cannot read. The size is the
+// same: the box is measured as drawn.
+TEST_F(Resumen, TheBoxesLeftOutOfTheCountsAreNamedUnderThem) {
+    board::BoardModel p = e.disenyar(8, 2, 1);
+    e.db().exec(QStringLiteral("DELETE FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {QStringLiteral("SLAR315")});
+    const auto r = printing::resumen_tecnico(p, e.estado, e.db(), kAhora);
+    EXPECT_TRUE(r.texto.endsWith(S + et("Anchura", 11) + "540" + S + et("Altura", 15) + "1.770" + S + S +
+                                 et("Nº de Monofásicos", 8) + "8" + S + et("Nº de Trifásicos", 13) + "2" + S +
+                                 et("Nº de Activa / Reactiva", 2) + "0" + S +
+                                 "Cajas sin contar (su componente no está en el catálogo): SLAR315 (1)" + S +
+                                 et("Esp. Técnicas", 16) + "Fuera de Norma." + S +
+                                 "Elemento columna:  1 fila : 2 no encontrado." + S))
+        << r.texto.toStdString();
+    EXPECT_EQ(r.sin_contar,
+              (std::vector<board::CajasSinComponente>{{"SLAR315", board::SinComponente::Motivo::NoEnCatalogo, 1}}));
 }
 
 TEST_F(Resumen, DateAndTimeComeFromTheProjectsFirstRowOnceLoadedOrSaved) {

@@ -390,7 +390,58 @@ TEST_F(Panel, PositionsAreRoundedOnceHalvesToEven) {
     EXPECT_EQ(imagenes[2].x, 28);
 }
 
-TEST_F(Panel, BoxesGoFromTheHighestIndexDownAndGapsOrUnreadablePicturesLeaveNoTrace) {
+// A box that shows no picture (its component not in the catalogue, its picture file missing
+// or unreadable) prints where its picture would go as a thin grey frame with its code in the
+// middle, at a size that stands inside the frame; the annotations after it keep their own font.
+TEST_F(Panel, ABoxWithoutAPicturePrintsAsAFrameWithItsCode) {
+    const struct {
+        const char* nombre;
+        double ancho;   // board millimetres; 55 twips each in portrait
+        const char* impreso;
+    } casos[] = {
+        {"room for the code at 8 points", 30, "SLAR315"},
+        {"a narrower box: a smaller size", 8, "SLAR315"},
+        {"too narrow even at the least size: cut", 4, "SLA…"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        p = board::BoardModel();
+        const int sin = caja(10, 20, c.ancho, 12);
+        p.imagen(sin).tag = "SLAR315";
+        p.imagen(sin).imagen.clear();
+        nota(10, 40, 30, 10, "Nota");
+        RecordingSheet hoja;
+        const int cabecera = ops_cabecera();
+        printing::imprimir_hoja(hoja, hoja_con(1, 1024));
+        const auto panel = del_panel(hoja, cabecera);
+        ASSERT_GE(panel.size(), 2);
+        const Operacion& marco = panel[0];
+        EXPECT_EQ(marco.tipo, Tipo::Caja);
+        EXPECT_EQ(QRectF(QPointF(marco.x, marco.y), QPointF(marco.x2, marco.y2)),
+                  QRectF(550, 4100, c.ancho * 55, 12 * 55));
+        EXPECT_EQ(marco.color, QColor(96, 96, 96));
+        EXPECT_EQ(marco.grosor, 1);
+        const Operacion& codigo = panel[1];
+        ASSERT_EQ(codigo.tipo, Tipo::Texto);
+        EXPECT_EQ(codigo.texto, QString::fromUtf8(c.impreso));
+        EXPECT_FALSE(codigo.negrita);
+        RecordingSheet medida;
+        medida.setFontName(codigo.fuente);
+        medida.setFontSize(codigo.puntos);
+        const double ancho = medida.textWidth(codigo.texto);
+        EXPECT_LE(codigo.puntos, 8);
+        EXPECT_LE(ancho, c.ancho * 55 - 40);
+        // Centred in its frame.
+        EXPECT_NEAR(codigo.x + ancho / 2, 550 + c.ancho * 55 / 2, 1);
+        EXPECT_NEAR(codigo.y + medida.textHeight(codigo.texto) / 2, 4100 + 12 * 55 / 2, 1);
+        // No picture printed for it, and the annotation's text in its own size.
+        EXPECT_EQ(hoja.de(Tipo::Imagen).size(), 1);   // the watermark
+        for (const Operacion& o : panel)
+            if (o.tipo == Tipo::Texto && o.texto == "Nota") EXPECT_EQ(o.puntos, 10);
+    }
+}
+
+TEST_F(Panel, BoxesGoFromTheHighestIndexDownAndGapsLeaveNoTrace) {
     caja(1, 20, 1, 1);
     const int borrada = caja(2, 20, 1, 1);
     const int rota = caja(3, 20, 1, 1);
@@ -406,6 +457,11 @@ TEST_F(Panel, BoxesGoFromTheHighestIndexDownAndGapsOrUnreadablePicturesLeaveNoTr
     ASSERT_EQ(imagenes.size(), 3);
     EXPECT_EQ(imagenes[1].x, 220);
     EXPECT_EQ(imagenes[2].x, 55);
+    // The box whose picture cannot be read prints as a frame, between the two.
+    const auto panel = del_panel(hoja, ops_cabecera());
+    const auto marco = std::find_if(panel.begin(), panel.end(), [](const Operacion& o) { return o.tipo == Tipo::Caja; });
+    ASSERT_NE(marco, panel.end());
+    EXPECT_EQ(marco->x, 165);
 }
 
 TEST_F(Panel, AnAnnotationIsAFramedTextInItsOwnFontUnscaledAndNeverBold) {

@@ -100,7 +100,14 @@ TEST_F(Rellenar, SizesThatCannotBeMeasuredReadZeroNotThoseOfAnEarlierRun) {
     board::BoardModel p = e.disenyar(8, 2, 1);
     printing::rellenar_marcos(m, p, e.estado, e.db());
     ASSERT_EQ(dato(7), "2.170");
-    p.imagen(3).tag = "NOEXISTE";   // the catalogue sizes of the column cannot be summed
+    // A box whose component is not in the catalogue counts with its own size.
+    p.imagen(3).tag = "NOEXISTE";
+    printing::rellenar_marcos(m, p, e.estado, e.db());
+    EXPECT_EQ(dato(7), "2.170");
+    EXPECT_EQ(dato(6), "540");
+    // A component without a height: the sizes of the column cannot be summed.
+    e.db().exec(QStringLiteral("UPDATE {Componentes} SET {Componentes:Altura} = NULL WHERE {Componentes.Codigo} = ?"),
+                {p.imagen(4).tag});
     printing::rellenar_marcos(m, p, e.estado, e.db());
     EXPECT_EQ(dato(7), "0");
     EXPECT_EQ(dato(6), "0");

@@ -294,7 +294,7 @@ TEST_F(ImprimirTest, TheChannelRunsAChangedCodeToThePreviewWindow) {
             EXPECT_EQ(dlg->Report1().destination(), report::ReportEngine::ToWindow);
             EXPECT_EQ(dlg->Report1().dataFile(), informe("Vane.mdb"));
             EXPECT_TRUE(dlg->Report1().selection().isEmpty());
-            EXPECT_TRUE(dlg->Report1().formula().isEmpty());
+            EXPECT_TRUE(dlg->Report1().formulas().isEmpty());
         }
     }
     EXPECT_TRUE(dlg->Combo1()->isHidden());
@@ -360,7 +360,8 @@ TEST_F(ImprimirTest, CodeFourListsTheCostsOfTheActiveBoard) {
     EXPECT_EQ(v->document().title, "Listado de Costes");
     EXPECT_EQ(cabecerasDe(v),
               QStringList({"Proyecto: Obra Norte", "Compañía Eléctrica: Enexa Distribución Eléctrica"}));
-    EXPECT_EQ(dlg->Report1().formula().name, reports::kFormulaProyecto);
+    ASSERT_EQ(dlg->Report1().formulas().size(), 1);
+    EXPECT_EQ(dlg->Report1().formulas().first().name, reports::kFormulaProyecto);
     EXPECT_EQ(dlg->Report1().selection().value.toString(), dlg->etiqueta());
     const QStringList codigos = codigosDe(v);
     EXPECT_TRUE(codigos.contains("SL540/4K"));
@@ -524,6 +525,64 @@ TEST_F(ImprimirTest, CostListingWritesTheExportOnceWhenItWasSetUp) {
     EXPECT_EQ(vistas().size(), 2);
     EXPECT_FALSE(QFile::exists(e.fichero_txt));
     EXPECT_FALSE(QFile::exists(e.fichero_jpg));
+}
+
+// The boxes of the board whose component the catalogue lacks cannot be counted or priced: the
+// cost listing says which, with how many of each, under its heading in the preview and the
+// printed copy and at the end of the export's text file, and lists and sums the rest as it
+// would without them. A later listing of a board without such boxes says nothing of them.
+TEST_F(ImprimirTest, CostListingSaysWhichBoxesItCouldNotCountInEveryCopy) {
+    const QString nota = QStringLiteral("Cajas sin contar (su componente no está en el catálogo): SLX999 (2), SLY (1)");
+    auto notas = [](const report::PreviewWindow* v) {
+        QStringList out;
+        for (const report::Line& l : v->document().pages.first().linesOf(report::LineKind::Note)) out << l.texts();
+        return out;
+    };
+    auto total = [](const report::PreviewWindow* v) {
+        for (const report::Page& pg : v->document().pages)
+            for (const report::Line& l : pg.linesOf(report::LineKind::GrandTotal)) return l.texts();
+        return QStringList();
+    };
+    // The same board without the boxes: what the listing must list and sum.
+    PizarraFalsa& sin = pizarra();
+    dlg->escribirLblprint("4");
+    dlg->escribirLblprint("-1");
+    ASSERT_EQ(vistas().size(), 1);
+    const QStringList codigos = codigosDe(dlg->Report1().lastPreview());
+    const QStringList suma = total(dlg->Report1().lastPreview());
+    EXPECT_TRUE(notas(dlg->Report1().lastPreview()).isEmpty());
+
+    TempFolder salida;
+    PizarraFalsa& p = pizarra();
+    p.columna({"SLX999", "SLY", "SLX999"});
+    board::EstadoPrograma& e = exportacionPreparada(salida, "CLI012");
+    dlg->escribirLblprint("4");
+    dlg->escribirLblprint("-1");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+    report::PreviewWindow* v = dlg->Report1().lastPreview();
+    ASSERT_EQ(vistas().size(), 2);
+    EXPECT_EQ(notas(v), QStringList{nota});
+    EXPECT_EQ(codigosDe(v), codigos);
+    EXPECT_EQ(total(v), suma);
+
+    QFile txt(e.fichero_txt);
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(txt.readAll());
+    EXPECT_TRUE(texto.endsWith("\n\n" + nota + "\n")) << texto.toStdString();
+
+    const QString pdf = salida.file("costes.pdf");
+    prompts.answerFile(pdf);
+    dlg->Int_imprimir(4)->click();
+    dlg->Opciones(1)->click();
+    const QString impreso = testing_support::textoPdf(pdf).simplified();
+    EXPECT_TRUE(impreso.contains(nota)) << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains("SLX999 SLX999"));
+
+    // The board without such boxes again: its listing says nothing of them.
+    app->principal_.activarPizarra(&sin);
+    dlg->escribirLblprint("4");
+    dlg->escribirLblprint("-1");
+    EXPECT_TRUE(notas(dlg->Report1().lastPreview()).isEmpty());
 }
 
 namespace {

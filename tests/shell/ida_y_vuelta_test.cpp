@@ -22,6 +22,7 @@
 
 #include "board/board_model.h"
 #include "board/column_edges.h"
+#include "board/grid_ops.h"
 #include "board/program_state.h"
 #include "board_window/cuadro_texto.h"
 #include "board_window/entrada.h"
@@ -36,10 +37,13 @@
 #include "common/teclear.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
+#include "platform/report/preview.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/system_printers.h"
 #include "projects/gestor_proyectos.h"
 #include "projects/grabar_sn.h"
+#include "printing/datos_tecnicos.h"
+#include "reports/imprimir.h"
 #include "shell/aplicacion_vortelin.h"
 #include "shell/conexiones.h"
 #include "shell/principal.h"
@@ -664,3 +668,74 @@ TEST_F(IdaYVuelta, UnaCajaCuyoComponenteSaleDelCatalogoVuelveConEl) {
         cerrar(vuelta);
     }
 }
+
+namespace {
+
+// A box whose component has left the catalogue is worked as any other. ENX 11/4/1 saved,
+// SLAR315 deleted from the catalogue, the project opened from the project manager: the box
+// stands in its cell as a frame with its code; a box dragged against it, zoom 50 and "Cascada"
+// leave no box over another and the box on the grid; the technical data and the cost listing
+// say they could not count it; the printed sheet shows its code where its picture would go.
+TEST_F(IdaYVuelta, UnaCajaSinComponenteSeTrabajaComoCualquierOtra) {
+    const QString codigo = QStringLiteral("SLAR315");
+    const QString nota = QStringLiteral("Cajas sin contar (su componente no está en el catálogo): SLAR315 (1)");
+    board_window::Pizarra* p = disenyar(11, 4, 1);
+    ASSERT_NE(p, nullptr) << prompts.messages().join(QLatin1Char('|')).toStdString();
+    alPrincipal();
+    guardar(QStringLiteral("Sin AR"));
+    const QStringList solapesAntes = solapes(p->modelo());
+    cerrar(p);
+    app.base_datos().exec(QStringLiteral("DELETE FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {codigo});
+
+    board_window::Pizarra* sin = abrir(QStringLiteral("Sin AR"));
+    ASSERT_NE(sin, nullptr);
+    const board::BoardModel& m = sin->modelo();
+    int k = 0;
+    for (int i : m.indices_imagen())
+        if (m.imagen(i).tag == codigo) k = i;
+    ASSERT_GT(k, 0);
+    board::Celda celda;
+    ASSERT_TRUE(board::buscar_caja(m, k, celda));
+    {
+        const board::Caja& c = m.imagen(k);
+        const QImage img = sin->dibujo();
+        const QRect r = sin->enPixeles(c.left, c.top, c.width, c.height).toRect();
+        EXPECT_EQ(img.pixelColor(r.left(), r.center().y()), QColor(96, 96, 96));
+    }
+
+    // The bottom box of another column dragged onto it.
+    const int otra = celda.columna == 1 ? 2 : 1;
+    const board::Caja& c = m.imagen(k);
+    const board::Caja& o = m.caja_en(1, otra);
+    arrastrarCaja(sin, 1, otra, c.left + c.width / 2 - (o.left + o.width / 2), c.top + c.height / 2 - (o.top + o.height / 2));
+    EXPECT_EQ(solapes(m), solapesAntes);
+    EXPECT_TRUE(board::buscar_caja(m, k, celda));
+    zoom(50);
+    principal().accion(QStringLiteral("Mn_Cascada"))->trigger();
+    alPrincipal();
+    EXPECT_EQ(solapes(m), solapesAntes);
+    EXPECT_TRUE(board::buscar_caja(m, k, celda));
+    EXPECT_GE(m.imagen(k).left, 0);
+    EXPECT_LE(m.imagen(k).top + m.imagen(k).height, m.alto_interior);
+
+    prompts.clear();
+    printing::form_dblclick(*sin, app);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].contains(QStringLiteral("\n ") + nota + QStringLiteral("\n "))) << prompts.messages()[0].toStdString();
+
+    const Hoja hoja = imprimir(sin, QStringLiteral("sin_ar"));
+    EXPECT_EQ(hoja.palabras.filter(QRegularExpression(QStringLiteral("^SLAR315@"))).size(), 1) << ::testing::PrintToString(hoja);
+
+    auto* listados = dynamic_cast<reports::Imprimir*>(&app.imprimir());
+    ASSERT_NE(listados, nullptr);
+    listados->escribirLblprint(QStringLiteral("4"));
+    listados->escribirLblprint(QStringLiteral("-1"));
+    const report::PreviewWindow* vista = listados->Report1().lastPreview();
+    ASSERT_NE(vista, nullptr);
+    QStringList notas;
+    for (const report::Line& l : vista->document().pages.first().linesOf(report::LineKind::Note)) notas << l.texts();
+    EXPECT_EQ(notas, QStringList{nota});
+    delete vista;
+}
+
+}  // namespace

@@ -143,8 +143,22 @@ Report ReportEngine::prepare() const {
     }
 
     r.data.rows = rows;
-    if (!formula_.isEmpty()) r.data.formulas << formula_;
+    r.data.formulas = formulas_;
     return r;
+}
+
+void ReportEngine::setFormula(const QString& name, const QString& value) {
+    if (name.isEmpty()) {
+        formulas_.clear();
+        return;
+    }
+    for (Formula& f : formulas_) {
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0) {
+            f.value = value;
+            return;
+        }
+    }
+    formulas_ << Formula{name, value};
 }
 
 void ReportEngine::setAction(int action) {
@@ -188,6 +202,11 @@ void writeTextFile(const Report& report, const QString& path) {
         line.clear();
         for (const Column& c : cols) line << textField(cellText(c, row.value(c.field)));
         out += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    const QStringList notes = report.layout.notes ? report.layout.notes(report.data) : QStringList();
+    if (!notes.isEmpty()) {
+        out += QLatin1Char('\n');
+        for (const QString& note : notes) out += textField(note) + QLatin1Char('\n');
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.commit())

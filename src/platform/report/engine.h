@@ -11,8 +11,8 @@
 //                      the program holds exclusively can still be listed
 //   destination        0 a preview window, 1 the printer, 2 a file
 //   selection          a typed record filter (field = value); empty for every row
-//   formula            one named formula handed to the layout (e.g. PONER_PROYECTO with
-//                      "Proyecto: <name>"); empty for none
+//   formulas           named formulas handed to the layout (e.g. PONER_PROYECTO with
+//                      "Proyecto: <name>"); none until set
 //   print-file type    the kind of file of destination 2; only 4, the text file, exists
 //   print-file name    the path of that file
 //   action             writing 1 runs the report to the destination
@@ -20,8 +20,9 @@
 // Text file (print-file type 4): UTF-8, lines ending in "\n"; the first line holds the
 // column headers, then one line per row in print order; the fields of a line are separated
 // by one tab and written as the layout prints them (amounts with a decimal comma). Group
-// headers, footers and totals are left out: the file carries the rows. Tabs and line breaks
-// inside a value become blanks.
+// headers, footers and totals are left out: the file carries the rows. The layout's notes for
+// the run, when it gives any, follow the rows after an empty line, one line each. Tabs and line
+// breaks inside a value or a note become blanks.
 //
 // Pages are A4 (the printer's own paper size on a system printer). The printer is the
 // program's current printer with its orientation (sheet/printers.h); the preview window and
@@ -76,9 +77,10 @@ public:
     int destination() const { return destination_; }
     void setSelection(const Selection& selection) { selection_ = selection; }
     Selection selection() const { return selection_; }
-    // An empty name clears the formula.
-    void setFormula(const QString& name, const QString& value) { formula_ = Formula{name, value}; }
-    Formula formula() const { return formula_; }
+    // Sets the formula of that name (letter case does not count) to `value`, in place of the
+    // value it had; the others stay. An empty name clears every formula.
+    void setFormula(const QString& name, const QString& value);
+    QVector<Formula> formulas() const { return formulas_; }
     void setPrintFileType(int type) { printFileType_ = type; }
     int printFileType() const { return printFileType_; }
     void setPrintFileName(const QString& path) { printFileName_ = path; }
@@ -109,7 +111,7 @@ private:
     db::Database* open_ = nullptr;
     int destination_ = ToWindow;
     Selection selection_;
-    Formula formula_;
+    QVector<Formula> formulas_;
     int printFileType_ = 0;
     QString printFileName_;
     QPointer<PreviewWindow> lastPreview_;

@@ -4,8 +4,8 @@
 // A layout is named by the file name of the report it replaces ("PizaLis.RPT"). It says
 // where its rows come from (a function that reads them from the database), which columns
 // it prints (header, width, alignment, how a value is written), how the rows are sorted and
-// grouped, which columns are summed per group and in all, and which heading lines stand
-// under its title (worked out from the rows and the report's formulas).
+// grouped, which columns are summed per group and in all, and which heading lines and notes
+// stand under its title (worked out from the rows and the report's formulas).
 //
 // Layouts are registered in a Registry and found by report file name without regard to
 // letter case; the folder of a path is ignored ("/app/PizaLis.RPT" finds "pizalis.rpt").
@@ -84,6 +84,10 @@ struct Layout {
     std::function<QVector<db::Record>(db::Database&)> read;
     // Lines printed under the title on every page.
     std::function<QStringList(const ReportData&)> heading;
+    // What the report must say of its rows as a whole (what they leave out): printed under the
+    // heading lines on every page, each broken over lines at blanks where the paper is too
+    // narrow, and written at the end of the text file. None when it gives none.
+    std::function<QStringList(const ReportData&)> notes;
     QVector<Column> columns;
     // Columns of the text-file output; empty: the printed columns.
     QVector<Column> textColumns;

@@ -76,8 +76,8 @@ struct Table {
     int firstSummed = -1;
 };
 
-double cellWidth(TextWidths& widths, const QString& text, bool bold) {
-    return widths.mm(text, kTablePoints, bold) + 2 * kCellPaddingMm;
+double cellWidth(TextWidths& widths, const QString& text, bool bold, double points = kTablePoints) {
+    return widths.mm(text, points, bold) + 2 * kCellPaddingMm;
 }
 
 // The widest word of a text: a wrapped column is never narrower than that, unless the word
@@ -161,12 +161,12 @@ Table tableGeometry(TextWidths& widths, const Layout& layout, const QVector<Body
     return t;
 }
 
-// A text broken over lines no wider than `width` (cell padding included): at blanks, and
-// within a word only when the word alone is wider.
-QStringList wrapText(TextWidths& widths, const QString& text, double width) {
+// A text broken over lines no wider than `width` (cell padding included) in the font size
+// given: at blanks, and within a word only when the word alone is wider.
+QStringList wrapText(TextWidths& widths, const QString& text, double width, double points = kTablePoints) {
     QStringList out;
     QString line;
-    auto fits = [&](const QString& s) { return cellWidth(widths, s, false) <= width; };
+    auto fits = [&](const QString& s) { return cellWidth(widths, s, false, points) <= width; };
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
         if (fits(candidate)) {
@@ -365,6 +365,15 @@ Document paginate(const Report& r, const QSizeF& paper) {
     TextWidths widths;
     const Table t = tableGeometry(widths, l, body, usable);
     const QStringList heading = l.heading ? l.heading(r.data) : QStringList();
+    // The notes, each broken over as many lines as the paper's width needs.
+    QVector<Line> notes;
+    for (const QString& note : l.notes ? l.notes(r.data) : QStringList()) {
+        Cell c = textCell(note, usable, Align::Left, kHeadingPoints, false);
+        const QStringList lines = wrapText(widths, note, usable, kHeadingPoints);
+        if (lines.size() > 1) c.lines = lines;
+        c.lineHeight = kHeadingHeight;
+        notes << Line{LineKind::Note, 0, kHeadingHeight * double(lines.size()), {c}};
+    }
     const double bodyBottom = paper.height() - kBottomMargin;
 
     BodyLine headers{LineKind::ColumnHeaders, {}, false};
@@ -381,6 +390,11 @@ Document paginate(const Report& r, const QSizeF& paper) {
             p.lines << Line{LineKind::Heading, y, kHeadingHeight,
                             {textCell(h, usable, Align::Left, kHeadingPoints, false)}};
             y += kHeadingHeight;
+        }
+        for (Line note : notes) {
+            note.top = y;
+            y += note.height;
+            p.lines << note;
         }
         y += kGapAfterHeading;
         Line cols = headerLine;

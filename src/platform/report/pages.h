@@ -6,8 +6,9 @@
 //
 // Units are millimetres from the top-left corner of the paper.
 //
-// Every page carries, from the top: the layout's title, its heading lines, the column
-// headers with a rule under them; then the body (group headers, detail rows, group footers
+// Every page carries, from the top: the layout's title, its heading lines, its notes (each
+// broken over lines at blanks where the paper is too narrow), the column headers with a rule
+// under them; then the body (group headers, detail rows, group footers
 // with their sums, the grand total); at the foot "Página n de m". A group header never ends
 // a page alone: it moves to the next page with its first row.
 //
@@ -53,7 +54,7 @@ struct Cell {
     double lineHeight = 0;  // height of one line of text; 0: the line's height
 };
 
-enum class LineKind { Title, Heading, ColumnHeaders, GroupHeader, Detail, GroupFooter, GrandTotal, PageFooter };
+enum class LineKind { Title, Heading, Note, ColumnHeaders, GroupHeader, Detail, GroupFooter, GrandTotal, PageFooter };
 
 struct Line {
     LineKind kind = LineKind::Detail;

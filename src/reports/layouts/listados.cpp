@@ -270,6 +270,9 @@ Layout costes() {
                           datos.rows.first().text(QStringLiteral("Companyias_Electricas_Descripcion"));
         return lineas;
     };
+    l.notes = [](const report::ReportData& datos) {
+        return datos.formula(kFormulaSinContar).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
     const char* t = database::tables::Imprimir_Empresas;
     l.columns = {texto(QStringLiteral("Código"), t, QStringLiteral("Codigo")),
                  texto(QStringLiteral("Cód. QZ"), t, QStringLiteral("Codigo_QZ")),

@@ -15,7 +15,8 @@
 //   "PizaLis.RPT"     Listado de Costes: the rows of Imprimir_Empresas in their groups
 //                     "1-SELVANE", "2-ADICIONALES" and "3-VARIABLES", with quantity, unit cost
 //                     and amount, the sum of each group and the total; headed by the formula
-//                     PONER_PROYECTO and the company. A line prints its quantity as the
+//                     PONER_PROYECTO and the company, and by the boxes the listing could not
+//                     count (CAJAS_SIN_CONTAR), also in the text file. A line prints its quantity as the
 //                     figures it holds (a formula's single-precision quantity, in group
 //                     "2-ADICIONALES", as its seven significant figures; a count of boxes and
 //                     a variable component's quantity, doubles, every figure they hold) and
@@ -51,6 +52,10 @@ inline const QString CostesExportacion = QStringLiteral("PizaLisexp.RPT");
 
 // The formula of the cost listing that carries the project line ("Proyecto: <name>").
 inline const QString kFormulaProyecto = QStringLiteral("PONER_PROYECTO");
+// The formula of the cost listing that says which boxes of the board it could not count (see
+// texto_sin_contar in listado_costes.h): its lines, parted by line feeds, print under the
+// heading on every page and end the export's text file. Empty when every box was counted.
+inline const QString kFormulaSinContar = QStringLiteral("CAJAS_SIN_CONTAR");
 
 // Registers the seven layouts (again, harmlessly, when called twice).
 void registrarListados(report::Registry& registro = report::generalRegistry());
