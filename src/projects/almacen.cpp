@@ -295,12 +295,6 @@ struct Grupos {
     }
 };
 
-QString motivoSinComponente(board::SinComponente::Motivo motivo) {
-    return motivo == board::SinComponente::Motivo::CatalogoIlegible
-               ? QStringLiteral("no se ha podido leer su componente en el catálogo")
-               : QStringLiteral("el componente no está en el catálogo");
-}
-
 QString motivoSinCelda(board::CajaSinCelda::Motivo motivo) {
     return motivo == board::CajaSinCelda::Motivo::ColumnaLlena
                ? QStringLiteral("su columna ya tiene %1 cajas").arg(board::kFilas)
@@ -382,7 +376,7 @@ std::optional<QString> aviso_carga(const QString& nombre, const board::BoardMode
     if (const qsizetype n = sinComponente.total; n > 0) {
         l << QStringLiteral("El Proyecto \"%1\" tiene %2 en el catálogo:")
                  .arg(nombre, cuenta(n, QStringLiteral("caja cuyo componente falta"), QStringLiteral("cajas cuyo componente falta")));
-        sinComponente.lineas(l, motivoSinComponente);
+        sinComponente.lineas(l, board::motivo_sin_componente);
         l << segun(n,
                    QStringLiteral("Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
                                   "datos técnicos y del listado de costes. El Proyecto la guarda como estaba."),

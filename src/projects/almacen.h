@@ -81,7 +81,7 @@ std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel
 
 // What opening a project tells, in a notice, of what its rows hold and the board does not show
 // as it was stored: the boxes opened without their component, grouped by code and reason in
-// the order of the grid ("- SLAR315: 2 cajas; el componente no está en el catálogo."), drawn
+// the order of the grid ("- SLAR315: 2 cajas; su componente no está en el catálogo."), drawn
 // as a frame and left out of the counts; the boxes no cell can take, kept and written back;
 // and the rows passed over, by what they are, which a save does not write again. Nothing when
 // the board shows it all.

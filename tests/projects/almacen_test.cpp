@@ -934,7 +934,7 @@ TEST_F(Almacen, UnaCajaCuyoComponenteSaleDelCatalogoSigueEnLaPizarraYVuelve) {
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0],
               QStringLiteral("El Proyecto \"Obra\" tiene 2 cajas cuyo componente falta en el catálogo:\n"
-                             "- SL315/2K: 2 cajas; el componente no está en el catálogo.\n"
+                             "- SL315/2K: 2 cajas; su componente no está en el catálogo.\n"
                              "Se dibujan como un marco con su código, sin su imagen, y quedan fuera de las cuentas de "
                              "los datos técnicos y del listado de costes. El Proyecto las guarda como estaban."));
     EXPECT_EQ(cajas(sin.modelo()), guardada);
@@ -1051,7 +1051,7 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
          {},
          {},
          QStringLiteral("El Proyecto \"Obra\" tiene 1 caja cuyo componente falta en el catálogo:\n"
-                        "- SLAR315: 1 caja; el componente no está en el catálogo.\n"
+                        "- SLAR315: 1 caja; su componente no está en el catálogo.\n"
                         "Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
                         "datos técnicos y del listado de costes. El Proyecto la guarda como estaba.")},
         {"por codigo y motivo, en el orden de la rejilla",
@@ -1059,7 +1059,7 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
          {sinCelda("SL270/1K", C::ColumnaLlena), sinCelda("SL270/1K", C::PizarraLlena), sinCelda("SL270/1K", C::ColumnaLlena)},
          {},
          QStringLiteral("El Proyecto \"Obra\" tiene 3 cajas cuyo componente falta en el catálogo:\n"
-                        "- SLAR315: 2 cajas; el componente no está en el catálogo.\n"
+                        "- SLAR315: 2 cajas; su componente no está en el catálogo.\n"
                         "- SLT540/2K: 1 caja; no se ha podido leer su componente en el catálogo.\n") +
              finVarias +
              QStringLiteral("\n\nEl Proyecto \"Obra\" tiene 3 cajas que no caben en la pizarra:\n"
@@ -1106,7 +1106,7 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
          [&] {
              QString t = QStringLiteral("El Proyecto \"Obra\" tiene 14 cajas cuyo componente falta en el catálogo:\n");
              for (int i = 1; i <= 12; ++i)
-                 t += QStringLiteral("- C%1: 1 caja; el componente no está en el catálogo.\n").arg(i);
+                 t += QStringLiteral("- C%1: 1 caja; su componente no está en el catálogo.\n").arg(i);
              return t + QStringLiteral("- y 2 cajas más.\n") + finVarias;
          }()},
     };

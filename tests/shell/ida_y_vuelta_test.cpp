@@ -642,7 +642,7 @@ TEST_F(IdaYVuelta, UnaCajaCuyoComponenteSaleDelCatalogoVuelveConEl) {
         EXPECT_TRUE(prompts.questions().isEmpty()) << prompts.questions().join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(prompts.messages().size(), 1);
         EXPECT_TRUE(prompts.messages()[0].contains(
-            QStringLiteral("\n- SLAR315: 1 caja; el componente no está en el catálogo.\n")))
+            QStringLiteral("\n- SLAR315: 1 caja; su componente no está en el catálogo.\n")))
             << prompts.messages()[0].toStdString();
         EXPECT_EQ(sin->modelo().indices_imagen().size(), cajas);
         EXPECT_EQ(foto(sin->modelo()), antes);
