@@ -101,6 +101,12 @@ void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada) {
         caja->setCursorPosition(1);
         teclear(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
         break;
+    case Entrada::TrasLaPrimera:
+        anterior->setFocus(Qt::OtherFocusReason);
+        teclear(Qt::Key_Tab, QStringLiteral("\t"));
+        teclear(Qt::Key_Home);
+        teclear(Qt::Key_Right);
+        break;
     }
     QApplication::processEvents();
 }
@@ -111,7 +117,10 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
     const qsizetype antes = prompts.messages().size();
     entrarEnCaja(caja, anterior, entrada);
     ASSERT_EQ(QApplication::focusWidget(), caja);
-    if (entrada != Entrada::DobleClicEnteros) {
+    if (entrada == Entrada::TrasLaPrimera) {
+        EXPECT_EQ(caja->cursorPosition(), 1);
+        EXPECT_FALSE(caja->hasSelectedText());
+    } else if (entrada != Entrada::DobleClicEnteros) {
         EXPECT_EQ(caja->selectedText().size(), caja->displayText().size());
     }
     const bool avisado =
@@ -130,11 +139,35 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"punto decimal", 12.5, Entrada::Tab, Via::Teclas, "3.5", {}, "3,50", 3.5},
         {"clic", 12.5, Entrada::Clic, Via::Teclas, "7,25", {}, "7,25", 7.25},
         {"Ctrl+A", 12.5, Entrada::CtrlA, Via::Teclas, "9", {}, "9,00", 9},
-        {"sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", {}, "38,50", 38.5},
-        // The decimals shown stay after the mark typed: no figure goes.
-        {"sobre la parte entera, con coma", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38,5", {}, "38,525",
-         38.525},
         {"solo la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38", {}, "38,25", 38.25},
+        // A decimal mark typed over the whole part stands before the decimal mark the amount
+        // keeps: it is refused, typed or pasted alike, rather than take the old decimals after
+        // its own or move the decimal mark.
+        {"decimales sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "0,75", kMarcas, "0,25",
+         0.25},
+        {"decimales pegados sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Pegar, "0,75", kMarcas,
+         "35,25", 35.25},
+        {"punto decimal sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", kMarcas, "38,00",
+         38},
+        {"punto decimal pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "38.5", kMarcas,
+         "35,00", 35},
+        {"millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5", kMarcas, "1,00", 1},
+        {"millares pegados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", kMarcas,
+         "35,00", 35},
+        // A point typed before the decimal mark is a thousands point where the groups of three
+        // allow it, and the amount stays; any other mark there is refused.
+        {"punto de millares antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "1234,50",
+         1234.5},
+        {"punto de millares pegado antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Pegar, ".", {},
+         "1234,50", 1234.5},
+        {"punto de millares en un importe redondo", 3305, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "3305,00",
+         3305},
+        {"punto que no separa millares", 12345.5, Entrada::TrasLaPrimera, Via::Teclas, ".", kMarcas, "12345,50",
+         12345.5},
+        {"coma antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ",", kMarcas, "1234,50",
+         1234.5},
+        {"coma pegada antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Pegar, ",", kMarcas, "1234,50",
+         1234.5},
         // A single point is the decimal mark; points between groups of three digits are
         // thousands points, before a decimal comma or without one.
         {"un punto", 12.5, Entrada::Tab, Via::Teclas, "1.234", {}, "1,234", 1.234},
@@ -163,8 +196,6 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"pegado con punto de millares", 12.5, Entrada::Tab, Via::Pegar, "1.234,5", {}, "1234,50", 1234.5},
         {"pegado con puntos de millares", 12.5, Entrada::Tab, Via::Pegar, "1.234.567", {}, "1234567,00", 1234567},
         {"pegado con punto decimal", 12.5, Entrada::Clic, Via::Pegar, "38.5", {}, "38,50", 38.5},
-        {"pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", {}, "1234,50",
-         1234.5},
         {"pegado con letra", 12.5, Entrada::Tab, Via::Pegar, "12a", kCaracter, "12,50", 12.5},
         {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", kCaracter, "12,50", 12.5},
         {"pegado con cinco decimales", 12.5, Entrada::Tab, Via::Pegar, "1,23456", kDecimales, "12,50", 12.5},
@@ -202,8 +233,9 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         std::vector<CasoImporte> c = comunes;
         c.push_back({"sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Teclas, kNueves64.c_str(), kMayorMoneda,
                      "99999999999999,00", 99999999999999.0});
-        c.push_back({"pegado de sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Pegar, kNueves64.c_str(), kCifras,
-                     "12,50", 12.5});
+        // Pasted, the nines are refused for the figure that typed would be refused first.
+        c.push_back({"pegado de sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Pegar, kNueves64.c_str(),
+                     kMayorMoneda, "12,50", 12.5});
         c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", kMayorMoneda,
                      "92233720368547,00", 92233720368547.0});
         c.push_back({"al tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685477", {},

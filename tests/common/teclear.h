@@ -34,6 +34,7 @@ enum class Entrada {
     Clic,              // a click in the middle of the box
     DobleClicEnteros,  // a double click on the whole part of the number it shows
     CtrlA,             // a click in the box, then Ctrl+A
+    TrasLaPrimera,     // Tab, then Home and Right: the cursor after the first figure
 };
 // Puts the focus into `caja` as `entrada` says; `anterior` is the control before it in the
 // Tab order.

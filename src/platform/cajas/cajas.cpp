@@ -291,7 +291,7 @@ std::optional<QVariant> CajaImporte::importe() {
 
 bool CajaImporte::caracterAdmitido(QChar c) { return c == QLatin1Char('\b') || esDigito(c) || esMarcaDecimal(c); }
 
-std::optional<CajaImporte::Motivo> CajaImporte::falloAlTeclear(const QString& nuevo) const {
+std::optional<CajaImporte::Motivo> CajaImporte::falloAlTeclear(const QString& antes, const QString& nuevo) const {
     if (nuevo.size() > kLargo) return Motivo::Largo;
     const text::LecturaImporte lectura = text::leerImporteTecleado(nuevo);
     if (lectura.estado == text::Tecleado::NoImporte)
@@ -299,7 +299,7 @@ std::optional<CajaImporte::Motivo> CajaImporte::falloAlTeclear(const QString& nu
     const std::optional<Motivo> fallo = falloDelImporte(lectura.importe);
     if (!fallo) return std::nullopt;
     // A stored amount shown whole that its field does not keep: what replaces figures of it.
-    const text::LecturaImporte actual = text::leerImporteTecleado(caja_->text());
+    const text::LecturaImporte actual = text::leerImporteTecleado(antes);
     if (actual.estado != text::Tecleado::NoImporte && falloDelImporte(actual.importe) &&
         decimales(lectura.importe) <= std::max(kDecimales, decimales(actual.importe)) &&
         cifras(lectura.importe) <= cifras(actual.importe))
@@ -321,13 +321,25 @@ std::optional<CajaImporte::Motivo> CajaImporte::falloDelImporte(const QString& i
 std::optional<CajaImporte::Motivo> CajaImporte::tecleado(const QString& texto, QString& nuevo, int& cursor) const {
     nuevo = caja_->text();
     const Tramo donde = tramo(caja_);
-    // Key by key, each leaving an amount or its beginning; the amount they leave, which the
-    // field must keep, is what they make together, whatever the figures of the amount before
-    // (the decimals of "35.00" after "1.234" pasted over its "35") made of it on the way.
-    const std::optional<int> tras = text::escribirEnImporte(nuevo, donde.desde, donde.hasta, texto);
-    if (!tras) return Motivo::Marcas;
-    cursor = *tras;
-    return falloAlTeclear(nuevo);
+    int desde = donde.desde;
+    int hasta = donde.hasta;
+    if (texto.isEmpty()) {
+        nuevo.remove(desde, hasta - desde);
+        cursor = desde;
+        return std::nullopt;
+    }
+    // Key by key, each checked as it would be typed, so that a text pasted gives what the same
+    // text typed gives, or is refused for the reason the key that typed would be refused for.
+    for (QChar tecla : texto) {
+        QString siguiente = nuevo;
+        const std::optional<int> tras = text::escribirEnImporte(siguiente, desde, hasta, QString(tecla));
+        if (!tras) return Motivo::Marcas;
+        if (const std::optional<Motivo> fallo = falloAlTeclear(nuevo, siguiente)) return fallo;
+        nuevo = siguiente;
+        desde = hasta = *tras;
+    }
+    cursor = desde;
+    return std::nullopt;
 }
 
 CajaNumero::Tecla CajaImporte::caracter(QChar c) {

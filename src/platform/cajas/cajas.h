@@ -9,13 +9,15 @@
 //    text::leerImporteTecleado does: one mark is the decimal mark, a point as well as a comma,
 //    and with more, the points are thousands points between groups of three ("1.234.567" is
 //    1234567, "1.234,5" is 1234,5). A mark typed follows text::escribirEnImporte: one typed
-//    before the amount's decimal mark takes its place ("38.5" typed over the "35" of "35.00"
-//    gives 38,500), and one that leaves no amount is refused. It holds at most four decimals,
+//    before the amount's decimal mark never moves it; a point there is a thousands point where
+//    the groups of three allow it ("." after the "1" of "1234.5" leaves 1234,5), and any other
+//    mark there, or one that leaves no amount, is refused. It holds at most four decimals,
 //    the places of the Currency fields where the program keeps amounts, and no figure that
 //    would leave an amount its field cannot keep exactly: a double gives back 15 significant
 //    figures and no more, a Currency holds none beyond 922337203685477,5807, and the box shows
-//    64 characters. A text pasted or dropped goes in as if typed key by key, or is refused
-//    whole. Every refusal names its reason (CajaImporte::mensaje). Leaving the box shows the
+//    64 characters. A text pasted or dropped goes in as if typed key by key, and gives what
+//    typing it gives, or is refused whole for the reason its first key refused would be.
+//    Every refusal names its reason (CajaImporte::mensaje). Leaving the box shows the
 //    amount again with a decimal comma (limpiar_numero); a text that reads as no amount, as
 //    thousands points whose last group lacks digits, stays as typed, and the save refuses it
 //    with its reason. What is stored is the amount typed, as the box shows it, also when the
@@ -177,27 +179,28 @@ protected:
     // A digit goes in where it is typed, a mark by the rule of text::escribirEnImporte; either is
     // refused, with its reason, when it leaves no amount or one the field cannot keep.
     Tecla caracter(QChar c) override;
-    // A text of digits and marks goes in as if typed key by key, its marks read as typed ones
-    // are; a mark that typed would leave no amount, an amount its field does not keep once all
-    // of it is in, or any other character, refuses the whole text.
+    // A text of digits and marks goes in as if typed key by key, and gives what typing it
+    // gives: a key that typed would be refused (a mark that leaves no amount or another amount,
+    // a figure the field cannot keep), or any other character, refuses the whole text with
+    // that key's reason.
     Tecla pegado(const QString& texto) override;
     QString mensajeRechazo() const override { return mensaje(motivo_, campo_); }
 
 private:
     void prepararTexto();
     // `texto` put in place of the selection, or at the cursor, key by key (text::
-    // escribirEnImporte): the box's text it leaves and the cursor after it, or why it is refused:
-    // a mark that leaves no amount, or an amount, once all of it is in, that the field does not
-    // keep (falloAlTeclear).
+    // escribirEnImporte), each key checked as if typed: the box's text it leaves and the cursor
+    // after it, or why the first key refused is refused: a mark that leaves no amount, or an
+    // amount that the field does not keep (falloAlTeclear).
     std::optional<Motivo> tecleado(const QString& texto, QString& nuevo, int& cursor) const;
     // `texto` put in so; refused, the box unchanged and motivo_ set, when tecleado() says why.
     Tecla poner(const QString& texto);
-    // Why the box's text may not become `nuevo`, once a key has gone in: nothing when it may.
-    // The figures of an amount, or of the least one that a beginning can become, must be kept
-    // by the field (falloDelImporte). A box that holds an amount its field does not keep (a
-    // stored one, shown whole) takes what replaces figures of it, but no figure and no decimal
-    // more.
-    std::optional<Motivo> falloAlTeclear(const QString& nuevo) const;
+    // Why the box's text may not go from `antes` to `nuevo`, once a key has gone in: nothing
+    // when it may. The figures of an amount, or of the least one that a beginning can become,
+    // must be kept by the field (falloDelImporte). A box that holds an amount its field does
+    // not keep (a stored one, shown whole) takes what replaces figures of it, but no figure and
+    // no decimal more.
+    std::optional<Motivo> falloAlTeclear(const QString& antes, const QString& nuevo) const;
     // Why the field does not keep exactly the amount that a text of digits and one decimal mark
     // "," at most writes: a fifth decimal, more than 15 significant figures, for a Currency an
     // amount beyond its largest, an amount too long for the box to show whole once left
