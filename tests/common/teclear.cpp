@@ -29,6 +29,17 @@ const std::string kUnoYCeros = "1" + std::string(61, '0');
 const std::string kUnoYCerosMostrado = "1" + std::string(60, '0') + ",00";
 const std::string kCeros65(65, '0');
 
+// The largest amount a cost box of a Currency field takes, as its message writes it.
+const std::string& topeDelMensaje() {
+    static const std::string tope = [] {
+        const QString prefijo = QStringLiteral("no mayor que ");
+        QString t = coste::kMayorMoneda.mid(coste::kMayorMoneda.indexOf(prefijo) + prefijo.size());
+        t.chop(1);
+        return t.toStdString();
+    }();
+    return tope;
+}
+
 }  // namespace
 
 void teclear(int tecla, const QString& texto, Qt::KeyboardModifiers mod, QWidget* w) {
@@ -239,6 +250,9 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", kMayorMoneda,
                      "92233720368547,00", 92233720368547.0});
         c.push_back({"al tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685477", {},
+                     "922337203685477,00", 922337203685477.0});
+        // The largest amount the message names can be typed, as it writes it.
+        c.push_back({"el tope que dice el mensaje", 12.5, Entrada::Tab, Via::Teclas, topeDelMensaje().c_str(), {},
                      "922337203685477,00", 922337203685477.0});
         return c;
     }();

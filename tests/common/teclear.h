@@ -103,7 +103,7 @@ inline const QString kDecimales = QStringLiteral("Introduzca el Coste correctame
 inline const QString kCifras =
     QStringLiteral("Introduzca el Coste correctamente: con quince cifras significativas como mucho.");
 inline const QString kMayorMoneda =
-    QStringLiteral("Introduzca el Coste correctamente: no mayor que 922.337.203.685.477,5807.");
+    QStringLiteral("Introduzca el Coste correctamente: no mayor que 922.337.203.685.477.");
 inline const QString kMayorDoble =
     QStringLiteral("Introduzca el Coste correctamente: con sesenta y una cifras enteras como mucho.");
 inline const QString kLargo =

@@ -39,9 +39,11 @@ bool soloCifrasYMarcas(const QString& t) {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return esDigito(c) || esMarcaDecimal(c); });
 }
 
-// The largest amount a Currency field holds.
+// The largest amount a box of a Currency field takes: the field holds none beyond
+// 922337203685477,5807, and the box no more figures than the 15 significant ones a double gives
+// back, which that amount's whole part already has.
 const text::Decimal& mayorMoneda() {
-    static const text::Decimal kMayor = *text::Decimal::leer(QStringLiteral("922337203685477.5807"));
+    static const text::Decimal kMayor = *text::Decimal::leer(QStringLiteral("922337203685477"));
     return kMayor;
 }
 
@@ -195,11 +197,11 @@ QString CajaImporte::mensaje(Motivo motivo, db::Kind campo) {
     case Motivo::Decimales: que = QStringLiteral("con cuatro decimales como mucho."); break;
     case Motivo::Cifras: que = QStringLiteral("con quince cifras significativas como mucho."); break;
     case Motivo::Mayor:
-        // A Currency holds no more; a double holds more than the box shows, whose 64
-        // characters hold 61 whole figures and ",00".
+        // A Currency takes no more, and the amount named can be typed; a double holds more
+        // than the box shows, whose 64 characters hold 61 whole figures and ",00".
         static_assert(kLargo == 64 && kCifras == 15 && kDecimales == 4);
         que = campo == db::Kind::Currency
-                  ? QStringLiteral("no mayor que ") + text::formato(mayorMoneda(), QStringLiteral("#,##0.00##")) +
+                  ? QStringLiteral("no mayor que ") + text::formato(mayorMoneda(), text::kEnteroAgrupado) +
                         QLatin1Char('.')
                   : QStringLiteral("con sesenta y una cifras enteras como mucho.");
         break;

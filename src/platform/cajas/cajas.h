@@ -14,8 +14,8 @@
 //    mark there, or one that leaves no amount, is refused. It holds at most four decimals,
 //    the places of the Currency fields where the program keeps amounts, and no figure that
 //    would leave an amount its field cannot keep exactly: a double gives back 15 significant
-//    figures and no more, a Currency holds none beyond 922337203685477,5807, and the box shows
-//    64 characters. A text pasted or dropped goes in as if typed key by key, and gives what
+//    figures and no more, a Currency holds none beyond 922337203685477,5807 (so that no amount
+//    beyond 922337203685477 can be typed for one), and the box shows 64 characters. A text pasted or dropped goes in as if typed key by key, and gives what
 //    typing it gives, or is refused whole for the reason its first key refused would be.
 //    Every refusal names its reason (CajaImporte::mensaje). Leaving the box shows the
 //    amount again with a decimal comma (limpiar_numero); a text that reads as no amount, as
