@@ -143,6 +143,20 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
     EXPECT_EQ(caja->displayText(), mostrado);
 }
 
+const std::vector<CasoVaciado>& casosVaciado() {
+    static const std::vector<CasoVaciado> casos = {
+        {"retroceso y Alt+A", Qt::Key_Backspace, Qt::NoModifier, false},
+        {"Supr y el ratón", Qt::Key_Delete, Qt::NoModifier, true},
+        {"Ctrl+X y Alt+A", Qt::Key_X, Qt::ControlModifier, false},
+    };
+    return casos;
+}
+
+void vaciar(const CasoVaciado& caso) {
+    teclear(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    teclear(caso.tecla, QString(), caso.mod);
+}
+
 const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
     using namespace coste;
     static const std::vector<CasoImporte> comunes = {

@@ -91,6 +91,20 @@ enum class CampoCoste { Doble, Moneda };
 // The amounts every cost box is tried with, and those the kind of its field decides.
 const std::vector<CasoImporte>& casosImporte(CampoCoste campo);
 
+// A cost box emptied while it holds the focus through a save: the key that takes away the whole
+// of what it shows once Ctrl+A has selected it, and whether the save that follows is pressed
+// with the mouse or by its key (the box keeping the focus).
+struct CasoVaciado {
+    const char* nombre;
+    int tecla;
+    Qt::KeyboardModifiers mod;
+    bool guardarConRaton;
+};
+const std::vector<CasoVaciado>& casosVaciado();
+// Selects the whole of what the box holding the focus shows with Ctrl+A and takes it away as
+// `caso` says.
+void vaciar(const CasoVaciado& caso);
+
 // The cost box's messages, one for each reason it refuses what is typed or what it shows.
 namespace coste {
 inline const QString kCaracter =

@@ -504,6 +504,36 @@ TEST_F(CompVariables, CadaImporteTecleadoSeGuardaComoSeMuestra) {
     }
 }
 
+// Saved by its key, the cost box keeps the focus; emptied then, after "&Modificar", by any key
+// that takes its text away, it shows "0,00" once saved, the amount stored, as an empty amount
+// shows everywhere else.
+TEST_F(CompVariables, UnCosteVaciadoSeMuestraComoElCeroQueSeGuarda) {
+    for (const auto& c : testing_support::casosVaciado()) {
+        SCOPED_TRACE(c.nombre);
+        auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", 12.5}});
+        QLineEdit* coste = e->MaskedEdit2();
+        testing_support::teclearEnCaja(coste, e->MaskedEdit1(), testing_support::Entrada::Tab, "3.5", {}, "3,50",
+                                       prompts);
+        testing_support::clic(coste);
+        testing_support::atajo(coste, Qt::Key_A);
+        ASSERT_TRUE(enConsulta(*e));
+        ASSERT_TRUE(coste->hasFocus());
+        testing_support::atajo(coste, Qt::Key_M);
+        ASSERT_TRUE(enEdicion(*e));
+        testing_support::vaciar(c);
+        EXPECT_EQ(coste->text(), QString());
+        if (c.guardarConRaton)
+            testing_support::clic(e->actualiza());
+        else
+            testing_support::atajo(coste, Qt::Key_A);
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("0"));
+        EXPECT_EQ(coste->text(), QStringLiteral("0,00"));
+        e->close();
+    }
+}
+
 // A text dropped on the cost box goes in where it falls, as if typed there; one holding what
 // the box does not take is refused whole with the box's message.
 TEST_F(CompVariables, UnImporteSoltadoEntraComoTecleado) {

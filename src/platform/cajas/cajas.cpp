@@ -214,6 +214,15 @@ CajaImporte::CajaImporte(QLineEdit* caja, db::Kind campo) : CajaNumero(caja, QSt
     caja_->setMaxLength(kLargo);
     // Whatever reaches the text box by a road of its own keeps to digits and marks too.
     caja_->setValidator(validadorDeImporte(caja_));
+    // A key that takes text away from the amount shown (Backspace, Delete, Ctrl+X) while the
+    // box was not entered, the focus having stayed in it through a save, makes what is left an
+    // amount being typed: leaving the box or a save shows it as an amount again, "0,00" when
+    // nothing is left, as they show what was typed.
+    connect(caja_, &QLineEdit::textEdited, this, [this] {
+        if (escribiendo_) return;
+        escribiendo_ = true;
+        muestraGuardado_ = false;
+    });
 }
 
 void CajaImporte::mostrar(const QVariant& valor) {

@@ -158,7 +158,9 @@ public:
     // The box entered to type: the amount with a point ("0" becomes "0.00"), all of it
     // selected, also once the click that gave the focus has placed the cursor. A digit or a
     // decimal mark typed into the box while it shows an amount (the focus stayed in it through
-    // a save) enters it the same way first, so that what is typed replaces the amount shown.
+    // a save) enters it the same way first, so that what is typed replaces the amount shown;
+    // a key that takes text away from it there (Backspace, Delete, Ctrl+X) makes what is left
+    // an amount being typed, which leaving or a save shows as one ("0,00" when nothing is left).
     void entrar();
     // The box left: the typed amount shown with a decimal comma, "0,00" when nothing is left;
     // the stored amount shown again as it was when nothing was changed; a text that reads as no
