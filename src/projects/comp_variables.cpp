@@ -40,6 +40,7 @@ const QString kTabla = QString::fromLatin1(database::tables::Project);
 const QString kMascaraCantidad = QStringLiteral("0000;_");
 constexpr int kCifrasCantidad = 4;
 const QString kRechazoCantidad = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
+const QString kCantidadCuatroCifras = QStringLiteral("Introduzca la Cantidad correctamente: cuatro cifras como mucho.");
 constexpr int kLineaMaxima = 32767;
 
 // The characters typed into the description and the type boxes, as into the reference box the
@@ -92,7 +93,8 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     txt_tipo_->setMaxLength(kLargoTexto);
     for (QLineEdit* t : {txt_nombre_, txt_descripcion_, txt_tipo_}) guardados_ << new cajas::ValorGuardado(t);
     masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
-    cantidad_ = new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad);
+    cantidad_ =
+        new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad, kCantidadCuatroCifras);
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
     coste_ = std::make_unique<cajas::CajaImporte>(
         masked2_, database::campoDe(database::tables::Project, QStringLiteral("Coste")).kind);

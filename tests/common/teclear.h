@@ -59,8 +59,8 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
                    Via via = Via::Teclas);
 
 // A whole number typed into a box of a window: the box (in the window's numbering), how it is
-// entered, the keys typed, the message that refuses them (none when empty) and what the box
-// shows once left, which is what is stored.
+// entered, the keys typed (or the text pasted), the message that refuses them (none when
+// empty) and what the box shows once left, which is what is stored.
 struct CasoEntero {
     const char* nombre;
     int caja;
@@ -68,6 +68,7 @@ struct CasoEntero {
     const char* tecleado;
     QString aviso;
     const char* mostrado;
+    Via via = Via::Teclas;
 };
 
 // One amount typed into a cost box: the amount stored before, how the box is entered, the

@@ -393,8 +393,13 @@ CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
 
 // ---------------------------------------------------------------------------------------
 
-CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara)
-    : CajaNumero(caja, rechazo), cifras_(cifras), mascara_(mascara), guardado_(new ValorGuardado(caja)) {
+CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara,
+                       const QString& rechazoCifras)
+    : CajaNumero(caja, rechazo),
+      cifras_(cifras),
+      mascara_(mascara),
+      rechazoCifras_(rechazoCifras),
+      guardado_(new ValorGuardado(caja)) {
     setParent(caja);
     if (!mascara_.isEmpty())
         caja_->setInputMask(mascara_);
@@ -455,6 +460,15 @@ void CajaEntera::dejarEntero() {
     caja_->setCursorPosition(0);
 }
 
+CajaNumero::Tecla CajaEntera::reemplazarEntero(const QString& texto) {
+    const std::optional<QVariant> mostrado = guardado_->sinCambios();
+    dejarEntero();
+    const Tecla t = pegado(texto);
+    // Refused, the value stays shown whole, and kept as it came.
+    if (t == Tecla::Rechazada && mostrado) mostrar(*mostrado);
+    return t;
+}
+
 QString CajaEntera::digitos() const {
     QString d;
     for (QChar c : caja_->displayText())
@@ -467,22 +481,53 @@ CajaNumero::Tecla CajaEntera::dentroDelRango(const QString& texto) const {
 }
 
 CajaNumero::Tecla CajaEntera::pegado(const QString& texto) {
-    return conRango_ ? dentroDelRango(texto) : Tecla::Pasa;
+    if (conRango_) return dentroDelRango(texto);
+    const bool soloCifras = std::all_of(texto.begin(), texto.end(), esDigito);
+    if (mascara_.isEmpty()) {
+        // The box's validator takes the whole text or nothing, and no more figures than the box
+        // holds go in by this road than by typing; what is refused is said.
+        QString puesto = conPuesto(caja_, texto);
+        int cursor = 0;
+        if (caja_->validator() && caja_->validator()->validate(puesto, cursor) == QValidator::Invalid)
+            return rechazar(soloCifras);
+        if (cifras_ > 0 && cifrasQueQuedan() + int(std::count_if(texto.begin(), texto.end(), esDigito)) > cifras_)
+            return rechazar(true);
+        return Tecla::Pasa;
+    }
+    // The places of a mask would take of a text only the figures they have room for, and drop
+    // the rest without a word: so the text goes in whole, after the digits there, or not at all.
+    if (!soloCifras) return rechazar(false);
+    if (cifras_ > 0 && cifrasQueQuedan() + texto.size() > cifras_) return rechazar(true);
+    cursorTrasLasCifras();
+    caja_->insert(texto);
+    return Tecla::Hecha;
+}
+
+int CajaEntera::cifrasQueQuedan() const {
+    const QString mostrado = caja_->displayText();
+    const int desde = caja_->hasSelectedText() ? caja_->selectionStart() : -1;
+    const int hasta = desde < 0 ? -1 : desde + int(caja_->selectedText().size());
+    int quedan = 0;
+    for (int i = 0; i < mostrado.size(); ++i)
+        if (esDigito(mostrado.at(i)) && (i < desde || i >= hasta)) ++quedan;
+    return quedan;
+}
+
+CajaNumero::Tecla CajaEntera::rechazar(bool porCifras) {
+    porCifras_ = porCifras;
+    return Tecla::Rechazada;
+}
+
+QString CajaEntera::mensajeRechazo() const {
+    return porCifras_ && !rechazoCifras_.isEmpty() ? rechazoCifras_ : CajaNumero::mensajeRechazo();
 }
 
 CajaNumero::Tecla CajaEntera::caracter(QChar c) {
     if (conRango_) return dentroDelRango(QString(c));
-    if (!esDigito(c)) return Tecla::Rechazada;
-    if (cifras_ > 0) {
-        // The figures that stay once the typed one replaces the selection.
-        const QString mostrado = caja_->displayText();
-        const int desde = caja_->hasSelectedText() ? caja_->selectionStart() : -1;
-        const int hasta = desde < 0 ? -1 : desde + int(caja_->selectedText().size());
-        int quedan = 0;
-        for (int i = 0; i < mostrado.size(); ++i)
-            if (esDigito(mostrado.at(i)) && (i < desde || i >= hasta)) ++quedan;
-        if (quedan >= cifras_) return Tecla::Rechazada;
-    }
+    if (!esDigito(c)) return rechazar(false);
+    if (cifras_ > 0 && cifrasQueQuedan() >= cifras_) return rechazar(true);
+    // A figure typed beyond the first blank of a mask's places follows the digits there.
+    if (!mascara_.isEmpty()) cursorTrasLasCifras();
     return Tecla::Pasa;
 }
 
@@ -508,12 +553,32 @@ bool CajaEntera::eventFilter(QObject* o, QEvent* e) {
             dejarEntero();
             return true;
         }
-        if (tecla->matches(QKeySequence::Paste)) {
+        if (tecla->matches(QKeySequence::Paste))
+            return atender(reemplazarEntero(QGuiApplication::clipboard()->text()));
+        if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            tecla->text().size() == 1 && tecla->text().at(0).isPrint()) {
+            if (!esDigito(tecla->text().at(0))) return atender(rechazar(false));
             dejarEntero();
-        } else if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                   tecla->text().size() == 1 && tecla->text().at(0).isPrint()) {
-            if (!esDigito(tecla->text().at(0))) return atender(Tecla::Rechazada);
-            dejarEntero();
+        }
+    }
+    if (muestraEntero_ && o == caja_ && caja_->isEnabled()) {
+        // A text dragged onto a value shown whole replaces it, as one pasted does.
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto* arrastre = static_cast<QDragMoveEvent*>(e);
+            if (!arrastre->mimeData()->hasText()) return false;
+            arrastre->acceptProposedAction();
+            return true;
+        }
+        if (e->type() == QEvent::Drop) {
+            auto* soltado = static_cast<QDropEvent*>(e);
+            if (!soltado->mimeData()->hasText()) return false;
+            const Tecla t = reemplazarEntero(soltado->mimeData()->text());
+            if (t == Tecla::Pasa) return false;
+            if (t == Tecla::Hecha)
+                soltado->acceptProposedAction();
+            else
+                soltado->ignore();
+            return atender(t);
         }
     }
     // The press has placed the cursor by the time the button is released.

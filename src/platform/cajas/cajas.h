@@ -27,15 +27,17 @@
 //  - a whole-number box takes digits only, up to its number of figures, or, for a field, the
 //    whole numbers of the field's range (a sign "-" first when the range has negative ones);
 //    entering it selects what it shows. With an input mask of digit places it reads as the
-//    digits it shows, wherever the cursor stood while they were typed. A stored value that it
-//    does not take (a fraction, a negative number, more figures than it has places) it shows
-//    whole, never cut to its first figures, and keeps as it came while the user leaves it
-//    alone; typing replaces the whole of it.
+//    digits it shows, wherever the cursor stood while they were typed. A text pasted or dropped
+//    goes in whole or not at all: never some of its figures, nor a number its places or its
+//    check make of it. A stored value that it does not take (a fraction, a negative number,
+//    more figures than it has places) it shows whole, never cut to its first figures, and
+//    keeps as it came while the user leaves it alone; typing, pasting or dropping replaces the
+//    whole of it.
 // A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
 // whole-number box, a figure beyond the last place or the range, a fifth decimal, a figure a
 // cost's field cannot keep, a mark that leaves no amount) is refused at once: the box keeps
-// what it held and the box's message is shown. A cost box and a
-// whole-number box of a range refuse so a pasted or dropped text holding such a character.
+// what it held and the message of the reason is shown. Every box refuses so a pasted or
+// dropped text holding such a character.
 // The keys that type nothing or move on (arrows, Tab, Enter, Esc) and the shortcuts (Ctrl+A
 // selects all) are the box's own as in any text box.
 
@@ -222,10 +224,15 @@ private:
 // Owned by its box.
 class CajaEntera : public CajaNumero {
 public:
-    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, a click that
-    // would leave the cursor beyond the first blank puts it on that blank, so that what is
-    // typed follows the digits already there.
-    CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara = QString());
+    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, what is typed,
+    // pasted or dropped beyond the first blank goes onto that blank, and so does the cursor of
+    // a click, so that it follows the digits already there. `rechazo` is the message of a
+    // character that is no figure; `rechazoCifras`, when given, that of a figure beyond the
+    // last place, which is otherwise refused with `rechazo` too. A text pasted or dropped that
+    // the box cannot take whole (one holding what is no figure, or more figures than the places
+    // left) is refused with the message of its reason, never taken in part.
+    CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara = QString(),
+               const QString& rechazoCifras = QString());
     // The box of a whole-number field: every whole number from `minimo` to `maximo`, and no
     // other. A sign "-" is taken as the first character when `minimo` is below 0; a figure
     // that would take the number out of the range is refused, and so is a text pasted or
@@ -240,7 +247,7 @@ public:
     // without the input mask, and takes no typing into it: a figure typed replaces all of it
     // and goes in on the first place, Backspace, Delete or Ctrl+X empties the box, what is
     // pasted goes in as into an empty box, and any other character is refused with the box's
-    // message. A null shows as 0.
+    // message. A text dropped on it replaces it as one pasted does. A null shows as 0.
     void mostrar(const QVariant& valor);
     // The value mostrar() showed, as it came, while the user has changed nothing in the box.
     std::optional<QVariant> guardado() const { return guardado_->sinCambios(); }
@@ -253,12 +260,20 @@ protected:
     Tecla pegado(const QString& texto) override;
     void alEntrar() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    QString mensajeRechazo() const override;
 
 private:
+    // The figures that stay in the box once what is typed replaces its selection.
+    int cifrasQueQuedan() const;
+    // A refusal of a figure beyond the last place (true) or of a character (false).
+    Tecla rechazar(bool porCifras);
     // Whether the box takes `valor` as a number it holds: whole, and within its places or range.
     bool toma(double valor) const;
     // Back to an empty box that takes typing, from a value shown whole.
     void dejarEntero();
+    // A text pasted or dropped on a value shown whole: in its place, as into an empty box, or
+    // refused with the value left shown.
+    Tecla reemplazarEntero(const QString& texto);
     void cursorTrasLasCifras();
     // For a box of a range: whether `texto` put in place of the selection, or at the cursor,
     // leaves a number of the range (or its beginning: nothing, or the sign alone).
@@ -269,6 +284,8 @@ private:
     long long minimo_ = 0;
     long long maximo_ = 0;
     bool muestraEntero_ = false;   // shows whole a stored value it does not take
+    QString rechazoCifras_;
+    bool porCifras_ = false;       // the last refusal was of a figure beyond the last place
     ValorGuardado* guardado_;
 };
 
