@@ -95,6 +95,11 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
     cantidad_ =
         new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad, kCantidadCuatroCifras);
+    // Sized for its four places, the box grows to the right to show whole a stored quantity it
+    // shows whole (8388607,5), as far as the description box reaches; what even that cannot
+    // hold shows from its first figure.
+    anchoCantidad_ = masked1_->width();
+    connect(masked1_, &QLineEdit::textChanged, this, [this] { ajustarCantidad(); });
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
     coste_ = std::make_unique<cajas::CajaImporte>(
         masked2_, database::campoDe(database::tables::Project, QStringLiteral("Coste")).kind);
@@ -164,6 +169,15 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
 }
 
 FrmCompVariables::~FrmCompVariables() = default;
+
+void FrmCompVariables::ajustarCantidad() {
+    const QFontMetrics metricas = masked1_->fontMetrics();
+    // The frame on either side, the text box's own margin of 2 pixels each side and the cursor.
+    const int bordes = 2 * masked1_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, masked1_) + 4 + 2;
+    const int necesario = metricas.horizontalAdvance(masked1_->displayText()) + bordes;
+    const int tope = txt_descripcion_->geometry().right() + 1 - masked1_->x();
+    masked1_->resize(std::clamp(necesario, anchoCantidad_, std::max(anchoCantidad_, tope)), masked1_->height());
+}
 
 QPushButton* FrmCompVariables::Direc(int index) const { return index >= 0 && index < 4 ? direc_[index] : nullptr; }
 
@@ -235,6 +249,7 @@ void FrmCompVariables::cargar_campos() {
     }
     // A whole quantity of up to four figures shows in the box's places; any other shows whole.
     cantidad_->mostrar(valorCampo(r, "Cantidad"));
+    masked1_->setCursorPosition(0);
     coste_->mostrar(valorCampo(r, "Coste"));
 }
 

@@ -659,6 +659,26 @@ TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
     }
 }
 
+// A stored quantity longer than the box's four places shows whole, its first figure and its
+// last one both inside the box.
+TEST_F(CompVariables, UnaCantidadLargaSeVeEntera) {
+    for (const double cantidad : {8388607.5, 12345.0, 1.00390625, -3.0, 1e20}) {
+        SCOPED_TRACE(cantidad);
+        auto e = editarUnaFila({{"Cantidad", cantidad}, {"Coste", 2.0}});
+        QLineEdit* caja = e->MaskedEdit1();
+        const QString texto = caja->displayText();
+        // The box draws its text where the cursor can be seen: at its end, the text's start is
+        // as far to the left as its whole width.
+        caja->setCursorPosition(int(texto.size()));
+        caja->grab();
+        const int fin = caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const int principio = fin - caja->fontMetrics().horizontalAdvance(texto);
+        EXPECT_GE(principio, caja->contentsRect().left()) << texto.toStdString();
+        EXPECT_LE(fin, caja->contentsRect().right()) << texto.toStdString();
+        e->close();
+    }
+}
+
 // The reference is a code: typed into the box that shows the blank of an empty field, or with
 // blanks around it, it is stored without them.
 TEST_F(CompVariables, LaReferenciaSeGuardaSinBlancos) {
