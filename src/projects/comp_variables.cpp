@@ -436,8 +436,9 @@ bool FrmCompVariables::eventFilter(QObject* o, QEvent* e) {
         else if (o == txt_descripcion_) txtDescripcion_GotFocus();
         else if (o == txt_tipo_) txtTipo_GotFocus();
     } else if (e->type() == QEvent::FocusOut && o == masked2_) {
-        // Only a focus that really leaves the box: not the dialog losing the active window.
-        if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) MaskedEdit2_LostFocus();
+        // Only a focus that really leaves the box: not a pop-up opening over it (its context
+        // menu), nor the dialog losing the active window.
+        if (!cajas::focoDeSistema(static_cast<QFocusEvent*>(e))) MaskedEdit2_LostFocus();
     }
     // A text box that shows only the blank of an empty field is entered with the blank
     // selected, so that what is typed replaces it.

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -65,6 +68,39 @@ bool pegarHastaAviso(const QString& texto, const prompts::ScriptedPrompts& promp
     const qsizetype antes = prompts.messages().size();
     QApplication::clipboard()->setText(texto);
     teclear(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    return prompts.messages().size() > antes;
+}
+
+bool pegarConElMenuHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts) {
+    const qsizetype antes = prompts.messages().size();
+    QApplication::clipboard()->setText(texto);
+    QWidget* caja = QApplication::focusWidget();
+    EXPECT_NE(caja, nullptr);
+    if (!caja) return false;
+    bool pegado = false;
+    // The menu runs its own loop: "Pegar" is chosen from inside it, once it shows.
+    QTimer::singleShot(0, caja, [&pegado] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        const QString pegar = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* a : menu->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == pegar && a->isEnabled()) {
+                menu->close();
+                a->trigger();
+                pegado = true;
+                return;
+            }
+        menu->close();
+    });
+    const QPoint centro = caja->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centro, caja->mapToGlobal(centro));
+    QApplication::sendEvent(caja, &menu);
+    // The window the menu came from is active again once it closes, as a window system makes
+    // it (the offscreen platform does not), and the box holds the focus again.
+    QApplication::setActiveWindow(caja->window());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), caja);
+    EXPECT_TRUE(pegado) << "no \"Pegar\" in the box's context menu";
     return prompts.messages().size() > antes;
 }
 
@@ -134,8 +170,9 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
     } else if (entrada != Entrada::DobleClicEnteros) {
         EXPECT_EQ(caja->selectedText().size(), caja->displayText().size());
     }
-    const bool avisado =
-        via == Via::Pegar ? pegarHastaAviso(tecleado, prompts) : escribirHastaAviso(tecleado, prompts);
+    const bool avisado = via == Via::Pegar  ? pegarHastaAviso(tecleado, prompts)
+                         : via == Via::Menu ? pegarConElMenuHastaAviso(tecleado, prompts)
+                                            : escribirHastaAviso(tecleado, prompts);
     EXPECT_EQ(avisado, !aviso.isEmpty());
     EXPECT_EQ(prompts.messages().mid(antes), aviso.isEmpty() ? QStringList() : QStringList{aviso});
     teclear(Qt::Key_Tab, QStringLiteral("\t"));
@@ -225,6 +262,11 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", kCaracter, "12,50", 12.5},
         {"pegado con cinco decimales", 12.5, Entrada::Tab, Via::Pegar, "1,23456", kDecimales, "12,50", 12.5},
         {"pegado con un grupo de dos cifras", 12.5, Entrada::Tab, Via::Pegar, "12.34.567", kMarcas, "12,50", 12.5},
+        // The context menu's "Pegar" pastes as Ctrl+V does.
+        {"pegado con el menú", 12.5, Entrada::Tab, Via::Menu, "1.234,5", {}, "1234,50", 1234.5},
+        {"pegado con el menú con letra", 12.5, Entrada::Clic, Via::Menu, "12a", kCaracter, "12,50", 12.5},
+        {"pegado con el menú sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Menu, "0,75", kMarcas,
+         "35,25", 35.25},
         // A figure the field cannot keep exactly is refused as it is typed, as a fifth decimal
         // is: a double gives back 15 significant figures, no more.
         {"dieciséis cifras", 12.5, Entrada::Tab, Via::Teclas, "1234567890123456", kCifras, "123456789012345,00",

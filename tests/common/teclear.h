@@ -44,10 +44,15 @@ void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada);
 enum class Via {
     Teclas,   // typed key by key
     Pegar,    // put on the clipboard and pasted with Ctrl+V
+    Menu,     // put on the clipboard and pasted with "Pegar" of the box's context menu
 };
 // `texto` put on the clipboard and pasted with Ctrl+V where the focus is: answers whether a
 // message was shown.
 bool pegarHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts);
+// `texto` put on the clipboard and pasted with "Pegar" of the context menu of the box that
+// holds the focus, opened by the right button in its middle: answers whether a message was
+// shown. Fails the test when the menu or its "Pegar" is not there, or "Pegar" is disabled.
+bool pegarConElMenuHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts);
 
 // A number typed into a box as a user types it: the box entered as `entrada` says (`anterior`
 // is the control before it in the Tab order), `tecleado` typed key by key until a message

@@ -597,6 +597,8 @@ TEST_F(CompVariables, LaCantidadGuardaLoQueMuestraORechaza) {
         {"cinco cifras pegadas", Entrada::Tab, Via::Pegar, "12345", kCantidadCuatroCifras, "270_", "270"},
         {"pegada con signo", Entrada::Tab, Via::Pegar, "-3", kCantidadSoloCifras, "270_", "270"},
         {"pegada con exponente", Entrada::CtrlA, Via::Pegar, "1e3", kCantidadSoloCifras, "270_", "270"},
+        {"pegada con el menú", Entrada::Tab, Via::Menu, "12", {}, "12__", "12"},
+        {"pegada con el menú con coma decimal", Entrada::Clic, Via::Menu, "12,5", kCantidadSoloCifras, "270_", "270"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -996,6 +998,8 @@ TEST_F(CompVariables, UnaCantidadQueLaCajaNoTomaSeMuestraEnteraYSeSustituyeEnter
         {"cifras pegadas", Entrada::Tab, 0, {}, Via::Pegar, "64", {}, "64__", 64.0},
         {"pegada con coma decimal", Entrada::Tab, 0, {}, Via::Pegar, "1,5", kCantidadSoloCifras, "12,5", 12.5},
         {"cinco cifras pegadas", Entrada::Clic, 0, {}, Via::Pegar, "12345", kCantidadCuatroCifras, "12,5", 12.5},
+        {"cifras pegadas con el menú", Entrada::Tab, 0, {}, Via::Menu, "64", {}, "64__", 64.0},
+        {"coma pegada con el menú", Entrada::Clic, 0, {}, Via::Menu, "1,5", kCantidadSoloCifras, "12,5", 12.5},
         {"Retroceso", Entrada::Clic, Qt::Key_Backspace, {}, Via::Teclas, "", {}, "____", 0.0},
         {"Suprimir", Entrada::Tab, Qt::Key_Delete, {}, Via::Teclas, "", {}, "____", 0.0},
         {"Ctrl+X", Entrada::Clic, Qt::Key_X, Qt::ControlModifier, Via::Teclas, "", {}, "____", 0.0},

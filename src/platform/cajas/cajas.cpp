@@ -1,11 +1,14 @@
 #include "platform/cajas/cajas.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -13,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/prompts/prompts.h"
 #include "platform/text/formato.h"
@@ -123,8 +127,31 @@ std::optional<QVariant> ValorGuardado::sinCambios() const {
 // ---------------------------------------------------------------------------------------
 
 CajaNumero::CajaNumero(QLineEdit* caja, const QString& rechazo) : caja_(caja), rechazo_(rechazo) {
-    caja_->setContextMenuPolicy(Qt::NoContextMenu);
     caja_->installEventFilter(this);
+}
+
+void CajaNumero::pegarDelMenu() {
+    if (!atender(pegado(QGuiApplication::clipboard()->text()))) caja_->paste();
+}
+
+void CajaNumero::menuContextual(const QPoint& donde) {
+    std::unique_ptr<QMenu> menu(caja_->createStandardContextMenu());
+    // The text box's own "Pegar", by its caption (and its shortcut after a tab).
+    const QString pegarTexto = QCoreApplication::translate("QLineEdit", "&Paste");
+    QAction* pegar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0) == pegarTexto) pegar = a;
+    if (pegar) {
+        // The text box's own paste would pass by what the box takes.
+        QObject::disconnect(pegar, &QAction::triggered, caja_, nullptr);
+    } else if (pegaSinEditar()) {
+        pegar = new QAction(pegarTexto, menu.get());
+        pegar->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        const QList<QAction*> acciones = menu->actions();
+        menu->insertAction(acciones.isEmpty() ? nullptr : acciones.first(), pegar);
+    }
+    if (pegar) connect(pegar, &QAction::triggered, this, [this] { pegarDelMenu(); });
+    menu->exec(donde);
 }
 
 void CajaNumero::atenderTambien(QWidget* frente) {
@@ -135,6 +162,13 @@ void CajaNumero::atenderTambien(QWidget* frente) {
 bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
     if (o != caja_ && (!frente_ || o != frente_)) return false;
     if (e->type() == QEvent::FocusIn && !focoDeSistema(static_cast<QFocusEvent*>(e))) alEntrar();
+    if (e->type() == QEvent::ContextMenu && o == caja_ && caja_->isEnabled()) {
+        // Only for a box the user is in: a window may have sent the focus elsewhere as the
+        // click gave it (a box it does not let be edited now).
+        if (caja_->hasFocus() || (frente_ && frente_->hasFocus()))
+            menuContextual(static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    }
     if (caja_->isReadOnly() || !caja_->isEnabled()) return false;
     switch (e->type()) {
     case QEvent::KeyPress: {
@@ -458,6 +492,11 @@ void CajaEntera::mostrar(const QVariant& valor) {
 void CajaEntera::dejarEntero() {
     poner(QString());
     caja_->setCursorPosition(0);
+}
+
+void CajaEntera::pegarDelMenu() {
+    if (!muestraEntero_) return CajaNumero::pegarDelMenu();
+    if (!atender(reemplazarEntero(QGuiApplication::clipboard()->text()))) caja_->paste();
 }
 
 CajaNumero::Tecla CajaEntera::reemplazarEntero(const QString& texto) {

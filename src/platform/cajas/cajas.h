@@ -96,8 +96,8 @@ public:
     void atenderTambien(QWidget* frente);
 
 protected:
-    // Takes charge of `caja` (no context menu, whose paste would pass by the box's own
-    // handling); `rechazo` is the message of a refused character.
+    // Takes charge of `caja`, its context menu included, whose "Pegar" goes the way of Ctrl+V;
+    // `rechazo` is the message of a refused character.
     CajaNumero(QLineEdit* caja, const QString& rechazo);
 
     enum class Tecla { Pasa, Hecha, Rechazada };
@@ -110,6 +110,11 @@ protected:
     virtual Tecla pegado(const QString& texto) { return Tecla::Pasa; }
     // The box got the focus from the user.
     virtual void alEntrar() {}
+    // The context menu's "Pegar": what the clipboard holds, as Ctrl+V pastes it.
+    virtual void pegarDelMenu();
+    // Whether the box takes a paste while the user cannot edit its text (a value it shows
+    // whole, which a paste replaces).
+    virtual bool pegaSinEditar() const { return false; }
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QLineEdit* caja_;
@@ -122,6 +127,8 @@ protected:
     bool atender(Tecla t);
 
 private:
+    // The text box's own context menu, with its "Pegar" going the box's way.
+    void menuContextual(const QPoint& donde);
     QString rechazo_;
 };
 
@@ -261,6 +268,8 @@ protected:
     void alEntrar() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     QString mensajeRechazo() const override;
+    void pegarDelMenu() override;
+    bool pegaSinEditar() const override { return muestraEntero_; }
 
 private:
     // The figures that stay in the box once what is typed replaces its selection.
