@@ -94,6 +94,14 @@ protected:
         return e;
     }
 
+    // "&Actualizar" pressed with the mouse, or by its key with the focus in `foco`.
+    static void actualizar(FrmCompVariables& e, QWidget* foco, bool conRaton) {
+        if (conRaton)
+            testing_support::clic(e.actualiza());
+        else
+            testing_support::atajo(foco, Qt::Key_A);
+    }
+
     static void tecla(QWidget* w, int key, const QString& texto) {
         QKeyEvent pulsada(QEvent::KeyPress, key, Qt::NoModifier, texto);
         QCoreApplication::sendEvent(w, &pulsada);
@@ -472,10 +480,7 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
         for (QChar d : QString::fromLatin1(c.coste))
             tecla(coste, d == QLatin1Char('.') ? int(Qt::Key_Period) : Qt::Key_0 + d.digitValue(), QString(d));
 
-        if (c.guardarConRaton)
-            testing_support::clic(e->actualiza());
-        else
-            testing_support::atajo(coste, Qt::Key_A);
+        actualizar(*e, coste, c.guardarConRaton);
         EXPECT_TRUE(enConsulta(*e));
         EXPECT_EQ(prompts.messages(), QStringList());
         const QStringList guardado = fila(QStringLiteral("*Alfa"), 1).mid(3);
@@ -525,10 +530,7 @@ TEST_F(CompVariables, UnCosteVaciadoSeMuestraComoElCeroQueSeGuarda) {
         ASSERT_TRUE(enEdicion(*e));
         testing_support::vaciar(c);
         EXPECT_EQ(coste->text(), QString());
-        if (c.guardarConRaton)
-            testing_support::clic(e->actualiza());
-        else
-            testing_support::atajo(coste, Qt::Key_A);
+        actualizar(*e, coste, c.guardarConRaton);
         EXPECT_TRUE(enConsulta(*e));
         EXPECT_EQ(prompts.messages(), QStringList());
         EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("0"));

@@ -195,17 +195,20 @@ bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
         auto* soltado = static_cast<QDropEvent*>(e);
         if (o != caja_ || !soltado->mimeData()->hasText()) return false;
         caja_->setCursorPosition(caja_->cursorPositionAt(soltado->position().toPoint()));
-        const Tecla t = pegado(soltado->mimeData()->text());
-        if (t == Tecla::Pasa) return false;
-        if (t == Tecla::Hecha)
-            soltado->acceptProposedAction();
-        else
-            soltado->ignore();
-        return atender(t);
+        return atenderSoltado(soltado, pegado(soltado->mimeData()->text()));
     }
     default:
         return false;
     }
+}
+
+bool CajaNumero::atenderSoltado(QDropEvent* soltado, Tecla t) {
+    if (t == Tecla::Pasa) return false;
+    if (t == Tecla::Hecha)
+        soltado->acceptProposedAction();
+    else
+        soltado->ignore();
+    return atender(t);
 }
 
 bool CajaNumero::atender(Tecla t) {
@@ -611,13 +614,7 @@ bool CajaEntera::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::Drop) {
             auto* soltado = static_cast<QDropEvent*>(e);
             if (!soltado->mimeData()->hasText()) return false;
-            const Tecla t = reemplazarEntero(soltado->mimeData()->text());
-            if (t == Tecla::Pasa) return false;
-            if (t == Tecla::Hecha)
-                soltado->acceptProposedAction();
-            else
-                soltado->ignore();
-            return atender(t);
+            return atenderSoltado(soltado, reemplazarEntero(soltado->mimeData()->text()));
         }
     }
     // The press has placed the cursor by the time the button is released.

@@ -50,6 +50,7 @@
 
 class QValidator;
 
+class QDropEvent;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -125,6 +126,8 @@ protected:
     virtual QString mensajeRechazo() const { return rechazo_; }
     // Whether the box has dealt with the event; a refusal shows mensajeRechazo().
     bool atender(Tecla t);
+    // The same for a text dropped on the box, the drop accepted when the box took it in itself.
+    bool atenderSoltado(QDropEvent* soltado, Tecla t);
 
 private:
     // The text box's own context menu, with its "Pegar" going the box's way.
