@@ -27,6 +27,12 @@ QString digitos(const QString& t) {
 
 qsizetype marcas(const QString& t) { return std::count_if(t.begin(), t.end(), esMarca); }
 
+// Where the decimal mark of a typed amount stands: its comma, or its one point; -1 for none.
+int marcaDecimal(const QString& t) {
+    if (t.contains(QLatin1Char(','))) return int(t.indexOf(QLatin1Char(',')));
+    return t.count(QLatin1Char('.')) == 1 ? int(t.indexOf(QLatin1Char('.'))) : -1;
+}
+
 // Str writes 15 significant digits, so Val of it comes back within that precision.
 bool casiIgual(double a, double b) { return a == b || std::fabs(a - b) <= 1e-14 * std::fabs(b); }
 
@@ -91,8 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // A cost box's typing: the digits and marks of a text put key by key over a selection of an
-    // amount: no digit goes, what is left is an amount or its beginning, a text refused is left
-    // as it was, and a text typed into an empty box reads as that text itself.
+    // amount: no digit goes, what is left is an amount or its beginning, a mark typed before the
+    // decimal mark leaves the amount as it was, a text refused is left as it was, and a text
+    // typed into an empty box reads as that text itself.
     {
         QString antes;
         for (QChar c : importe)
@@ -109,8 +116,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::optional<int> t = a;
         int u = b;
         for (QChar c : puesto) {
+            // A mark typed before the decimal mark of an amount leaves that amount as it was.
+            QString resto = tecla;
+            resto.remove(*t, u - *t);
+            const text::LecturaImporte previo = text::leerImporteTecleado(resto);
+            const bool antesDeLaMarca = esMarca(c) && previo.estado == text::Tecleado::Importe &&
+                                        marcaDecimal(resto) >= *t;
+            const QString antesDeLaTecla = tecla;
             t = text::escribirEnImporte(tecla, *t, u, QString(c));
             if (!t) break;
+            if (antesDeLaMarca)
+                FUZZ_CHECK(text::leerImporteTecleado(tecla).importe == previo.importe,
+                           antesDeLaTecla + QStringLiteral(" <- ") + c);
             u = *t;
         }
         if (puesto.isEmpty()) tecla.remove(a, b - a);

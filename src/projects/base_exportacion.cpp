@@ -1,6 +1,7 @@
 #include "projects/base_exportacion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "database/layout.h"
@@ -50,14 +51,22 @@ BaseExportacionNueva::BaseExportacionNueva(const QString& destino)
         throw falloAlCrear(destino_, motivo);
     // What an export cut short left under the working name, with its journal.
     files::quitarConstruccion(provisional_);
+    enObra_ = provisional_;
+    if (!files::laAbreSqlite(provisional_)) {
+        aparte_ = std::make_unique<QTemporaryDir>();
+        if (!aparte_->isValid())
+            throw falloAlCrear(destino_,
+                               QStringLiteral("No se puede crear una carpeta temporal: %1").arg(aparte_->errorString()));
+        enObra_ = aparte_->filePath(QStringLiteral("exportacion.mdb"));
+    }
     try {
         // The table and its index go in together; the file is closed again and opened as any
         // export file is, with the layout it holds.
-        db::Database::create(provisional_, esquema_exportacion());
-        base_ = abrir_base_proyectos(provisional_, db::Database::Mode::Shared);
+        db::Database::create(enObra_, esquema_exportacion());
+        base_ = abrir_base_proyectos(enObra_, db::Database::Mode::Shared);
     } catch (const db::Error& e) {
         // A file started and then failed (a full medium, a journal that cannot be written) goes.
-        files::quitarConstruccion(provisional_);
+        files::quitarConstruccion(enObra_);
         throw falloAlCrear(destino_, e.text());
     }
 }
@@ -65,6 +74,7 @@ BaseExportacionNueva::BaseExportacionNueva(const QString& destino)
 BaseExportacionNueva::~BaseExportacionNueva() {
     base_.reset();
     if (!puesta_) files::quitarConstruccion(provisional_);
+    // A folder apart goes with what it holds.
 }
 
 db::Database& BaseExportacionNueva::base() { return *base_; }
@@ -72,6 +82,13 @@ db::Database& BaseExportacionNueva::base() { return *base_; }
 bool BaseExportacionNueva::poner() {
     // Closed first: the file is whole on the disk, with no journal beside it.
     base_.reset();
+    // A file made apart comes whole under the working name, by plain writes that SQLite's
+    // limit on a path does not bind.
+    if (aparte_ && !QFile::copy(enObra_, provisional_)) {
+        files::quitarConstruccion(provisional_);
+        throw falloAlCrear(destino_, QStringLiteral("No se puede escribir en la carpeta '%1'.")
+                                         .arg(QDir::toNativeSeparators(QFileInfo(destino_).absolutePath())));
+    }
     if (files::ponerEnSuSitio(provisional_, destino_)) {
         puesta_ = true;
         return true;

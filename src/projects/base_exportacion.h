@@ -9,6 +9,7 @@
 // them).
 
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "platform/db/schema.h"
@@ -29,7 +30,11 @@ const db::Schema& esquema_exportacion();
 // instant, a kill included, the path names no file or a whole one, with every project the
 // export wrote. The working name leaves room for the journal SQLite keeps beside a file it
 // writes, which a name of nearly the file system's longest does not: the rows go in before the
-// file takes such a name, and every name the file system takes can be exported to.
+// file takes such a name, and every name the file system takes can be exported to. Where the
+// working name's path would pass the longest SQLite opens, though the final one does not (a
+// short name at the end of a long path), the file is made and filled in a temporary folder of
+// the program's own and copied whole under the working name before it is named: the working
+// name's characters are the program's, and every path the final name fits is exported to.
 class BaseExportacionNueva {
 public:
     // Throws db::Error, "No se pudo crear la base de datos de exportación '<destino>': " and the
@@ -50,7 +55,9 @@ public:
 
 private:
     QString destino_;
-    QString provisional_;
+    QString provisional_;                   // the working name beside `destino`
+    std::unique_ptr<QTemporaryDir> aparte_;  // where the file is made when SQLite cannot open it there
+    QString enObra_;                        // the file the rows go into: the working one, or apart
     std::unique_ptr<db::Database> base_;
     bool puesta_ = false;
 };

@@ -40,6 +40,7 @@ const QString kTabla = QString::fromLatin1(database::tables::Project);
 const QString kMascaraCantidad = QStringLiteral("0000;_");
 constexpr int kCifrasCantidad = 4;
 const QString kRechazoCantidad = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
+const QString kCantidadCuatroCifras = QStringLiteral("Introduzca la Cantidad correctamente: cuatro cifras como mucho.");
 constexpr int kLineaMaxima = 32767;
 
 // The characters typed into the description and the type boxes, as into the reference box the
@@ -92,7 +93,13 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     txt_tipo_->setMaxLength(kLargoTexto);
     for (QLineEdit* t : {txt_nombre_, txt_descripcion_, txt_tipo_}) guardados_ << new cajas::ValorGuardado(t);
     masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
-    cantidad_ = new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad);
+    cantidad_ =
+        new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad, kCantidadCuatroCifras);
+    // Sized for its four places, the box grows to the right to show whole a stored quantity it
+    // shows whole (8388607,5), as far as the description box reaches; what even that cannot
+    // hold shows from its first figure.
+    anchoCantidad_ = masked1_->width();
+    connect(masked1_, &QLineEdit::textChanged, this, [this] { ajustarCantidad(); });
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
     coste_ = std::make_unique<cajas::CajaImporte>(
         masked2_, database::campoDe(database::tables::Project, QStringLiteral("Coste")).kind);
@@ -162,6 +169,15 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
 }
 
 FrmCompVariables::~FrmCompVariables() = default;
+
+void FrmCompVariables::ajustarCantidad() {
+    const QFontMetrics metricas = masked1_->fontMetrics();
+    // The frame on either side, the text box's own margin of 2 pixels each side and the cursor.
+    const int bordes = 2 * masked1_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, masked1_) + 4 + 2;
+    const int necesario = metricas.horizontalAdvance(masked1_->displayText()) + bordes;
+    const int tope = txt_descripcion_->geometry().right() + 1 - masked1_->x();
+    masked1_->resize(std::clamp(necesario, anchoCantidad_, std::max(anchoCantidad_, tope)), masked1_->height());
+}
 
 QPushButton* FrmCompVariables::Direc(int index) const { return index >= 0 && index < 4 ? direc_[index] : nullptr; }
 
@@ -233,6 +249,7 @@ void FrmCompVariables::cargar_campos() {
     }
     // A whole quantity of up to four figures shows in the box's places; any other shows whole.
     cantidad_->mostrar(valorCampo(r, "Cantidad"));
+    masked1_->setCursorPosition(0);
     coste_->mostrar(valorCampo(r, "Coste"));
 }
 
@@ -419,8 +436,9 @@ bool FrmCompVariables::eventFilter(QObject* o, QEvent* e) {
         else if (o == txt_descripcion_) txtDescripcion_GotFocus();
         else if (o == txt_tipo_) txtTipo_GotFocus();
     } else if (e->type() == QEvent::FocusOut && o == masked2_) {
-        // Only a focus that really leaves the box: not the dialog losing the active window.
-        if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) MaskedEdit2_LostFocus();
+        // Only a focus that really leaves the box: not a pop-up opening over it (its context
+        // menu), nor the dialog losing the active window.
+        if (!cajas::focoDeSistema(static_cast<QFocusEvent*>(e))) MaskedEdit2_LostFocus();
     }
     // A text box that shows only the blank of an empty field is entered with the blank
     // selected, so that what is typed replaces it.

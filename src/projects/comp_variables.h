@@ -21,8 +21,11 @@
 // "####0.00" with a decimal comma ("12.5" and "12,5" become "12,50", an empty box "0,00"); the
 // amount stored is the one it shows. The quantity box holds up to four digits, is entered with
 // them selected, and stores the number it shows, wherever the cursor stood while it was typed;
-// a stored quantity it cannot hold (12,5; 12345; -3) it shows whole, and what is typed
-// replaces all of it. Either box refuses any other character with a message (platform/cajas).
+// a text pasted or dropped goes in whole, as the figures typed would, or is refused with its
+// reason (a character that is no figure, more than four figures). A stored quantity it cannot
+// hold (12,5; 12345; 8388607,5; -3) it shows whole, the box growing to the right to show all of
+// it, and what is typed, pasted or dropped replaces all of it. Either box refuses any other
+// character with a message that says why (platform/cajas).
 // A typed reference is stored without leading or trailing blanks; a text box that shows the
 // blank of an empty field is entered with it selected; a stored text longer than typing
 // reaches shows whole.
@@ -132,6 +135,8 @@ private:
     void modoConsulta();
     void limpiarCampos();
     void pasarFocoAModificar();
+    // The quantity box as wide as what it shows needs, never narrower than its four places.
+    void ajustarCantidad();
 
     board::Aplicacion& app_;
     QString nombre_;
@@ -147,6 +152,7 @@ private:
     QLineEdit* masked2_;
     std::unique_ptr<cajas::CajaImporte> coste_;
     cajas::CajaEntera* cantidad_;   // owned by its box
+    int anchoCantidad_ = 0;         // the quantity box's width as laid out
     // What the reference, description and type boxes showed of their fields; owned by the boxes.
     QVector<cajas::ValorGuardado*> guardados_;
     QLabel* estado_;

@@ -145,7 +145,9 @@ void Arranque::abrirBase() {
     }
 }
 
-// The user name: asked for while the first row holds the factory value. False when the
+// The user name: asked for while the first row holds the factory value, where it can be
+// stored: a file open for reading only keeps its row, and is asked nothing it cannot keep
+// (the start says it opens for reading only once the file is found sound). False when the
 // answer is empty (the program ends).
 bool Arranque::resolverUsuario() {
     db::Database& base = *sesion_.base;
@@ -154,7 +156,7 @@ bool Arranque::resolverUsuario() {
     const QVariant valor = rs->value(QStringLiteral("USUARIO"));
     const QString usuario = valor.isNull() ? QStringLiteral(" ") : valor.toString();
     if (usuario == QStringLiteral(" ")) return true;
-    if (usuario == database::UsuarioFabrica) {
+    if (usuario == database::UsuarioFabrica && !base.readOnly()) {
         const db::FieldDef* campo = base.table(tablas::usuario).field(QStringLiteral("usuario"));
         const int maximo = campo ? campo->size : 50;
         QString nombre;
@@ -164,13 +166,9 @@ bool Arranque::resolverUsuario() {
             if (nombre.size() <= maximo) break;
             prompts::aviso(mensajeUsuarioLargo(maximo));
         }
-        // A file opened for reading only keeps its row; the start-up says so once the file is
-        // found sound.
-        if (!base.readOnly()) {
-            rs->edit();
-            rs->set(QStringLiteral("USUARIO"), nombre);
-            rs->update();
-        }
+        rs->edit();
+        rs->set(QStringLiteral("USUARIO"), nombre);
+        rs->update();
     }
     ventana_.ocultarMenusCatalogo();
     return true;

@@ -375,6 +375,36 @@ TEST_F(Adicionales, UnSegundoCosteEscritoSinSalirDeLaCaja) {
     EXPECT_EQ(w->MaskedEdit1()->text(), "12,25");
 }
 
+// Saved by its key, the cost box keeps the focus; emptied then, after "&Modificar", by any key
+// that takes its text away, it shows "0,00" once saved, the amount stored, as an empty amount
+// shows everywhere else.
+TEST_F(Adicionales, UnCosteVaciadoSeMuestraComoElCeroQueSeGuarda) {
+    for (const auto& c : testing_support::casosVaciado()) {
+        SCOPED_TRACE(c.nombre);
+        const int clave = modificarConCoste(12.5);
+        ASSERT_TRUE(w->editando());
+        QLineEdit* coste = w->MaskedEdit1();
+        testing_support::teclearEnCaja(coste, w->Text(5), testing_support::Entrada::Tab, "3.5", {}, "3,50", prompts);
+        clic(coste);
+        atajo(coste, Qt::Key_A);
+        ASSERT_FALSE(w->editando());
+        ASSERT_TRUE(coste->hasFocus());
+        atajo(coste, Qt::Key_M);
+        ASSERT_TRUE(w->editando());
+        testing_support::vaciar(c);
+        EXPECT_EQ(coste->text(), QString());
+        if (c.guardarConRaton)
+            clic(w->actualiza());
+        else
+            atajo(coste, Qt::Key_A);
+        EXPECT_FALSE(w->editando());
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), 0);
+        EXPECT_EQ(coste->text(), QStringLiteral("0,00"));
+        w->close();
+    }
+}
+
 // Whatever is typed or pasted into the cost box, however the box was entered and over whatever
 // part of the amount, the box ends showing one amount, with every figure typed, and that amount
 // is stored; what is no amount, or an amount its field cannot keep exactly, is refused at once,

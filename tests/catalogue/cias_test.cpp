@@ -28,6 +28,7 @@ using catalogue::Cias_Ele;
 namespace textos = catalogue::textos;
 using prompts::Button;
 using testing_support::Entrada;
+using testing_support::Via;
 using testing_support::recorrerConTab;
 using testing_support::teclear;
 
@@ -246,10 +247,19 @@ TEST_F(Cias, LasMedidasGuardanLoQueMuestranORechazan) {
         {"mínima con decimales", 1, Entrada::Tab, "3.5", textos::kAltMinMal, "3"},
         {"mínima con coma decimal", 1, Entrada::Clic, "3,5", textos::kAltMinMal, "3"},
         {"tolerancia con exponente", 2, Entrada::Tab, "1e2", textos::kToleranciaMal, "1"},
+        // What is pasted goes in whole, or is refused with the box's message.
+        {"mínima pegada", 1, Entrada::Tab, "350", {}, "350", Via::Pegar},
+        {"máxima pegada con decimales", 0, Entrada::Tab, "12,5", textos::kAltMaxMal, "1800", Via::Pegar},
+        {"tolerancia pegada con cinco cifras", 2, Entrada::Clic, "12345", textos::kToleranciaMal, "100", Via::Pegar},
     };
     const char* columnas[3] = {"Alt_Max_Columna", "Alt_Min_Suelo", "Tol_Contador"};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
+        // The heights and the tolerance of the sample, whatever the case before stored.
+        base().exec(QStringLiteral("UPDATE {Companyias_Electricas} SET {Companyias_Electricas:Alt_Max_Columna} = 1800, "
+                                   "{Companyias_Electricas:Alt_Min_Suelo} = 400, "
+                                   "{Companyias_Electricas:Tol_Contador} = 100 WHERE {Companyias_Electricas.Codigo} = ?"),
+                    {QStringLiteral("ENX")});
         abrir();
         activar(w.get());
         prompts.clear();
@@ -257,7 +267,8 @@ TEST_F(Cias, LasMedidasGuardanLoQueMuestranORechazan) {
         testing_support::clic(w->Modificar());
         ASSERT_TRUE(w->modificando());
         QWidget* anterior = c.caja == 0 ? w->Direc(3) : static_cast<QWidget*>(w->Campo(c.caja - 1));
-        testing_support::teclearEnCaja(w->Campo(c.caja), anterior, c.entrada, c.tecleado, c.aviso, c.mostrado, prompts);
+        testing_support::teclearEnCaja(w->Campo(c.caja), anterior, c.entrada, c.tecleado, c.aviso, c.mostrado, prompts,
+                                       c.via);
         testing_support::clic(w->Actualizar());
         EXPECT_FALSE(w->modificando()) << prompts.messages().join("|");
         EXPECT_EQ(campo(base(), "Companyias_Electricas", "Codigo", "ENX", columnas[c.caja]).toString(), c.mostrado);

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -28,6 +31,17 @@ const std::string kNueves64(64, '9');
 const std::string kUnoYCeros = "1" + std::string(61, '0');
 const std::string kUnoYCerosMostrado = "1" + std::string(60, '0') + ",00";
 const std::string kCeros65(65, '0');
+
+// The largest amount a cost box of a Currency field takes, as its message writes it.
+const std::string& topeDelMensaje() {
+    static const std::string tope = [] {
+        const QString prefijo = QStringLiteral("no mayor que ");
+        QString t = coste::kMayorMoneda.mid(coste::kMayorMoneda.indexOf(prefijo) + prefijo.size());
+        t.chop(1);
+        return t.toStdString();
+    }();
+    return tope;
+}
 
 }  // namespace
 
@@ -54,6 +68,39 @@ bool pegarHastaAviso(const QString& texto, const prompts::ScriptedPrompts& promp
     const qsizetype antes = prompts.messages().size();
     QApplication::clipboard()->setText(texto);
     teclear(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    return prompts.messages().size() > antes;
+}
+
+bool pegarConElMenuHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts) {
+    const qsizetype antes = prompts.messages().size();
+    QApplication::clipboard()->setText(texto);
+    QWidget* caja = QApplication::focusWidget();
+    EXPECT_NE(caja, nullptr);
+    if (!caja) return false;
+    bool pegado = false;
+    // The menu runs its own loop: "Pegar" is chosen from inside it, once it shows.
+    QTimer::singleShot(0, caja, [&pegado] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        const QString pegar = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* a : menu->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == pegar && a->isEnabled()) {
+                menu->close();
+                a->trigger();
+                pegado = true;
+                return;
+            }
+        menu->close();
+    });
+    const QPoint centro = caja->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centro, caja->mapToGlobal(centro));
+    QApplication::sendEvent(caja, &menu);
+    // The window the menu came from is active again once it closes, as a window system makes
+    // it (the offscreen platform does not), and the box holds the focus again.
+    QApplication::setActiveWindow(caja->window());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), caja);
+    EXPECT_TRUE(pegado) << "no \"Pegar\" in the box's context menu";
     return prompts.messages().size() > antes;
 }
 
@@ -101,6 +148,12 @@ void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada) {
         caja->setCursorPosition(1);
         teclear(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
         break;
+    case Entrada::TrasLaPrimera:
+        anterior->setFocus(Qt::OtherFocusReason);
+        teclear(Qt::Key_Tab, QStringLiteral("\t"));
+        teclear(Qt::Key_Home);
+        teclear(Qt::Key_Right);
+        break;
     }
     QApplication::processEvents();
 }
@@ -111,16 +164,34 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
     const qsizetype antes = prompts.messages().size();
     entrarEnCaja(caja, anterior, entrada);
     ASSERT_EQ(QApplication::focusWidget(), caja);
-    if (entrada != Entrada::DobleClicEnteros) {
+    if (entrada == Entrada::TrasLaPrimera) {
+        EXPECT_EQ(caja->cursorPosition(), 1);
+        EXPECT_FALSE(caja->hasSelectedText());
+    } else if (entrada != Entrada::DobleClicEnteros) {
         EXPECT_EQ(caja->selectedText().size(), caja->displayText().size());
     }
-    const bool avisado =
-        via == Via::Pegar ? pegarHastaAviso(tecleado, prompts) : escribirHastaAviso(tecleado, prompts);
+    const bool avisado = via == Via::Pegar  ? pegarHastaAviso(tecleado, prompts)
+                         : via == Via::Menu ? pegarConElMenuHastaAviso(tecleado, prompts)
+                                            : escribirHastaAviso(tecleado, prompts);
     EXPECT_EQ(avisado, !aviso.isEmpty());
     EXPECT_EQ(prompts.messages().mid(antes), aviso.isEmpty() ? QStringList() : QStringList{aviso});
     teclear(Qt::Key_Tab, QStringLiteral("\t"));
     EXPECT_NE(QApplication::focusWidget(), caja);
     EXPECT_EQ(caja->displayText(), mostrado);
+}
+
+const std::vector<CasoVaciado>& casosVaciado() {
+    static const std::vector<CasoVaciado> casos = {
+        {"retroceso y Alt+A", Qt::Key_Backspace, Qt::NoModifier, false},
+        {"Supr y el ratón", Qt::Key_Delete, Qt::NoModifier, true},
+        {"Ctrl+X y Alt+A", Qt::Key_X, Qt::ControlModifier, false},
+    };
+    return casos;
+}
+
+void vaciar(const CasoVaciado& caso) {
+    teclear(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    teclear(caso.tecla, QString(), caso.mod);
 }
 
 const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
@@ -130,11 +201,35 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"punto decimal", 12.5, Entrada::Tab, Via::Teclas, "3.5", {}, "3,50", 3.5},
         {"clic", 12.5, Entrada::Clic, Via::Teclas, "7,25", {}, "7,25", 7.25},
         {"Ctrl+A", 12.5, Entrada::CtrlA, Via::Teclas, "9", {}, "9,00", 9},
-        {"sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", {}, "38,50", 38.5},
-        // The decimals shown stay after the mark typed: no figure goes.
-        {"sobre la parte entera, con coma", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38,5", {}, "38,525",
-         38.525},
         {"solo la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38", {}, "38,25", 38.25},
+        // A decimal mark typed over the whole part stands before the decimal mark the amount
+        // keeps: it is refused, typed or pasted alike, rather than take the old decimals after
+        // its own or move the decimal mark.
+        {"decimales sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "0,75", kMarcas, "0,25",
+         0.25},
+        {"decimales pegados sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Pegar, "0,75", kMarcas,
+         "35,25", 35.25},
+        {"punto decimal sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", kMarcas, "38,00",
+         38},
+        {"punto decimal pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "38.5", kMarcas,
+         "35,00", 35},
+        {"millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5", kMarcas, "1,00", 1},
+        {"millares pegados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", kMarcas,
+         "35,00", 35},
+        // A point typed before the decimal mark is a thousands point where the groups of three
+        // allow it, and the amount stays; any other mark there is refused.
+        {"punto de millares antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "1234,50",
+         1234.5},
+        {"punto de millares pegado antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Pegar, ".", {},
+         "1234,50", 1234.5},
+        {"punto de millares en un importe redondo", 3305, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "3305,00",
+         3305},
+        {"punto que no separa millares", 12345.5, Entrada::TrasLaPrimera, Via::Teclas, ".", kMarcas, "12345,50",
+         12345.5},
+        {"coma antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ",", kMarcas, "1234,50",
+         1234.5},
+        {"coma pegada antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Pegar, ",", kMarcas, "1234,50",
+         1234.5},
         // A single point is the decimal mark; points between groups of three digits are
         // thousands points, before a decimal comma or without one.
         {"un punto", 12.5, Entrada::Tab, Via::Teclas, "1.234", {}, "1,234", 1.234},
@@ -163,12 +258,15 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"pegado con punto de millares", 12.5, Entrada::Tab, Via::Pegar, "1.234,5", {}, "1234,50", 1234.5},
         {"pegado con puntos de millares", 12.5, Entrada::Tab, Via::Pegar, "1.234.567", {}, "1234567,00", 1234567},
         {"pegado con punto decimal", 12.5, Entrada::Clic, Via::Pegar, "38.5", {}, "38,50", 38.5},
-        {"pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", {}, "1234,50",
-         1234.5},
         {"pegado con letra", 12.5, Entrada::Tab, Via::Pegar, "12a", kCaracter, "12,50", 12.5},
         {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", kCaracter, "12,50", 12.5},
         {"pegado con cinco decimales", 12.5, Entrada::Tab, Via::Pegar, "1,23456", kDecimales, "12,50", 12.5},
         {"pegado con un grupo de dos cifras", 12.5, Entrada::Tab, Via::Pegar, "12.34.567", kMarcas, "12,50", 12.5},
+        // The context menu's "Pegar" pastes as Ctrl+V does.
+        {"pegado con el menú", 12.5, Entrada::Tab, Via::Menu, "1.234,5", {}, "1234,50", 1234.5},
+        {"pegado con el menú con letra", 12.5, Entrada::Clic, Via::Menu, "12a", kCaracter, "12,50", 12.5},
+        {"pegado con el menú sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Menu, "0,75", kMarcas,
+         "35,25", 35.25},
         // A figure the field cannot keep exactly is refused as it is typed, as a fifth decimal
         // is: a double gives back 15 significant figures, no more.
         {"dieciséis cifras", 12.5, Entrada::Tab, Via::Teclas, "1234567890123456", kCifras, "123456789012345,00",
@@ -202,11 +300,15 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         std::vector<CasoImporte> c = comunes;
         c.push_back({"sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Teclas, kNueves64.c_str(), kMayorMoneda,
                      "99999999999999,00", 99999999999999.0});
-        c.push_back({"pegado de sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Pegar, kNueves64.c_str(), kCifras,
-                     "12,50", 12.5});
+        // Pasted, the nines are refused for the figure that typed would be refused first.
+        c.push_back({"pegado de sesenta y cuatro nueves", 12.5, Entrada::Tab, Via::Pegar, kNueves64.c_str(),
+                     kMayorMoneda, "12,50", 12.5});
         c.push_back({"tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685478", kMayorMoneda,
                      "92233720368547,00", 92233720368547.0});
         c.push_back({"al tope de la moneda", 12.5, Entrada::Tab, Via::Teclas, "922337203685477", {},
+                     "922337203685477,00", 922337203685477.0});
+        // The largest amount the message names can be typed, as it writes it.
+        c.push_back({"el tope que dice el mensaje", 12.5, Entrada::Tab, Via::Teclas, topeDelMensaje().c_str(), {},
                      "922337203685477,00", 922337203685477.0});
         return c;
     }();

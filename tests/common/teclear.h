@@ -34,6 +34,7 @@ enum class Entrada {
     Clic,              // a click in the middle of the box
     DobleClicEnteros,  // a double click on the whole part of the number it shows
     CtrlA,             // a click in the box, then Ctrl+A
+    TrasLaPrimera,     // Tab, then Home and Right: the cursor after the first figure
 };
 // Puts the focus into `caja` as `entrada` says; `anterior` is the control before it in the
 // Tab order.
@@ -43,10 +44,15 @@ void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada);
 enum class Via {
     Teclas,   // typed key by key
     Pegar,    // put on the clipboard and pasted with Ctrl+V
+    Menu,     // put on the clipboard and pasted with "Pegar" of the box's context menu
 };
 // `texto` put on the clipboard and pasted with Ctrl+V where the focus is: answers whether a
 // message was shown.
 bool pegarHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts);
+// `texto` put on the clipboard and pasted with "Pegar" of the context menu of the box that
+// holds the focus, opened by the right button in its middle: answers whether a message was
+// shown. Fails the test when the menu or its "Pegar" is not there, or "Pegar" is disabled.
+bool pegarConElMenuHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts);
 
 // A number typed into a box as a user types it: the box entered as `entrada` says (`anterior`
 // is the control before it in the Tab order), `tecleado` typed key by key until a message
@@ -58,8 +64,8 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
                    Via via = Via::Teclas);
 
 // A whole number typed into a box of a window: the box (in the window's numbering), how it is
-// entered, the keys typed, the message that refuses them (none when empty) and what the box
-// shows once left, which is what is stored.
+// entered, the keys typed (or the text pasted), the message that refuses them (none when
+// empty) and what the box shows once left, which is what is stored.
 struct CasoEntero {
     const char* nombre;
     int caja;
@@ -67,6 +73,7 @@ struct CasoEntero {
     const char* tecleado;
     QString aviso;
     const char* mostrado;
+    Via via = Via::Teclas;
 };
 
 // One amount typed into a cost box: the amount stored before, how the box is entered, the
@@ -90,6 +97,20 @@ enum class CampoCoste { Doble, Moneda };
 // The amounts every cost box is tried with, and those the kind of its field decides.
 const std::vector<CasoImporte>& casosImporte(CampoCoste campo);
 
+// A cost box emptied while it holds the focus through a save: the key that takes away the whole
+// of what it shows once Ctrl+A has selected it, and whether the save that follows is pressed
+// with the mouse or by its key (the box keeping the focus).
+struct CasoVaciado {
+    const char* nombre;
+    int tecla;
+    Qt::KeyboardModifiers mod;
+    bool guardarConRaton;
+};
+const std::vector<CasoVaciado>& casosVaciado();
+// Selects the whole of what the box holding the focus shows with Ctrl+A and takes it away as
+// `caso` says.
+void vaciar(const CasoVaciado& caso);
+
 // The cost box's messages, one for each reason it refuses what is typed or what it shows.
 namespace coste {
 inline const QString kCaracter =
@@ -102,7 +123,7 @@ inline const QString kDecimales = QStringLiteral("Introduzca el Coste correctame
 inline const QString kCifras =
     QStringLiteral("Introduzca el Coste correctamente: con quince cifras significativas como mucho.");
 inline const QString kMayorMoneda =
-    QStringLiteral("Introduzca el Coste correctamente: no mayor que 922.337.203.685.477,5807.");
+    QStringLiteral("Introduzca el Coste correctamente: no mayor que 922.337.203.685.477.");
 inline const QString kMayorDoble =
     QStringLiteral("Introduzca el Coste correctamente: con sesenta y una cifras enteras como mucho.");
 inline const QString kLargo =

@@ -217,10 +217,11 @@ TEST(LimpiarNumero, KeepsTheDigitsAndTheDecimalMarkOfAnAmountAsACommaDropsTheRes
 }
 
 // What the cost boxes do with what is typed or pasted into them: the text put in takes the
-// place of the selection, key by key; a mark that makes points thousands points keeps them so,
-// a mark typed before the amount's decimal mark takes its place, and one that leaves no amount
-// is refused, the text unchanged. No digit goes, and what is typed into an empty box reads as
-// what was typed.
+// place of the selection, key by key; a mark that makes points thousands points keeps them so;
+// a mark typed before the amount's decimal mark never moves it: it is a thousands point where
+// the groups of three allow it, and the amount stays the same; and one that leaves no amount, or
+// another amount, is refused, the text unchanged. No digit goes, and what is typed into an
+// empty box reads as what was typed.
 TEST(EscribirEnImporte, EveryKeyLeavesTheAmountTypedOrIsRefused) {
     const struct {
         const char* antes;
@@ -237,19 +238,31 @@ TEST(EscribirEnImporte, EveryKeyLeavesTheAmountTypedOrIsRefused) {
         {"1.234", 5, 5, ",", "1234,", 5},
         {"1.234", 5, 5, ".", "1.234.", 6},
         {"1234,5", 1, 1, ".", "1234,5", 1},       // a thousands point before the comma
+        // A point before the decimal point, where the groups of three allow it, is a thousands
+        // point: the amount stays, its decimal mark now a comma.
+        {"1234.5", 1, 1, ".", "1234,5", 1},
+        {"318084.0", 3, 3, ".", "318084,0", 3},
+        {"3305.00", 1, 1, ".", "3305,00", 1},
         {"12.50", 0, 5, "1.234,5", "1234,5", 6},      // all of it selected
-        {"38.00", 2, 2, ".", "38.00", 3},            // "38.5" typed over the "35" of "35.00"
-        {"35.00", 0, 2, "38.5", "38.500", 4},
-        {"35.25", 0, 2, "38,5", "38,525", 4},         // the decimals shown stay
-        {"35.00", 0, 2, "1.234,5", "1234,500", 6},
+        {"35.25", 0, 2, "38", "38.25", 2},             // figures over the whole part
         {"12.50", 5, 5, "7", "12.507", 6},             // no mark: the amount's own stays
         {"12.50", 1, 1, "", "12.50", 1},
         {"12.50", 1, 3, "", "150", 1},
-        {"1,5", 0, 0, ".", ".15", 1},
         {"12.50", 2, 3, ",", "12,50", 3},              // the mark replaced by another
         {"1.234.567", 0, 9, "9", "9", 1},
-        // Refused: a mark after the decimal mark, points not between groups of three, a digit
-        // that makes a group of four.
+        {"1234", 1, 1, ".", "1.234", 2},               // the one mark: the decimal mark
+        // Refused: a mark before the decimal mark that would move it (a comma, a point the
+        // groups of three do not allow, one right before the mark), whatever was typed before
+        // it over part of the amount; a mark after the decimal mark, points not between groups
+        // of three, a digit that makes a group of four.
+        {"1,5", 0, 0, ".", nullptr, 0},
+        {"1234.5", 1, 1, ",", nullptr, 0},
+        {"1.234", 1, 1, ",", nullptr, 0},
+        {"3305.00", 2, 2, ".", nullptr, 0},
+        {"38.00", 2, 2, ".", nullptr, 0},
+        {"35.00", 0, 2, "38.5", nullptr, 0},
+        {"35.25", 0, 2, "0,75", nullptr, 0},
+        {"35.00", 0, 2, "1.234,5", nullptr, 0},
         {"", 0, 0, "1.234.5678", nullptr, 0},
         {"", 0, 0, "12.50.", nullptr, 0},
         {"", 0, 0, "1,234.5", nullptr, 0},

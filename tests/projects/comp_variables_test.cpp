@@ -26,6 +26,9 @@ using projects::FrmCompVariables;
 
 namespace {
 
+const QString kCantidadSoloCifras = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
+const QString kCantidadCuatroCifras = QStringLiteral("Introduzca la Cantidad correctamente: cuatro cifras como mucho.");
+
 class CompVariables : public ::testing::Test {
 protected:
     void SetUp() override { app.estado().nombre_proyecto = QStringLiteral("Alfa"); }
@@ -89,6 +92,14 @@ protected:
         testing_support::clic(e->Modificar());
         EXPECT_TRUE(enEdicion(*e));
         return e;
+    }
+
+    // "&Actualizar" pressed with the mouse, or by its key with the focus in `foco`.
+    static void actualizar(FrmCompVariables& e, QWidget* foco, bool conRaton) {
+        if (conRaton)
+            testing_support::clic(e.actualiza());
+        else
+            testing_support::atajo(foco, Qt::Key_A);
     }
 
     static void tecla(QWidget* w, int key, const QString& texto) {
@@ -469,10 +480,7 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
         for (QChar d : QString::fromLatin1(c.coste))
             tecla(coste, d == QLatin1Char('.') ? int(Qt::Key_Period) : Qt::Key_0 + d.digitValue(), QString(d));
 
-        if (c.guardarConRaton)
-            testing_support::clic(e->actualiza());
-        else
-            testing_support::atajo(coste, Qt::Key_A);
+        actualizar(*e, coste, c.guardarConRaton);
         EXPECT_TRUE(enConsulta(*e));
         EXPECT_EQ(prompts.messages(), QStringList());
         const QStringList guardado = fila(QStringLiteral("*Alfa"), 1).mid(3);
@@ -500,6 +508,33 @@ TEST_F(CompVariables, CadaImporteTecleadoSeGuardaComoSeMuestra) {
             // The box refused is the one to mend.
             EXPECT_EQ(QApplication::focusWidget(), e->MaskedEdit2());
         }
+        e->close();
+    }
+}
+
+// Saved by its key, the cost box keeps the focus; emptied then, after "&Modificar", by any key
+// that takes its text away, it shows "0,00" once saved, the amount stored, as an empty amount
+// shows everywhere else.
+TEST_F(CompVariables, UnCosteVaciadoSeMuestraComoElCeroQueSeGuarda) {
+    for (const auto& c : testing_support::casosVaciado()) {
+        SCOPED_TRACE(c.nombre);
+        auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", 12.5}});
+        QLineEdit* coste = e->MaskedEdit2();
+        testing_support::teclearEnCaja(coste, e->MaskedEdit1(), testing_support::Entrada::Tab, "3.5", {}, "3,50",
+                                       prompts);
+        testing_support::clic(coste);
+        testing_support::atajo(coste, Qt::Key_A);
+        ASSERT_TRUE(enConsulta(*e));
+        ASSERT_TRUE(coste->hasFocus());
+        testing_support::atajo(coste, Qt::Key_M);
+        ASSERT_TRUE(enEdicion(*e));
+        testing_support::vaciar(c);
+        EXPECT_EQ(coste->text(), QString());
+        actualizar(*e, coste, c.guardarConRaton);
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[4], QStringLiteral("0"));
+        EXPECT_EQ(coste->text(), QStringLiteral("0,00"));
         e->close();
     }
 }
@@ -535,35 +570,115 @@ TEST_F(CompVariables, UnImporteSoltadoEntraComoTecleado) {
 }
 
 // The quantity box, showing 270: entered by Tab, by a click or with Ctrl+A, what it shows is
-// selected and replaced by what is typed; a decimal mark, an exponent or a fifth figure is
-// refused as it is typed with a message naming the box; the number shown is stored.
+// selected and replaced by what is typed or pasted; a decimal mark, an exponent or a sign is
+// refused with a message naming the box and saying it takes figures only, a fifth figure with
+// one saying it holds four; a text pasted goes in whole or is refused so, never taken in part;
+// the number shown is stored.
 TEST_F(CompVariables, LaCantidadGuardaLoQueMuestraORechaza) {
     using testing_support::Entrada;
-    const QString rechazo = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
+    using testing_support::Via;
     struct Caso {
         const char* que;
         Entrada entrada;
+        Via via;
         const char* tecleado;
-        bool aviso;
+        QString aviso;
         const char* mostrado;
         const char* guardado;
     } casos[] = {
-        {"Tab", Entrada::Tab, "5", false, "5___", "5"},
-        {"un clic", Entrada::Clic, "5", false, "5___", "5"},
-        {"Ctrl+A", Entrada::CtrlA, "7", false, "7___", "7"},
-        {"decimales", Entrada::Tab, "3.5", true, "3___", "3"},
-        {"exponente", Entrada::Clic, "1e3", true, "1___", "1"},
-        {"cinco cifras", Entrada::Tab, "12345", true, "1234", "1234"},
+        {"Tab", Entrada::Tab, Via::Teclas, "5", {}, "5___", "5"},
+        {"un clic", Entrada::Clic, Via::Teclas, "5", {}, "5___", "5"},
+        {"Ctrl+A", Entrada::CtrlA, Via::Teclas, "7", {}, "7___", "7"},
+        {"decimales", Entrada::Tab, Via::Teclas, "3.5", kCantidadSoloCifras, "3___", "3"},
+        {"exponente", Entrada::Clic, Via::Teclas, "1e3", kCantidadSoloCifras, "1___", "1"},
+        {"cinco cifras", Entrada::Tab, Via::Teclas, "12345", kCantidadCuatroCifras, "1234", "1234"},
+        {"pegada", Entrada::Tab, Via::Pegar, "12", {}, "12__", "12"},
+        {"cuatro cifras pegadas", Entrada::Clic, Via::Pegar, "1234", {}, "1234", "1234"},
+        {"pegada con coma decimal", Entrada::Tab, Via::Pegar, "12,5", kCantidadSoloCifras, "270_", "270"},
+        {"pegada bajo la unidad", Entrada::Clic, Via::Pegar, "0,5", kCantidadSoloCifras, "270_", "270"},
+        {"cinco cifras pegadas", Entrada::Tab, Via::Pegar, "12345", kCantidadCuatroCifras, "270_", "270"},
+        {"pegada con signo", Entrada::Tab, Via::Pegar, "-3", kCantidadSoloCifras, "270_", "270"},
+        {"pegada con exponente", Entrada::CtrlA, Via::Pegar, "1e3", kCantidadSoloCifras, "270_", "270"},
+        {"pegada con el menú", Entrada::Tab, Via::Menu, "12", {}, "12__", "12"},
+        {"pegada con el menú con coma decimal", Entrada::Clic, Via::Menu, "12,5", kCantidadSoloCifras, "270_", "270"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
         auto e = editarUnaFila({{"Cantidad", 270}, {"Coste", 2.0}});
         EXPECT_EQ(e->MaskedEdit1()->displayText(), QStringLiteral("270_"));
         testing_support::teclearEnCaja(e->MaskedEdit1(), e->txtTipo(), c.entrada, QString::fromLatin1(c.tecleado),
-                                       c.aviso ? rechazo : QString(), QString::fromLatin1(c.mostrado), prompts);
+                                       c.aviso, QString::fromLatin1(c.mostrado), prompts, c.via);
         testing_support::clic(e->actualiza());
         EXPECT_TRUE(enConsulta(*e));
         EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[3], QString::fromLatin1(c.guardado));
+        e->close();
+    }
+}
+
+// A text dropped on the quantity box goes in whole where it falls, after the figures there when
+// it falls beyond them, as the same figures typed there would; one it cannot take whole is
+// refused with its reason and the box stays as it was. Dropped on a quantity shown whole, it
+// replaces it, or is refused and leaves it shown.
+TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
+    struct Caso {
+        const char* que;
+        double antes;
+        const char* soltado;
+        bool alPrincipio;   // let go over the first figure, or past the end of the box
+        QString aviso;
+        const char* mostrado;
+        const char* guardado;
+    } casos[] = {
+        {"tras las cifras", 270, "8", false, {}, "2708", "2708"},
+        {"sobre la primera cifra", 270, "5", true, {}, "570_", "570"},
+        {"con coma decimal", 270, "12,5", false, kCantidadSoloCifras, "270_", "270"},
+        {"bajo la unidad", 270, "0,5", true, kCantidadSoloCifras, "270_", "270"},
+        {"con signo", 270, "-3", false, kCantidadSoloCifras, "270_", "270"},
+        {"con exponente", 270, "1e3", false, kCantidadSoloCifras, "270_", "270"},
+        {"una cifra de más", 270, "12", false, kCantidadCuatroCifras, "270_", "270"},
+        {"sobre una cantidad entera", 8388607.5, "12", true, {}, "12__", "12"},
+        {"con coma sobre una cantidad entera", 8388607.5, "1,5", false, kCantidadSoloCifras, "8388607,5",
+         "8388607.5"},
+        {"cinco cifras sobre una cantidad entera", 8388607.5, "12345", false, kCantidadCuatroCifras, "8388607,5",
+         "8388607.5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto e = editarUnaFila({{"Cantidad", c.antes}, {"Coste", 2.0}});
+        QLineEdit* cantidad = e->MaskedEdit1();
+        QMimeData datos;
+        datos.setText(QString::fromLatin1(c.soltado));
+        const QPoint donde(c.alPrincipio ? 4 : cantidad->width() - 3, cantidad->height() / 2);
+        QDragEnterEvent entra(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cantidad, &entra);
+        EXPECT_TRUE(entra.isAccepted());
+        QDropEvent suelta(QPointF(donde), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cantidad, &suelta);
+        EXPECT_EQ(prompts.messages(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
+        EXPECT_EQ(cantidad->displayText(), QString::fromLatin1(c.mostrado));
+        testing_support::clic(e->actualiza());
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[3], QString::fromLatin1(c.guardado));
+        e->close();
+    }
+}
+
+// A stored quantity longer than the box's four places shows whole, its first figure and its
+// last one both inside the box.
+TEST_F(CompVariables, UnaCantidadLargaSeVeEntera) {
+    for (const double cantidad : {8388607.5, 12345.0, 1.00390625, -3.0, 1e20}) {
+        SCOPED_TRACE(cantidad);
+        auto e = editarUnaFila({{"Cantidad", cantidad}, {"Coste", 2.0}});
+        QLineEdit* caja = e->MaskedEdit1();
+        const QString texto = caja->displayText();
+        // The box draws its text where the cursor can be seen: at its end, the text's start is
+        // as far to the left as its whole width.
+        caja->setCursorPosition(int(texto.size()));
+        caja->grab();
+        const int fin = caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const int principio = fin - caja->fontMetrics().horizontalAdvance(texto);
+        EXPECT_GE(principio, caja->contentsRect().left()) << texto.toStdString();
+        EXPECT_LE(fin, caja->contentsRect().right()) << texto.toStdString();
         e->close();
     }
 }
@@ -867,7 +982,6 @@ TEST_F(CompVariables, LoQueNoSeCambiaSeGuardaComoEstaba) {
 // Leaving the box untouched keeps it.
 TEST_F(CompVariables, UnaCantidadQueLaCajaNoTomaSeMuestraEnteraYSeSustituyeEntera) {
     using testing_support::Entrada;
-    const QString rechazo = QStringLiteral("Introduzca la Cantidad correctamente: sólo cifras, sin decimales.");
     using testing_support::Via;
     const struct {
         const char* que;
@@ -876,21 +990,25 @@ TEST_F(CompVariables, UnaCantidadQueLaCajaNoTomaSeMuestraEnteraYSeSustituyeEnter
         Qt::KeyboardModifiers mod;
         Via via;
         const char* tecleado;
-        bool aviso;
+        QString aviso;
         const char* mostrado;
         QVariant guardado;
     } casos[] = {
-        {"una cifra por Tab", Entrada::Tab, 0, {}, Via::Teclas, "5", false, "5___", 5.0},
-        {"cifras por un clic", Entrada::Clic, 0, {}, Via::Teclas, "37", false, "37__", 37.0},
-        {"Ctrl+A y una cifra", Entrada::CtrlA, 0, {}, Via::Teclas, "8", false, "8___", 8.0},
-        {"cifras pegadas", Entrada::Tab, 0, {}, Via::Pegar, "64", false, "64__", 64.0},
-        {"Retroceso", Entrada::Clic, Qt::Key_Backspace, {}, Via::Teclas, "", false, "____", 0.0},
-        {"Suprimir", Entrada::Tab, Qt::Key_Delete, {}, Via::Teclas, "", false, "____", 0.0},
-        {"Ctrl+X", Entrada::Clic, Qt::Key_X, Qt::ControlModifier, Via::Teclas, "", false, "____", 0.0},
-        {"una letra", Entrada::Clic, 0, {}, Via::Teclas, "a", true, "12,5", 12.5},
-        {"una coma", Entrada::Tab, 0, {}, Via::Teclas, ",", true, "12,5", 12.5},
-        {"un signo", Entrada::Tab, 0, {}, Via::Teclas, "-", true, "12,5", 12.5},
-        {"entrar y salir", Entrada::Tab, 0, {}, Via::Teclas, "", false, "12,5", 12.5},
+        {"una cifra por Tab", Entrada::Tab, 0, {}, Via::Teclas, "5", {}, "5___", 5.0},
+        {"cifras por un clic", Entrada::Clic, 0, {}, Via::Teclas, "37", {}, "37__", 37.0},
+        {"Ctrl+A y una cifra", Entrada::CtrlA, 0, {}, Via::Teclas, "8", {}, "8___", 8.0},
+        {"cifras pegadas", Entrada::Tab, 0, {}, Via::Pegar, "64", {}, "64__", 64.0},
+        {"pegada con coma decimal", Entrada::Tab, 0, {}, Via::Pegar, "1,5", kCantidadSoloCifras, "12,5", 12.5},
+        {"cinco cifras pegadas", Entrada::Clic, 0, {}, Via::Pegar, "12345", kCantidadCuatroCifras, "12,5", 12.5},
+        {"cifras pegadas con el menú", Entrada::Tab, 0, {}, Via::Menu, "64", {}, "64__", 64.0},
+        {"coma pegada con el menú", Entrada::Clic, 0, {}, Via::Menu, "1,5", kCantidadSoloCifras, "12,5", 12.5},
+        {"Retroceso", Entrada::Clic, Qt::Key_Backspace, {}, Via::Teclas, "", {}, "____", 0.0},
+        {"Suprimir", Entrada::Tab, Qt::Key_Delete, {}, Via::Teclas, "", {}, "____", 0.0},
+        {"Ctrl+X", Entrada::Clic, Qt::Key_X, Qt::ControlModifier, Via::Teclas, "", {}, "____", 0.0},
+        {"una letra", Entrada::Clic, 0, {}, Via::Teclas, "a", kCantidadSoloCifras, "12,5", 12.5},
+        {"una coma", Entrada::Tab, 0, {}, Via::Teclas, ",", kCantidadSoloCifras, "12,5", 12.5},
+        {"un signo", Entrada::Tab, 0, {}, Via::Teclas, "-", kCantidadSoloCifras, "12,5", 12.5},
+        {"entrar y salir", Entrada::Tab, 0, {}, Via::Teclas, "", {}, "12,5", 12.5},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -908,7 +1026,7 @@ TEST_F(CompVariables, UnaCantidadQueLaCajaNoTomaSeMuestraEnteraYSeSustituyeEnter
             EXPECT_TRUE(prompts.messages().isEmpty());
         } else {
             testing_support::teclearEnCaja(cantidad, e->txtTipo(), c.entrada, QString::fromLatin1(c.tecleado),
-                                           c.aviso ? rechazo : QString(), QString::fromLatin1(c.mostrado), prompts,
+                                           c.aviso, QString::fromLatin1(c.mostrado), prompts,
                                            c.via);
         }
         testing_support::clic(e->actualiza());

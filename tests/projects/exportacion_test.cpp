@@ -177,6 +177,17 @@ protected:
         return honda;
     }
 
+    // A folder inside `otros` whose whole path, links resolved, is `bytes` long.
+    QString carpetaDeLargo(int bytes) {
+        const QString real = QFileInfo(otros.path()).canonicalFilePath();
+        QString carpeta = real;
+        while (carpeta.toUtf8().size() + 1 + 60 < bytes) carpeta += QLatin1Char('/') + QString(59, QLatin1Char('h'));
+        carpeta += QLatin1Char('/') + QString(bytes - carpeta.toUtf8().size() - 1, QLatin1Char('c'));
+        EXPECT_EQ(carpeta.toUtf8().size(), bytes);
+        EXPECT_TRUE(QDir().mkpath(carpeta));
+        return carpeta;
+    }
+
     QList<QStringList> todoProject() {
         QList<QStringList> t;
         for (const auto& r : base().rows(kTabla)) {
@@ -411,13 +422,20 @@ TEST_F(Exportacion, ExportarAUnFicheroQueYaTieneElProyecto) {
 }
 
 // A new file is exported to whatever the length of its name, up to the longest the file system
-// takes: it is made and filled under a working name with room for SQLite's journal beside it,
-// and only then takes its own. Where no file can be made, the message says why; either way the
+// takes, and whatever the length of its path, up to the longest SQLite opens (504 bytes): it is
+// made and filled under a working name with room for SQLite's journal beside it, and only then
+// takes its own; the working name's characters are the program's, and stand in the way of no
+// path that the final name fits. Where no file can be made, the message says why; either way the
 // folder holds nothing else afterwards, no working file and no journal.
 TEST_F(Exportacion, UnFicheroNuevoSeExportaConCualquierNombreQueAdmitaElSistemaOSeDicePorQueNo) {
     const QString cerrada = otros.file(QStringLiteral("cerrada"));
     const QString noExiste = otros.file(QStringLiteral("no_existe"));
     const QString honda = carpetaHonda();
+    // Paths of 504 and 498 bytes with names shorter than 24 bytes, and one of 505.
+    const QString para504 = carpetaDeLargo(504 - 1 - 10);
+    const QString para498 = carpetaDeLargo(498 - 1 - 10);
+    const QString para504y23 = carpetaDeLargo(504 - 1 - 23);
+    const QString para505 = carpetaDeLargo(505 - 1 - 10);
     ASSERT_TRUE(QDir().mkpath(cerrada));
     const auto nombre = [](int largo) { return QString(largo - 4, QLatin1Char('n')) + QStringLiteral(".mdb"); };
     struct Caso {
@@ -434,6 +452,10 @@ TEST_F(Exportacion, UnFicheroNuevoSeExportaConCualquierNombreQueAdmitaElSistemaO
         {"nombre de 256", otros.path(), 256,
          QStringLiteral("El nombre del archivo es demasiado largo para el sistema de archivos.")},
         {"ruta demasiado larga", honda, 20, QStringLiteral("La ruta del archivo es demasiado larga.")},
+        {"nombre corto en una ruta de 504", para504, 10, {}},
+        {"nombre corto en una ruta de 498", para498, 10, {}},
+        {"nombre de 23 en una ruta de 504", para504y23, 23, {}},
+        {"ruta de 505", para505, 10, QStringLiteral("La ruta del archivo es demasiado larga.")},
         {"carpeta sin escritura", cerrada, 20,
          QStringLiteral("No tiene permiso para escribir en la carpeta '%1'.").arg(cerrada)},
         {"carpeta que no existe", noExiste, 20, QStringLiteral("No se encuentra la carpeta '%1'.").arg(noExiste)},

@@ -615,25 +615,29 @@ TEST_F(ArranqueTest, FileThatIsNotOneOfOurDatabasesIsRefusedInSpanishAndKeepsIts
 // is opened for reading only. Found damaged, by the load or by the check after the show, it
 // cannot be repaired where it is: the start says so, and that alone (not that the database opens
 // for reading, since it does not, nor with a beep and the status line that a repair is under
-// way, since none is), and ends, as after any failure it does not retry, with
-// nothing open, and every file stays as it was.
+// way, since none is, nor with the question for a user name that it could not store), and ends,
+// as after any failure it does not retry, with nothing open, and every file stays as it was.
 TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingOnlyThatItCannotBeRepairedAndStaysAsItWas) {
     struct Caso {
         const char* nombre;
         bool carpeta;         // the folder cannot be written, rather than the file
         const char* pagina;   // the table or index whose page is damaged
         bool hallaLaCarga;    // the load reads that page
+        const char* usuario;
     } casos[] = {
-        {"file, damage the load reads", false, "Configuracion_Forms.PrimaryKey", true},
-        {"file, damage only the whole check finds", false, "Componentes_Lineas.Segundo", false},
-        {"folder, damage the load reads", true, "Configuracion_Forms.PrimaryKey", true},
-        {"folder, damage only the whole check finds", true, "Componentes_Lineas.Segundo", false},
+        {"file, damage the load reads", false, "Configuracion_Forms.PrimaryKey", true, "Tester"},
+        {"file, damage only the whole check finds", false, "Componentes_Lineas.Segundo", false, "Tester"},
+        {"folder, damage the load reads", true, "Configuracion_Forms.PrimaryKey", true, "Tester"},
+        {"folder, damage only the whole check finds", true, "Componentes_Lineas.Segundo", false, "Tester"},
+        {"factory user name, damage the load reads", false, "Configuracion_Forms.PrimaryKey", true, "KORVENTAL"},
+        {"factory user name, damage only the whole check finds", true, "Componentes_Lineas.Segundo", false,
+         "KORVENTAL"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         TempFolder carpeta;
         const QString ruta = carpeta.file("Vane.mdb");
-        baseDeMuestra(ruta);
+        baseDeMuestra(ruta, QString::fromLatin1(c.usuario));
         danyarPagina(ruta, QString::fromLatin1(c.pagina));
         escribirFichero(carpeta.file("Vane.BAK"), "respaldo anterior");
         const QMap<QString, QByteArray> antes = archivosConSusBytes(carpeta.path());
@@ -657,8 +661,9 @@ TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingOnlyThatItCannotBe
                                                          "reparar mientras sea de sólo lectura (no se puede escribir en "
                                                          "él o en su carpeta); se deja como estaba.")
                                               .arg(QFileInfo(ruta).canonicalFilePath())});
-        // Nothing says a repair is under way: no beep, no repair's status line.
+        // Nothing says a repair is under way: no beep, no repair's status line; nothing asks.
         EXPECT_TRUE(prompts_.texts(PromptCall::Kind::Beep).isEmpty());
+        EXPECT_TRUE(prompts_.texts(PromptCall::Kind::Input).isEmpty());
         EXPECT_TRUE(lineaEstado.textos.filter(QStringLiteral("Reparación")).isEmpty())
             << lineaEstado.textos.join(" | ").toStdString();
         EXPECT_EQ(sesion.base, nullptr);
@@ -671,23 +676,29 @@ TEST_F(ArranqueTest, DamagedReadOnlyDatabaseEndsTheStartSayingOnlyThatItCannotBe
 
 // A sound database opened for reading only gets its notice once, when the check of the whole
 // file after the show has found nothing to say against it (or could not run, the file busy with
-// another user): never before, since that check may still find the file damaged.
+// another user): never before, since that check may still find the file damaged. A user name
+// still the factory one is not asked for: the answer could not be stored.
 TEST_F(ArranqueTest, ReadOnlyDatabaseIsNoticedOnceTheCheckOfTheWholeFileLetsTheStartGoOn) {
     struct Caso {
         const char* nombre;
         bool carpeta;   // the folder cannot be written, rather than the file
         bool ocupada;   // another user writes the file while the check would run
+        const char* usuario;
     } casos[] = {
-        {"the file cannot be written", false, false},
-        {"its folder cannot be written", true, false},
-        {"the check cannot run now", false, true},
+        {"the file cannot be written", false, false, "Tester"},
+        {"its folder cannot be written", true, false, "Tester"},
+        {"the check cannot run now", false, true, "Tester"},
+        {"the file cannot be written, factory user name", false, false, "KORVENTAL"},
+        {"the check cannot run now, factory user name", false, true, "KORVENTAL"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         TempFolder carpeta;
         const QString ruta = carpeta.file("Vane.mdb");
-        baseDeMuestra(ruta, QStringLiteral("Tester"));
+        baseDeMuestra(ruta, QString::fromLatin1(c.usuario));
         prompts_.clear();
+        // The name a question, were one asked, would be answered with.
+        prompts_.answerText(QStringLiteral("Ana"));
         // Another user who may write the file: the file stays writable for it, and this start
         // opens it for reading only.
         std::unique_ptr<db::Database> otro;
@@ -713,8 +724,11 @@ TEST_F(ArranqueTest, ReadOnlyDatabaseIsNoticedOnceTheCheckOfTheWholeFileLetsTheS
         }
 
         EXPECT_EQ(mensajes(), QStringList{kAvisoSoloLectura});
+        EXPECT_TRUE(prompts_.texts(PromptCall::Kind::Input).isEmpty());
         ASSERT_NE(sesion.base, nullptr);
         EXPECT_TRUE(sesion.base->readOnly());
+        EXPECT_EQ(sesion.base->rows(database::tables::usuario).value(0).value("usuario"),
+                  QVariant(QString::fromLatin1(c.usuario)));
         abridor = nullptr;
         sesion.rs_configuracion.reset();
         sesion.base.reset();

@@ -1,11 +1,14 @@
 #include "platform/cajas/cajas.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -13,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/prompts/prompts.h"
 #include "platform/text/formato.h"
@@ -39,9 +43,11 @@ bool soloCifrasYMarcas(const QString& t) {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return esDigito(c) || esMarcaDecimal(c); });
 }
 
-// The largest amount a Currency field holds.
+// The largest amount a box of a Currency field takes: the field holds none beyond
+// 922337203685477,5807, and the box no more figures than the 15 significant ones a double gives
+// back, which that amount's whole part already has.
 const text::Decimal& mayorMoneda() {
-    static const text::Decimal kMayor = *text::Decimal::leer(QStringLiteral("922337203685477.5807"));
+    static const text::Decimal kMayor = *text::Decimal::leer(QStringLiteral("922337203685477"));
     return kMayor;
 }
 
@@ -121,8 +127,31 @@ std::optional<QVariant> ValorGuardado::sinCambios() const {
 // ---------------------------------------------------------------------------------------
 
 CajaNumero::CajaNumero(QLineEdit* caja, const QString& rechazo) : caja_(caja), rechazo_(rechazo) {
-    caja_->setContextMenuPolicy(Qt::NoContextMenu);
     caja_->installEventFilter(this);
+}
+
+void CajaNumero::pegarDelMenu() {
+    if (!atender(pegado(QGuiApplication::clipboard()->text()))) caja_->paste();
+}
+
+void CajaNumero::menuContextual(const QPoint& donde) {
+    std::unique_ptr<QMenu> menu(caja_->createStandardContextMenu());
+    // The text box's own "Pegar", by its caption (and its shortcut after a tab).
+    const QString pegarTexto = QCoreApplication::translate("QLineEdit", "&Paste");
+    QAction* pegar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().section(QLatin1Char('\t'), 0, 0) == pegarTexto) pegar = a;
+    if (pegar) {
+        // The text box's own paste would pass by what the box takes.
+        QObject::disconnect(pegar, &QAction::triggered, caja_, nullptr);
+    } else if (pegaSinEditar()) {
+        pegar = new QAction(pegarTexto, menu.get());
+        pegar->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        const QList<QAction*> acciones = menu->actions();
+        menu->insertAction(acciones.isEmpty() ? nullptr : acciones.first(), pegar);
+    }
+    if (pegar) connect(pegar, &QAction::triggered, this, [this] { pegarDelMenu(); });
+    menu->exec(donde);
 }
 
 void CajaNumero::atenderTambien(QWidget* frente) {
@@ -133,6 +162,13 @@ void CajaNumero::atenderTambien(QWidget* frente) {
 bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
     if (o != caja_ && (!frente_ || o != frente_)) return false;
     if (e->type() == QEvent::FocusIn && !focoDeSistema(static_cast<QFocusEvent*>(e))) alEntrar();
+    if (e->type() == QEvent::ContextMenu && o == caja_ && caja_->isEnabled()) {
+        // Only for a box the user is in: a window may have sent the focus elsewhere as the
+        // click gave it (a box it does not let be edited now).
+        if (caja_->hasFocus() || (frente_ && frente_->hasFocus()))
+            menuContextual(static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    }
     if (caja_->isReadOnly() || !caja_->isEnabled()) return false;
     switch (e->type()) {
     case QEvent::KeyPress: {
@@ -159,17 +195,20 @@ bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
         auto* soltado = static_cast<QDropEvent*>(e);
         if (o != caja_ || !soltado->mimeData()->hasText()) return false;
         caja_->setCursorPosition(caja_->cursorPositionAt(soltado->position().toPoint()));
-        const Tecla t = pegado(soltado->mimeData()->text());
-        if (t == Tecla::Pasa) return false;
-        if (t == Tecla::Hecha)
-            soltado->acceptProposedAction();
-        else
-            soltado->ignore();
-        return atender(t);
+        return atenderSoltado(soltado, pegado(soltado->mimeData()->text()));
     }
     default:
         return false;
     }
+}
+
+bool CajaNumero::atenderSoltado(QDropEvent* soltado, Tecla t) {
+    if (t == Tecla::Pasa) return false;
+    if (t == Tecla::Hecha)
+        soltado->acceptProposedAction();
+    else
+        soltado->ignore();
+    return atender(t);
 }
 
 bool CajaNumero::atender(Tecla t) {
@@ -195,11 +234,11 @@ QString CajaImporte::mensaje(Motivo motivo, db::Kind campo) {
     case Motivo::Decimales: que = QStringLiteral("con cuatro decimales como mucho."); break;
     case Motivo::Cifras: que = QStringLiteral("con quince cifras significativas como mucho."); break;
     case Motivo::Mayor:
-        // A Currency holds no more; a double holds more than the box shows, whose 64
-        // characters hold 61 whole figures and ",00".
+        // A Currency takes no more, and the amount named can be typed; a double holds more
+        // than the box shows, whose 64 characters hold 61 whole figures and ",00".
         static_assert(kLargo == 64 && kCifras == 15 && kDecimales == 4);
         que = campo == db::Kind::Currency
-                  ? QStringLiteral("no mayor que ") + text::formato(mayorMoneda(), QStringLiteral("#,##0.00##")) +
+                  ? QStringLiteral("no mayor que ") + text::formato(mayorMoneda(), text::kEnteroAgrupado) +
                         QLatin1Char('.')
                   : QStringLiteral("con sesenta y una cifras enteras como mucho.");
         break;
@@ -212,6 +251,15 @@ CajaImporte::CajaImporte(QLineEdit* caja, db::Kind campo) : CajaNumero(caja, QSt
     caja_->setMaxLength(kLargo);
     // Whatever reaches the text box by a road of its own keeps to digits and marks too.
     caja_->setValidator(validadorDeImporte(caja_));
+    // A key that takes text away from the amount shown (Backspace, Delete, Ctrl+X) while the
+    // box was not entered, the focus having stayed in it through a save, makes what is left an
+    // amount being typed: leaving the box or a save shows it as an amount again, "0,00" when
+    // nothing is left, as they show what was typed.
+    connect(caja_, &QLineEdit::textEdited, this, [this] {
+        if (escribiendo_) return;
+        escribiendo_ = true;
+        muestraGuardado_ = false;
+    });
 }
 
 void CajaImporte::mostrar(const QVariant& valor) {
@@ -291,7 +339,7 @@ std::optional<QVariant> CajaImporte::importe() {
 
 bool CajaImporte::caracterAdmitido(QChar c) { return c == QLatin1Char('\b') || esDigito(c) || esMarcaDecimal(c); }
 
-std::optional<CajaImporte::Motivo> CajaImporte::falloAlTeclear(const QString& nuevo) const {
+std::optional<CajaImporte::Motivo> CajaImporte::falloAlTeclear(const QString& antes, const QString& nuevo) const {
     if (nuevo.size() > kLargo) return Motivo::Largo;
     const text::LecturaImporte lectura = text::leerImporteTecleado(nuevo);
     if (lectura.estado == text::Tecleado::NoImporte)
@@ -299,7 +347,7 @@ std::optional<CajaImporte::Motivo> CajaImporte::falloAlTeclear(const QString& nu
     const std::optional<Motivo> fallo = falloDelImporte(lectura.importe);
     if (!fallo) return std::nullopt;
     // A stored amount shown whole that its field does not keep: what replaces figures of it.
-    const text::LecturaImporte actual = text::leerImporteTecleado(caja_->text());
+    const text::LecturaImporte actual = text::leerImporteTecleado(antes);
     if (actual.estado != text::Tecleado::NoImporte && falloDelImporte(actual.importe) &&
         decimales(lectura.importe) <= std::max(kDecimales, decimales(actual.importe)) &&
         cifras(lectura.importe) <= cifras(actual.importe))
@@ -321,13 +369,25 @@ std::optional<CajaImporte::Motivo> CajaImporte::falloDelImporte(const QString& i
 std::optional<CajaImporte::Motivo> CajaImporte::tecleado(const QString& texto, QString& nuevo, int& cursor) const {
     nuevo = caja_->text();
     const Tramo donde = tramo(caja_);
-    // Key by key, each leaving an amount or its beginning; the amount they leave, which the
-    // field must keep, is what they make together, whatever the figures of the amount before
-    // (the decimals of "35.00" after "1.234" pasted over its "35") made of it on the way.
-    const std::optional<int> tras = text::escribirEnImporte(nuevo, donde.desde, donde.hasta, texto);
-    if (!tras) return Motivo::Marcas;
-    cursor = *tras;
-    return falloAlTeclear(nuevo);
+    int desde = donde.desde;
+    int hasta = donde.hasta;
+    if (texto.isEmpty()) {
+        nuevo.remove(desde, hasta - desde);
+        cursor = desde;
+        return std::nullopt;
+    }
+    // Key by key, each checked as it would be typed, so that a text pasted gives what the same
+    // text typed gives, or is refused for the reason the key that typed would be refused for.
+    for (QChar tecla : texto) {
+        QString siguiente = nuevo;
+        const std::optional<int> tras = text::escribirEnImporte(siguiente, desde, hasta, QString(tecla));
+        if (!tras) return Motivo::Marcas;
+        if (const std::optional<Motivo> fallo = falloAlTeclear(nuevo, siguiente)) return fallo;
+        nuevo = siguiente;
+        desde = hasta = *tras;
+    }
+    cursor = desde;
+    return std::nullopt;
 }
 
 CajaNumero::Tecla CajaImporte::caracter(QChar c) {
@@ -370,8 +430,13 @@ CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
 
 // ---------------------------------------------------------------------------------------
 
-CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara)
-    : CajaNumero(caja, rechazo), cifras_(cifras), mascara_(mascara), guardado_(new ValorGuardado(caja)) {
+CajaEntera::CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara,
+                       const QString& rechazoCifras)
+    : CajaNumero(caja, rechazo),
+      cifras_(cifras),
+      mascara_(mascara),
+      rechazoCifras_(rechazoCifras),
+      guardado_(new ValorGuardado(caja)) {
     setParent(caja);
     if (!mascara_.isEmpty())
         caja_->setInputMask(mascara_);
@@ -432,6 +497,20 @@ void CajaEntera::dejarEntero() {
     caja_->setCursorPosition(0);
 }
 
+void CajaEntera::pegarDelMenu() {
+    if (!muestraEntero_) return CajaNumero::pegarDelMenu();
+    if (!atender(reemplazarEntero(QGuiApplication::clipboard()->text()))) caja_->paste();
+}
+
+CajaNumero::Tecla CajaEntera::reemplazarEntero(const QString& texto) {
+    const std::optional<QVariant> mostrado = guardado_->sinCambios();
+    dejarEntero();
+    const Tecla t = pegado(texto);
+    // Refused, the value stays shown whole, and kept as it came.
+    if (t == Tecla::Rechazada && mostrado) mostrar(*mostrado);
+    return t;
+}
+
 QString CajaEntera::digitos() const {
     QString d;
     for (QChar c : caja_->displayText())
@@ -444,22 +523,53 @@ CajaNumero::Tecla CajaEntera::dentroDelRango(const QString& texto) const {
 }
 
 CajaNumero::Tecla CajaEntera::pegado(const QString& texto) {
-    return conRango_ ? dentroDelRango(texto) : Tecla::Pasa;
+    if (conRango_) return dentroDelRango(texto);
+    const bool soloCifras = std::all_of(texto.begin(), texto.end(), esDigito);
+    if (mascara_.isEmpty()) {
+        // The box's validator takes the whole text or nothing, and no more figures than the box
+        // holds go in by this road than by typing; what is refused is said.
+        QString puesto = conPuesto(caja_, texto);
+        int cursor = 0;
+        if (caja_->validator() && caja_->validator()->validate(puesto, cursor) == QValidator::Invalid)
+            return rechazar(soloCifras);
+        if (cifras_ > 0 && cifrasQueQuedan() + int(std::count_if(texto.begin(), texto.end(), esDigito)) > cifras_)
+            return rechazar(true);
+        return Tecla::Pasa;
+    }
+    // The places of a mask would take of a text only the figures they have room for, and drop
+    // the rest without a word: so the text goes in whole, after the digits there, or not at all.
+    if (!soloCifras) return rechazar(false);
+    if (cifras_ > 0 && cifrasQueQuedan() + texto.size() > cifras_) return rechazar(true);
+    cursorTrasLasCifras();
+    caja_->insert(texto);
+    return Tecla::Hecha;
+}
+
+int CajaEntera::cifrasQueQuedan() const {
+    const QString mostrado = caja_->displayText();
+    const int desde = caja_->hasSelectedText() ? caja_->selectionStart() : -1;
+    const int hasta = desde < 0 ? -1 : desde + int(caja_->selectedText().size());
+    int quedan = 0;
+    for (int i = 0; i < mostrado.size(); ++i)
+        if (esDigito(mostrado.at(i)) && (i < desde || i >= hasta)) ++quedan;
+    return quedan;
+}
+
+CajaNumero::Tecla CajaEntera::rechazar(bool porCifras) {
+    porCifras_ = porCifras;
+    return Tecla::Rechazada;
+}
+
+QString CajaEntera::mensajeRechazo() const {
+    return porCifras_ && !rechazoCifras_.isEmpty() ? rechazoCifras_ : CajaNumero::mensajeRechazo();
 }
 
 CajaNumero::Tecla CajaEntera::caracter(QChar c) {
     if (conRango_) return dentroDelRango(QString(c));
-    if (!esDigito(c)) return Tecla::Rechazada;
-    if (cifras_ > 0) {
-        // The figures that stay once the typed one replaces the selection.
-        const QString mostrado = caja_->displayText();
-        const int desde = caja_->hasSelectedText() ? caja_->selectionStart() : -1;
-        const int hasta = desde < 0 ? -1 : desde + int(caja_->selectedText().size());
-        int quedan = 0;
-        for (int i = 0; i < mostrado.size(); ++i)
-            if (esDigito(mostrado.at(i)) && (i < desde || i >= hasta)) ++quedan;
-        if (quedan >= cifras_) return Tecla::Rechazada;
-    }
+    if (!esDigito(c)) return rechazar(false);
+    if (cifras_ > 0 && cifrasQueQuedan() >= cifras_) return rechazar(true);
+    // A figure typed beyond the first blank of a mask's places follows the digits there.
+    if (!mascara_.isEmpty()) cursorTrasLasCifras();
     return Tecla::Pasa;
 }
 
@@ -485,12 +595,26 @@ bool CajaEntera::eventFilter(QObject* o, QEvent* e) {
             dejarEntero();
             return true;
         }
-        if (tecla->matches(QKeySequence::Paste)) {
+        if (tecla->matches(QKeySequence::Paste))
+            return atender(reemplazarEntero(QGuiApplication::clipboard()->text()));
+        if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            tecla->text().size() == 1 && tecla->text().at(0).isPrint()) {
+            if (!esDigito(tecla->text().at(0))) return atender(rechazar(false));
             dejarEntero();
-        } else if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                   tecla->text().size() == 1 && tecla->text().at(0).isPrint()) {
-            if (!esDigito(tecla->text().at(0))) return atender(Tecla::Rechazada);
-            dejarEntero();
+        }
+    }
+    if (muestraEntero_ && o == caja_ && caja_->isEnabled()) {
+        // A text dragged onto a value shown whole replaces it, as one pasted does.
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto* arrastre = static_cast<QDragMoveEvent*>(e);
+            if (!arrastre->mimeData()->hasText()) return false;
+            arrastre->acceptProposedAction();
+            return true;
+        }
+        if (e->type() == QEvent::Drop) {
+            auto* soltado = static_cast<QDropEvent*>(e);
+            if (!soltado->mimeData()->hasText()) return false;
+            return atenderSoltado(soltado, reemplazarEntero(soltado->mimeData()->text()));
         }
     }
     // The press has placed the cursor by the time the button is released.

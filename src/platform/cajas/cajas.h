@@ -9,13 +9,15 @@
 //    text::leerImporteTecleado does: one mark is the decimal mark, a point as well as a comma,
 //    and with more, the points are thousands points between groups of three ("1.234.567" is
 //    1234567, "1.234,5" is 1234,5). A mark typed follows text::escribirEnImporte: one typed
-//    before the amount's decimal mark takes its place ("38.5" typed over the "35" of "35.00"
-//    gives 38,500), and one that leaves no amount is refused. It holds at most four decimals,
+//    before the amount's decimal mark never moves it; a point there is a thousands point where
+//    the groups of three allow it ("." after the "1" of "1234.5" leaves 1234,5), and any other
+//    mark there, or one that leaves no amount, is refused. It holds at most four decimals,
 //    the places of the Currency fields where the program keeps amounts, and no figure that
 //    would leave an amount its field cannot keep exactly: a double gives back 15 significant
-//    figures and no more, a Currency holds none beyond 922337203685477,5807, and the box shows
-//    64 characters. A text pasted or dropped goes in as if typed key by key, or is refused
-//    whole. Every refusal names its reason (CajaImporte::mensaje). Leaving the box shows the
+//    figures and no more, a Currency holds none beyond 922337203685477,5807 (so that no amount
+//    beyond 922337203685477 can be typed for one), and the box shows 64 characters. A text pasted or dropped goes in as if typed key by key, and gives what
+//    typing it gives, or is refused whole for the reason its first key refused would be.
+//    Every refusal names its reason (CajaImporte::mensaje). Leaving the box shows the
 //    amount again with a decimal comma (limpiar_numero); a text that reads as no amount, as
 //    thousands points whose last group lacks digits, stays as typed, and the save refuses it
 //    with its reason. What is stored is the amount typed, as the box shows it, also when the
@@ -25,15 +27,17 @@
 //  - a whole-number box takes digits only, up to its number of figures, or, for a field, the
 //    whole numbers of the field's range (a sign "-" first when the range has negative ones);
 //    entering it selects what it shows. With an input mask of digit places it reads as the
-//    digits it shows, wherever the cursor stood while they were typed. A stored value that it
-//    does not take (a fraction, a negative number, more figures than it has places) it shows
-//    whole, never cut to its first figures, and keeps as it came while the user leaves it
-//    alone; typing replaces the whole of it.
+//    digits it shows, wherever the cursor stood while they were typed. A text pasted or dropped
+//    goes in whole or not at all: never some of its figures, nor a number its places or its
+//    check make of it. A stored value that it does not take (a fraction, a negative number,
+//    more figures than it has places) it shows whole, never cut to its first figures, and
+//    keeps as it came while the user leaves it alone; typing, pasting or dropping replaces the
+//    whole of it.
 // A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
 // whole-number box, a figure beyond the last place or the range, a fifth decimal, a figure a
 // cost's field cannot keep, a mark that leaves no amount) is refused at once: the box keeps
-// what it held and the box's message is shown. A cost box and a
-// whole-number box of a range refuse so a pasted or dropped text holding such a character.
+// what it held and the message of the reason is shown. Every box refuses so a pasted or
+// dropped text holding such a character.
 // The keys that type nothing or move on (arrows, Tab, Enter, Esc) and the shortcuts (Ctrl+A
 // selects all) are the box's own as in any text box.
 
@@ -46,6 +50,7 @@
 
 class QValidator;
 
+class QDropEvent;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -92,8 +97,8 @@ public:
     void atenderTambien(QWidget* frente);
 
 protected:
-    // Takes charge of `caja` (no context menu, whose paste would pass by the box's own
-    // handling); `rechazo` is the message of a refused character.
+    // Takes charge of `caja`, its context menu included, whose "Pegar" goes the way of Ctrl+V;
+    // `rechazo` is the message of a refused character.
     CajaNumero(QLineEdit* caja, const QString& rechazo);
 
     enum class Tecla { Pasa, Hecha, Rechazada };
@@ -106,6 +111,11 @@ protected:
     virtual Tecla pegado(const QString& texto) { return Tecla::Pasa; }
     // The box got the focus from the user.
     virtual void alEntrar() {}
+    // The context menu's "Pegar": what the clipboard holds, as Ctrl+V pastes it.
+    virtual void pegarDelMenu();
+    // Whether the box takes a paste while the user cannot edit its text (a value it shows
+    // whole, which a paste replaces).
+    virtual bool pegaSinEditar() const { return false; }
     bool eventFilter(QObject* o, QEvent* e) override;
 
     QLineEdit* caja_;
@@ -116,8 +126,12 @@ protected:
     virtual QString mensajeRechazo() const { return rechazo_; }
     // Whether the box has dealt with the event; a refusal shows mensajeRechazo().
     bool atender(Tecla t);
+    // The same for a text dropped on the box, the drop accepted when the box took it in itself.
+    bool atenderSoltado(QDropEvent* soltado, Tecla t);
 
 private:
+    // The text box's own context menu, with its "Pegar" going the box's way.
+    void menuContextual(const QPoint& donde);
     QString rechazo_;
 };
 
@@ -156,7 +170,9 @@ public:
     // The box entered to type: the amount with a point ("0" becomes "0.00"), all of it
     // selected, also once the click that gave the focus has placed the cursor. A digit or a
     // decimal mark typed into the box while it shows an amount (the focus stayed in it through
-    // a save) enters it the same way first, so that what is typed replaces the amount shown.
+    // a save) enters it the same way first, so that what is typed replaces the amount shown;
+    // a key that takes text away from it there (Backspace, Delete, Ctrl+X) makes what is left
+    // an amount being typed, which leaving or a save shows as one ("0,00" when nothing is left).
     void entrar();
     // The box left: the typed amount shown with a decimal comma, "0,00" when nothing is left;
     // the stored amount shown again as it was when nothing was changed; a text that reads as no
@@ -177,27 +193,28 @@ protected:
     // A digit goes in where it is typed, a mark by the rule of text::escribirEnImporte; either is
     // refused, with its reason, when it leaves no amount or one the field cannot keep.
     Tecla caracter(QChar c) override;
-    // A text of digits and marks goes in as if typed key by key, its marks read as typed ones
-    // are; a mark that typed would leave no amount, an amount its field does not keep once all
-    // of it is in, or any other character, refuses the whole text.
+    // A text of digits and marks goes in as if typed key by key, and gives what typing it
+    // gives: a key that typed would be refused (a mark that leaves no amount or another amount,
+    // a figure the field cannot keep), or any other character, refuses the whole text with
+    // that key's reason.
     Tecla pegado(const QString& texto) override;
     QString mensajeRechazo() const override { return mensaje(motivo_, campo_); }
 
 private:
     void prepararTexto();
     // `texto` put in place of the selection, or at the cursor, key by key (text::
-    // escribirEnImporte): the box's text it leaves and the cursor after it, or why it is refused:
-    // a mark that leaves no amount, or an amount, once all of it is in, that the field does not
-    // keep (falloAlTeclear).
+    // escribirEnImporte), each key checked as if typed: the box's text it leaves and the cursor
+    // after it, or why the first key refused is refused: a mark that leaves no amount, or an
+    // amount that the field does not keep (falloAlTeclear).
     std::optional<Motivo> tecleado(const QString& texto, QString& nuevo, int& cursor) const;
     // `texto` put in so; refused, the box unchanged and motivo_ set, when tecleado() says why.
     Tecla poner(const QString& texto);
-    // Why the box's text may not become `nuevo`, once a key has gone in: nothing when it may.
-    // The figures of an amount, or of the least one that a beginning can become, must be kept
-    // by the field (falloDelImporte). A box that holds an amount its field does not keep (a
-    // stored one, shown whole) takes what replaces figures of it, but no figure and no decimal
-    // more.
-    std::optional<Motivo> falloAlTeclear(const QString& nuevo) const;
+    // Why the box's text may not go from `antes` to `nuevo`, once a key has gone in: nothing
+    // when it may. The figures of an amount, or of the least one that a beginning can become,
+    // must be kept by the field (falloDelImporte). A box that holds an amount its field does
+    // not keep (a stored one, shown whole) takes what replaces figures of it, but no figure and
+    // no decimal more.
+    std::optional<Motivo> falloAlTeclear(const QString& antes, const QString& nuevo) const;
     // Why the field does not keep exactly the amount that a text of digits and one decimal mark
     // "," at most writes: a fifth decimal, more than 15 significant figures, for a Currency an
     // amount beyond its largest, an amount too long for the box to show whole once left
@@ -217,10 +234,15 @@ private:
 // Owned by its box.
 class CajaEntera : public CajaNumero {
 public:
-    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, a click that
-    // would leave the cursor beyond the first blank puts it on that blank, so that what is
-    // typed follows the digits already there.
-    CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara = QString());
+    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, what is typed,
+    // pasted or dropped beyond the first blank goes onto that blank, and so does the cursor of
+    // a click, so that it follows the digits already there. `rechazo` is the message of a
+    // character that is no figure; `rechazoCifras`, when given, that of a figure beyond the
+    // last place, which is otherwise refused with `rechazo` too. A text pasted or dropped that
+    // the box cannot take whole (one holding what is no figure, or more figures than the places
+    // left) is refused with the message of its reason, never taken in part.
+    CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara = QString(),
+               const QString& rechazoCifras = QString());
     // The box of a whole-number field: every whole number from `minimo` to `maximo`, and no
     // other. A sign "-" is taken as the first character when `minimo` is below 0; a figure
     // that would take the number out of the range is refused, and so is a text pasted or
@@ -235,7 +257,7 @@ public:
     // without the input mask, and takes no typing into it: a figure typed replaces all of it
     // and goes in on the first place, Backspace, Delete or Ctrl+X empties the box, what is
     // pasted goes in as into an empty box, and any other character is refused with the box's
-    // message. A null shows as 0.
+    // message. A text dropped on it replaces it as one pasted does. A null shows as 0.
     void mostrar(const QVariant& valor);
     // The value mostrar() showed, as it came, while the user has changed nothing in the box.
     std::optional<QVariant> guardado() const { return guardado_->sinCambios(); }
@@ -248,12 +270,22 @@ protected:
     Tecla pegado(const QString& texto) override;
     void alEntrar() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    QString mensajeRechazo() const override;
+    void pegarDelMenu() override;
+    bool pegaSinEditar() const override { return muestraEntero_; }
 
 private:
+    // The figures that stay in the box once what is typed replaces its selection.
+    int cifrasQueQuedan() const;
+    // A refusal of a figure beyond the last place (true) or of a character (false).
+    Tecla rechazar(bool porCifras);
     // Whether the box takes `valor` as a number it holds: whole, and within its places or range.
     bool toma(double valor) const;
     // Back to an empty box that takes typing, from a value shown whole.
     void dejarEntero();
+    // A text pasted or dropped on a value shown whole: in its place, as into an empty box, or
+    // refused with the value left shown.
+    Tecla reemplazarEntero(const QString& texto);
     void cursorTrasLasCifras();
     // For a box of a range: whether `texto` put in place of the selection, or at the cursor,
     // leaves a number of the range (or its beginning: nothing, or the sign alone).
@@ -264,6 +296,8 @@ private:
     long long minimo_ = 0;
     long long maximo_ = 0;
     bool muestraEntero_ = false;   // shows whole a stored value it does not take
+    QString rechazoCifras_;
+    bool porCifras_ = false;       // the last refusal was of a figure beyond the last place
     ValorGuardado* guardado_;
 };
 

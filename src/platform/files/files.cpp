@@ -95,6 +95,11 @@ int bytesEn(const QString& carpeta, const QString& nombre) {
 
 }  // namespace
 
+bool laAbreSqlite(const QString& ruta) {
+    const QFileInfo f(ruta);
+    return bytesEn(f.absolutePath(), f.fileName()) <= maximoRutaBase();
+}
+
 QString porQueNoSePuedeCrear(const QString& ruta, int maximoRuta) {
     const QFileInfo f(ruta);
     const QString carpeta = f.absolutePath();

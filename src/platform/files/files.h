@@ -60,6 +60,10 @@ int maximoRutaBase();
 // The length of a name or path in bytes, as the system counts it.
 int bytes(const QString& ruta);
 
+// Whether SQLite can make and open a database file at `ruta`: its whole path, links resolved,
+// within maximoRutaBase().
+bool laAbreSqlite(const QString& ruta);
+
 // Why no new file can be made at `ruta`, in words for the user; empty when nothing that can be
 // seen beforehand stands in the way. In this order: the folder is not there or cannot be
 // reached; the name is longer than the folder's file system takes; the whole path is longer
@@ -95,7 +99,9 @@ bool enlazarOCopiar(const QString& origen, const QString& destino);
 // and its path SQLite's limit. Where it does not, the name is cut short and a digest of the
 // whole name keeps it apart from the working names of other files: ".<start of the
 // name>~<16 hex digits>.nueva", which is never longer than a final name of 24 bytes or more.
-// So the working file and its journal can be made wherever a file can be named `destino`.
+// So the working file and its journal can be made wherever a file can be named `destino`,
+// but for a final name shorter than that near the end of SQLite's longest path, where the
+// working name's path passes it (laAbreSqlite): such a file is made elsewhere and copied in.
 QString enConstruccion(const QString& destino);
 
 // Removes a database file being made under that name and the journal a kill may have left

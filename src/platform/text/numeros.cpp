@@ -25,13 +25,6 @@ bool milesBienPuestos(const QString& entera) {
     return true;
 }
 
-// Where the first mark of a text stands, -1 when it has none.
-int primeraMarca(const QString& t) {
-    for (int i = 0; i < t.size(); ++i)
-        if (esMarcaDecimal(t[i])) return i;
-    return -1;
-}
-
 // Digits in base 16 or 8; -1 for anything else.
 int valorDigito(QChar c, int base) {
     int d = -1;
@@ -229,29 +222,43 @@ void limpiar_numero(QString& texto) {
 
 namespace {
 
+// Where the decimal mark of a text of digits and marks stands: its comma, or its one point
+// when it has no comma; -1 when it has neither (several points are thousands points).
+int marcaDecimal(const QString& t) {
+    const qsizetype coma = t.indexOf(QLatin1Char(','));
+    if (coma >= 0) return int(coma);
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    return punto >= 0 && t.indexOf(QLatin1Char('.'), punto + 1) < 0 ? int(punto) : -1;
+}
+
 // One key typed into an amount in place of the characters from `desde` up to `hasta`, by the
 // rule of escribirEnImporte; the cursor after it, or nothing when it leaves no amount.
 std::optional<int> teclearEnImporte(QString& texto, int desde, int hasta, QChar tecla) {
     QString nuevo = texto;
     nuevo.replace(desde, hasta - desde, tecla);
     int cursor = desde + 1;
-    const Tecleado estado = leerImporteTecleado(nuevo).estado;
     if (esDigito(tecla)) {
-        if (estado == Tecleado::NoImporte) return std::nullopt;
-    } else if (estado == Tecleado::Importe) {
-        // Thousands points before a decimal comma have done their work and go.
-        if (nuevo.contains(QLatin1Char(',')) && nuevo.contains(QLatin1Char('.'))) {
-            cursor -= int(nuevo.left(cursor).count(QLatin1Char('.')));
-            nuevo.remove(QLatin1Char('.'));
-        }
-    } else if (primeraMarca(nuevo) == desde) {
-        // Typed before every other mark: the decimal mark, the others go.
-        QString resto = nuevo.mid(cursor);
-        resto.remove(QLatin1Char('.'));
-        resto.remove(QLatin1Char(','));
-        nuevo = nuevo.left(cursor) + resto;
-    } else if (estado != Tecleado::Comienzo) {
-        return std::nullopt;
+        if (leerImporteTecleado(nuevo).estado == Tecleado::NoImporte) return std::nullopt;
+        texto = nuevo;
+        return cursor;
+    }
+    // The decimal mark the amount keeps besides the selection, when it stands after the key.
+    QString resto = texto;
+    resto.remove(desde, hasta - desde);
+    const int marca = marcaDecimal(resto);
+    if (marca >= desde) {
+        // Typed before the decimal mark: never a decimal mark of its own, which would make
+        // another amount of the same figures. A point is a thousands point where the groups of
+        // three allow it, the decimal mark after it then written as a comma; anything else
+        // is refused.
+        if (tecla != QLatin1Char('.')) return std::nullopt;
+        nuevo[marca + 1] = QLatin1Char(',');
+    }
+    if (leerImporteTecleado(nuevo).estado == Tecleado::NoImporte) return std::nullopt;
+    // Thousands points before a decimal comma have done their work and go.
+    if (nuevo.contains(QLatin1Char(',')) && nuevo.contains(QLatin1Char('.'))) {
+        cursor -= int(nuevo.left(cursor).count(QLatin1Char('.')));
+        nuevo.remove(QLatin1Char('.'));
     }
     texto = nuevo;
     return cursor;

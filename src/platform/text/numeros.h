@@ -79,15 +79,19 @@ void limpiar_numero(QString& texto);
 // `texto` from `desde` up to `hasta`, each other at the cursor the one before left.
 // - A digit goes in where it is typed, unless it leaves no amount (a group of four digits
 //   between thousands points).
-// - A mark goes in where it is typed when it leaves an amount (leerImporteTecleado); thousands
-//   points that so stand before a decimal comma go, every digit staying ("," typed after
-//   "1.234" gives "1234,", "." typed after the "1" of "1234,5" leaves "1234,5"). Otherwise a
-//   mark typed before every mark of the amount is its decimal mark from then on, and the others
-//   go, their digits staying ("." typed after the "38" of "38.00" gives "38.00" with the cursor
-//   after the point, so that "38.5" typed over the "35" of "35.00" gives "38.500"). Otherwise a
-//   mark that begins an amount of thousands points goes in where it is typed ("." typed after
-//   "1.234" gives "1.234."). Any other mark leaves no amount ("." typed after "12.50", or
-//   after "1,234").
+// - A mark typed before the decimal mark the amount keeps (its comma, or its one point) never
+//   takes its place, which would make another amount of the same figures: a point goes in as
+//   a thousands point where the groups of three allow it, the decimal mark after it then
+//   written as a comma, so that the amount stays ("." typed after the "1" of "1234.5" gives
+//   "1.234,5", which is 1234,5); any other mark there leaves no amount (a comma, a point
+//   between other than groups of three, one right before the decimal mark: "." typed after the
+//   "38" of "38.00", so that "38.5" typed over the "35" of "35.00" is refused, as pasted).
+// - Any other mark goes in where it is typed when it leaves an amount or its beginning
+//   (leerImporteTecleado: "." typed after "1.234" gives "1.234."), and leaves no amount
+//   otherwise ("." typed after "12.50", or after "1,234").
+// - Thousands points that stand before a decimal comma once a mark is in go, every digit
+//   staying ("," typed after "1.234" gives "1234,", "." typed after the "1" of "1234,5" leaves
+//   "1234,5").
 // No digit is ever lost, and the text reads as the amount typed: into an empty text, what a
 // text typed key by key gives reads as that text itself. Answers the position just after what
 // was put; nothing, with `texto` unchanged, when a character of `puesto` leaves no amount.
