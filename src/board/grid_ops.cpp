@@ -242,17 +242,22 @@ bool contar_contadores(const db::Database& base, const BoardModel& pizarra, Tota
     return true;
 }
 
-std::vector<CajasSinComponente> cajas_sin_componente(const db::Database& base, const BoardModel& pizarra) {
+namespace {
+
+// The boxes of the grid for which `motivoDe` gives a reason, grouped by code and reason in the
+// order the grid is walked (column by column, each from its bottom box up).
+template <typename MotivoDe>
+std::vector<CajasSinComponente> agruparSinComponente(const BoardModel& pizarra, MotivoDe&& motivoDe) {
     std::vector<CajasSinComponente> grupos;
     const Rejilla& g = pizarra.rejilla;
     for (int c = 1; c <= g.num_columnas && c <= kColumnas; ++c) {
         for (int r = 1; r <= g.filas_columna(c) && r <= kFilas; ++r) {
             const int k = g.matriz(r, c);
             if (k < 1 || !pizarra.existe_imagen(k)) continue;
-            const QString& tag = pizarra.imagen(k).tag;
-            const auto motivo = falta_componente(base, tag);
+            const Caja& caja = pizarra.imagen(k);
+            const std::optional<SinComponente::Motivo> motivo = motivoDe(caja);
             if (!motivo) continue;
-            const QString codigo = tag.trimmed().isEmpty() ? QStringLiteral("(sin código)") : tag;
+            const QString codigo = caja.tag.trimmed().isEmpty() ? QStringLiteral("(sin código)") : caja.tag;
             auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const CajasSinComponente& x) {
                 return x.motivo == *motivo && x.codigo == codigo;
             });
@@ -261,6 +266,19 @@ std::vector<CajasSinComponente> cajas_sin_componente(const db::Database& base, c
         }
     }
     return grupos;
+}
+
+}  // namespace
+
+std::vector<CajasSinComponente> cajas_sin_componente(const db::Database& base, const BoardModel& pizarra) {
+    return agruparSinComponente(pizarra, [&base](const Caja& caja) { return falta_componente(base, caja.tag); });
+}
+
+std::vector<CajasSinComponente> cajas_abiertas_sin_componente(const BoardModel& pizarra) {
+    return agruparSinComponente(pizarra, [](const Caja& caja) -> std::optional<SinComponente::Motivo> {
+        if (!caja.sin_componente) return std::nullopt;
+        return caja.sin_componente->motivo;
+    });
 }
 
 QStringList lineas_sin_contar(const std::vector<CajasSinComponente>& grupos) {

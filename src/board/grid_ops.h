@@ -100,6 +100,9 @@ struct CajasSinComponente {
     bool operator==(const CajasSinComponente&) const = default;
 };
 std::vector<CajasSinComponente> cajas_sin_componente(const db::Database& base, const BoardModel& pizarra);
+// The same groups of the boxes that opened without their component, as the board keeps them
+// (Caja::sin_componente), without reading the catalogue.
+std::vector<CajasSinComponente> cajas_abiertas_sin_componente(const BoardModel& pizarra);
 
 // What a count says of the boxes it left out: one line for each reason, in the order the
 // groups first give it, "Cajas sin contar (su componente no está en el catálogo): SLAR315 (1),

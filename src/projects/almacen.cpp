@@ -10,6 +10,7 @@
 #include "board/aplicacion.h"
 #include "board/board_model.h"
 #include "board/catalogo.h"
+#include "board/grid_ops.h"
 #include "board/numero_texto.h"
 #include "board/program_state.h"
 #include "database/layout.h"
@@ -269,15 +270,15 @@ struct Grupos {
     QHash<QPair<QString, int>, size_t> lugar;
     qsizetype total = 0;
 
-    void poner(const QString& codigo, Motivo motivo) {
+    void poner(const QString& codigo, Motivo motivo, qsizetype cajas = 1) {
         const QString c = codigo.trimmed().isEmpty() ? QStringLiteral("(sin código)") : codigo;
         auto g = lugar.find({c, int(motivo)});
         if (g == lugar.end()) {
             g = lugar.insert({c, int(motivo)}, grupos.size());
             grupos.push_back({c, motivo, 0});
         }
-        ++grupos[*g].cajas;
-        ++total;
+        grupos[*g].cajas += cajas;
+        total += cajas;
     }
 
     // "- SLAR315: 2 cajas; <why>.", twelve at most, then how many more.
@@ -361,11 +362,8 @@ std::optional<QString> aviso_carga(const QString& nombre, const board::BoardMode
                                    const ResultadoCarga& resultado) {
     // The boxes opened without their component, in the order of the grid.
     Grupos<board::SinComponente::Motivo> sinComponente;
-    const board::Rejilla& g = pizarra.rejilla;
-    for (int c = 1; c <= std::min(g.num_columnas, board::kColumnas); ++c)
-        for (int r = 1; r <= std::min(g.filas_columna(c), board::kFilas); ++r)
-            if (const int k = g.matriz(r, c); k >= 1 && pizarra.existe_imagen(k))
-                if (const auto& sin = pizarra.imagen(k).sin_componente) sinComponente.poner(pizarra.imagen(k).tag, sin->motivo);
+    for (const board::CajasSinComponente& grupo : board::cajas_abiertas_sin_componente(pizarra))
+        sinComponente.poner(grupo.codigo, grupo.motivo, grupo.cajas);
     Grupos<board::CajaSinCelda::Motivo> sinCelda;
     for (const board::CajaSinCelda& o : pizarra.cajas_sin_celda)
         sinCelda.poner(o.filas.empty() ? QString() : o.filas.front().codigo.value_or(QString()), o.motivo);

@@ -69,12 +69,15 @@ Busqueda buscarComponente(const BuscarComponente& buscar, const QString& codigo)
     return b;
 }
 
+// A catalogue length drawn at a zoom, as the board draws a box: (zoom - 10) x L / 25 / 100.
+double ladoAZoom(int zoom, double longitud) { return (zoom - 10) * (longitud / 25.0 / 100.0); }
+
 // A box side the program can draw from a catalogue length: between that length at zoom 11 and
 // at zoom 999, and more than nothing (a slack of a billionth for the roundings of a long
 // chain of zoom changes).
 bool ladoPosible(double lado, int longitud) {
-    const double a = (kZoomMinimo - 10) * (longitud / 25.0 / 100.0);
-    const double b = (kZoomMaximo - 10) * (longitud / 25.0 / 100.0);
+    const double a = ladoAZoom(kZoomMinimo, longitud);
+    const double b = ladoAZoom(kZoomMaximo, longitud);
     const double holgura = 1e-9 * std::max(std::fabs(a), std::fabs(b));
     return lado > 0 && lado >= std::min(a, b) - holgura && lado <= std::max(a, b) + holgura;
 }
@@ -322,7 +325,7 @@ TamanyoCargado tamanyoSinComponente(const CajaLeida& c, board::EstadoPrograma& e
     const int anchura = medidas ? medidas->anchura : kLongitudSinMedidas;
     const int altura = medidas ? medidas->altura : kLongitudSinMedidas;
     // The largest side the program can draw: the longest catalogue length at zoom 999.
-    const double ladoMaximo = (kZoomMaximo - 10) * (32767 / 25.0 / 100.0);
+    const double ladoMaximo = ladoAZoom(kZoomMaximo, 32767);
     const auto lado = [&](const std::optional<double>& guardado, int longitud) {
         if (guardado && (medidas ? ladoPosible(*guardado, longitud) : *guardado > 0 && *guardado <= ladoMaximo))
             return *guardado;

@@ -89,10 +89,6 @@ int Recorrido::seguir(const QString& primero, size_t desde, QString& texto) {
     return seguidas;
 }
 
-std::vector<FilaProyecto> Recorrido::desde(size_t desde) const {
-    return std::vector<FilaProyecto>(filas_.begin() + std::ptrdiff_t(desde), filas_.begin() + std::ptrdiff_t(n_ + 1));
-}
-
 bool esFilaDeCajaPorSusCampos(const FilaProyecto& f) {
     if (f.codigo == kCodigoTexto) return !f.cantidad && sonParesDeCaja(f.descripcion);
     return f.fila && f.columna;

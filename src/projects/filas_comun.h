@@ -70,15 +70,12 @@ public:
     explicit Recorrido(const std::vector<FilaProyecto>& filas) : filas_(filas) {}
     bool fin() const { return n_ >= filas_.size(); }
     const FilaProyecto& actual() const { return filas_[n_]; }
-    size_t posicion() const { return n_; }
     void avanzar() { ++n_; }
     // The rows right after the current one that continue its run: codes `primero` + k,
     // `primero` + (k + 1) ... from k = `desde` ("FORMATO" itself for k = 0), none of them a
     // box row. Each one's Descripcion is added to `texto`; the walk is left on the last.
     // Answers how many there were.
     int seguir(const QString& primero, size_t desde, QString& texto);
-    // The rows walked from `desde` to the current one, both included.
-    std::vector<FilaProyecto> desde(size_t desde) const;
 
 private:
     const std::vector<FilaProyecto>& filas_;

@@ -101,12 +101,9 @@ void filasFormato(const DatosGrabacion& datos, int& linea, const QString& format
     }
 }
 
-bool lugarPosible(double exacto, const std::optional<int>& entero) {
-    return entero ? entero16(exacto) == entero : std::fabs(exacto) <= kAlcance;
-}
-
 void ponerLugar(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {
-    if (exacto && lugarPosible(*exacto, entero)) destino = *exacto;
+    const bool posible = exacto && (entero ? entero16(*exacto) == entero : std::fabs(*exacto) <= kAlcance);
+    if (posible) destino = *exacto;
 }
 
 void ponerTamanyo(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero) {

@@ -79,8 +79,8 @@ void filasFormato(const DatosGrabacion& datos, int& linea, const QString& format
 
 // A place or a size kept exactly is taken when it agrees with the whole number stored beside
 // it (the rounding the save applies gives that number back) or, where that number is empty
-// (the field cannot hold it), when it lies within the board's reach.
-bool lugarPosible(double exacto, const std::optional<int>& entero);
+// (the field cannot hold it), when it lies within the board's reach; a size only when it is
+// more than nothing.
 void ponerLugar(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero);
 void ponerTamanyo(double& destino, const std::optional<double>& exacto, const std::optional<int>& entero);
 

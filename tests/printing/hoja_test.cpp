@@ -437,7 +437,9 @@ TEST_F(Panel, ABoxWithoutAPicturePrintsAsAFrameWithItsCode) {
         // No picture printed for it, and the annotation's text in its own size.
         EXPECT_EQ(hoja.de(Tipo::Imagen).size(), 1);   // the watermark
         for (const Operacion& o : panel)
-            if (o.tipo == Tipo::Texto && o.texto == "Nota") EXPECT_EQ(o.puntos, 10);
+            if (o.tipo == Tipo::Texto && o.texto == "Nota") {
+                EXPECT_EQ(o.puntos, 10);
+            }
     }
 }
 

@@ -663,7 +663,9 @@ TEST_F(IdaYVuelta, UnaCajaCuyoComponenteSaleDelCatalogoVuelveConEl) {
         ASSERT_NE(vuelta, nullptr);
         EXPECT_TRUE(prompts.calls().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(foto(vuelta->modelo()), guardada);
-        if (!c.redimensionar) EXPECT_EQ(guardada, antes);
+        if (!c.redimensionar) {
+            EXPECT_EQ(guardada, antes);
+        }
         EXPECT_EQ(solapes(vuelta->modelo()), solapesAntes);
         cerrar(vuelta);
     }
