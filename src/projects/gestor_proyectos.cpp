@@ -505,7 +505,9 @@ void Project::copiar_proyectos() {
                             QStringLiteral("El archivo '%1' apareció mientras se exportaba y no se ha tocado.")
                                 .arg(QDir::toNativeSeparators(ruta)));
     } catch (const db::Error& e) {
-        prompts::aviso(kPrefijoHaHabidoError + e.text() + QLatin1Char('\n') + kNingunoCopiado);
+        // A disk that fills up is named by the folder it holds, where the export was writing.
+        const db::Error dicho = !exportando_ ? e : nueva ? nueva->enSuCarpeta(e) : en_la_carpeta_de(e, ruta);
+        prompts::aviso(kPrefijoHaHabidoError + dicho.text() + QLatin1Char('\n') + kNingunoCopiado);
         return;
     }
     prompts::aviso(fin == FinCopia::Cancelada ? kSeHaCancelado + cancelada : kOperacionRealizada);

@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "database/colocacion_qt.h"
+#include "platform/files/carpeta_temporal.h"
 #include "platform/pantalla/teclado.h"
 #include "platform/sheet/printers.h"
 #include "shell/cierre.h"
@@ -104,6 +105,10 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
     // window reads the database.
     trasPintar().agregar([this] { comprobarBase(); });
     trasPintar().agregar([this] { mostrarIntro(); });
+    const QString temporal = o.carpetaTemporal.isEmpty() ? files::carpetaTemporalDelSistema() : o.carpetaTemporal;
+    trasPintar().agregar([this, temporal] {
+        if (fin_ == FinCarga::Seguir) files::quitarCarpetasTemporalesAbandonadas(temporal);
+    });
     Arranque arranque(estado_, sesion_, *principal_);
     fin_ = arranque.cargar(carpeta, bloqueo);
     switch (fin_) {
