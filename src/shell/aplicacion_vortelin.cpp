@@ -85,6 +85,10 @@ board::VentanaPizarra* AplicacionVortelin::entrada_Aceptar_Click() {
     return ventanas_.entradaAceptar ? ventanas_.entradaAceptar() : nullptr;
 }
 
+board::VentanaPizarra* AplicacionVortelin::pizarra_para_proyecto() {
+    return ventanas_.pizarraProyecto ? ventanas_.pizarraProyecto() : nullptr;
+}
+
 void AplicacionVortelin::descargar() {
     database::ColocacionQt colocacion(*principal_);
     descargarPrincipal(sesion_, estado_, ventanas_, &colocacion);

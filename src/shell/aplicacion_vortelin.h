@@ -46,6 +46,7 @@ public:
     board::Paleta& opciones() override;
     board::Listados& imprimir() override;
     board::VentanaPizarra* entrada_Aceptar_Click() override;
+    board::VentanaPizarra* pizarra_para_proyecto() override;
 
     // Where later work plugs its windows in; the palette, the listings dialog and the picker
     // before `iniciar`, since the start-up loads them.
