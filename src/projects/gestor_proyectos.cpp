@@ -480,20 +480,24 @@ void Project::copiar_proyectos() {
         return prompts::current().ask(pregunta_sobrescribir(nombre), kTituloSobrescribir, prompts::Buttons::YesNoCancel,
                                       prompts::Button::No, prompts::Icon::Question);
     };
-    FinCopia fin = FinCopia::Hecha;
+    QString mensaje;
     try {
-        fin = copiar_proyectos_marcados(origen, destino, marcados, tipo, preguntar);
+        const FinCopia fin = copiar_proyectos_marcados(origen, destino, marcados, tipo, preguntar);
         if (nueva && !nueva->poner())
             throw db::Error(db::ErrorCode::Other,
                             QStringLiteral("El archivo '%1' apareció mientras se exportaba y no se ha tocado.")
                                 .arg(QDir::toNativeSeparators(ruta)));
+        mensaje = fin == FinCopia::Cancelada ? kSeHaCancelado + cancelada : kOperacionRealizada;
     } catch (const db::Error& e) {
         // A disk that fills up is named by the folder it holds, where the export was writing.
         const db::Error dicho = !exportando_ ? e : nueva ? nueva->enSuCarpeta(e) : en_la_carpeta_de(e, ruta);
-        prompts::aviso(kPrefijoHaHabidoError + dicho.text() + QLatin1Char('\n') + kNingunoCopiado);
-        return;
+        mensaje = kPrefijoHaHabidoError + dicho.text() + QLatin1Char('\n') + kNingunoCopiado;
     }
-    prompts::aviso(fin == FinCopia::Cancelada ? kSeHaCancelado + cancelada : kOperacionRealizada);
+    // The other file is closed, and what the export made on the way (its working file, its
+    // temporary folder) gone, before the user reads how it ended.
+    nueva.reset();
+    abierta.reset();
+    prompts::aviso(mensaje);
 }
 
 std::optional<db::Record> Project::buscarProyecto(const QString& nombre) {

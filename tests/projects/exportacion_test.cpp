@@ -18,6 +18,7 @@
 #include "common/archivos_hostiles.h"
 #include "common/disco_de_prueba.h"
 #include "common/entorno.h"
+#include "common/prompts_con_accion.h"
 #include "database/layout.h"
 #include "fakes.h"
 #include "platform/db/database.h"
@@ -208,7 +209,7 @@ protected:
                                        QDir::Name);
     }
 
-    prompts::ScriptedPrompts prompts;
+    testing_support::PromptsConAccion prompts;
     AplicacionFalsa app;
     TempFolder otros;
     // The system's temporary folder of these tests, where an export makes a folder of its own
@@ -510,8 +511,9 @@ TEST_F(Exportacion, UnFicheroNuevoSeExportaConCualquierNombreQueAdmitaElSistemaO
 
 // An export killed while it worked in a temporary folder of its own leaves that folder, with a
 // copy of the projects. The next export to a new file clears every such folder that nothing
-// holds any longer, whether it needs a folder of its own or not, and leaves none of its own;
-// the folder of an export going on meanwhile (here, in this same program) stays.
+// holds any longer, whether it needs a folder of its own or not, and leaves none of its own,
+// not even while its closing message is up; the folder of an export going on meanwhile (here,
+// in this same program) stays.
 TEST_F(Exportacion, LaSiguienteExportacionQuitaLasCarpetasTemporalesDeLasCortadas) {
     const auto dejada = [this](const QString& nombre) {
         const QString c = temporales.file(nombre);
@@ -545,11 +547,16 @@ TEST_F(Exportacion, LaSiguienteExportacionQuitaLasCarpetasTemporalesDeLasCortada
         ASSERT_EQ(entradas(temporales.path()), antes);
         const QString ruta = QDir(c.carpeta).filePath(QStringLiteral("salida.mdb"));
 
+        // What the temporary folder holds while the user reads how the export ended.
+        QStringList alAvisar;
+        prompts.al_avisar = [&] { alAvisar = entradas(temporales.path()); };
         Project* g = caraExportar();
         marcar(g, QStringLiteral("Alfa"));
         exportarA(g, ruta);
+        prompts.al_avisar = nullptr;
 
         EXPECT_EQ(prompts.messages(), QStringList{kExito});
+        EXPECT_EQ(alAvisar, QStringList{propia});
         EXPECT_EQ(entradas(temporales.path()), QStringList{propia});
         EXPECT_TRUE(QFileInfo::exists(enCurso.archivo(QStringLiteral("exportacion.mdb"))));
         EXPECT_EQ(filas(*projects::abrir_base_proyectos(ruta), QStringLiteral("Alfa")),
