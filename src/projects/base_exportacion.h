@@ -71,7 +71,7 @@ private:
     QString destino_;
     QString provisional_;                             // the working name beside `destino`
     std::unique_ptr<files::CarpetaTemporal> aparte_;  // where the file is made when SQLite cannot open it there
-    QString enObra_;                        // the file the rows go into: the working one, or apart
+    QString enObra_;                                  // the file the rows go into: the working one, or apart
     std::unique_ptr<db::Database> base_;
     bool puesta_ = false;
 };

@@ -665,6 +665,15 @@ TEST_F(Exportacion, UnDiscoOUnaCarpetaTemporalQueFallanSeNombranConSuMotivo) {
              return QStringLiteral("No tiene permiso para escribir en la carpeta temporal '%1'.").arg(s.temporal);
          },
          true, false},
+        {"carpeta temporal de ruta demasiado larga para la base de datos", "Alfa",
+         [this](Sitio& s, const QString& b) {
+             s.destino = carpetaDeLargo(498 - 1 - 10);
+             s.temporal = carpetaDeLargo(490, b);
+         },
+         [](const Sitio& s) {
+             return QStringLiteral("La ruta de la carpeta temporal '%1' es demasiado larga.").arg(s.temporal);
+         },
+         true, false},
         {"carpeta temporal que no existe", "Alfa",
          [this](Sitio& s, const QString& b) {
              s.destino = carpetaDeLargo(498 - 1 - 10);

@@ -42,40 +42,58 @@ void escribir(QWidget* w, const QString& texto) {
     }
 }
 
-TEST(ProyectoAbierto, ElProyectoAbiertoTrabajaConSuPropioNombre) {
+class ProyectoAbierto : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path()))); }
+
+    int contar(const QString& nombre) {
+        return int(app.base_datos()
+                       .selectOne(QStringLiteral("SELECT count(*) AS n FROM {Project} WHERE {Project.Nombre} = ?"),
+                                  {nombre})
+                       ->integer(QStringLiteral("n")));
+    }
+
+    // A stored project of ENX designed for 8 / 2 / 1 meters, its board closed.
+    void guardar(const QString& nombre) {
+        app.opciones().ponerCia(QStringLiteral("ENX"));
+        app.opciones().ponerNomArchivo(nombre);
+        board_window::Pizarra* guardada = conexiones.pizarras().nuevaPizarra();
+        guardada->modelo().elementos = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("1")};
+        guardada->modelo().cap_element = QStringLiteral("11");
+        guardada->escribirActuar(QStringLiteral("1"));
+        guardada->escribirActuar(QStringLiteral("0"));
+        guardada->escribirActuar(QStringLiteral("3"));
+        ASSERT_GT(contar(nombre), 0) << prompts.messages().join("|").toStdString();
+        prompts.answer(prompts::Button::No);
+        ASSERT_TRUE(guardada->cerrar());
+        app.opciones().ponerNomArchivo(QString());
+    }
+
+    // "Recuperar &Proyecto", the name typed, "Abrir" clicked.
+    void abrir(const QString& nombre) {
+        app.ventanaPrincipal().accion(QStringLiteral("Mn_Project"))->trigger();
+        projects::Project* gestor = projects::Project::instancia();
+        ASSERT_NE(gestor, nullptr);
+        gestor->Text1()->setFocus(Qt::TabFocusReason);
+        escribir(gestor->Text1(), nombre);
+        clic(gestor->Command3D1(0));
+    }
+
     TempFolder carpeta, otros;
     testing_support::PromptsConAccion prompts;
     AplicacionVortelin app;
-    Conexiones conexiones(app);
-    ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
+    Conexiones conexiones{app};
+};
+
+TEST_F(ProyectoAbierto, ElProyectoAbiertoTrabajaConSuPropioNombre) {
     db::Database& base = app.base_datos();
-    auto contar = [&](const QString& nombre) {
-        return base.selectOne(QStringLiteral("SELECT count(*) AS n FROM {Project} WHERE {Project.Nombre} = ?"), {nombre})
-            ->integer(QStringLiteral("n"));
-    };
 
     // A stored project "Beta dos", its board closed.
-    app.opciones().ponerCia(QStringLiteral("ENX"));
-    app.opciones().ponerNomArchivo(QStringLiteral("Beta dos"));
-    board_window::Pizarra* guardada = conexiones.pizarras().nuevaPizarra();
-    guardada->modelo().elementos = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("1")};
-    guardada->modelo().cap_element = QStringLiteral("11");
-    guardada->escribirActuar(QStringLiteral("1"));
-    guardada->escribirActuar(QStringLiteral("0"));
-    guardada->escribirActuar(QStringLiteral("3"));
-    ASSERT_GT(contar(QStringLiteral("Beta dos")), 0) << prompts.messages().join("|").toStdString();
-    prompts.answer(prompts::Button::No);
-    ASSERT_TRUE(guardada->cerrar());
-    app.opciones().ponerNomArchivo(QString());
+    guardar(QStringLiteral("Beta dos"));
+    if (HasFatalFailure()) return;
 
-    // "Recuperar &Proyecto", "Beta dos" typed, "Abrir" clicked.
-    Principal& principal = app.ventanaPrincipal();
-    principal.accion(QStringLiteral("Mn_Project"))->trigger();
-    projects::Project* gestor = projects::Project::instancia();
-    ASSERT_NE(gestor, nullptr);
-    gestor->Text1()->setFocus(Qt::TabFocusReason);
-    escribir(gestor->Text1(), QStringLiteral("Beta dos"));
-    clic(gestor->Command3D1(0));
+    abrir(QStringLiteral("Beta dos"));
+    if (HasFatalFailure()) return;
     board::VentanaPizarra* abierta = app.principal().pizarraActiva();
     ASSERT_NE(abierta, nullptr) << prompts.messages().join("|").toStdString();
     EXPECT_EQ(abierta->caption(), QStringLiteral("Beta dos"));
@@ -126,31 +144,16 @@ TEST(ProyectoAbierto, ElProyectoAbiertoTrabajaConSuPropioNombre) {
 // catalogue (so that a design for that company fails with its own messages), opening a stored
 // project of that company, whatever the design dialog last held, says only what concerns the
 // project: the notice that names its fuse unit, drawn as a frame.
-TEST(ProyectoAbierto, AbrirUnProyectoSoloDiceLoQueTocaAlProyecto) {
-    TempFolder carpeta, otros;
-    testing_support::PromptsConAccion prompts;
-    AplicacionVortelin app;
-    Conexiones conexiones(app);
-    ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
+TEST_F(ProyectoAbierto, AbrirUnProyectoSoloDiceLoQueTocaAlProyecto) {
     db::Database& base = app.base_datos();
-
     // A stored project of ENX with its fuse unit, its board closed.
-    app.opciones().ponerCia(QStringLiteral("ENX"));
-    app.opciones().ponerNomArchivo(QStringLiteral("Con fusibles"));
-    board_window::Pizarra* guardada = conexiones.pizarras().nuevaPizarra();
-    guardada->modelo().elementos = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("1")};
-    guardada->modelo().cap_element = QStringLiteral("11");
-    guardada->escribirActuar(QStringLiteral("1"));
-    guardada->escribirActuar(QStringLiteral("0"));
-    guardada->escribirActuar(QStringLiteral("3"));
+    guardar(QStringLiteral("Con fusibles"));
+    if (HasFatalFailure()) return;
     ASSERT_GT(base.selectOne(QStringLiteral("SELECT count(*) AS n FROM {Project} WHERE {Project.Nombre} = ? AND "
                                             "{Project.Codigo} = ?"),
                              {QStringLiteral("Con fusibles"), QStringLiteral("SLF540")})
                   ->integer(QStringLiteral("n")),
-              0)
-        << prompts.messages().join("|").toStdString();
-    prompts.answer(prompts::Button::No);
-    ASSERT_TRUE(guardada->cerrar());
+              0);
 
     // The fuse unit goes from the catalogue.
     base.exec(QStringLiteral("DELETE FROM {Componentes_Lineas} WHERE {Componentes_Lineas.Codigo} = ?"),
@@ -168,12 +171,8 @@ TEST(ProyectoAbierto, AbrirUnProyectoSoloDiceLoQueTocaAlProyecto) {
             d.campo(0)->setText(QStringLiteral("8"));
         }
         prompts.clear();
-        app.ventanaPrincipal().accion(QStringLiteral("Mn_Project"))->trigger();
-        projects::Project* gestor = projects::Project::instancia();
-        ASSERT_NE(gestor, nullptr);
-        gestor->Text1()->setFocus(Qt::TabFocusReason);
-        escribir(gestor->Text1(), QStringLiteral("Con fusibles"));
-        clic(gestor->Command3D1(0));
+        abrir(QStringLiteral("Con fusibles"));
+        if (HasFatalFailure()) return;
 
         board::VentanaPizarra* abierta = app.principal().pizarraActiva();
         ASSERT_NE(abierta, nullptr);
