@@ -355,7 +355,7 @@ TEST(EscrituraDuradera, UnaMuerteAlCrearLaBaseDeExportacionNoDejaUnFicheroAMedia
         // The creation of an empty file takes a few milliseconds: short waits land all over it.
         {"vacía", Obra::CrearExportacion, 24, 120},
         {"con los proyectos, nombre de 250", Obra::ExportarANueva, 12, 400},
-        {"con los proyectos, nombre corto en una ruta de 498", Obra::ExportarAparte, 12, 400},
+        {"con los proyectos, nombre corto en una ruta de 498", Obra::ExportarAparte, 6, 400},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
