@@ -143,6 +143,11 @@ public:
     // its first company and counts, when it is not open): answers the board it made and
     // designed, or nullptr when it made none.
     virtual VentanaPizarra* entrada_Aceptar_Click() = 0;
+    // A new board for a project about to be loaded into it: made by the design dialog as
+    // Aceptar_Click makes one, but never designed, so that opening a project says nothing of a
+    // design the user did not ask for. nullptr when none was made; by default none is (a
+    // program without the design dialog).
+    virtual VentanaPizarra* pizarra_para_proyecto() { return nullptr; }
 };
 
 }  // namespace board

@@ -260,7 +260,11 @@ void Entrada::closeEvent(QCloseEvent* e) {
 // Escape closes the dialog as its close box does, with the same closing steps.
 void Entrada::reject() { cerrarDialogo(); }
 
-Pizarra* Entrada::Aceptar_Click() {
+Pizarra* Entrada::Aceptar_Click() { return hacerPizarra(true); }
+
+Pizarra* Entrada::pizarraParaProyecto() { return hacerPizarra(false); }
+
+Pizarra* Entrada::hacerPizarra(bool disenyar) {
     // A message of a run under way keeps its own event loop turning, which still lets the
     // button be pressed (through the accessibility interface, for one): a second run inside
     // the first would make a second board and show every message twice.
@@ -283,18 +287,22 @@ Pizarra* Entrada::Aceptar_Click() {
 
     paleta.ponerNomArchivo(QString());
     const auto fila = buscarCompania(combo_->currentText());
-    if (!fila) {
+    // A project brings its own company and boxes: the dialog's company and counts are no
+    // concern of it, and are not checked.
+    if (!fila && disenyar) {
         prompts::aviso(kEspecifiqueCompania);
         if (dialogo) combo_->setFocus();
         return terminar(nullptr);
     }
-    for (int i = 0; i < 3; ++i)
-        if (!fila->yes(kBanderas[i])) campos_[i]->setText(QStringLiteral("0"));
-    for (int i = 0; i < 3; ++i)
-        if (text::val(campos_[i]->text()) < 0) campos_[i]->setText(QStringLiteral("0"));
-    const QString codigo = fila->text(QStringLiteral("Codigo"));
-    QString cuentas[3];
-    for (int i = 0; i < 3; ++i) cuentas[i] = campos_[i]->text();
+    QString cuentas[3] = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    if (disenyar) {
+        for (int i = 0; i < 3; ++i)
+            if (!fila->yes(kBanderas[i])) campos_[i]->setText(QStringLiteral("0"));
+        for (int i = 0; i < 3; ++i)
+            if (text::val(campos_[i]->text()) < 0) campos_[i]->setText(QStringLiteral("0"));
+        for (int i = 0; i < 3; ++i) cuentas[i] = campos_[i]->text();
+    }
+    const QString codigo = fila ? fila->text(QStringLiteral("Codigo")) : QString();
 
     QPointer<Pizarra> pizarra(crear());
     if (!pizarra) return terminar(nullptr);
@@ -303,12 +311,12 @@ Pizarra* Entrada::Aceptar_Click() {
     for (const QString& c : cuentas) total += text::val(c);
     pizarra->modelo().cap_element = board::texto_de(total);
     pr.ponerBtnCentrar(true);
-    paleta.ponerCia(codigo);
+    if (fila) paleta.ponerCia(codigo);
     e.nom_archiold.clear();
     if (pizarra)
         for (int i = 0; i < 3; ++i) pizarra->modelo().elementos[i] = cuentas[i];
 
-    if (pizarra) pizarra->escribirActuar(orden::Disenyar);
+    if (disenyar && pizarra) pizarra->escribirActuar(orden::Disenyar);
     reloj.reset();
 
     if (!pizarra || pizarra->estaCerrada()) {
@@ -316,7 +324,7 @@ Pizarra* Entrada::Aceptar_Click() {
         // same name, for the same company, before anything below acts on the active board, so
         // that the zoom and the layout switch reach it and no other open board.
         paleta.ponerNomArchivo(nombre);
-        paleta.ponerCia(codigo);
+        if (fila) paleta.ponerCia(codigo);
         e.nom_archiold.clear();
         pizarra = crear();
         if (pizarra) pizarra->modelo().guardado = true;

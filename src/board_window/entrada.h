@@ -1,8 +1,10 @@
 #pragma once
 // The design dialog (`Entrada`, caption "Entrada de Datos"): an electricity company and the
 // numbers of single-phase, three-phase and active/reactive meters; "Aceptar" makes a new
-// board and has it designed automatically. Aceptar_Click is the only maker of boards: the
-// toolbar's component list and the project manager call it too, without showing the dialog.
+// board and has it designed automatically. It is the only maker of boards: the toolbar's
+// component list calls Aceptar_Click too, without showing the dialog, and the project manager
+// gets the board it opens a project on from pizarraParaProyecto, made the same way but never
+// designed.
 //
 // From the keyboard: Enter moves on as Tab does; each caption takes Alt and its underlined
 // letter to its box, and the buttons are pressed by theirs ("&Aceptar", "&Cancelar");
@@ -36,6 +38,12 @@ public:
     // on screen, or nullptr when the company is not in the table (nothing is made then) or a
     // run is still under way (a second one does not start).
     Pizarra* Aceptar_Click();
+    // A board for a project the project manager is about to load into it: made, named, zoomed,
+    // laid out and shown as Aceptar_Click does, for the dialog's company when it is one (else
+    // the palette's stays), but left empty: no design runs, so nothing is said of a design the
+    // user did not ask for, whatever the dialog shows. The dialog closes as after Aceptar.
+    // Answers nullptr when no board could be made or a run is under way.
+    Pizarra* pizarraParaProyecto();
 
     // The company named in the company box: its description, and the counts it asks for.
     void mostrar_companyia();
@@ -67,6 +75,8 @@ protected:
 
 private:
     std::optional<db::Record> buscarCompania(const QString& codigo) const;
+    // Aceptar_Click's run; with `disenyar` false, the board for a project.
+    Pizarra* hacerPizarra(bool disenyar);
     void ponerFilaVisible(int i, bool visible);
 
     board::Aplicacion& app_;

@@ -154,6 +154,8 @@ void Ventanas::Mn_Automatico_Click() {
 
 board::VentanaPizarra* Ventanas::entrada_Aceptar_Click() { return cargarEntrada().Aceptar_Click(); }
 
+board::VentanaPizarra* Ventanas::pizarra_para_proyecto() { return cargarEntrada().pizarraParaProyecto(); }
+
 // ---- main window handlers ----
 
 namespace {

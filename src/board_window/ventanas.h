@@ -5,6 +5,7 @@
 // The shell keeps one Ventanas for the whole run, beside its Aplicacion:
 //   - Aplicacion::opciones()              -> ventanas.opciones()
 //   - Aplicacion::entrada_Aceptar_Click() -> ventanas.entrada_Aceptar_Click()
+//   - Aplicacion::pizarra_para_proyecto() -> ventanas.pizarra_para_proyecto()
 //   - menu "&Automático"                  -> ventanas.Mn_Automatico_Click()
 //   - toolbar "Nuevo Proyecto"            -> ventanas.mostrarEntrada()
 //   - zoom list, centre switch, component list, board pop-up, toolbar buttons 8 to 19
@@ -71,6 +72,8 @@ public:
     void Mn_Automatico_Click();
     // The dialog's Aceptar_Click on the dialog as it stands.
     board::VentanaPizarra* entrada_Aceptar_Click();
+    // The dialog's board for a project, never designed.
+    board::VentanaPizarra* pizarra_para_proyecto();
 
 private:
     class PaletaDiferida;

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "database/layout.h"
 #include "platform/db/database.h"
+#include "platform/files/carpeta_temporal.h"
 #include "platform/files/files.h"
 #include "projects/copia_proyectos.h"
 
@@ -41,7 +43,20 @@ db::Error falloAlCrear(const QString& destino, const QString& motivo) {
                                                .arg(QDir::toNativeSeparators(destino), motivo));
 }
 
+// A full disk said of the folder `carpeta` (named as `que`); any other failure as it is.
+db::Error enCarpeta(const db::Error& e, const QString& carpeta, const QString& que) {
+    if (e.code() != db::ErrorCode::DiskFull) return e;
+    return db::Error(db::ErrorCode::DiskFull, files::porQueNoSeEscribe(carpeta, ENOSPC, que));
+}
+
+// The name of the file made apart, in its temporary folder.
+const QString kNombreAparte = QStringLiteral("exportacion.mdb");
+
 }  // namespace
+
+db::Error en_la_carpeta_de(const db::Error& e, const QString& ruta) {
+    return enCarpeta(e, QFileInfo(ruta).absolutePath(), files::kLaCarpeta);
+}
 
 BaseExportacionNueva::BaseExportacionNueva(const QString& destino)
     : destino_(destino), provisional_(files::enConstruccion(destino)) {
@@ -49,15 +64,18 @@ BaseExportacionNueva::BaseExportacionNueva(const QString& destino)
     // SQLite would only say that it cannot open a file.
     if (const QString motivo = files::porQueNoSePuedeCrear(destino, files::maximoRutaBase()); !motivo.isEmpty())
         throw falloAlCrear(destino_, motivo);
-    // What an export cut short left under the working name, with its journal.
+    // What an export cut short left under the working name, with its journal, and in the
+    // temporary folders of exports killed while they worked there.
     files::quitarConstruccion(provisional_);
+    files::quitarCarpetasTemporalesAbandonadas();
     enObra_ = provisional_;
     if (!files::laAbreSqlite(provisional_)) {
-        aparte_ = std::make_unique<QTemporaryDir>();
-        if (!aparte_->isValid())
-            throw falloAlCrear(destino_,
-                               QStringLiteral("No se puede crear una carpeta temporal: %1").arg(aparte_->errorString()));
-        enObra_ = aparte_->filePath(QStringLiteral("exportacion.mdb"));
+        aparte_ = std::make_unique<files::CarpetaTemporal>();
+        if (!aparte_->valida()) throw falloAlCrear(destino_, aparte_->motivo());
+        enObra_ = aparte_->archivo(kNombreAparte);
+        if (!files::laAbreSqlite(enObra_))
+            throw falloAlCrear(destino_, QStringLiteral("La ruta de %1 '%2' es demasiado larga.")
+                                             .arg(files::kLaCarpetaTemporal, QDir::toNativeSeparators(aparte_->dentro())));
     }
     try {
         // The table and its index go in together; the file is closed again and opened as any
@@ -67,7 +85,7 @@ BaseExportacionNueva::BaseExportacionNueva(const QString& destino)
     } catch (const db::Error& e) {
         // A file started and then failed (a full medium, a journal that cannot be written) goes.
         files::quitarConstruccion(enObra_);
-        throw falloAlCrear(destino_, e.text());
+        throw falloAlCrear(destino_, enSuCarpeta(e).text());
     }
 }
 
@@ -79,15 +97,23 @@ BaseExportacionNueva::~BaseExportacionNueva() {
 
 db::Database& BaseExportacionNueva::base() { return *base_; }
 
+db::Error BaseExportacionNueva::enSuCarpeta(const db::Error& e) const {
+    return aparte_ ? enCarpeta(e, aparte_->dentro(), files::kLaCarpetaTemporal) : en_la_carpeta_de(e, destino_);
+}
+
 bool BaseExportacionNueva::poner() {
     // Closed first: the file is whole on the disk, with no journal beside it.
     base_.reset();
     // A file made apart comes whole under the working name, by plain writes that SQLite's
     // limit on a path does not bind.
-    if (aparte_ && !QFile::copy(enObra_, provisional_)) {
-        files::quitarConstruccion(provisional_);
-        throw falloAlCrear(destino_, QStringLiteral("No se puede escribir en la carpeta '%1'.")
-                                         .arg(QDir::toNativeSeparators(QFileInfo(destino_).absolutePath())));
+    if (aparte_) {
+        bool alLeer = false;
+        if (const int error = files::copiarNuevo(enObra_, provisional_, &alLeer)) {
+            files::quitarConstruccion(provisional_);
+            throw falloAlCrear(destino_, alLeer ? files::porQueNoSeEscribe(aparte_->dentro(), error,
+                                                                          files::kLaCarpetaTemporal)
+                                                : files::porQueNoSeEscribe(QFileInfo(destino_).absolutePath(), error));
+        }
     }
     if (files::ponerEnSuSitio(provisional_, destino_)) {
         puesta_ = true;

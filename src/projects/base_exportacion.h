@@ -9,13 +9,17 @@
 // them).
 
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "platform/db/error.h"
 #include "platform/db/schema.h"
 
 namespace db {
 class Database;
+}
+
+namespace files {
+class CarpetaTemporal;
 }
 
 namespace projects {
@@ -33,13 +37,17 @@ const db::Schema& esquema_exportacion();
 // file takes such a name, and every name the file system takes can be exported to. Where the
 // working name's path would pass the longest SQLite opens, though the final one does not (a
 // short name at the end of a long path), the file is made and filled in a temporary folder of
-// the program's own and copied whole under the working name before it is named: the working
-// name's characters are the program's, and every path the final name fits is exported to.
+// the program's own (files::CarpetaTemporal) and copied whole under the working name before it
+// is named: the working name's characters are the program's, and every path the final name
+// fits is exported to. Each new export first clears what exports killed before left: the
+// working file beside `destino` and the program's temporary folders nobody holds any longer.
 class BaseExportacionNueva {
 public:
     // Throws db::Error, "No se pudo crear la base de datos de exportación '<destino>': " and the
     // reason, when the file cannot be made: the folder is not there or cannot be written, the
-    // name or the path is too long, or the making failed part way (nothing is left of it then).
+    // name or the path is too long, the temporary folder the file needs cannot be made, a disk
+    // is full (the folder at fault named), or the making failed part way (nothing is left of it
+    // then).
     explicit BaseExportacionNueva(const QString& destino);
     // Removes the working file (with its journal) unless poner() gave it its name.
     ~BaseExportacionNueva();
@@ -50,17 +58,27 @@ public:
     db::Database& base();
     // Closes the file and gives it the name `destino`. False when something came to that name
     // meanwhile: it is left as it is and the working file goes. Throws db::Error when the
-    // rename fails otherwise; the working file goes too.
+    // file cannot be put there otherwise (its folder's disk full, for one: the reason names
+    // that folder); the working file goes too.
     bool poner();
+
+    // A failure met while writing into base(), in words that name the folder whose disk is at
+    // fault: a full disk is said of the folder of `destino`, or of the temporary folder where
+    // the file is made apart. Any other failure is given back as it is.
+    db::Error enSuCarpeta(const db::Error& e) const;
 
 private:
     QString destino_;
-    QString provisional_;                   // the working name beside `destino`
-    std::unique_ptr<QTemporaryDir> aparte_;  // where the file is made when SQLite cannot open it there
-    QString enObra_;                        // the file the rows go into: the working one, or apart
+    QString provisional_;                             // the working name beside `destino`
+    std::unique_ptr<files::CarpetaTemporal> aparte_;  // where the file is made when SQLite cannot open it there
+    QString enObra_;                                  // the file the rows go into: the working one, or apart
     std::unique_ptr<db::Database> base_;
     bool puesta_ = false;
 };
+
+// A failure met while writing into the export database at `ruta`, an existing file, in words
+// that name its folder when that folder's disk is full; any other failure as it is.
+db::Error en_la_carpeta_de(const db::Error& e, const QString& ruta);
 
 // Makes a new export database at `destino`: one empty table Project and its index. A file that
 // already exists there, or comes there meanwhile, is left exactly as it is, so that an export

@@ -13,7 +13,6 @@
 #include <QTableWidget>
 
 #include "board/aplicacion.h"
-#include "board/board_model.h"
 #include "board/program_state.h"
 #include "database/codes.h"
 #include "database/colocacion_qt.h"
@@ -43,22 +42,6 @@ const QString Project::kCabeceraExp = QStringLiteral("Exp.");
 namespace {
 
 QPointer<Project> g_instancia;
-
-// Empties a board made for a project: the design dialog may have placed boxes on it when it
-// was open with meter counts.
-void vaciar(board::BoardModel& m) {
-    for (int i : m.indices_imagen()) m.descargar_imagen(i);
-    for (int i : m.indices_texto()) m.descargar_texto(i);
-    for (int i = 1; i <= board::kAnotaciones; ++i) m.cuadros_usados(i) = 0;
-    m.rejilla.vaciar();
-    m.cajas_sin_celda.clear();
-    m.elemento_sel = 0;
-    m.marcar_cambio();
-}
-
-bool vacia(const board::BoardModel& m) {
-    return m.imagen_maxima() == 0 && m.texto_maximo() == 0 && m.rejilla.num_columnas == 0;
-}
 
 }  // namespace
 
@@ -497,18 +480,24 @@ void Project::copiar_proyectos() {
         return prompts::current().ask(pregunta_sobrescribir(nombre), kTituloSobrescribir, prompts::Buttons::YesNoCancel,
                                       prompts::Button::No, prompts::Icon::Question);
     };
-    FinCopia fin = FinCopia::Hecha;
+    QString mensaje;
     try {
-        fin = copiar_proyectos_marcados(origen, destino, marcados, tipo, preguntar);
+        const FinCopia fin = copiar_proyectos_marcados(origen, destino, marcados, tipo, preguntar);
         if (nueva && !nueva->poner())
             throw db::Error(db::ErrorCode::Other,
                             QStringLiteral("El archivo '%1' apareció mientras se exportaba y no se ha tocado.")
                                 .arg(QDir::toNativeSeparators(ruta)));
+        mensaje = fin == FinCopia::Cancelada ? kSeHaCancelado + cancelada : kOperacionRealizada;
     } catch (const db::Error& e) {
-        prompts::aviso(kPrefijoHaHabidoError + e.text() + QLatin1Char('\n') + kNingunoCopiado);
-        return;
+        // A disk that fills up is named by the folder it holds, where the export was writing.
+        const db::Error dicho = !exportando_ ? e : nueva ? nueva->enSuCarpeta(e) : en_la_carpeta_de(e, ruta);
+        mensaje = kPrefijoHaHabidoError + dicho.text() + QLatin1Char('\n') + kNingunoCopiado;
     }
-    prompts::aviso(fin == FinCopia::Cancelada ? kSeHaCancelado + cancelada : kOperacionRealizada);
+    // The other file is closed, and what the export made on the way (its working file, its
+    // temporary folder) gone, before the user reads how it ended.
+    nueva.reset();
+    abierta.reset();
+    prompts::aviso(mensaje);
 }
 
 std::optional<db::Record> Project::buscarProyecto(const QString& nombre) {
@@ -530,13 +519,13 @@ void Project::abrir() {
 
     board::VentanaPrincipal& principal = app_.principal();
     const QList<board::VentanaPizarra*> abiertas = principal.pizarras();
-    board::VentanaPizarra* nueva = app_.entrada_Aceptar_Click();
+    // A new board, empty: no design runs for it, so the design dialog's values say nothing.
+    board::VentanaPizarra* nueva = app_.pizarra_para_proyecto();
     // Only a board made now may take the project: never one the user was working on.
     if (!nueva || abiertas.contains(nueva) || !principal.pizarras().contains(nueva)) {
         prompts::aviso(kSinPizarraNueva);
         return;
     }
-    if (!vacia(nueva->modelo())) vaciar(nueva->modelo());
 
     const QString nombre = fila->text(QStringLiteral("Nombre"));
     board::EstadoPrograma& estado = app_.estado();

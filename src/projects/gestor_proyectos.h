@@ -19,7 +19,8 @@
 // (copia_proyectos.h), and the window closes afterwards whatever the copy did.
 //
 // Opening a project never touches a board that was open before: the project goes onto the new
-// board the design dialog makes for it, and when none can be made the manager says so and stops.
+// board the design dialog makes for it, empty and never designed, so that the opening says only
+// what concerns the project; when none can be made the manager says so and stops.
 // Deleting a project deletes its variable components with it, in one transaction; so does
 // replacing a project by an export or an import, so that the project copied in never takes over
 // the variable components of the one it replaced. A database file is never copied onto itself.

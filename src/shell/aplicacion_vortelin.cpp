@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "database/colocacion_qt.h"
+#include "platform/files/carpeta_temporal.h"
 #include "platform/pantalla/teclado.h"
 #include "platform/sheet/printers.h"
 #include "shell/cierre.h"
@@ -84,6 +85,10 @@ board::VentanaPizarra* AplicacionVortelin::entrada_Aceptar_Click() {
     return ventanas_.entradaAceptar ? ventanas_.entradaAceptar() : nullptr;
 }
 
+board::VentanaPizarra* AplicacionVortelin::pizarra_para_proyecto() {
+    return ventanas_.pizarraProyecto ? ventanas_.pizarraProyecto() : nullptr;
+}
+
 void AplicacionVortelin::descargar() {
     database::ColocacionQt colocacion(*principal_);
     descargarPrincipal(sesion_, estado_, ventanas_, &colocacion);
@@ -104,6 +109,10 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
     // window reads the database.
     trasPintar().agregar([this] { comprobarBase(); });
     trasPintar().agregar([this] { mostrarIntro(); });
+    const QString temporal = o.carpetaTemporal.isEmpty() ? files::carpetaTemporalDelSistema() : o.carpetaTemporal;
+    trasPintar().agregar([this, temporal] {
+        if (fin_ == FinCarga::Seguir) files::quitarCarpetasTemporalesAbandonadas(temporal);
+    });
     Arranque arranque(estado_, sesion_, *principal_);
     fin_ = arranque.cargar(carpeta, bloqueo);
     switch (fin_) {

@@ -28,6 +28,7 @@ public:
         QString carpetaAplicacion;   // empty: the executable's folder
         QString rutaBloqueo;         // empty: InstanciaUnica::rutaPorDefecto()
         QString ficheroIni;          // empty: "vortelin.ini"
+        QString carpetaTemporal;     // empty: files::carpetaTemporalDelSistema()
     };
 
     AplicacionVortelin();
@@ -45,6 +46,7 @@ public:
     board::Paleta& opciones() override;
     board::Listados& imprimir() override;
     board::VentanaPizarra* entrada_Aceptar_Click() override;
+    board::VentanaPizarra* pizarra_para_proyecto() override;
 
     // Where later work plugs its windows in; the palette, the listings dialog and the picker
     // before `iniciar`, since the start-up loads them.
@@ -54,8 +56,9 @@ public:
     // the main window's load, the printer set to portrait, then the main window shown
     // maximised. Once it has been painted: the check of the whole database file (a damaged
     // file is repaired and the load runs again; a failure then ends the program as a failed
-    // load does), then the splash centred with its logo and shown. False when the start-up
-    // ends the program (fin() says why); the main window then does not show.
+    // load does), then the splash centred with its logo and shown, then the clearing of the
+    // temporary folders that exports killed before left (files::CarpetaTemporal). False when
+    // the start-up ends the program (fin() says why); the main window then does not show.
     bool iniciar(const Opciones& opciones = {});
     FinCarga fin() const { return fin_; }
     // The exit status for an ended start-up: 0 when the user chose to end it, 1 otherwise.

@@ -146,6 +146,7 @@ void Conexiones::conectarVentanas() {
     v.entrada.mostrar = [this] { pizarras_->mostrarEntrada(); };
     v.entrada.descargar = [this] { pizarras_->cerrarEntrada(); };
     v.entradaAceptar = [this] { return pizarras_->entrada_Aceptar_Click(); };
+    v.pizarraProyecto = [this] { return pizarras_->pizarra_para_proyecto(); };
 
     // The project windows.
     v.proyectos.mostrar = [this] { projects::abrir_proyecto(app_); };

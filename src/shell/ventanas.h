@@ -44,6 +44,9 @@ struct Ventanas {
     Ventana entrada;                    // design dialog `Entrada`, not modal
     // Its public `Aceptar_Click` on the dialog as it stands: the board it made, or nullptr.
     std::function<board::VentanaPizarra*()> entradaAceptar;
+    // Its board for a project the project manager opens: made as Aceptar_Click makes one, never
+    // designed; nullptr when none was made.
+    std::function<board::VentanaPizarra*()> pizarraProyecto;
 
     Ventana proyectos;                  // project manager `Project`, not modal
     std::function<void()> proyectosCaraAbrir;   // its open-and-delete face

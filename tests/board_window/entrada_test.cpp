@@ -422,6 +422,80 @@ TEST_F(EntradaPrueba, UnDisenyoFallidoDejaUnaPizarraVaciaConElMismoNombre) {
     EXPECT_TRUE(prompts.questions().isEmpty());
 }
 
+// The board the project manager opens a project on is made as Aceptar makes one, for the
+// dialog's company when it names one, but never designed: whatever the dialog shows (closed,
+// so loaded with its first company and counts 0; open with a company and meters; open with a
+// code that is no company) the board comes empty and nothing is said, not even when the
+// catalogue lacks the company's fuse unit, which Aceptar's design for the same company reports.
+// The dialog closes as after Aceptar.
+TEST_F(EntradaPrueba, LaPizarraDeUnProyectoSeHaceSinDisenyoYSinDecirNada) {
+    // ENX's fuse unit, gone from the catalogue.
+    app.muestra.db().exec(QStringLiteral("DELETE FROM {Componentes_Lineas} WHERE {Componentes_Lineas.Codigo} = ?"),
+                          {QStringLiteral("SLF540")});
+    app.muestra.db().exec(QStringLiteral("DELETE FROM {Componentes} WHERE {Componentes.Codigo} = ?"),
+                          {QStringLiteral("SLF540")});
+    int disenyos = 0;
+    app.disenyo = [&disenyos](Pizarra& p) {
+        ++disenyos;
+        return design::disenyo_automatico(p.modelo(), p.estado(), p.base(), p.conmutadores());
+    };
+    struct Caso {
+        const char* que;
+        bool abierto;
+        QString cia;
+        QStringList cuentas;
+        QString ciaPaleta;   // the palette's company once the board is made
+    } casos[] = {
+        {"dialogo cerrado", false, {}, {}, QStringLiteral("ENX")},
+        {"dialogo abierto con contadores", true, QStringLiteral("OLV"), {"10", "0", "1"}, QStringLiteral("OLV")},
+        {"dialogo abierto con la compania sin fusibles", true, QStringLiteral("ENX"), {"8", "2", "1"},
+         QStringLiteral("ENX")},
+        // The palette keeps the company it had.
+        {"dialogo abierto con un codigo que no es una compania", true, QStringLiteral("ZZZ"), {"4", "0", "0"},
+         QStringLiteral("ENX")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        prompts.clear();
+        if (c.abierto) {
+            app.ventanas->mostrarEntrada();
+            Entrada& d = dialogo();
+            d.companyia()->setEditText(c.cia);
+            for (int i = 0; i < 3; ++i) d.campo(i)->setText(c.cuentas[i]);
+        }
+        const auto antes = app.principal_.lista.size();
+
+        auto* p = dynamic_cast<Pizarra*>(app.pizarra_para_proyecto());
+
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        EXPECT_EQ(disenyos, 0);
+        EXPECT_EQ(app.principal_.lista.size(), antes + 1);
+        EXPECT_EQ(app.principal_.activa, p);
+        EXPECT_FALSE(p->estaCerrada());
+        EXPECT_EQ(p->modelo().imagen_maxima(), 0);
+        EXPECT_EQ(p->modelo().rejilla.num_columnas, 0);
+        EXPECT_EQ(p->modelo().cap_element, QStringLiteral("0"));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p->modelo().elementos[i], QStringLiteral("0"));
+        EXPECT_EQ(p->modelo().label4, board_window::kVerdadero);
+        EXPECT_TRUE(app.estado_.automatico[0]);
+        EXPECT_EQ(app.estado_.cia, c.ciaPaleta);
+        EXPECT_EQ(app.estado_.nom_archivo(), p->caption());
+        EXPECT_TRUE(app.estado_.nom_archiold.isEmpty());
+        Entrada* d = app.ventanas->entrada();
+        EXPECT_TRUE(d == nullptr || (d->estaCerrado() && !d->isVisible()));
+    }
+
+    // Aceptar with the dialog's first company, as the manager ran it before: its design speaks.
+    prompts.clear();
+    ASSERT_NE(app.entrada_Aceptar_Click(), nullptr);
+    EXPECT_EQ(disenyos, 1);
+    EXPECT_TRUE(prompts.messages().contains(
+        QStringLiteral("No Encuentro la Unidad de Fusibles para Enexa Distribución Eléctrica.")))
+        << prompts.messages().join("|").toStdString();
+    EXPECT_TRUE(prompts.messages().contains(design::kFalloDisenyo));
+}
+
 // "&Automático" shows the dialog when its mark is set and closes it when cleared.
 TEST_F(EntradaPrueba, ElMenuAutomaticoAbreYCierraElDialogo) {
     auto& v = *app.ventanas;

@@ -146,6 +146,7 @@ public:
     board::Paleta& opciones() override { return ventanas->opciones(); }
     board::Listados& imprimir() override { return listados; }
     board::VentanaPizarra* entrada_Aceptar_Click() override { return ventanas->entrada_Aceptar_Click(); }
+    board::VentanaPizarra* pizarra_para_proyecto() override { return ventanas->pizarra_para_proyecto(); }
 
     // What the splash does at start-up: both switches of the palette on (ignored clicks).
     void arrancar();

@@ -120,7 +120,7 @@ TEST_F(Almacen, GrabarCargarYGrabarDaLasMismasFilas) {
     ASSERT_EQ(primera.size(), filasEjemplo() + 1 + 1 + 2 + 2 + 3 + 2);
 
     // Opened on a new board, as the project manager does it.
-    board::VentanaPizarra* vuelta = app.entrada_Aceptar_Click();
+    board::VentanaPizarra* vuelta = app.pizarra_para_proyecto();
     estado().escalar = QStringLiteral("100");
     estado().escalar_old = QStringLiteral("100");
     app.principalFalsa().ponerTextoZoom(QStringLiteral(" 100"));

@@ -16,9 +16,13 @@
 #include <QTableWidget>
 
 #include "common/archivos_hostiles.h"
+#include "common/disco_de_prueba.h"
+#include "common/entorno.h"
+#include "common/prompts_con_accion.h"
 #include "database/layout.h"
 #include "fakes.h"
 #include "platform/db/database.h"
+#include "platform/files/carpeta_temporal.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/prompts/status.h"
 #include "projects/almacen.h"
@@ -177,9 +181,10 @@ protected:
         return honda;
     }
 
-    // A folder inside `otros` whose whole path, links resolved, is `bytes` long.
-    QString carpetaDeLargo(int bytes) {
-        const QString real = QFileInfo(otros.path()).canonicalFilePath();
+    // A folder inside `dentro` (`otros` by default) whose whole path, links resolved, is `bytes`
+    // long.
+    QString carpetaDeLargo(int bytes, const QString& dentro = QString()) {
+        const QString real = QFileInfo(dentro.isEmpty() ? otros.path() : dentro).canonicalFilePath();
         QString carpeta = real;
         while (carpeta.toUtf8().size() + 1 + 60 < bytes) carpeta += QLatin1Char('/') + QString(59, QLatin1Char('h'));
         carpeta += QLatin1Char('/') + QString(bytes - carpeta.toUtf8().size() - 1, QLatin1Char('c'));
@@ -198,9 +203,19 @@ protected:
         return t;
     }
 
-    prompts::ScriptedPrompts prompts;
+    // Every entry of a folder, folders included.
+    static QStringList entradas(const QString& carpeta) {
+        return QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                       QDir::Name);
+    }
+
+    testing_support::PromptsConAccion prompts;
     AplicacionFalsa app;
     TempFolder otros;
+    // The system's temporary folder of these tests, where an export makes a folder of its own
+    // when it needs one.
+    TempFolder temporales;
+    testing_support::ConVariable tmpdir{"TMPDIR", QFile::encodeName(temporales.path())};
 };
 
 }  // namespace
@@ -491,6 +506,211 @@ TEST_F(Exportacion, UnFicheroNuevoSeExportaConCualquierNombreQueAdmitaElSistemaO
                                                       .arg(ruta, c.motivo)});
             EXPECT_EQ(testing_support::archivosDe(c.carpeta), antes);
         }
+    }
+}
+
+// An export killed while it worked in a temporary folder of its own leaves that folder, with a
+// copy of the projects. The next export to a new file clears every such folder that nothing
+// holds any longer, whether it needs a folder of its own or not, and leaves none of its own,
+// not even while its closing message is up; the folder of an export going on meanwhile (here,
+// in this same program) stays.
+TEST_F(Exportacion, LaSiguienteExportacionQuitaLasCarpetasTemporalesDeLasCortadas) {
+    const auto dejada = [this](const QString& nombre) {
+        const QString c = temporales.file(nombre);
+        EXPECT_TRUE(QDir().mkpath(c));
+        for (const char* f : {"exportacion.mdb", "exportacion.mdb-journal"}) {
+            QFile archivo(QDir(c).filePath(QString::fromLatin1(f)));
+            EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+            archivo.write("proyectos");
+        }
+        return c;
+    };
+    files::CarpetaTemporal enCurso;
+    ASSERT_TRUE(enCurso.valida());
+    QFile(enCurso.archivo(QStringLiteral("exportacion.mdb"))).open(QIODevice::WriteOnly);
+    const QString propia = QFileInfo(enCurso.ruta()).fileName();
+
+    struct Caso {
+        const char* que;
+        QString carpeta;
+    } casos[] = {
+        {"nombre corto en una ruta corta", otros.path()},
+        {"nombre corto en una ruta de 498", carpetaDeLargo(498 - 1 - 10)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        prompts.clear();
+        dejada(QStringLiteral("VORTELIN-aB3xY9"));
+        dejada(QStringLiteral("VORTELIN-000000"));
+        QStringList antes = {"VORTELIN-000000", "VORTELIN-aB3xY9", propia};
+        antes.sort();
+        ASSERT_EQ(entradas(temporales.path()), antes);
+        const QString ruta = QDir(c.carpeta).filePath(QStringLiteral("salida.mdb"));
+
+        // What the temporary folder holds while the user reads how the export ended.
+        QStringList alAvisar;
+        prompts.al_avisar = [&] { alAvisar = entradas(temporales.path()); };
+        Project* g = caraExportar();
+        marcar(g, QStringLiteral("Alfa"));
+        exportarA(g, ruta);
+        prompts.al_avisar = nullptr;
+
+        EXPECT_EQ(prompts.messages(), QStringList{kExito});
+        EXPECT_EQ(alAvisar, QStringList{propia});
+        EXPECT_EQ(entradas(temporales.path()), QStringList{propia});
+        EXPECT_TRUE(QFileInfo::exists(enCurso.archivo(QStringLiteral("exportacion.mdb"))));
+        EXPECT_EQ(filas(*projects::abrir_base_proyectos(ruta), QStringLiteral("Alfa")),
+                  filas(base(), QStringLiteral("Alfa")));
+    }
+}
+
+// When a disk or the temporary folder stands in the way of an export to a new file, the message
+// names the folder at fault and says what is wrong with it, in Spanish: a disk that is full
+// where the file is made (beside its name, or in the temporary folder where a short name in a
+// path of about 500 bytes is made), where its projects are written or where it is put at last;
+// a temporary folder that cannot be written or is not there. Nothing is left behind in either
+// folder, and no folder is made anywhere else in place of the temporary one.
+TEST_F(Exportacion, UnDiscoOUnaCarpetaTemporalQueFallanSeNombranConSuMotivo) {
+    using Disco = testing_support::DiscoDePrueba;
+    // A project of thousands of rows (its annotations), that a nearly full disk cannot hold.
+    {
+        board::BoardModel grande = ejemplo();
+        const int primera = grande.texto_maximo() + 1;
+        for (int i = primera; i < primera + 100; ++i) {
+            board::Anotacion& a = grande.crear_texto(i);
+            a.texto = QString(1000, QLatin1Char('g'));
+            grande.cuadros_usados(i) = 1;
+        }
+        projects::DatosGrabacion d = datosEjemplo();
+        d.nombre = QStringLiteral("Grande");
+        ASSERT_TRUE(projects::grabar_proyecto(base(), grande, d));
+    }
+    const QString noCopiado = QStringLiteral("\nNo se ha copiado ningún proyecto.");
+    const QString noCreada = QStringLiteral("No se pudo crear la base de datos de exportación '%1': ");
+    // Where a case's disks are mounted: the destination's folder and the temporary one.
+    struct Sitio {
+        QString destino, temporal;
+        std::vector<std::unique_ptr<Disco>> discos;
+        std::unique_ptr<testing_support::SinEscritura> sello;
+        bool valido = true;
+        void montar(const QString& carpeta, Disco::Clase clase, const std::function<void()>& preparar = {},
+                    int libres = 0) {
+            EXPECT_TRUE(QDir().mkpath(carpeta));
+            discos.push_back(std::make_unique<Disco>(carpeta, clase, preparar, libres));
+            valido = valido && discos.back()->valido();
+        }
+    };
+    struct Caso {
+        const char* que;
+        const char* proyecto;
+        std::function<void(Sitio&, const QString& base)> preparar;
+        // The reason; whether "No se pudo crear la base de datos de exportación '<ruta>': " comes
+        // before it, and "No se ha copiado ningún proyecto." after it.
+        std::function<QString(const Sitio&)> motivo;
+        bool alCrear;
+        bool sigue;
+    } casos[] = {
+        {"disco lleno al crear el fichero junto a su nombre", "Alfa",
+         [](Sitio& s, const QString& b) {
+             s.destino = b + QStringLiteral("/lleno");
+             s.montar(s.destino, Disco::Clase::Lleno);
+         },
+         [](const Sitio& s) { return QStringLiteral("No queda espacio en el disco de la carpeta '%1'.").arg(s.destino); },
+         true, false},
+        {"disco lleno al escribir los proyectos", "Grande",
+         [](Sitio& s, const QString& b) {
+             s.destino = b + QStringLiteral("/casi_lleno");
+             s.montar(s.destino, Disco::Clase::Lleno, {}, 48 * 1024);
+         },
+         [](const Sitio& s) { return QStringLiteral("No queda espacio en el disco de la carpeta '%1'.").arg(s.destino); },
+         false, true},
+        {"disco lleno al poner en su sitio el fichero hecho aparte", "Alfa",
+         [this](Sitio& s, const QString& b) {
+             // A short name in a path of 498 bytes, on the full disk.
+             const QString disco = b + QStringLiteral("/l");
+             s.montar(disco, Disco::Clase::Lleno, [&] { s.destino = carpetaDeLargo(498 - 1 - 10, disco); });
+         },
+         [](const Sitio& s) { return QStringLiteral("No queda espacio en el disco de la carpeta '%1'.").arg(s.destino); },
+         true, true},
+        {"carpeta temporal llena", "Alfa",
+         [this](Sitio& s, const QString& b) {
+             s.destino = carpetaDeLargo(498 - 1 - 10);
+             s.temporal = b + QStringLiteral("/temporal");
+             s.montar(s.temporal, Disco::Clase::Lleno);
+         },
+         [](const Sitio& s) {
+             return QStringLiteral("No queda espacio en el disco de la carpeta temporal '%1'.").arg(s.temporal);
+         },
+         true, false},
+        {"carpeta temporal de solo lectura", "Alfa",
+         [this](Sitio& s, const QString& b) {
+             s.destino = carpetaDeLargo(498 - 1 - 10);
+             s.temporal = b + QStringLiteral("/temporal");
+             s.montar(s.temporal, Disco::Clase::SoloLectura);
+         },
+         [](const Sitio& s) {
+             return QStringLiteral("No se puede escribir en la carpeta temporal '%1': el disco es de sólo lectura.")
+                 .arg(s.temporal);
+         },
+         true, false},
+        {"carpeta temporal sin permiso", "Alfa",
+         [this](Sitio& s, const QString& b) {
+             s.destino = carpetaDeLargo(498 - 1 - 10);
+             s.temporal = b + QStringLiteral("/temporal");
+             EXPECT_TRUE(QDir().mkpath(s.temporal));
+             s.sello = std::make_unique<testing_support::SinEscritura>(s.temporal);
+             s.valido = s.sello->valido();
+         },
+         [](const Sitio& s) {
+             return QStringLiteral("No tiene permiso para escribir en la carpeta temporal '%1'.").arg(s.temporal);
+         },
+         true, false},
+        {"carpeta temporal de ruta demasiado larga para la base de datos", "Alfa",
+         [this](Sitio& s, const QString& b) {
+             s.destino = carpetaDeLargo(498 - 1 - 10);
+             s.temporal = carpetaDeLargo(490, b);
+         },
+         [](const Sitio& s) {
+             return QStringLiteral("La ruta de la carpeta temporal '%1' es demasiado larga.").arg(s.temporal);
+         },
+         true, false},
+        {"carpeta temporal que no existe", "Alfa",
+         [this](Sitio& s, const QString& b) {
+             s.destino = carpetaDeLargo(498 - 1 - 10);
+             s.temporal = b + QStringLiteral("/no_existe");
+         },
+         [](const Sitio& s) { return QStringLiteral("No se encuentra la carpeta temporal '%1'.").arg(s.temporal); },
+         true, false},
+    };
+    const QStringList raiz = entradas(QStringLiteral("/"));
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        prompts.clear();
+        Sitio sitio;
+        const QString base = otros.file(QStringLiteral("caso%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(base));
+        c.preparar(sitio, base);
+        if (!sitio.valido) {
+            std::printf("this machine cannot make such a disk or folder: the case \"%s\" is left out\n", c.que);
+            continue;
+        }
+        if (sitio.temporal.isEmpty()) sitio.temporal = temporales.path();
+        testing_support::ConVariable suya("TMPDIR", QFile::encodeName(sitio.temporal));
+        const QString ruta = QDir(sitio.destino).filePath(QStringLiteral("salida.mdb"));
+        const QStringList antes = entradas(sitio.destino);
+        const QStringList temporalAntes = entradas(sitio.temporal);
+
+        Project* g = caraExportar();
+        marcar(g, QString::fromLatin1(c.proyecto));
+        exportarA(g, ruta);
+
+        const QString motivo = c.motivo(sitio);
+        const QString esperado = (c.alCrear ? noCreada.arg(ruta) : QString()) + motivo + (c.sigue ? noCopiado : QString());
+        EXPECT_EQ(prompts.messages(), QStringList{kPrefijoError + esperado});
+        EXPECT_EQ(entradas(sitio.destino), antes);
+        EXPECT_EQ(entradas(sitio.temporal), temporalAntes);
+        EXPECT_EQ(entradas(QStringLiteral("/")), raiz);
     }
 }
 

@@ -65,15 +65,30 @@ PizarraFalsa& AplicacionFalsa::nuevaPizarra(const QString& caption) {
     return p;
 }
 
+namespace {
+
+PizarraFalsa& pizarraDeEntrada(AplicacionFalsa& app) {
+    app.estado().poner_nom_archivo(QString());
+    PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("proyecto 05/03/2024 09:07:00"));
+    app.paleta().ponerCia(QStringLiteral("ENX"));
+    app.estado().nom_archiold.clear();
+    return p;
+}
+
+}  // namespace
+
 board::VentanaPizarra* AplicacionFalsa::entrada_Aceptar_Click() {
     ++aceptaciones;
     if (aceptar) return aceptar();
-    estado_.poner_nom_archivo(QString());
-    PizarraFalsa& p = nuevaPizarra(QStringLiteral("proyecto 05/03/2024 09:07:00"));
-    paleta_.ponerCia(QStringLiteral("ENX"));
-    estado_.nom_archiold.clear();
+    PizarraFalsa& p = pizarraDeEntrada(*this);
     p.modelo().actuar = QStringLiteral("1");
     return &p;
+}
+
+board::VentanaPizarra* AplicacionFalsa::pizarra_para_proyecto() {
+    ++pizarrasProyecto;
+    if (paraProyecto) return paraProyecto();
+    return &pizarraDeEntrada(*this);
 }
 
 QString texto75() { return QStringLiteral("0123456789").repeated(7) + QStringLiteral("abcde"); }

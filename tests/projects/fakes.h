@@ -102,8 +102,11 @@ public:
     board::Paleta& opciones() override { return paleta_; }
     board::Listados& imprimir() override { return listados_; }
     // Makes an empty board (or what `aceptar` answers, when set), as the design dialog does:
-    // the palette's project name emptied, its company set to the first one, no previous name.
+    // the palette's project name emptied, its company set to the first one, no previous name;
+    // the board has run the design, command "1".
     board::VentanaPizarra* entrada_Aceptar_Click() override;
+    // The same for a project (or what `paraProyecto` answers, when set), without the design.
+    board::VentanaPizarra* pizarra_para_proyecto() override;
 
     // A new open board, made active, captioned `caption`.
     PizarraFalsa& nuevaPizarra(const QString& caption);
@@ -114,6 +117,8 @@ public:
 
     std::function<board::VentanaPizarra*()> aceptar;
     int aceptaciones = 0;
+    std::function<board::VentanaPizarra*()> paraProyecto;
+    int pizarrasProyecto = 0;
 
 private:
     testing_support::SampleDatabase muestra_;

@@ -100,6 +100,7 @@ TEST_F(Gestor, AbrirLoQueNoEstaGuardado) {
         g->Command3D1(0)->click();
         EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Proyecto no Encotrado.")});
         EXPECT_EQ(Project::instancia(), g);
+        EXPECT_EQ(app.pizarrasProyecto, 0);
         EXPECT_EQ(app.aceptaciones, 0);
     }
 }
@@ -119,7 +120,9 @@ TEST_F(Gestor, AbrirLlevaElProyectoAUnaPizarraNueva) {
     g->Command3D1(0)->click();
 
     EXPECT_TRUE(prompts.messages().isEmpty());
-    ASSERT_EQ(app.aceptaciones, 1);
+    // A board made for the project, never designed: the design dialog's Aceptar does not run.
+    ASSERT_EQ(app.pizarrasProyecto, 1);
+    EXPECT_EQ(app.aceptaciones, 0);
     auto* nueva = static_cast<PizarraFalsa*>(app.principal().pizarraActiva());
     ASSERT_NE(nueva, &otra);
     // The stored name into the palette, then the company; "2" alone into the new board.
@@ -151,7 +154,7 @@ TEST_F(Gestor, AbrirSinPizarraNuevaSeDetiene) {
     estado().nom_archiold = QStringLiteral("Trabajo en curso");
     struct Caso {
         const char* nombre;
-        std::function<board::VentanaPizarra*()> aceptar;
+        std::function<board::VentanaPizarra*()> hacer;
     } casos[] = {
         {"el dialogo de diseno no hace ninguna", [] { return nullptr; }},
         {"el dialogo de diseno devuelve una que ya estaba abierta", [&] { return &otra; }},
@@ -160,7 +163,7 @@ TEST_F(Gestor, AbrirSinPizarraNuevaSeDetiene) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         prompts.clear();
-        app.aceptar = caso.aceptar;
+        app.paraProyecto = caso.hacer;
         g->Text1()->setText(QStringLiteral("Alfa"));
         g->Command3D1(0)->click();
         EXPECT_EQ(prompts.messages(),
@@ -172,27 +175,6 @@ TEST_F(Gestor, AbrirSinPizarraNuevaSeDetiene) {
         EXPECT_EQ(estado().nom_archiold, QStringLiteral("Trabajo en curso"));
         EXPECT_EQ(Project::instancia(), g);
     }
-}
-
-TEST_F(Gestor, UnaPizarraNuevaConCajasSeVaciaAntesDeCargar) {
-    app.aceptar = [this]() -> board::VentanaPizarra* {
-        // The design dialog was open with meters: the new board comes designed.
-        PizarraFalsa& p = app.nuevaPizarra(QStringLiteral("proyecto 05/03/2024 09:07:00"));
-        board::Caja& c = p.modelo().crear_imagen(1);
-        c.tag = QStringLiteral("SL540/4K");
-        p.modelo().rejilla.matriz(1, 1) = 1;
-        p.modelo().rejilla.filas_columna(1) = 1;
-        p.modelo().rejilla.num_columnas = 1;
-        p.modelo().actuar = QStringLiteral("1");
-        return &p;
-    };
-    Project* g = abrirGestor();
-    g->Text1()->setText(QStringLiteral("Beta"));
-    g->Command3D1(0)->click();
-    board::BoardModel& m = app.principal().pizarraActiva()->modelo();
-    EXPECT_EQ(m.indices_imagen(), (std::vector<int>{2, 4, 7}));
-    EXPECT_EQ(m.imagen(4).tag, QStringLiteral("SL270/1K"));
-    EXPECT_EQ(m.rejilla.filas_columna(1), 2);
 }
 
 TEST_F(Gestor, Borrar) {
@@ -380,7 +362,7 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         prompts.clear();
-        app.aceptaciones = 0;
+        app.pizarrasProyecto = 0;
         Project* p = abiertoConFoco();
         p->Text1()->setText(c.nombreEscrito);
         c.foco(p)->setFocus(Qt::TabFocusReason);
@@ -389,7 +371,7 @@ TEST_F(Gestor, SeManejaConElTecladoSolo) {
             testing_support::atajo(p->focusWidget(), c.tecla);
         else
             tecla(p, c.tecla);
-        EXPECT_EQ(app.aceptaciones, c.abre ? 1 : 0) << prompts.messages().join("|").toStdString();
+        EXPECT_EQ(app.pizarrasProyecto, c.abre ? 1 : 0) << prompts.messages().join("|").toStdString();
         EXPECT_EQ(prompts.questions().size(), c.pregunta ? 1 : 0);
         EXPECT_EQ(Project::instancia() == nullptr, c.cierra);
         projects::cerrar_gestor();

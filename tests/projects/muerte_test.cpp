@@ -21,6 +21,7 @@
 
 #include "board/board_model.h"
 #include "common/archivos_hostiles.h"
+#include "common/entorno.h"
 #include "common/fixture.h"
 #include "database/codes.h"
 #include "database/crear_base.h"
@@ -46,7 +47,8 @@ enum class Obra {
     ExportarProyectos,
     ImportarProyectos,
     CrearExportacion,
-    ExportarANueva
+    ExportarANueva,
+    ExportarAparte
 };
 
 // The projects an export or an import copies, all at once.
@@ -66,6 +68,20 @@ const char* const kProyectos[] = {"proyectos0.mdb", "proyectos1.mdb"};
 const char* const kNuevaExportacion = "nueva.mdb";
 QString nuevaLarga(const QString& ruta) {
     return QFileInfo(ruta).dir().filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".mdb"));
+}
+// And one with a short name in a path of 498 bytes, which SQLite cannot open under its working
+// name: it is made and filled in a temporary folder of the program's, and copied in whole.
+QString nuevaAparte(const QString& ruta) {
+    QString carpeta = QFileInfo(QFileInfo(ruta).absolutePath()).canonicalFilePath();
+    const int largo = 498 - 1 - 10;
+    while (carpeta.toUtf8().size() + 1 + 60 < largo) carpeta += QLatin1Char('/') + QString(59, QLatin1Char('h'));
+    carpeta += QLatin1Char('/') + QString(largo - carpeta.toUtf8().size() - 1, QLatin1Char('c'));
+    QDir().mkpath(carpeta);
+    return QDir(carpeta).filePath(QStringLiteral("salida.mdb"));
+}
+QString nuevaExportacion(const QString& ruta, Obra obra) {
+    return obra == Obra::CrearExportacion ? junto(ruta, kNuevaExportacion)
+                                          : obra == Obra::ExportarAparte ? nuevaAparte(ruta) : nuevaLarga(ruta);
 }
 
 // Two boards of thousands of rows each (every 50 characters of an annotation take a row),
@@ -143,10 +159,12 @@ void baseDeProyectos(const QString& ruta, const db::Database& origen) {
             QFile::remove(junto(ruta, kNuevaExportacion));
             projects::crear_base_exportacion(junto(ruta, kNuevaExportacion));
             break;
-        case Obra::ExportarANueva: {
+        case Obra::ExportarANueva:
+        case Obra::ExportarAparte: {
             // As the project manager exports to a path that names no file.
-            QFile::remove(nuevaLarga(ruta));
-            projects::BaseExportacionNueva nueva(nuevaLarga(ruta));
+            const QString destino = nuevaExportacion(ruta, obra);
+            QFile::remove(destino);
+            projects::BaseExportacionNueva nueva(destino);
             copiarTodos(*base, nueva.base());
             nueva.poner();
             break;
@@ -296,7 +314,8 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
                 break;
             }
             case Obra::CrearExportacion:
-            case Obra::ExportarANueva: break;
+            case Obra::ExportarANueva:
+            case Obra::ExportarAparte: break;
             case Obra::ExportarProyectos:
             case Obra::ImportarProyectos: {
                 // Every copied project of the same copy: all as A or all as B.
@@ -322,7 +341,8 @@ TEST(EscrituraDuradera, UnaMuerteEnMitadDeUnaEscrituraDejaLaBaseSanaYEnUnEstadoE
 // projects it exports, and gives it the path's name in one step: a kill at any moment leaves no
 // file there or a whole export database, never an empty or half-made one that would refuse every
 // later export to it, nor one with part of the projects. What the kill left under the working
-// name is cleared by the next export.
+// name is cleared by the next export, and so is the temporary folder of an export killed while
+// it worked there.
 TEST(EscrituraDuradera, UnaMuerteAlCrearLaBaseDeExportacionNoDejaUnFicheroAMedias) {
     prompts::ScriptedPrompts avisos;
     QRandomGenerator azar(20260115);
@@ -335,12 +355,15 @@ TEST(EscrituraDuradera, UnaMuerteAlCrearLaBaseDeExportacionNoDejaUnFicheroAMedia
         // The creation of an empty file takes a few milliseconds: short waits land all over it.
         {"vacía", Obra::CrearExportacion, 24, 120},
         {"con los proyectos, nombre de 250", Obra::ExportarANueva, 12, 400},
+        {"con los proyectos, nombre corto en una ruta de 498", Obra::ExportarAparte, 6, 400},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        testing_support::TempFolder carpeta;
+        testing_support::TempFolder carpeta, temporales;
+        // The system's temporary folder of the work and of the exports after it.
+        testing_support::ConVariable tmpdir("TMPDIR", QFile::encodeName(temporales.path()));
         const QString ruta = carpeta.file("Vane.mdb");
-        const QString nueva = c.obra == Obra::CrearExportacion ? junto(ruta, kNuevaExportacion) : nuevaLarga(ruta);
+        const QString nueva = nuevaExportacion(ruta, c.obra);
         const QStringList proyectos = c.obra == Obra::CrearExportacion ? QStringList{kProyecto} : kCopiados;
         testing_support::makeSampleDatabase(ruta);
         int filas = 0;
@@ -380,8 +403,16 @@ TEST(EscrituraDuradera, UnaMuerteAlCrearLaBaseDeExportacionNoDejaUnFicheroAMedia
             } catch (const db::Error& e) {
                 ADD_FAILURE() << "a later export failed: " << e.text().toStdString();
             }
-            EXPECT_EQ(testing_support::archivosDe(carpeta.path()),
-                      QStringList({"Vane.mdb", QFileInfo(nueva).fileName()}));
+            if (c.obra == Obra::ExportarAparte) {
+                EXPECT_EQ(testing_support::archivosDe(QFileInfo(nueva).absolutePath()),
+                          QStringList{QFileInfo(nueva).fileName()});
+            } else {
+                EXPECT_EQ(testing_support::archivosDe(carpeta.path()),
+                          QStringList({"Vane.mdb", QFileInfo(nueva).fileName()}));
+            }
+            // Nothing but the runtime folder Qt makes there for the work.
+            EXPECT_EQ(QDir(temporales.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QDir(temporales.path()).entryList({QStringLiteral("runtime-*")}, QDir::Dirs));
             QFile::remove(nueva);
         }
     }

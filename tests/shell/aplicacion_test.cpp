@@ -30,6 +30,7 @@
 #include "common/prompts_con_accion.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
+#include "platform/files/carpeta_temporal.h"
 #include "platform/files/files.h"
 #include "platform/ini/ini.h"
 #include "platform/prompts/qt_prompts.h"
@@ -74,6 +75,7 @@ protected:
         o.carpetaAplicacion = carpeta.path();
         o.rutaBloqueo = otros.file("vortelin.lock");
         o.ficheroIni = otros.file("vortelin.ini");
+        o.carpetaTemporal = otros.path();
         return o;
     }
 
@@ -127,7 +129,7 @@ protected:
     }
 
     TempFolder carpeta;   // the application folder
-    TempFolder otros;     // the lock and the ini file
+    TempFolder otros;     // the lock, the ini file and the temporary folders
     prompts::ScriptedPrompts prompts_;
     AplicacionVortelin app;
     PaletaFalsa paleta;
@@ -401,6 +403,41 @@ TEST_F(AplicacionTest, BoardsAreAllAskedBeforeAnyClosesAndOneRefusalClosesNone) 
     EXPECT_TRUE(prompts_.questions().isEmpty());
     EXPECT_EQ(registro, QStringList({"A.preguntar", "B.preguntar", "A.cerrar", "B.cerrar", "Opciones.descargar",
                                      "Imprimir.descargar", "listacompo.descargar"}));
+}
+
+// Exports killed while they worked in a temporary folder of their own left those folders, with
+// copies of the projects: the start clears them once the main window shows, and leaves the
+// folder of an export another copy of the program has going on. A start that ends clears
+// nothing.
+TEST_F(AplicacionTest, TheStartClearsTheTemporaryFoldersOfKilledExportsButNoneInUse) {
+    const auto dejada = [this](const char* nombre) {
+        const QString c = otros.file(QString::fromLatin1(nombre));
+        EXPECT_TRUE(QDir().mkpath(c));
+        QFile f(QDir(c).filePath(QStringLiteral("exportacion.mdb")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("proyectos");
+        return c;
+    };
+    const QString cortada1 = dejada("VORTELIN-aB3xY9"), cortada2 = dejada("VORTELIN-000000");
+    files::CarpetaTemporal enCurso(otros.path());
+    ASSERT_TRUE(enCurso.valida());
+
+    {
+        InstanciaUnica otra;
+        ASSERT_TRUE(otra.adquirir(opciones().rutaBloqueo));
+        AplicacionVortelin segunda;
+        EXPECT_FALSE(segunda.iniciar(opciones()));
+        EXPECT_TRUE(QFileInfo::exists(cortada1));
+    }
+
+    ASSERT_TRUE(app.iniciar(opciones()));
+    EXPECT_TRUE(QFileInfo::exists(cortada1));
+    hastaTrasPintar(app);
+    EXPECT_FALSE(QFileInfo::exists(cortada1));
+    EXPECT_FALSE(QFileInfo::exists(cortada2));
+    EXPECT_TRUE(QFileInfo(enCurso.ruta()).isDir());
+    EXPECT_TRUE(prompts_.messages().contains(QStringLiteral("Sólo puede ejecutar una instancia del Sistema Selvane a la vez.")));
+    EXPECT_TRUE(principal().close());
 }
 
 TEST_F(AplicacionTest, SecondInstanceEndsAfterItsMessageStoringNothing) {

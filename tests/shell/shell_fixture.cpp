@@ -22,6 +22,7 @@ shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, co
     r.carpetaAplicacion = carpeta;
     r.rutaBloqueo = o.filePath(QStringLiteral("vortelin.lock"));
     r.ficheroIni = o.filePath(QStringLiteral("vortelin.ini"));
+    r.carpetaTemporal = otros;
     return r;
 }
 

@@ -27,7 +27,8 @@ namespace shell_test {
 void baseDeMuestra(const QString& ruta, const QVariant& usuario = QStringLiteral("Tester"), bool sinFila = false);
 
 // The start of the whole program on a sample "Vane.mdb" with its bitmaps in `carpeta` (the
-// application folder); the lock and the ini file go to `otros`.
+// application folder); the lock and the ini file go to `otros`, which is also the temporary
+// folder whose left-over folders the start clears.
 shell::AplicacionVortelin::Opciones programaDeMuestra(const QString& carpeta, const QString& otros);
 
 // Adds `filas` project rows to the file (a hundred lines to a project), so that the table

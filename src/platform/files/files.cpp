@@ -100,27 +100,61 @@ bool laAbreSqlite(const QString& ruta) {
     return bytesEn(f.absolutePath(), f.fileName()) <= maximoRutaBase();
 }
 
-QString porQueNoSePuedeCrear(const QString& ruta, int maximoRuta) {
-    const QFileInfo f(ruta);
-    const QString carpeta = f.absolutePath();
-    const QString nativa = QDir::toNativeSeparators(carpeta);
-    const QString noEsta = QStringLiteral("No se encuentra la carpeta '%1'.").arg(nativa);
+namespace {
+
+QString nombrar(const QString& carpeta, const QString& que) {
+    return QStringLiteral("%1 '%2'").arg(que, QDir::toNativeSeparators(carpeta));
+}
+
+// Empty when `carpeta` is a folder this process reaches; why not otherwise.
+QString porQueNoSeLlegaA(const QString& carpeta, const QString& que) {
     struct stat st;
     if (::stat(QFile::encodeName(carpeta).constData(), &st) != 0) {
         if (errno == ENAMETOOLONG) return kRutaDemasiadoLarga;
-        if (errno == EACCES) return QStringLiteral("No tiene permiso para llegar a la carpeta '%1'.").arg(nativa);
-        return noEsta;
+        if (errno == EACCES) return QStringLiteral("No tiene permiso para llegar a %1.").arg(nombrar(carpeta, que));
+        return QStringLiteral("No se encuentra %1.").arg(nombrar(carpeta, que));
     }
-    if (!S_ISDIR(st.st_mode)) return noEsta;
+    if (!S_ISDIR(st.st_mode)) return QStringLiteral("No se encuentra %1.").arg(nombrar(carpeta, que));
+    return {};
+}
+
+// Empty when this process may make files in the folder `carpeta`; why not otherwise.
+QString porQueNoPuedeEscribirEn(const QString& carpeta, const QString& que) {
+    // access() answers for this process as the system does, root and file attributes included.
+    if (::access(QFile::encodeName(carpeta).constData(), W_OK) != 0) return porQueNoSeEscribe(carpeta, errno, que);
+    return {};
+}
+
+}  // namespace
+
+QString porQueNoSePuedeCrear(const QString& ruta, int maximoRuta) {
+    const QFileInfo f(ruta);
+    const QString carpeta = f.absolutePath();
+    if (QString motivo = porQueNoSeLlegaA(carpeta, kLaCarpeta); !motivo.isEmpty()) return motivo;
     if (bytes(f.fileName()) > maximoNombre(carpeta)) return kNombreDemasiadoLargo;
     if (bytesEn(carpeta, f.fileName()) > maximoRuta) return kRutaDemasiadoLarga;
-    // access() answers for this process as the system does, root and file attributes included.
-    if (::access(QFile::encodeName(carpeta).constData(), W_OK) != 0) {
-        if (errno == EROFS)
-            return QStringLiteral("No se puede escribir en la carpeta '%1': el disco es de sólo lectura.").arg(nativa);
-        return QStringLiteral("No tiene permiso para escribir en la carpeta '%1'.").arg(nativa);
+    return porQueNoPuedeEscribirEn(carpeta, kLaCarpeta);
+}
+
+QString porQueNoSePuedeEscribirEn(const QString& carpeta, const QString& que) {
+    if (QString motivo = porQueNoSeLlegaA(carpeta, que); !motivo.isEmpty()) return motivo;
+    return porQueNoPuedeEscribirEn(carpeta, que);
+}
+
+QString porQueNoSeEscribe(const QString& carpeta, int error, const QString& que) {
+    const QString c = nombrar(carpeta, que);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("No queda espacio en el disco de %1.").arg(c);
+    case EROFS: return QStringLiteral("No se puede escribir en %1: el disco es de sólo lectura.").arg(c);
+    case EACCES:
+    case EPERM: return QStringLiteral("No tiene permiso para escribir en %1.").arg(c);
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("No se encuentra %1.").arg(c);
+    case EFBIG: return QStringLiteral("El archivo es demasiado grande para el disco de %1.").arg(c);
+    case EIO: return QStringLiteral("Error de lectura o escritura en el disco de %1.").arg(c);
+    default: return QStringLiteral("No se puede escribir en %1.").arg(c);
     }
-    return {};
 }
 
 QString porQueNoSeEncuentra(const QString& ruta) {
@@ -150,6 +184,48 @@ bool reemplazar(const QString& origen, const QString& destino) {
     if (::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) != 0) return false;
     sincronizar(QFileInfo(destino).absolutePath());
     return true;
+}
+
+int copiarNuevo(const QString& origen, const QString& destino, bool* alLeer) {
+    const auto fallo = [alLeer](bool leyendo, int error) {
+        if (alLeer) *alLeer = leyendo;
+        return error;
+    };
+    const int de = ::open(QFile::encodeName(origen).constData(), O_RDONLY | O_CLOEXEC);
+    if (de < 0) return fallo(true, errno);
+    const QByteArray nombre = QFile::encodeName(destino);
+    const int a = ::open(nombre.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (a < 0) {
+        const int error = errno;
+        ::close(de);
+        return fallo(false, error);
+    }
+    int error = 0;
+    bool leyendo = false;
+    char trozo[1 << 16];
+    while (error == 0) {
+        const ssize_t leidos = ::read(de, trozo, sizeof trozo);
+        if (leidos < 0 && errno == EINTR) continue;
+        if (leidos < 0) {
+            error = errno;
+            leyendo = true;
+        }
+        if (leidos <= 0) break;
+        for (ssize_t hecho = 0; hecho < leidos && error == 0;) {
+            const ssize_t escritos = ::write(a, trozo + hecho, size_t(leidos - hecho));
+            if (escritos < 0 && errno == EINTR) continue;
+            // A write that takes nothing has found no room.
+            if (escritos <= 0) error = escritos < 0 ? errno : ENOSPC;
+            else hecho += escritos;
+        }
+    }
+    // A disk that defers its writes may find itself full only now.
+    if (error == 0 && ::fsync(a) != 0) error = errno;
+    if (::close(a) != 0 && error == 0) error = errno;
+    ::close(de);
+    if (error == 0) return 0;
+    ::unlink(nombre.constData());
+    return fallo(leyendo, error);
 }
 
 bool enlazarOCopiar(const QString& origen, const QString& destino) {

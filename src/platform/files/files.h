@@ -64,11 +64,29 @@ int bytes(const QString& ruta);
 // within maximoRutaBase().
 bool laAbreSqlite(const QString& ruta);
 
+// How a message names a folder: what it is for the user, then its path ("la carpeta
+// '/media/usb'", "la carpeta temporal '/tmp'").
+inline const QString kLaCarpeta = QStringLiteral("la carpeta");
+inline const QString kLaCarpetaTemporal = QStringLiteral("la carpeta temporal");
+
 // Why no new file can be made at `ruta`, in words for the user; empty when nothing that can be
 // seen beforehand stands in the way. In this order: the folder is not there or cannot be
 // reached; the name is longer than the folder's file system takes; the whole path is longer
 // than `maximoRuta` bytes; this process may not write in the folder.
 QString porQueNoSePuedeCrear(const QString& ruta, int maximoRuta = kMaximoRutaSistema);
+
+// Why nothing new can be made in the folder `carpeta`, in words for the user that name it as
+// `que`: it is not there or cannot be reached, or this process may not write in it (a disk
+// that is read-only, no permission). Empty when nothing that can be seen beforehand stands in
+// the way.
+QString porQueNoSePuedeEscribirEn(const QString& carpeta, const QString& que = kLaCarpeta);
+
+// Why writing in the folder `carpeta` failed with the system's error number `error` (errno of
+// a write, or of a file or folder made there), as a whole sentence for the user that names the
+// folder as `que`: no room left on its disk, a disk that is read-only, no permission, a folder
+// that is not there, a fault of the disk. Any other error says only that the folder cannot be
+// written.
+QString porQueNoSeEscribe(const QString& carpeta, int error, const QString& que = kLaCarpeta);
 
 // Why `ruta` names no file, as a whole sentence for the user: "No se encuentra el archivo
 // '...'." with, where the system tells more, the reason (a name or a path too long, a folder
@@ -86,6 +104,12 @@ bool sincronizar(const QString& ruta);
 // folder is then written to the disk, so that the new name stays after a power cut. Both
 // paths lie in one folder. False when the replace cannot be made; nothing changed then.
 bool reemplazar(const QString& origen, const QString& destino);
+
+// Copies the file `origen` to the new file `destino` (which must not exist) and writes it to
+// the disk. 0 when done; otherwise the system's error number of the failure (errno), with
+// `alLeer` true when it was the reading of `origen` that failed and false when it was the
+// making or writing of `destino`; nothing is left at `destino` then.
+int copiarNuevo(const QString& origen, const QString& destino, bool* alLeer = nullptr);
 
 // Makes `destino` a second name of the file `origen` (a hard link), or, where the file
 // system has none, a copy of it written to the disk. `destino` must not exist. False when
