@@ -577,8 +577,19 @@ CajaNumero::Tecla CajaEntera::pegado(const QString& texto) {
 
 CajaNumero::Tecla CajaEntera::ponerCifras(const QString& puestas) {
     const QString mostrado = caja_->displayText();
-    // A box of figures alone takes them as any text box does.
-    if (mascara_.isEmpty() && std::all_of(mostrado.begin(), mostrado.end(), esDigito)) return Tecla::Pasa;
+    const bool blancosDelante =
+        mostrado.startsWith(QLatin1Char(' ')) &&
+        std::all_of(mostrado.begin(), mostrado.end(), [](QChar c) { return esDigito(c) || c == QLatin1Char(' '); });
+    if (mascara_.isEmpty() && !blancosDelante) {
+        // A box of figures takes them as any text box does; one that holds what is no whole
+        // number (a fraction another program stored) takes none, which its validator would
+        // drop without a word.
+        QString puesto = conPuesto(caja_, puestas);
+        int cursor = 0;
+        if (caja_->validator() && caja_->validator()->validate(puesto, cursor) == QValidator::Invalid)
+            return rechazar(false);
+        return Tecla::Pasa;
+    }
     // The places of a mask would write over the figures after the cursor, and a blank before
     // the figures would refuse a figure typed before it: the box's figures as it reads them go
     // in again, those put among them where the cursor stands or in place of the selection.

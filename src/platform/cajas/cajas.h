@@ -309,9 +309,10 @@ private:
     Tecla rechazar(bool porCifras);
     // Figures pasted or dropped (or typed, without a mask) that the box has room for, put in
     // place of the selection or at the cursor, the figures after it staying after them: as any
-    // text box does in a box of figures alone; in a box of a mask's places, or with blanks
-    // before its figures (the zoom list's entries), the box's figures as it reads them are
-    // written again from the first place with the new ones among them, the cursor after these.
+    // text box does in a box of figures, refused when the box holds what is no whole number;
+    // in a box of a mask's places, or with blanks before its figures (the zoom list's entries),
+    // the box's figures as it reads them are written again from the first place with the new
+    // ones among them, the cursor after these.
     Tecla ponerCifras(const QString& puestas);
     // Whether the box takes `valor` as a number it holds: whole, and within its places or range.
     bool toma(double valor) const;
