@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // A cost box's typing: the digits and marks of a text put key by key over a selection of an
-    // amount: no digit goes, what is left is an amount or its beginning, a mark typed before the
-    // decimal mark leaves the amount as it was, a text refused is left as it was, and a text
-    // typed into an empty box reads as that text itself.
+    // amount: each key keeps every digit but those it replaces, what is left is an amount or its
+    // beginning, a mark typed before the decimal mark leaves the amount as it was, a text
+    // refused is left as it was, and a text typed into an empty box reads as that text itself.
     {
         QString antes;
         for (QChar c : importe)
@@ -111,41 +111,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int b = std::clamp(hasta, a, int(antes.size()));
 
         QString deUnaVez = antes;
-        const std::optional<int> cursor = text::escribirEnImporte(deUnaVez, a, b, puesto);
+        const std::optional<text::Seleccion> tras = text::escribirEnImporte(deUnaVez, a, b, puesto);
         QString tecla = antes;
-        std::optional<int> t = a;
-        int u = b;
+        std::optional<text::Seleccion> t = text::Seleccion{a, b};
         for (QChar c : puesto) {
-            // A mark typed before the decimal mark of an amount leaves that amount as it was.
+            // What the key replaces goes; every other digit stays, in its order, and the key's
+            // own digit goes in where the replaced text stood.
             QString resto = tecla;
-            resto.remove(*t, u - *t);
+            resto.remove(t->desde, t->hasta - t->desde);
             const text::LecturaImporte previo = text::leerImporteTecleado(resto);
             const bool antesDeLaMarca = esMarca(c) && previo.estado == text::Tecleado::Importe &&
-                                        marcaDecimal(resto) >= *t;
+                                        marcaDecimal(resto) >= t->desde;
             const QString antesDeLaTecla = tecla;
-            t = text::escribirEnImporte(tecla, *t, u, QString(c));
+            const QString cifrasEsperadas = digitos(resto.left(t->desde)) +
+                                            (esDigito(c) ? QString(c) : QString()) + digitos(resto.mid(t->desde));
+            t = text::escribirEnImporte(tecla, t->desde, t->hasta, QString(c));
             if (!t) break;
-            if (antesDeLaMarca)
-                FUZZ_CHECK(text::leerImporteTecleado(tecla).importe == previo.importe,
-                           antesDeLaTecla + QStringLiteral(" <- ") + c);
-            u = *t;
+            const QString caso = antesDeLaTecla + QStringLiteral(" <- ") + c;
+            FUZZ_CHECK(digitos(tecla) == cifrasEsperadas, caso);
+            FUZZ_CHECK(t->desde >= 0 && t->desde <= t->hasta && t->hasta <= tecla.size(), caso);
+            if (antesDeLaMarca) FUZZ_CHECK(text::leerImporteTecleado(tecla).importe == previo.importe, caso);
         }
-        if (puesto.isEmpty()) tecla.remove(a, b - a);
+        if (puesto.isEmpty()) {
+            tecla.remove(a, b - a);
+            t = text::Seleccion{a, a};
+        }
         const QString caso = antes + QStringLiteral(" <- ") + puesto;
-        FUZZ_CHECK(cursor.has_value() == t.has_value(), caso);
-        if (cursor) {
-            FUZZ_CHECK(deUnaVez == tecla && *cursor == *t, caso);
-            FUZZ_CHECK(digitos(deUnaVez) == digitos(antes.left(a)) + digitos(puesto) + digitos(antes.mid(b)), caso);
+        FUZZ_CHECK(tras.has_value() == t.has_value(), caso);
+        if (tras) {
+            FUZZ_CHECK(deUnaVez == tecla && tras->desde == t->desde && tras->hasta == t->hasta, caso);
             FUZZ_CHECK(text::leerImporteTecleado(deUnaVez).estado != text::Tecleado::NoImporte, caso);
-            FUZZ_CHECK(*cursor >= 0 && *cursor <= deUnaVez.size(), caso);
         } else {
             FUZZ_CHECK(deUnaVez == antes, caso);
         }
         QString enBlanco;
-        const std::optional<int> tecleadoEnBlanco = text::escribirEnImporte(enBlanco, 0, 0, puesto);
+        const std::optional<text::Seleccion> tecleadoEnBlanco = text::escribirEnImporte(enBlanco, 0, 0, puesto);
         const text::LecturaImporte lecturaPuesto = text::leerImporteTecleado(puesto);
         FUZZ_CHECK(tecleadoEnBlanco.has_value() == (lecturaPuesto.estado != text::Tecleado::NoImporte), puesto);
-        if (tecleadoEnBlanco) FUZZ_CHECK(text::leerImporteTecleado(enBlanco).importe == lecturaPuesto.importe, puesto);
+        if (tecleadoEnBlanco) {
+            FUZZ_CHECK(text::leerImporteTecleado(enBlanco).importe == lecturaPuesto.importe, puesto);
+            FUZZ_CHECK(tecleadoEnBlanco->desde == tecleadoEnBlanco->hasta && tecleadoEnBlanco->desde == enBlanco.size(),
+                       puesto);
+        }
     }
 
     // A cost box shows an amount in full: one typed with four decimals at most, and at most

@@ -369,8 +369,11 @@ bool Entrada::eventFilter(QObject* objeto, QEvent* evento) {
     }
     case QEvent::FocusOut:
         if (objeto == combo_ || objeto == combo_->lineEdit()) mostrar_companyia();
+        // Its context menu opening, or the message of a refused key, leaves the count being
+        // typed in.
         for (int i = 0; i < 3; ++i)
-            if (objeto == campos_[i]) Campo_LostFocus(i);
+            if (objeto == campos_[i] && cajas::dejaLaCaja(static_cast<QFocusEvent*>(evento), campos_[i]))
+                Campo_LostFocus(i);
         break;
     case QEvent::MouseButtonDblClick:
         if (objeto == texto1_) {

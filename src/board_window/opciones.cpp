@@ -134,13 +134,14 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     origen2_->setObjectName(QStringLiteral("Origen_Text2"));
     origen_label2_->setObjectName(QStringLiteral("Origen_Label2"));
     // A column is a whole number of at most two figures: anything else typed there is refused
-    // at once with the box's own text.
-    const QString rechazosColumna[] = {kAyudaOrigen, kAyudaDestino};
+    // at once with a message that names the box and says why.
+    const QString rechazosColumna[] = {kOrigenSoloCifras, kDestinoSoloCifras};
+    const QString rechazosCifrasColumna[] = {kOrigenDosCifras, kDestinoDosCifras};
     QLineEdit* cajasColumna[] = {origen1_, origen2_};
     for (int i = 0; i < 2; ++i) {
         cajasColumna[i]->setMaxLength(2);
         cajasColumna[i]->setFixedWidth(40);
-        new cajas::CajaEntera(cajasColumna[i], 2, rechazosColumna[i]);
+        new cajas::CajaEntera(cajasColumna[i], 2, rechazosColumna[i], QString(), rechazosCifrasColumna[i]);
     }
     gc->addWidget(origen_label1_);
     gc->addWidget(origen1_);
@@ -162,7 +163,7 @@ Opciones::Opciones(board::Aplicacion& app, const ServiciosPizarra& servicios, QW
     escalar_->setFixedWidth(50);
     // A zoom is a whole percent of at most three figures: anything else typed is refused at
     // once with a message saying so, as in the toolbar's zoom box.
-    new cajas::CajaEntera(escalar_, 3, kZoomSoloCifras);
+    new cajas::CajaEntera(escalar_, 3, kZoomSoloCifras, QString(), kZoomTresCifras);
     auto* spin = new QVBoxLayout;
     spin->setSpacing(0);
     spin_arriba_ = new QToolButton(zoom);
@@ -818,10 +819,12 @@ bool Opciones::eventFilter(QObject* objeto, QEvent* evento) {
         if (objeto == origen2_) prompts::mensaje_estado(kAyudaDestino);
         break;
     case QEvent::FocusOut:
-        // A message of the palette's own (a refused key) leaves the box being typed in.
-        if (cajas::focoDeSistema(static_cast<QFocusEvent*>(evento)) && ventanaPropiaActiva()) break;
-        if (objeto == origen1_) Origen_Text_LostFocus(1);
-        if (objeto == origen2_) Origen_Text_LostFocus(2);
+        // Its context menu opening, or a message of the palette's own (a refused key), leaves
+        // the box being typed in.
+        if (objeto == origen1_ && cajas::dejaLaCaja(static_cast<QFocusEvent*>(evento), origen1_))
+            Origen_Text_LostFocus(1);
+        if (objeto == origen2_ && cajas::dejaLaCaja(static_cast<QFocusEvent*>(evento), origen2_))
+            Origen_Text_LostFocus(2);
         break;
     case QEvent::MouseButtonPress:
         if (objeto == cod_elemento_) Cod_Elemento_Click();

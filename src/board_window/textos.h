@@ -74,8 +74,19 @@ inline const QString kAyudaDestino = QStringLiteral("Introduzca la Columna de De
 inline const QString kEspecifiqueCaja = QStringLiteral("Tiene que especificar una caja por favor.");
 inline const QString kHaHabidoError = QStringLiteral("Ha Habido un error.: ");
 inline const QString kZoomDemasiadoPequenyo = QStringLiteral("El zoom tiene que ser mayor que 10.");
-// The zoom boxes (the palette's and the toolbar's list) refuse what is no figure.
+// The zoom boxes (the palette's and the toolbar's list) refuse what is no figure, and a fourth
+// figure.
 inline const QString kZoomSoloCifras = QStringLiteral("Introduzca el Zoom correctamente: sólo cifras, sin decimales.");
+inline const QString kZoomTresCifras = QStringLiteral("Introduzca el Zoom correctamente: tres cifras como mucho.");
+// The column boxes refuse what is no figure, and a third figure.
+inline const QString kOrigenSoloCifras =
+    QStringLiteral("Introduzca la Columna de Origen correctamente: sólo cifras, sin decimales.");
+inline const QString kOrigenDosCifras =
+    QStringLiteral("Introduzca la Columna de Origen correctamente: dos cifras como mucho.");
+inline const QString kDestinoSoloCifras =
+    QStringLiteral("Introduzca la Columna de Destino correctamente: sólo cifras, sin decimales.");
+inline const QString kDestinoDosCifras =
+    QStringLiteral("Introduzca la Columna de Destino correctamente: dos cifras como mucho.");
 inline const QString kComponentePorDefecto = QStringLiteral("SL315/2K");
 inline const QString kLogoFabricante = QStringLiteral("QZ.BMP");
 

@@ -142,6 +142,9 @@ frmComp_Adicionales::frmComp_Adicionales(board::Aplicacion& app, QWidget* parent
         maskedEdit1_, database::campoDe(database::tables::Componentes_Adicionales, QStringLiteral("Coste")).kind);
     maskedEdit1_->setAlignment(Qt::AlignRight);
     sitio(maskedEdit1_, 1560, 2540, 1695, 315);
+    // The cost box grows to the right to show an amount whole, as far as the description box
+    // above it reaches (the quantity's panel beside it is never shown).
+    cajas::crecerConElTexto(maskedEdit1_, text_[2]);
     panel3d7_ = new QFrame(this);
     panel3d7_->setObjectName(QStringLiteral("Panel3D7"));
     sitio(panel3d7_, 3480, 2500, 2055, 395);

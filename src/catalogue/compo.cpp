@@ -138,6 +138,9 @@ Compo::Compo(board::Aplicacion& app, QWidget* parent) : Mantenimiento(app, varia
     sitio(campo_[2], 1440 + kMasIzquierda, 3000, 1455, 315);
     coste_ = std::make_unique<cajas::CajaImporte>(
         campo_[2], database::campoDe(database::tables::Componentes, QStringLiteral("Coste")).kind);
+    // Alone on its row, the cost box grows to the right to show an amount whole, as far as the
+    // description box above it reaches.
+    cajas::crecerConElTexto(campo_[2], campo0_[1]);
 
     auto* empresas = new QGroupBox(textos::kCaptionCias, this);
     sitio(empresas, 120, 3420, 4980, 2220);

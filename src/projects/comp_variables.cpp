@@ -95,14 +95,14 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
     masked1_ = caja(QStringLiteral("Cantidad:"), 2190, 900);
     cantidad_ =
         new cajas::CajaEntera(masked1_, kCifrasCantidad, kRechazoCantidad, kMascaraCantidad, kCantidadCuatroCifras);
-    // Sized for its four places, the box grows to the right to show whole a stored quantity it
-    // shows whole (8388607,5), as far as the description box reaches; what even that cannot
-    // hold shows from its first figure.
-    anchoCantidad_ = masked1_->width();
-    connect(masked1_, &QLineEdit::textChanged, this, [this] { ajustarCantidad(); });
     masked2_ = caja(QStringLiteral("Coste:"), 2640, 1800);
     coste_ = std::make_unique<cajas::CajaImporte>(
         masked2_, database::campoDe(database::tables::Project, QStringLiteral("Coste")).kind);
+    // Sized for four places and for an amount of some figures, each box grows to the right to
+    // show whole what it shows (a stored quantity shown whole, 8388607,5; an amount of fifteen
+    // figures), as far as the description box reaches; what even that cannot hold shows from
+    // its first figure.
+    for (QLineEdit* numero : {masked1_, masked2_}) cajas::crecerConElTexto(numero, txt_descripcion_);
 
     auto panel = [&]() {
         auto* f = new QFrame(this);
@@ -169,15 +169,6 @@ FrmCompVariables::FrmCompVariables(board::Aplicacion& app, QWidget* parent)
 }
 
 FrmCompVariables::~FrmCompVariables() = default;
-
-void FrmCompVariables::ajustarCantidad() {
-    const QFontMetrics metricas = masked1_->fontMetrics();
-    // The frame on either side, the text box's own margin of 2 pixels each side and the cursor.
-    const int bordes = 2 * masked1_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, masked1_) + 4 + 2;
-    const int necesario = metricas.horizontalAdvance(masked1_->displayText()) + bordes;
-    const int tope = txt_descripcion_->geometry().right() + 1 - masked1_->x();
-    masked1_->resize(std::clamp(necesario, anchoCantidad_, std::max(anchoCantidad_, tope)), masked1_->height());
-}
 
 QPushButton* FrmCompVariables::Direc(int index) const { return index >= 0 && index < 4 ? direc_[index] : nullptr; }
 

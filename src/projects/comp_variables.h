@@ -135,8 +135,6 @@ private:
     void modoConsulta();
     void limpiarCampos();
     void pasarFocoAModificar();
-    // The quantity box as wide as what it shows needs, never narrower than its four places.
-    void ajustarCantidad();
 
     board::Aplicacion& app_;
     QString nombre_;
@@ -152,7 +150,6 @@ private:
     QLineEdit* masked2_;
     std::unique_ptr<cajas::CajaImporte> coste_;
     cajas::CajaEntera* cantidad_;   // owned by its box
-    int anchoCantidad_ = 0;         // the quantity box's width as laid out
     // What the reference, description and type boxes showed of their fields; owned by the boxes.
     QVector<cajas::ValorGuardado*> guardados_;
     QLabel* estado_;

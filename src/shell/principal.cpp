@@ -357,7 +357,9 @@ void Principal::crearToolbar() {
             // A zoom is a whole percent of at most three figures: anything else typed is refused
             // at once with a message saying so, as in the palette's zoom box. What is pasted keeps
             // to figures too, after the blank the list's entries begin with.
-            (new cajas::CajaEntera(lstZoom_->lineEdit(), 3, board_window::kZoomSoloCifras))->atenderTambien(lstZoom_);
+            (new cajas::CajaEntera(lstZoom_->lineEdit(), 3, board_window::kZoomSoloCifras, QString(),
+                                  board_window::kZoomTresCifras))
+                ->atenderTambien(lstZoom_);
             lstZoom_->setValidator(cajas::validadorDeCifras(lstZoom_, 3, true));
             lstZoom_->setFixedWidth(sheet::aPixeles(795, this));
             // A pick from the list applies its zoom, and so does Enter on a zoom typed there;

@@ -206,6 +206,42 @@ TEST_F(EntradaPrueba, LasCuentasSoloTomanNumerosEnteros) {
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 }
 
+// Opening a count box's context menu is not leaving the box: what it holds is not made a count
+// from 0 to 200 then, and its "Pegar" pastes where the cursor stands as Ctrl+V does; leaving
+// the box makes it one.
+TEST_F(EntradaPrueba, ElMenuDeUnaCuentaNoLaDeja) {
+    using testing_support::escribirHastaAviso;
+    using testing_support::pegarConElMenuHastaAviso;
+    using testing_support::teclear;
+    const struct {
+        const char* tecleado;
+        const char* pegado;
+        const char* alPegar;
+        const char* alSalir;
+    } casos[] = {
+        {"", "12", "12", "12"},
+        {"250", "5", "2505", "200"},
+        {"7", "0", "70", "70"},
+    };
+    Entrada& d = dialogo();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.companyia()->setEditText(QStringLiteral("ENX"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        prompts.clear();
+        d.companyia()->setFocus();
+        teclear(Qt::Key_Tab, QStringLiteral("\t"));
+        ASSERT_EQ(QApplication::focusWidget(), d.campo(0));
+        EXPECT_FALSE(escribirHastaAviso(QString::fromLatin1(c.tecleado), prompts));
+        EXPECT_FALSE(pegarConElMenuHastaAviso(QString::fromLatin1(c.pegado), prompts));
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_EQ(d.campo(0)->text(), QString::fromLatin1(c.alPegar));
+        teclear(Qt::Key_Tab, QStringLiteral("\t"));
+        EXPECT_EQ(d.campo(0)->text(), QString::fromLatin1(c.alSalir));
+    }
+}
+
 TEST_F(EntradaPrueba, LosSpinDeLasCuentas) {
     const struct {
         QString antes, arriba, abajo;

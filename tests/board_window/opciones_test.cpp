@@ -141,15 +141,21 @@ TEST_F(Paleta, LasCajasDeColumnaSeQuedanConSuNumero) {
 
 // The column and zoom boxes hold whole numbers: each is entered with what it shows selected,
 // by Tab, by a click or with Ctrl+A; a decimal mark, an exponent, a sign, a letter or a figure
-// beyond the box's last place is refused as it is typed, with the box's own text (in the zoom
-// box, that a zoom is a whole number); what the box shows once left is what the palette
-// holds. A zoom box left with a zoom no box can be drawn with keeps the palette's zoom.
+// beyond the box's last place is refused as it is typed, or pasted, with a message that names
+// the box and says why (that it takes figures only, or how many it holds); what the box shows
+// once left is what the palette holds. A zoom box left with a zoom no box can be drawn with
+// keeps the palette's zoom.
 TEST_F(Paleta, LasCajasDeColumnaYDeZoomGuardanLoQueMuestranORechazan) {
     using testing_support::Entrada;
-    const QString& origen = board_window::kAyudaOrigen;
-    const QString& destino = board_window::kAyudaDestino;
-    // The zoom box names what it takes; the zoom of 10 or less has a message of its own.
+    using testing_support::Via;
+    const QString origen = QStringLiteral("Introduzca la Columna de Origen correctamente: sólo cifras, sin decimales.");
+    const QString origenCifras = QStringLiteral("Introduzca la Columna de Origen correctamente: dos cifras como mucho.");
+    const QString destino = QStringLiteral("Introduzca la Columna de Destino correctamente: sólo cifras, sin decimales.");
+    const QString destinoCifras =
+        QStringLiteral("Introduzca la Columna de Destino correctamente: dos cifras como mucho.");
+    // The zoom of 10 or less has a message of its own.
     const QString zoom = QStringLiteral("Introduzca el Zoom correctamente: sólo cifras, sin decimales.");
+    const QString zoomCifras = QStringLiteral("Introduzca el Zoom correctamente: tres cifras como mucho.");
     const testing_support::CasoEntero casos[] = {
         {"origen por Tab", 1, Entrada::Tab, "7", {}, "7"},
         {"origen por un clic", 1, Entrada::Clic, "12", {}, "12"},
@@ -158,16 +164,21 @@ TEST_F(Paleta, LasCajasDeColumnaYDeZoomGuardanLoQueMuestranORechazan) {
         {"origen con decimales", 1, Entrada::Clic, "1.5", origen, "1"},
         {"origen con coma", 1, Entrada::Tab, "2,5", origen, "2"},
         {"origen con exponente", 1, Entrada::Tab, "1e2", origen, "1"},
-        {"origen de tres cifras", 1, Entrada::Tab, "123", origen, "12"},
+        {"origen de tres cifras", 1, Entrada::Tab, "123", origenCifras, "12"},
+        {"origen de tres cifras pegadas", 1, Entrada::Tab, "123", origenCifras, "4", Via::Pegar},
+        {"origen pegado con salto de línea", 1, Entrada::Clic, "12\n", {}, "12", Via::Pegar},
+        {"origen pegado con el menú", 1, Entrada::Tab, "9", {}, "9", Via::Menu},
         {"destino por Tab", 2, Entrada::Tab, "6", {}, "6"},
         {"destino con punto", 2, Entrada::CtrlA, "2.", destino, "2"},
         {"destino con signo", 2, Entrada::Clic, "-3", destino, "4"},
+        {"destino de tres cifras", 2, Entrada::Tab, "100", destinoCifras, "10"},
         {"zoom por Tab", 3, Entrada::Tab, "80", {}, "80"},
         {"zoom con Ctrl+A", 3, Entrada::CtrlA, "150", {}, "150"},
         {"zoom con decimales", 3, Entrada::Tab, "12.5", zoom, "12"},
         {"zoom con exponente", 3, Entrada::Clic, "1e3", zoom, "1"},
         {"zoom con letra", 3, Entrada::Tab, "x", zoom, "100"},
-        {"zoom de cuatro cifras", 3, Entrada::Tab, "1000", zoom, "100"},
+        {"zoom de cuatro cifras", 3, Entrada::Tab, "1000", zoomCifras, "100"},
+        {"zoom de cuatro cifras pegadas", 3, Entrada::Tab, "1000", zoomCifras, "100", Via::Pegar},
     };
     app.arrancar();
     Pizarra* p = disenyada();
@@ -183,7 +194,7 @@ TEST_F(Paleta, LasCajasDeColumnaYDeZoomGuardanLoQueMuestranORechazan) {
         QApplication::processEvents();
         prompts.clear();
         testing_support::teclearEnCaja(cajas[c.caja], anteriores[c.caja], c.entrada, c.tecleado, c.aviso, c.mostrado,
-                                       prompts);
+                                       prompts, c.via);
         if (c.caja == 3)
             EXPECT_EQ(app.estado_.escalar, board::zoom_valido(c.mostrado) ? c.mostrado : QStringLiteral("100"));
         else
@@ -236,7 +247,7 @@ TEST_F(Paleta, UnAvisoDeLaPaletaLaDejaAbierta) {
     testing_support::clic(paleta().findChild<QWidget*>(QStringLiteral("Boton_Zoom")));
     QApplication::processEvents();
 
-    EXPECT_EQ(avisos.messages(), QStringList({board_window::kAyudaOrigen, board_window::kEspecifiqueCaja,
+    EXPECT_EQ(avisos.messages(), QStringList({board_window::kOrigenSoloCifras, board_window::kEspecifiqueCaja,
                                               board_window::kZoomDemasiadoPequenyo}));
     EXPECT_EQ(activasAlAvisar, QStringList({"Opciones", "Opciones", "Opciones"}));
     EXPECT_TRUE(paleta().isVisible());
@@ -435,6 +446,38 @@ TEST_F(Paleta, UnZoomDeDiezOMenosSeRechaza) {
     paleta().Boton_Zoom_Click();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(p->modelo().v_zoom, QStringLiteral("11"));
+}
+
+// Opening a column box's context menu is not leaving the box: an emptied box stays empty for
+// its "Pegar", which pastes as Ctrl+V does; and Ctrl+V with nothing on the clipboard leaves what
+// the box shows, selected or not.
+TEST_F(Paleta, ElMenuDeUnaCajaDeColumnaNoLaDeja) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    app.estado_.origen_text[1] = app.estado_.origen_text[2] = QStringLiteral("4");
+    p->pulsarCommand(1);   // "Configuración pizarra ..."
+    QApplication::setActiveWindow(&paleta());
+    QApplication::processEvents();
+    QWidget* anteriores[] = {nullptr, paleta().findChild<QWidget*>(QStringLiteral("Automatico1")),
+                             paleta().origenText(1)};
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        QLineEdit* caja = paleta().origenText(i);
+        prompts.clear();
+        testing_support::entrarEnCaja(caja, anteriores[i], testing_support::Entrada::Tab);
+        EXPECT_FALSE(testing_support::pegarHastaAviso(QString(), prompts));
+        EXPECT_EQ(caja->text(), QStringLiteral("4"));
+        testing_support::teclear(Qt::Key_Backspace, QStringLiteral("\b"));
+        EXPECT_EQ(caja->text(), QString());
+        EXPECT_FALSE(testing_support::pegarConElMenuHastaAviso(QStringLiteral("12"), prompts));
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_EQ(caja->text(), QStringLiteral("12"));
+        EXPECT_FALSE(testing_support::pegarHastaAviso(QString(), prompts));
+        EXPECT_EQ(caja->text(), QStringLiteral("12"));
+        testing_support::teclear(Qt::Key_Tab, QStringLiteral("\t"));
+        EXPECT_EQ(app.estado_.origen_text[i], QStringLiteral("12"));
+    }
+    paleta().hide();
 }
 
 // At start-up both zoom boxes are empty: the first press sends nothing.

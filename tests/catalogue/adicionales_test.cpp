@@ -285,8 +285,8 @@ TEST_F(Adicionales, LaCajaDeCoste) {
 
     w->Modificar_Click();
     enfocar(w->MaskedEdit1());
-    EXPECT_EQ(w->MaskedEdit1()->text(), "12.50");
-    EXPECT_EQ(w->MaskedEdit1()->selectedText(), "12.50");
+    EXPECT_EQ(w->MaskedEdit1()->text(), "12,50");
+    EXPECT_EQ(w->MaskedEdit1()->selectedText(), "12,50");
     escribir(w->MaskedEdit1(), "7a.5");
     enfocar(w->Text(2));
     EXPECT_EQ(w->MaskedEdit1()->text(), "7,50");
@@ -425,6 +425,24 @@ TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
             // The box refused is the one to mend.
             EXPECT_EQ(QApplication::focusWidget(), w->MaskedEdit1());
         }
+        w->close();
+    }
+}
+
+// A long cost shows whole in the narrow cost box, stored or typed, once the box is left: the
+// largest a Currency holds, and one beyond it that a Double holds.
+TEST_F(Adicionales, UnCosteLargoSeVeEntero) {
+    for (const double coste : {922337203685477.0, 1e20}) {
+        SCOPED_TRACE(coste);
+        modificarConCoste(coste);
+        ASSERT_TRUE(w->editando());
+        testing_support::seVeEntero(w->MaskedEdit1());
+        const QString mostrado = w->MaskedEdit1()->text();
+        testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), testing_support::Entrada::Tab, "7", {}, "7,00",
+                                       prompts);
+        testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), testing_support::Entrada::Tab, mostrado, {},
+                                       mostrado, prompts);
+        testing_support::seVeEntero(w->MaskedEdit1());
         w->close();
     }
 }

@@ -362,8 +362,8 @@ TEST_F(Componentes, LaCajaDeCoste) {
     activar(w.get());
     w->modificar_registro();
     enfocar(w->Campo(2));
-    EXPECT_EQ(w->Campo(2)->text(), "12.50");
-    EXPECT_EQ(w->Campo(2)->selectedText(), "12.50");
+    EXPECT_EQ(w->Campo(2)->text(), "12,50");
+    EXPECT_EQ(w->Campo(2)->selectedText(), "12,50");
     EXPECT_EQ(prompts::textoEstado(), QStringLiteral("Introduzca el Coste del Producto."));
     escribir(w->Campo(2), "7x.5");
     EXPECT_EQ(w->Campo(2)->text(), "7.5");
@@ -381,14 +381,14 @@ TEST_F(Componentes, LaCajaDeCoste) {
     w->Actualizar_Click();
     EXPECT_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), 0.0);
 
-    // "0" is offered as 0.00; a text that holds two points (put there by other means than
+    // "0" is offered as 0,00; a text that holds two points (put there by other means than
     // typing) reads as typing reads it: between groups of three they are thousands points and
     // the amount shown is stored; otherwise it is no amount, stays as it is and the save
     // refuses it with the reason, storing nothing.
     w->modificar_registro();
     w->Campo(2)->setText("0");
     enfocar(w->Campo(2));
-    EXPECT_EQ(w->Campo(2)->text(), "0.00");
+    EXPECT_EQ(w->Campo(2)->text(), "0,00");
     w->Campo(2)->setText("1.234.567");
     enfocar(w->Campo(0));
     EXPECT_EQ(w->Campo(2)->text(), "1234567,00");
@@ -493,6 +493,26 @@ TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
             // The box refused is the one to mend.
             EXPECT_EQ(QApplication::focusWidget(), w->Campo(2));
         }
+        w->close();
+    }
+}
+
+// A long cost shows whole in the narrow cost box, stored or typed, once the box is left: the
+// largest a Currency holds, and one beyond it that a Double holds.
+TEST_F(Componentes, UnCosteLargoSeVeEntero) {
+    for (const double coste : {922337203685477.0, 1e20}) {
+        SCOPED_TRACE(coste);
+        ponerCampo("SL270/1K", "Coste", coste);
+        abrir();
+        activar(w.get());
+        w->Direc_Click(0);
+        testing_support::seVeEntero(w->Campo(2));
+        const QString mostrado = w->Campo(2)->text();
+        clic(w->Modificar());
+        ASSERT_TRUE(w->modificando());
+        teclearEnCaja(w->Campo(2), w->Campo(4), Entrada::Tab, "7", {}, "7,00", prompts);
+        teclearEnCaja(w->Campo(2), w->Campo(4), Entrada::Tab, mostrado, {}, mostrado, prompts);
+        testing_support::seVeEntero(w->Campo(2));
         w->close();
     }
 }

@@ -154,6 +154,11 @@ void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada) {
         teclear(Qt::Key_Home);
         teclear(Qt::Key_Right);
         break;
+    case Entrada::AlFinal:
+        anterior->setFocus(Qt::OtherFocusReason);
+        teclear(Qt::Key_Tab, QStringLiteral("\t"));
+        teclear(Qt::Key_End);
+        break;
     }
     QApplication::processEvents();
 }
@@ -164,8 +169,8 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
     const qsizetype antes = prompts.messages().size();
     entrarEnCaja(caja, anterior, entrada);
     ASSERT_EQ(QApplication::focusWidget(), caja);
-    if (entrada == Entrada::TrasLaPrimera) {
-        EXPECT_EQ(caja->cursorPosition(), 1);
+    if (entrada == Entrada::TrasLaPrimera || entrada == Entrada::AlFinal) {
+        EXPECT_EQ(caja->cursorPosition(), entrada == Entrada::AlFinal ? caja->text().size() : 1);
         EXPECT_FALSE(caja->hasSelectedText());
     } else if (entrada != Entrada::DobleClicEnteros) {
         EXPECT_EQ(caja->selectedText().size(), caja->displayText().size());
@@ -178,6 +183,20 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
     teclear(Qt::Key_Tab, QStringLiteral("\t"));
     EXPECT_NE(QApplication::focusWidget(), caja);
     EXPECT_EQ(caja->displayText(), mostrado);
+}
+
+void seVeEntero(QLineEdit* caja) {
+    const QString texto = caja->displayText();
+    const int antes = caja->cursorPosition();
+    // The box draws its text where the cursor can be seen: at its end, the text's start is as
+    // far to the left as its whole width.
+    caja->setCursorPosition(int(texto.size()));
+    caja->grab();
+    const int fin = caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int principio = fin - caja->fontMetrics().horizontalAdvance(texto);
+    EXPECT_GE(principio, caja->contentsRect().left()) << texto.toStdString();
+    EXPECT_LE(fin, caja->contentsRect().right()) << texto.toStdString();
+    caja->setCursorPosition(antes);
 }
 
 const std::vector<CasoVaciado>& casosVaciado() {
@@ -203,33 +222,43 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"Ctrl+A", 12.5, Entrada::CtrlA, Via::Teclas, "9", {}, "9,00", 9},
         {"solo la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38", {}, "38,25", 38.25},
         // A decimal mark typed over the whole part stands before the decimal mark the amount
-        // keeps: it is refused, typed or pasted alike, rather than take the old decimals after
-        // its own or move the decimal mark.
-        {"decimales sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "0,75", kMarcas, "0,25",
-         0.25},
-        {"decimales pegados sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Pegar, "0,75", kMarcas,
-         "35,25", 35.25},
-        {"punto decimal sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", kMarcas, "38,00",
-         38},
-        {"punto decimal pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "38.5", kMarcas,
-         "35,00", 35},
-        {"millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5", kMarcas, "1,00", 1},
+        // keeps: it takes the cursor past that mark and selects the decimals, which what follows
+        // replaces, typed or pasted alike; the amount keeps the meaning the user gave it.
+        {"coma decimal sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38,5", {}, "38,50", 38.5},
+        {"coma decimal pegada sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "38,5", {}, "38,50",
+         38.5},
+        {"decimales sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "0,75", {}, "0,75", 0.75},
+        {"decimales pegados sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Pegar, "0,75", {}, "0,75",
+         0.75},
+        {"punto decimal sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38.5", {}, "38,50", 38.5},
+        {"punto decimal pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "38.5", {}, "38,50",
+         38.5},
+        {"coma sola sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, ",5", {}, "0,50", 0.5},
+        // Past the decimal mark, a mark more is refused: the amount's figures as the user gave
+        // them stay.
+        {"millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5", kMarcas, "1,234",
+         1.234},
         {"millares pegados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", kMarcas,
          "35,00", 35},
         // A point typed before the decimal mark is a thousands point where the groups of three
-        // allow it, and the amount stays; any other mark there is refused.
+        // allow it, and the amount stays; any other mark there goes to the decimals.
         {"punto de millares antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "1234,50",
          1234.5},
         {"punto de millares pegado antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Pegar, ".", {},
          "1234,50", 1234.5},
         {"punto de millares en un importe redondo", 3305, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "3305,00",
          3305},
-        {"punto que no separa millares", 12345.5, Entrada::TrasLaPrimera, Via::Teclas, ".", kMarcas, "12345,50",
-         12345.5},
-        {"coma antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ",", kMarcas, "1234,50",
+        {"punto que no separa millares", 12345.5, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "12345,50", 12345.5},
+        {"coma antes de la coma decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ",", {}, "1234,50", 1234.5},
+        {"coma pegada antes de la coma decimal", 1234.5, Entrada::TrasLaPrimera, Via::Pegar, ",", {}, "1234,50",
          1234.5},
-        {"coma pegada antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Pegar, ",", kMarcas, "1234,50",
-         1234.5},
+        {"coma antes de la coma decimal y decimales", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ",75", {},
+         "1234,75", 1234.75},
+        // The box is entered with the amount as it shows outside, its decimal comma: a mark
+        // typed after its decimals is refused, and the amount stays readable.
+        {"coma tras los decimales", 1.234, Entrada::AlFinal, Via::Teclas, ",5", kMarcas, "1,234", 1.234},
+        {"punto tras los decimales", 1.234, Entrada::AlFinal, Via::Teclas, ".5", kMarcas, "1,234", 1.234},
+        {"cifra tras los decimales", 1.234, Entrada::AlFinal, Via::Teclas, "5", {}, "1,2345", 1.2345},
         // A single point is the decimal mark; points between groups of three digits are
         // thousands points, before a decimal comma or without one.
         {"un punto", 12.5, Entrada::Tab, Via::Teclas, "1.234", {}, "1,234", 1.234},
@@ -242,7 +271,7 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         // last group still lacks figures, left as typed and refused by the save.
         {"grupo de cuatro cifras", 12.5, Entrada::Tab, Via::Teclas, "1.234.5678", kMarcas, "1234567,00", 1234567},
         {"grupo sin completar", 12.5, Entrada::Tab, Via::Teclas, "1.234.5", {}, "1.234.5", 12.5, kMarcas},
-        {"punto tras los decimales", 12.5, Entrada::Tab, Via::Teclas, "12.50.", kMarcas, "12,50", 12.5},
+        {"punto tras los decimales tecleados", 12.5, Entrada::Tab, Via::Teclas, "12.50.", kMarcas, "12,50", 12.5},
         {"punto tras la coma", 12.5, Entrada::Tab, Via::Teclas, "1,234.5", kMarcas, "1,234", 1.234},
         {"solo la marca", 12.5, Entrada::Tab, Via::Teclas, ".", {}, ",", 12.5, kSinCifras},
         // Up to four decimals are stored as typed; a fifth is refused as it is typed.
@@ -262,11 +291,23 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"pegado con signo", 12.5, Entrada::Tab, Via::Pegar, "-5", kCaracter, "12,50", 12.5},
         {"pegado con cinco decimales", 12.5, Entrada::Tab, Via::Pegar, "1,23456", kDecimales, "12,50", 12.5},
         {"pegado con un grupo de dos cifras", 12.5, Entrada::Tab, Via::Pegar, "12.34.567", kMarcas, "12,50", 12.5},
+        // Blanks and line breaks around what is pasted (a spreadsheet's cell copied) are none of
+        // it; inside it they are characters the box does not take.
+        {"pegado con salto de línea", 12.5, Entrada::Tab, Via::Pegar, "38,5\n", {}, "38,50", 38.5},
+        {"pegado con blancos alrededor", 12.5, Entrada::Clic, Via::Pegar, " 1.234,5\t", {}, "1234,50", 1234.5},
+        {"pegado con un blanco dentro", 12.5, Entrada::Tab, Via::Pegar, "1 234", kCaracter, "12,50", 12.5},
+        // A paste says what typing would say: the first key typing refuses names the reason.
+        {"pegado con letra tras un quinto decimal", 0.004, Entrada::AlFinal, Via::Pegar, "89x", kDecimales, "0,004",
+         0.004},
+        {"pegado con blanco tras un quinto decimal", 0.004, Entrada::AlFinal, Via::Pegar, "89 ", kDecimales, "0,004",
+         0.004},
+        {"pegado con letra tras una marca de más", 1.5, Entrada::AlFinal, Via::Pegar, ",5a", kMarcas, "1,50", 1.5},
         // The context menu's "Pegar" pastes as Ctrl+V does.
         {"pegado con el menú", 12.5, Entrada::Tab, Via::Menu, "1.234,5", {}, "1234,50", 1234.5},
         {"pegado con el menú con letra", 12.5, Entrada::Clic, Via::Menu, "12a", kCaracter, "12,50", 12.5},
-        {"pegado con el menú sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Menu, "0,75", kMarcas,
-         "35,25", 35.25},
+        {"pegado con el menú sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Menu, "0,75", {}, "0,75",
+         0.75},
+        {"pegado con el menú con salto de línea", 12.5, Entrada::Tab, Via::Menu, "7,25\r\n", {}, "7,25", 7.25},
         // A figure the field cannot keep exactly is refused as it is typed, as a fifth decimal
         // is: a double gives back 15 significant figures, no more.
         {"dieciséis cifras", 12.5, Entrada::Tab, Via::Teclas, "1234567890123456", kCifras, "123456789012345,00",

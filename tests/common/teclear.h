@@ -35,6 +35,7 @@ enum class Entrada {
     DobleClicEnteros,  // a double click on the whole part of the number it shows
     CtrlA,             // a click in the box, then Ctrl+A
     TrasLaPrimera,     // Tab, then Home and Right: the cursor after the first figure
+    AlFinal,           // Tab, then End: the cursor after the last figure
 };
 // Puts the focus into `caja` as `entrada` says; `anterior` is the control before it in the
 // Tab order.
@@ -62,6 +63,9 @@ bool pegarConElMenuHastaAviso(const QString& texto, const prompts::ScriptedPromp
 void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QString& tecleado,
                    const QString& aviso, const QString& mostrado, const prompts::ScriptedPrompts& prompts,
                    Via via = Via::Teclas);
+
+// Checks that the text `caja` shows lies whole inside it, its first character and its last.
+void seVeEntero(QLineEdit* caja);
 
 // A whole number typed into a box of a window: the box (in the window's numbering), how it is
 // entered, the keys typed (or the text pasted), the message that refuses them (none when

@@ -219,74 +219,87 @@ TEST(LimpiarNumero, KeepsTheDigitsAndTheDecimalMarkOfAnAmountAsACommaDropsTheRes
 // What the cost boxes do with what is typed or pasted into them: the text put in takes the
 // place of the selection, key by key; a mark that makes points thousands points keeps them so;
 // a mark typed before the amount's decimal mark never moves it: it is a thousands point where
-// the groups of three allow it, and the amount stays the same; and one that leaves no amount, or
-// another amount, is refused, the text unchanged. No digit goes, and what is typed into an
-// empty box reads as what was typed.
+// the groups of three allow it, and the amount stays the same, and any other mark there goes to
+// the decimal mark and selects the decimals, which what follows replaces; one that leaves no
+// amount is refused, the text unchanged. No digit goes but those replaced, and what is typed
+// into an empty box reads as what was typed.
 TEST(EscribirEnImporte, EveryKeyLeavesTheAmountTypedOrIsRefused) {
     const struct {
         const char* antes;
         int desde, hasta;   // the selection the text replaces
         const char* puesto;
         const char* despues;   // nullptr: refused
-        int cursor;
+        int tras, fin;         // what is left selected (the cursor alone when they are equal)
     } casos[] = {
-        {"", 0, 0, "1.234,5", "1234,5", 6},
-        {"", 0, 0, "1.234.567", "1.234.567", 9},
-        {"", 0, 0, "1.234.567,5", "1234567,5", 9},
-        {"", 0, 0, "1.234", "1.234", 5},           // a single point is the decimal mark
-        {"", 0, 0, "1.234.5", "1.234.5", 7},       // the beginning of 1.234.5xx
-        {"1.234", 5, 5, ",", "1234,", 5},
-        {"1.234", 5, 5, ".", "1.234.", 6},
-        {"1234,5", 1, 1, ".", "1234,5", 1},       // a thousands point before the comma
+        {"", 0, 0, "1.234,5", "1234,5", 6, 6},
+        {"", 0, 0, "1.234.567", "1.234.567", 9, 9},
+        {"", 0, 0, "1.234.567,5", "1234567,5", 9, 9},
+        {"", 0, 0, "1.234", "1.234", 5, 5},           // a single point is the decimal mark
+        {"", 0, 0, "1.234.5", "1.234.5", 7, 7},       // the beginning of 1.234.5xx
+        {"1.234", 5, 5, ",", "1234,", 5, 5},
+        {"1.234", 5, 5, ".", "1.234.", 6, 6},
+        {"1234,5", 1, 1, ".", "1234,5", 1, 1},       // a thousands point before the comma
         // A point before the decimal point, where the groups of three allow it, is a thousands
         // point: the amount stays, its decimal mark now a comma.
-        {"1234.5", 1, 1, ".", "1234,5", 1},
-        {"318084.0", 3, 3, ".", "318084,0", 3},
-        {"3305.00", 1, 1, ".", "3305,00", 1},
-        {"12.50", 0, 5, "1.234,5", "1234,5", 6},      // all of it selected
-        {"35.25", 0, 2, "38", "38.25", 2},             // figures over the whole part
-        {"12.50", 5, 5, "7", "12.507", 6},             // no mark: the amount's own stays
-        {"12.50", 1, 1, "", "12.50", 1},
-        {"12.50", 1, 3, "", "150", 1},
-        {"12.50", 2, 3, ",", "12,50", 3},              // the mark replaced by another
-        {"1.234.567", 0, 9, "9", "9", 1},
-        {"1234", 1, 1, ".", "1.234", 2},               // the one mark: the decimal mark
-        // Refused: a mark before the decimal mark that would move it (a comma, a point the
-        // groups of three do not allow, one right before the mark), whatever was typed before
-        // it over part of the amount; a mark after the decimal mark, points not between groups
-        // of three, a digit that makes a group of four.
-        {"1,5", 0, 0, ".", nullptr, 0},
-        {"1234.5", 1, 1, ",", nullptr, 0},
-        {"1.234", 1, 1, ",", nullptr, 0},
-        {"3305.00", 2, 2, ".", nullptr, 0},
-        {"38.00", 2, 2, ".", nullptr, 0},
-        {"35.00", 0, 2, "38.5", nullptr, 0},
-        {"35.25", 0, 2, "0,75", nullptr, 0},
-        {"35.00", 0, 2, "1.234,5", nullptr, 0},
-        {"", 0, 0, "1.234.5678", nullptr, 0},
-        {"", 0, 0, "12.50.", nullptr, 0},
-        {"", 0, 0, "1,234.5", nullptr, 0},
-        {"", 0, 0, "1.23.456", nullptr, 0},
-        {"", 0, 0, "..", nullptr, 0},
-        {"1,5", 3, 3, ".", nullptr, 0},
-        {"12.50", 5, 5, ".", nullptr, 0},
-        {"12,5", 4, 4, ",", nullptr, 0},
-        {"1.234.567", 3, 3, "9", nullptr, 0},
-        {"1.234.567", 9, 9, "8", nullptr, 0},
-        {"1.234.5", 7, 7, ",", nullptr, 0},
+        {"1234.5", 1, 1, ".", "1234,5", 1, 1},
+        {"318084.0", 3, 3, ".", "318084,0", 3, 3},
+        {"3305.00", 1, 1, ".", "3305,00", 1, 1},
+        {"3305,00", 1, 1, ".", "3305,00", 1, 1},
+        {"12.50", 0, 5, "1.234,5", "1234,5", 6, 6},      // all of it selected
+        {"35.25", 0, 2, "38", "38.25", 2, 2},             // figures over the whole part
+        {"12.50", 5, 5, "7", "12.507", 6, 6},             // no mark: the amount's own stays
+        {"12.50", 1, 1, "", "12.50", 1, 1},
+        {"12.50", 1, 3, "", "150", 1, 1},
+        {"12.50", 2, 3, ",", "12,50", 3, 3},              // the mark replaced by another
+        {"1.234.567", 0, 9, "9", "9", 1, 1},
+        {"1234", 1, 1, ".", "1.234", 2, 2},               // the one mark: the decimal mark
+        // Any other mark before the decimal mark (a comma, a point the groups of three do not
+        // allow, one right before the mark) goes to the decimal mark and selects the decimals;
+        // what is typed after it replaces them.
+        {"35,00", 0, 2, "38,5", "38,5", 4, 4},
+        {"35,00", 0, 2, "38.5", "38,5", 4, 4},
+        {"35.00", 0, 2, "38.5", "38.5", 4, 4},
+        {"35,25", 0, 2, "0,75", "0,75", 4, 4},
+        {"35,00", 0, 2, "38,", "38,00", 3, 5},
+        {"35,00", 0, 2, ",", ",00", 1, 3},
+        {"38,00", 2, 2, ".", "38,00", 3, 5},
+        {"1,5", 0, 0, ".", "1,5", 2, 3},
+        {"1234.5", 1, 1, ",", "1234.5", 5, 6},
+        {"1234,50", 1, 1, ",75", "1234,75", 7, 7},
+        {"1.234", 1, 1, ",", "1.234", 2, 5},
+        {"3305.00", 2, 2, ".", "3305.00", 5, 7},
+        {"12345,5", 1, 1, ".", "12345,5", 6, 7},
+        {"35,00", 0, 2, "1.234", "1,234", 5, 5},
+        // Refused: a mark after the decimal mark, points not between groups of three, a digit
+        // that makes a group of four.
+        {"35,00", 0, 2, "1.234,5", nullptr, 0, 0},
+        {"", 0, 0, "1.234.5678", nullptr, 0, 0},
+        {"", 0, 0, "12.50.", nullptr, 0, 0},
+        {"", 0, 0, "1,234.5", nullptr, 0, 0},
+        {"", 0, 0, "1.23.456", nullptr, 0, 0},
+        {"", 0, 0, "..", nullptr, 0, 0},
+        {"1,5", 3, 3, ".", nullptr, 0, 0},
+        {"12.50", 5, 5, ".", nullptr, 0, 0},
+        {"12,5", 4, 4, ",", nullptr, 0, 0},
+        {"1,234", 5, 5, ",", nullptr, 0, 0},
+        {"1.234.567", 3, 3, "9", nullptr, 0, 0},
+        {"1.234.567", 9, 9, "8", nullptr, 0, 0},
+        {"1.234.5", 7, 7, ",", nullptr, 0, 0},
+        {"1.234.567", 1, 1, ",", nullptr, 0, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.antes) + " <- " + c.puesto);
         QString t = QString::fromUtf8(c.antes);
-        const std::optional<int> cursor = escribirEnImporte(t, c.desde, c.hasta, QString::fromUtf8(c.puesto));
+        const std::optional<Seleccion> tras = escribirEnImporte(t, c.desde, c.hasta, QString::fromUtf8(c.puesto));
         if (!c.despues) {
-            EXPECT_FALSE(cursor.has_value());
+            EXPECT_FALSE(tras.has_value());
             EXPECT_EQ(u(t), c.antes);
             continue;
         }
-        ASSERT_TRUE(cursor.has_value());
+        ASSERT_TRUE(tras.has_value());
         EXPECT_EQ(u(t), c.despues);
-        EXPECT_EQ(*cursor, c.cursor);
+        EXPECT_EQ(tras->desde, c.tras);
+        EXPECT_EQ(tras->hasta, c.fin);
         EXPECT_NE(leerImporteTecleado(t).estado, Tecleado::NoImporte);
         if (QString::fromUtf8(c.antes).isEmpty()) {
             EXPECT_EQ(u(leerImporteTecleado(t).importe), u(leerImporteTecleado(QString::fromUtf8(c.puesto)).importe));

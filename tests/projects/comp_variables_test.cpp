@@ -267,9 +267,9 @@ TEST_F(CompVariables, LaCajaDelCoste) {
     auto e = abrir();
     e->Modificar()->click();
 
-    // Getting the focus: a point for the comma, all selected.
+    // Getting the focus: the amount as it shows outside, its decimal comma, all selected.
     e->MaskedEdit2_GotFocus();
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("12,50"));
     EXPECT_EQ(e->MaskedEdit2()->selectedText(), e->MaskedEdit2()->text());
     // Leaving it untouched shows the amount again.
     e->MaskedEdit2_LostFocus();
@@ -277,7 +277,7 @@ TEST_F(CompVariables, LaCajaDelCoste) {
 
     e->MaskedEdit2()->setText(QStringLiteral("0"));
     e->MaskedEdit2_GotFocus();
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("0,00"));
     e->MaskedEdit2_LostFocus();
 
     struct Caso {
@@ -615,10 +615,10 @@ TEST_F(CompVariables, LaCantidadGuardaLoQueMuestraORechaza) {
     }
 }
 
-// A text dropped on the quantity box goes in whole where it falls, after the figures there when
-// it falls beyond them, as the same figures typed there would; one it cannot take whole is
-// refused with its reason and the box stays as it was. Dropped on a quantity shown whole, it
-// replaces it, or is refused and leaves it shown.
+// A text dropped on the quantity box goes in whole where it falls, before the figures after it,
+// or after the figures there when it falls beyond them; one it cannot take whole is refused
+// with the reason typing it would give, and the box stays as it was. Dropped on a quantity
+// shown whole, it replaces it, or is refused and leaves it shown.
 TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
     struct Caso {
         const char* que;
@@ -630,8 +630,10 @@ TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
         const char* guardado;
     } casos[] = {
         {"tras las cifras", 270, "8", false, {}, "2708", "2708"},
-        {"sobre la primera cifra", 270, "5", true, {}, "570_", "570"},
-        {"con coma decimal", 270, "12,5", false, kCantidadSoloCifras, "270_", "270"},
+        {"sobre la primera cifra", 270, "5", true, {}, "5270", "5270"},
+        {"con coma decimal", 270, "1,5", false, kCantidadSoloCifras, "270_", "270"},
+        {"con cifras de más y coma decimal", 270, "12,5", false, kCantidadCuatroCifras, "270_", "270"},
+        {"con salto de línea", 270, "5\n", true, {}, "5270", "5270"},
         {"bajo la unidad", 270, "0,5", true, kCantidadSoloCifras, "270_", "270"},
         {"con signo", 270, "-3", false, kCantidadSoloCifras, "270_", "270"},
         {"con exponente", 270, "1e3", false, kCantidadSoloCifras, "270_", "270"},
@@ -663,22 +665,82 @@ TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
     }
 }
 
+// What is pasted into the quantity box goes in where the cursor stands, or in place of what is
+// selected, the figures after it staying after it; what the box cannot take whole is refused
+// with the reason typing it would give (a figure beyond the fourth, then a character that is
+// no figure); blanks and line breaks around it are none of it, and nothing pasted changes
+// nothing. Ctrl+V and the context menu's "Pegar" alike.
+TEST_F(CompVariables, LoPegadoEnLaCantidadEntraDondeEstaElCursor) {
+    using testing_support::Via;
+    struct Caso {
+        const char* que;
+        double antes;
+        int desde, hasta;   // the selection pasted over; -1: what entering the box selects
+        Via via;
+        const char* pegado;
+        QString aviso;
+        const char* mostrado;
+        const char* guardado;
+    } casos[] = {
+        {"antes de la primera cifra", 12, 0, 0, Via::Pegar, "34", {}, "3412", "3412"},
+        {"antes de la primera cifra con el menú", 12, 0, 0, Via::Menu, "34", {}, "3412", "3412"},
+        {"entre las cifras", 12, 1, 1, Via::Pegar, "5", {}, "152_", "152"},
+        {"sobre la primera cifra", 12, 0, 1, Via::Pegar, "345", {}, "3452", "3452"},
+        {"tras las cifras", 12, 2, 2, Via::Pegar, "34", {}, "1234", "1234"},
+        {"en un hueco tras las cifras", 12, 3, 3, Via::Pegar, "7", {}, "127_", "127"},
+        {"cifras de más antes de la primera", 12, 0, 0, Via::Pegar, "345", kCantidadCuatroCifras, "12__", "12"},
+        {"cifras de más y una letra", 12, 2, 2, Via::Pegar, "345x", kCantidadCuatroCifras, "12__", "12"},
+        {"una letra antes de cifras de más", 12, 2, 2, Via::Pegar, "3x45", kCantidadSoloCifras, "12__", "12"},
+        {"con salto de línea", 12, 2, 2, Via::Pegar, "34\n", {}, "1234", "1234"},
+        {"con blancos alrededor con el menú", 12, 0, 0, Via::Menu, " 9\t", {}, "912_", "912"},
+        {"con un blanco dentro", 12, 2, 2, Via::Pegar, "3 4", kCantidadSoloCifras, "12__", "12"},
+        {"nada", 12, -1, -1, Via::Pegar, "", {}, "12__", "12"},
+        {"solo blancos", 12, 0, 2, Via::Pegar, " \r\n", {}, "12__", "12"},
+        {"nada sobre una cantidad entera", 12.5, -1, -1, Via::Pegar, "", {}, "12,5", "12.5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto e = editarUnaFila({{"Cantidad", c.antes}, {"Coste", 2.0}});
+        QLineEdit* cantidad = e->MaskedEdit1();
+        testing_support::entrarEnCaja(cantidad, e->txtTipo(), testing_support::Entrada::Tab);
+        ASSERT_EQ(QApplication::focusWidget(), cantidad);
+        if (c.desde >= 0) cantidad->setSelection(c.desde, c.hasta - c.desde);
+        const bool avisado = c.via == Via::Menu ? testing_support::pegarConElMenuHastaAviso(c.pegado, prompts)
+                                                : testing_support::pegarHastaAviso(c.pegado, prompts);
+        EXPECT_EQ(avisado, !c.aviso.isEmpty());
+        EXPECT_EQ(prompts.messages(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
+        EXPECT_EQ(cantidad->displayText(), QString::fromUtf8(c.mostrado));
+        testing_support::clic(e->actualiza());
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_EQ(fila(QStringLiteral("*Alfa"), 1)[3], QString::fromLatin1(c.guardado));
+        e->close();
+    }
+}
+
 // A stored quantity longer than the box's four places shows whole, its first figure and its
 // last one both inside the box.
 TEST_F(CompVariables, UnaCantidadLargaSeVeEntera) {
     for (const double cantidad : {8388607.5, 12345.0, 1.00390625, -3.0, 1e20}) {
         SCOPED_TRACE(cantidad);
         auto e = editarUnaFila({{"Cantidad", cantidad}, {"Coste", 2.0}});
-        QLineEdit* caja = e->MaskedEdit1();
-        const QString texto = caja->displayText();
-        // The box draws its text where the cursor can be seen: at its end, the text's start is
-        // as far to the left as its whole width.
-        caja->setCursorPosition(int(texto.size()));
-        caja->grab();
-        const int fin = caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        const int principio = fin - caja->fontMetrics().horizontalAdvance(texto);
-        EXPECT_GE(principio, caja->contentsRect().left()) << texto.toStdString();
-        EXPECT_LE(fin, caja->contentsRect().right()) << texto.toStdString();
+        testing_support::seVeEntero(e->MaskedEdit1());
+        e->close();
+    }
+}
+
+// The largest cost the field holds shows whole, stored or typed, and so does one of fifteen
+// figures with its decimals, once the box is left.
+TEST_F(CompVariables, UnCosteLargoSeVeEntero) {
+    for (const double coste : {922337203685477.0, 12345678901.2345}) {
+        SCOPED_TRACE(coste);
+        auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", coste}});
+        testing_support::seVeEntero(e->MaskedEdit2());
+        const QString mostrado = e->MaskedEdit2()->text();
+        testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), testing_support::Entrada::Tab, "7", {},
+                                       "7,00", prompts);
+        testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), testing_support::Entrada::Tab, mostrado,
+                                       {}, mostrado, prompts);
+        testing_support::seVeEntero(e->MaskedEdit2());
         e->close();
     }
 }
@@ -860,7 +922,7 @@ TEST_F(CompVariables, EnConsultaElFocoPasaAModificar) {
     e->Modificar()->click();
     e->MaskedEdit2()->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(e->MaskedEdit2()->hasFocus());
-    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("2,00"));
     e->txtTipo()->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(e->txtTipo()->hasFocus());
     EXPECT_EQ(e->MaskedEdit2()->text(), QStringLiteral("2,00"));

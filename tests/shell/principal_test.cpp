@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -612,8 +613,8 @@ TEST_F(PrincipalTest, ZoomListRescalesTheActiveBoard) {
 }
 
 // The zoom box takes digits only, typed or pasted: a zoom is a whole percent of at most three
-// figures. Anything else typed is refused at once with a message saying so, as the palette's
-// zoom box refuses it.
+// figures. Anything else typed is refused at once with a message saying so, and a fourth
+// figure with one saying how many a zoom holds, as the palette's zoom box refuses them.
 TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
     mostrarPrincipal();
     QLineEdit* caja = p().lstZoom()->lineEdit();
@@ -629,8 +630,9 @@ TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
             QApplication::sendEvent(destino, &e);
         }
         EXPECT_EQ(caja->text(), QStringLiteral("805"));
-        EXPECT_EQ(prompts_.messages(),
-                  QStringList(6, QStringLiteral("Introduzca el Zoom correctamente: sólo cifras, sin decimales.")));
+        QStringList avisos(6, QStringLiteral("Introduzca el Zoom correctamente: sólo cifras, sin decimales."));
+        avisos[4] = QStringLiteral("Introduzca el Zoom correctamente: tres cifras como mucho.");
+        EXPECT_EQ(prompts_.messages(), avisos);
     }
     // Entering the box selects what it shows, so that what is typed replaces it.
     p().ponerTextoZoom(QStringLiteral(" 80"));
@@ -641,6 +643,54 @@ TEST_F(PrincipalTest, TheZoomBoxTakesDigitsOnly) {
     caja->clear();
     caja->insert(QStringLiteral("9a"));
     EXPECT_EQ(caja->text(), QString());
+}
+
+// The zoom box reads the figures it shows, after the blank the list's entries begin with: a
+// figure typed or pasted before that blank goes in before the figures; one beyond the three
+// a zoom holds is refused with a message saying so, and nothing pasted changes nothing.
+TEST_F(PrincipalTest, TheZoomBoxTakesAFigureBeforeItsBlankAndSaysWhyItRefusesOne) {
+    mostrarPrincipal();
+    QLineEdit* caja = p().lstZoom()->lineEdit();
+    ASSERT_NE(caja, nullptr);
+    const QString tresCifras = QStringLiteral("Introduzca el Zoom correctamente: tres cifras como mucho.");
+    const struct {
+        const char* antes;
+        int desde, hasta;   // the selection typed or pasted over
+        const char* puesto;
+        bool pegado;
+        const char* queda;
+        bool avisa;
+    } casos[] = {
+        {" 80", 0, 0, "5", false, "580", false},
+        {" 80", 1, 1, "5", false, "580", false},
+        {" 80", 2, 2, "5", false, "850", false},
+        {" 80", 0, 0, "5", true, "580", false},
+        {" 80", 0, 3, "120", true, "120", false},
+        {" 150", 0, 0, "5", false, " 150", true},
+        {" 150", 4, 4, "5", false, " 150", true},
+        {" 80", 0, 0, "15", true, " 80", true},
+        {"", 0, 0, "1000", true, "", true},
+        {" 80", 0, 3, "", true, " 80", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.antes) + " <- " + c.puesto);
+        prompts_.clear();
+        p().ponerTextoZoom(QString::fromLatin1(c.antes));
+        caja->setFocus();
+        caja->setSelection(c.desde, c.hasta - c.desde);
+        if (c.pegado) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.puesto));
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            QApplication::sendEvent(p().lstZoom(), &e);
+        } else {
+            for (QChar t : QString::fromLatin1(c.puesto)) {
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_0 + t.digitValue(), Qt::NoModifier, QString(t));
+                QApplication::sendEvent(p().lstZoom(), &e);
+            }
+        }
+        EXPECT_EQ(caja->text(), QString::fromLatin1(c.queda));
+        EXPECT_EQ(prompts_.messages(), c.avisa ? QStringList{tresCifras} : QStringList());
+    }
 }
 
 TEST_F(PrincipalTest, ComponentListInsertsIntoTheActiveBoard) {

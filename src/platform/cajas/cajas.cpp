@@ -1,5 +1,6 @@
 #include "platform/cajas/cajas.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QValidator>
 #include <QTimer>
 #include <algorithm>
@@ -31,6 +33,14 @@ bool esMarcaDecimal(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(
 
 // The digits of a text.
 int cifras(const QString& t) { return int(std::count_if(t.begin(), t.end(), esDigito)); }
+
+// The digits of a text, in order, every other character dropped.
+QString soloCifras(const QString& t) {
+    QString d;
+    for (QChar c : t)
+        if (esDigito(c)) d += c;
+    return d;
+}
 
 // The figures after the decimal comma of an amount's digits and mark (0 when it has none).
 int decimales(const QString& importe) {
@@ -91,6 +101,18 @@ bool focoDeSistema(const QFocusEvent* e) {
     return e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason;
 }
 
+bool dejaLaCaja(const QFocusEvent* e, const QWidget* caja) {
+    if (e->reason() == Qt::PopupFocusReason) return false;
+    if (e->reason() != Qt::ActiveWindowFocusReason) return true;
+    // The window now active, when it is one over the box's own window.
+    const QWidget* propia = caja->window();
+    const QWidget* activa = QApplication::activeWindow();
+    if (!activa || activa == propia) return true;
+    for (const QWidget* w = activa; w; w = w->parentWidget())
+        if (w == propia) return false;
+    return true;
+}
+
 void seleccionarAlEntrar(QLineEdit* caja) {
     caja->selectAll();
     // A click that gave the focus places the cursor after this, and Tab into a masked box
@@ -98,6 +120,19 @@ void seleccionarAlEntrar(QLineEdit* caja) {
     QPointer<QLineEdit> p = caja;
     QTimer::singleShot(0, caja, [p] {
         if (p && p->hasFocus()) p->selectAll();
+    });
+}
+
+void crecerConElTexto(QLineEdit* caja, const QWidget* limite) {
+    const int diseno = caja->width();
+    QPointer<const QWidget> hasta = limite;
+    QObject::connect(caja, &QLineEdit::textChanged, caja, [caja, diseno, hasta] {
+        // The frame on either side, the text box's own margin of 2 pixels each side and the
+        // cursor.
+        const int bordes = 2 * caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja) + 4 + 2;
+        const int necesario = caja->fontMetrics().horizontalAdvance(caja->displayText()) + bordes;
+        const int tope = hasta ? hasta->geometry().right() + 1 - caja->x() : diseno;
+        caja->resize(std::clamp(necesario, diseno, std::max(diseno, tope)), caja->height());
     });
 }
 
@@ -131,7 +166,19 @@ CajaNumero::CajaNumero(QLineEdit* caja, const QString& rechazo) : caja_(caja), r
 }
 
 void CajaNumero::pegarDelMenu() {
-    if (!atender(pegado(QGuiApplication::clipboard()->text()))) caja_->paste();
+    if (!atender(pegar(QGuiApplication::clipboard()->text()))) caja_->paste();
+}
+
+CajaNumero::Tecla CajaNumero::pegar(const QString& texto) {
+    // Blanks and line breaks around a text (a spreadsheet's cell copied ends in one) are no
+    // part of what the user sees to paste; nothing pasted changes nothing.
+    const QString puesto = texto.trimmed();
+    if (puesto.isEmpty()) return Tecla::Hecha;
+    const Tecla t = pegado(puesto);
+    if (t != Tecla::Pasa || puesto == texto) return t;
+    // The text box would take the text with them: what is inside goes in.
+    caja_->insert(puesto);
+    return Tecla::Hecha;
 }
 
 void CajaNumero::menuContextual(const QPoint& donde) {
@@ -173,7 +220,7 @@ bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress: {
         const auto* tecla = static_cast<QKeyEvent*>(e);
-        if (tecla->matches(QKeySequence::Paste)) return atender(pegado(QGuiApplication::clipboard()->text()));
+        if (tecla->matches(QKeySequence::Paste)) return atender(pegar(QGuiApplication::clipboard()->text()));
         // Shortcuts (Ctrl+A, Ctrl+C, mnemonics) are not typing.
         if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         const QString t = tecla->text();
@@ -188,14 +235,14 @@ bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
             !portapapeles->supportsSelection())
             return false;
         caja_->deselect();
-        return atender(pegado(portapapeles->text(QClipboard::Selection)));
+        return atender(pegar(portapapeles->text(QClipboard::Selection)));
     }
     case QEvent::Drop: {
         // A text dropped on the box goes in where it falls.
         auto* soltado = static_cast<QDropEvent*>(e);
         if (o != caja_ || !soltado->mimeData()->hasText()) return false;
         caja_->setCursorPosition(caja_->cursorPositionAt(soltado->position().toPoint()));
-        return atenderSoltado(soltado, pegado(soltado->mimeData()->text()));
+        return atenderSoltado(soltado, pegar(soltado->mimeData()->text()));
     }
     default:
         return false;
@@ -275,13 +322,16 @@ void CajaImporte::ponerTexto(const QString& texto) {
     muestraGuardado_ = false;
     caja_->clear();
     caja_->setText(texto);
+    // A text box shows the part of its text around the cursor, which a text set puts at its
+    // end: an amount longer than the box shows from its first figure.
+    if (!caja_->hasFocus()) caja_->setCursorPosition(0);
 }
 
 void CajaImporte::prepararTexto() {
+    // The amount as it shows outside, with its decimal comma: a point there would read as a
+    // thousands point to whoever types after it.
     QString t = caja_->text().trimmed();
-    if (t == QStringLiteral("0")) t = QStringLiteral("0.00");
-    const int coma = t.indexOf(QLatin1Char(','));
-    if (coma >= 0) t[coma] = QLatin1Char('.');
+    if (t == QStringLiteral("0")) t = QStringLiteral("0,00");
     caja_->clear();
     caja_->setText(t);
     caja_->selectAll();
@@ -366,27 +416,28 @@ std::optional<CajaImporte::Motivo> CajaImporte::falloDelImporte(const QString& i
     return std::nullopt;
 }
 
-std::optional<CajaImporte::Motivo> CajaImporte::tecleado(const QString& texto, QString& nuevo, int& cursor) const {
+std::optional<CajaImporte::Motivo> CajaImporte::tecleado(const QString& texto, QString& nuevo,
+                                                          text::Seleccion& tras) const {
     nuevo = caja_->text();
     const Tramo donde = tramo(caja_);
-    int desde = donde.desde;
-    int hasta = donde.hasta;
+    tras = {donde.desde, donde.hasta};
     if (texto.isEmpty()) {
-        nuevo.remove(desde, hasta - desde);
-        cursor = desde;
+        nuevo.remove(tras.desde, tras.hasta - tras.desde);
+        tras.hasta = tras.desde;
         return std::nullopt;
     }
     // Key by key, each checked as it would be typed, so that a text pasted gives what the same
     // text typed gives, or is refused for the reason the key that typed would be refused for.
     for (QChar tecla : texto) {
+        if (!esDigito(tecla) && !esMarcaDecimal(tecla)) return Motivo::Caracter;
         QString siguiente = nuevo;
-        const std::optional<int> tras = text::escribirEnImporte(siguiente, desde, hasta, QString(tecla));
-        if (!tras) return Motivo::Marcas;
+        const std::optional<text::Seleccion> puesta =
+            text::escribirEnImporte(siguiente, tras.desde, tras.hasta, QString(tecla));
+        if (!puesta) return Motivo::Marcas;
         if (const std::optional<Motivo> fallo = falloAlTeclear(nuevo, siguiente)) return fallo;
         nuevo = siguiente;
-        desde = hasta = *tras;
+        tras = *puesta;
     }
-    cursor = desde;
     return std::nullopt;
 }
 
@@ -399,32 +450,30 @@ CajaNumero::Tecla CajaImporte::caracter(QChar c) {
     if (esMarcaDecimal(c)) return poner(QString(c));
     // A digit goes in as in any text box, where it leaves an amount the field keeps.
     QString nuevo;
-    int cursor = 0;
-    const std::optional<Motivo> fallo = tecleado(QString(c), nuevo, cursor);
+    text::Seleccion tras{};
+    const std::optional<Motivo> fallo = tecleado(QString(c), nuevo, tras);
     if (!fallo) return Tecla::Pasa;
     motivo_ = *fallo;
     return Tecla::Rechazada;
 }
 
 CajaNumero::Tecla CajaImporte::pegado(const QString& texto) {
-    if (texto.isEmpty()) return Tecla::Hecha;
-    if (!soloCifrasYMarcas(texto)) {
-        motivo_ = Motivo::Caracter;
-        return Tecla::Rechazada;
-    }
     if (!escribiendo_) prepararTexto();
     return poner(texto);
 }
 
 CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
     QString nuevo;
-    int cursor = 0;
-    if (const std::optional<Motivo> fallo = tecleado(texto, nuevo, cursor)) {
+    text::Seleccion tras{};
+    if (const std::optional<Motivo> fallo = tecleado(texto, nuevo, tras)) {
         motivo_ = *fallo;
         return Tecla::Rechazada;
     }
     caja_->setText(nuevo);
-    caja_->setCursorPosition(cursor);
+    if (tras.hasta > tras.desde)
+        caja_->setSelection(tras.desde, tras.hasta - tras.desde);
+    else
+        caja_->setCursorPosition(tras.desde);
     return Tecla::Hecha;
 }
 
@@ -497,11 +546,6 @@ void CajaEntera::dejarEntero() {
     caja_->setCursorPosition(0);
 }
 
-void CajaEntera::pegarDelMenu() {
-    if (!muestraEntero_) return CajaNumero::pegarDelMenu();
-    if (!atender(reemplazarEntero(QGuiApplication::clipboard()->text()))) caja_->paste();
-}
-
 CajaNumero::Tecla CajaEntera::reemplazarEntero(const QString& texto) {
     const std::optional<QVariant> mostrado = guardado_->sinCambios();
     dejarEntero();
@@ -511,37 +555,50 @@ CajaNumero::Tecla CajaEntera::reemplazarEntero(const QString& texto) {
     return t;
 }
 
-QString CajaEntera::digitos() const {
-    QString d;
-    for (QChar c : caja_->displayText())
-        if (esDigito(c)) d += c;
-    return d;
-}
+QString CajaEntera::digitos() const { return soloCifras(caja_->displayText()); }
 
 CajaNumero::Tecla CajaEntera::dentroDelRango(const QString& texto) const {
     return enRango(conPuesto(caja_, texto), minimo_, maximo_) == EnRango::No ? Tecla::Rechazada : Tecla::Pasa;
 }
 
 CajaNumero::Tecla CajaEntera::pegado(const QString& texto) {
+    if (muestraEntero_) return reemplazarEntero(texto);
     if (conRango_) return dentroDelRango(texto);
-    const bool soloCifras = std::all_of(texto.begin(), texto.end(), esDigito);
-    if (mascara_.isEmpty()) {
-        // The box's validator takes the whole text or nothing, and no more figures than the box
-        // holds go in by this road than by typing; what is refused is said.
-        QString puesto = conPuesto(caja_, texto);
+    // Key by key, as typing it would go: the first key typing would refuse refuses the whole
+    // text, for that key's reason, so that nothing of it goes in.
+    const int sitio = cifras_ > 0 ? cifras_ - cifrasQueQuedan() : int(texto.size());
+    int puestas = 0;
+    for (QChar c : texto) {
+        if (!esDigito(c)) return rechazar(false);
+        if (++puestas > sitio) return rechazar(true);
+    }
+    return ponerCifras(texto);
+}
+
+CajaNumero::Tecla CajaEntera::ponerCifras(const QString& puestas) {
+    const QString mostrado = caja_->displayText();
+    const bool blancosDelante =
+        mostrado.startsWith(QLatin1Char(' ')) &&
+        std::all_of(mostrado.begin(), mostrado.end(), [](QChar c) { return esDigito(c) || c == QLatin1Char(' '); });
+    if (mascara_.isEmpty() && !blancosDelante) {
+        // A box of figures takes them as any text box does; one that holds what is no whole
+        // number (a fraction another program stored) takes none, which its validator would
+        // drop without a word.
+        QString puesto = conPuesto(caja_, puestas);
         int cursor = 0;
         if (caja_->validator() && caja_->validator()->validate(puesto, cursor) == QValidator::Invalid)
-            return rechazar(soloCifras);
-        if (cifras_ > 0 && cifrasQueQuedan() + int(std::count_if(texto.begin(), texto.end(), esDigito)) > cifras_)
-            return rechazar(true);
+            return rechazar(false);
         return Tecla::Pasa;
     }
-    // The places of a mask would take of a text only the figures they have room for, and drop
-    // the rest without a word: so the text goes in whole, after the digits there, or not at all.
-    if (!soloCifras) return rechazar(false);
-    if (cifras_ > 0 && cifrasQueQuedan() + texto.size() > cifras_) return rechazar(true);
-    cursorTrasLasCifras();
-    caja_->insert(texto);
+    // The places of a mask would write over the figures after the cursor, and a blank before
+    // the figures would refuse a figure typed before it: the box's figures as it reads them go
+    // in again, those put among them where the cursor stands or in place of the selection.
+    const int desde = caja_->hasSelectedText() ? caja_->selectionStart() : caja_->cursorPosition();
+    const int hasta = caja_->hasSelectedText() ? caja_->selectionEnd() : desde;
+    const QString antes = soloCifras(mostrado.left(desde));
+    caja_->selectAll();
+    caja_->insert(antes + puestas + soloCifras(mostrado.mid(hasta)));
+    caja_->setCursorPosition(int(antes.size() + puestas.size()));
     return Tecla::Hecha;
 }
 
@@ -568,8 +625,10 @@ CajaNumero::Tecla CajaEntera::caracter(QChar c) {
     if (conRango_) return dentroDelRango(QString(c));
     if (!esDigito(c)) return rechazar(false);
     if (cifras_ > 0 && cifrasQueQuedan() >= cifras_) return rechazar(true);
-    // A figure typed beyond the first blank of a mask's places follows the digits there.
-    if (!mascara_.isEmpty()) cursorTrasLasCifras();
+    if (mascara_.isEmpty()) return ponerCifras(QString(c));
+    // A figure typed into a mask's places takes the place at the cursor, as in the masked box
+    // the places stand for; typed beyond the first blank it follows the digits there.
+    cursorTrasLasCifras();
     return Tecla::Pasa;
 }
 
@@ -595,8 +654,7 @@ bool CajaEntera::eventFilter(QObject* o, QEvent* e) {
             dejarEntero();
             return true;
         }
-        if (tecla->matches(QKeySequence::Paste))
-            return atender(reemplazarEntero(QGuiApplication::clipboard()->text()));
+        if (tecla->matches(QKeySequence::Paste)) return atender(pegar(QGuiApplication::clipboard()->text()));
         if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
             tecla->text().size() == 1 && tecla->text().at(0).isPrint()) {
             if (!esDigito(tecla->text().at(0))) return atender(rechazar(false));
@@ -614,7 +672,7 @@ bool CajaEntera::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::Drop) {
             auto* soltado = static_cast<QDropEvent*>(e);
             if (!soltado->mimeData()->hasText()) return false;
-            return atenderSoltado(soltado, reemplazarEntero(soltado->mimeData()->text()));
+            return atenderSoltado(soltado, pegar(soltado->mimeData()->text()));
         }
     }
     // The press has placed the cursor by the time the button is released.

@@ -1,43 +1,49 @@
 #pragma once
 // The number boxes of the windows, in place of the old masked edit control. Every number the
 // user types goes through one of them, so that what a box shows is what is stored, or the
-// typing is refused with a message that names the box:
+// typing is refused with a message that names the box and says why:
 //  - a cost box shows an amount in full with a decimal comma: "####0.00" and every further
 //    decimal the amount has (12,50; 12,3456; 0,004), so that nothing stored is shown cut;
-//    entering it to type shows the amount with a point, all of it selected; it takes digits,
-//    the marks "." and "," (the Spanish keyboard's) and Backspace, and reads what is typed as
-//    text::leerImporteTecleado does: one mark is the decimal mark, a point as well as a comma,
-//    and with more, the points are thousands points between groups of three ("1.234.567" is
-//    1234567, "1.234,5" is 1234,5). A mark typed follows text::escribirEnImporte: one typed
-//    before the amount's decimal mark never moves it; a point there is a thousands point where
-//    the groups of three allow it ("." after the "1" of "1234.5" leaves 1234,5), and any other
-//    mark there, or one that leaves no amount, is refused. It holds at most four decimals,
-//    the places of the Currency fields where the program keeps amounts, and no figure that
-//    would leave an amount its field cannot keep exactly: a double gives back 15 significant
-//    figures and no more, a Currency holds none beyond 922337203685477,5807 (so that no amount
-//    beyond 922337203685477 can be typed for one), and the box shows 64 characters. A text pasted or dropped goes in as if typed key by key, and gives what
-//    typing it gives, or is refused whole for the reason its first key refused would be.
-//    Every refusal names its reason (CajaImporte::mensaje). Leaving the box shows the
-//    amount again with a decimal comma (limpiar_numero); a text that reads as no amount, as
-//    thousands points whose last group lacks digits, stays as typed, and the save refuses it
-//    with its reason. What is stored is the amount typed, as the box shows it, also when the
-//    save comes while the amount is still being typed; an amount that the user has not changed
-//    is stored as it came, every figure and a null included, however the box was entered and
-//    left;
+//    entering it to type shows the amount as it shows outside, with its decimal comma, all of
+//    it selected; it takes digits, the marks "." and "," (the Spanish keyboard's) and
+//    Backspace, and reads what is typed as text::leerImporteTecleado does: one mark is the
+//    decimal mark, a point as well as a comma, and with more, the points are thousands points
+//    between groups of three ("1.234.567" is 1234567, "1.234,5" is 1234,5). A mark typed
+//    follows text::escribirEnImporte: one typed before the amount's decimal mark never moves
+//    it; a point there is a thousands point where the groups of three allow it ("." after the
+//    "1" of "1234,5" leaves 1234,5), and any other mark there takes the cursor past the
+//    decimal mark and selects the decimals, which what is typed next replaces ("38,5" typed
+//    over the "35" of "35,00" gives 38,50); a mark that leaves no amount (one after the
+//    decimals) is refused. It holds at most four decimals, the places of the Currency fields
+//    where the program keeps amounts, and no figure that would leave an amount its field
+//    cannot keep exactly: a double gives back 15 significant figures and no more, a Currency
+//    holds none beyond 922337203685477,5807 (so that no amount beyond 922337203685477 can be
+//    typed for one), and the box shows 64 characters. A text pasted or dropped, without the
+//    blanks and line breaks around it, goes in as if typed key by key, and gives what typing
+//    it gives, or is refused whole for the reason its first key refused would be. Every
+//    refusal names its reason (CajaImporte::mensaje). Leaving the box shows the amount again
+//    with a decimal comma (limpiar_numero); a text that reads as no amount, as thousands points
+//    whose last group lacks digits, stays as typed, and the save refuses it with its reason.
+//    What is stored is the amount typed, as the box shows it, also when the save comes while
+//    the amount is still being typed; an amount that the user has not changed is stored as it
+//    came, every figure and a null included, however the box was entered and left;
 //  - a whole-number box takes digits only, up to its number of figures, or, for a field, the
 //    whole numbers of the field's range (a sign "-" first when the range has negative ones);
 //    entering it selects what it shows. With an input mask of digit places it reads as the
-//    digits it shows, wherever the cursor stood while they were typed. A text pasted or dropped
-//    goes in whole or not at all: never some of its figures, nor a number its places or its
-//    check make of it. A stored value that it does not take (a fraction, a negative number,
-//    more figures than it has places) it shows whole, never cut to its first figures, and
-//    keeps as it came while the user leaves it alone; typing, pasting or dropping replaces the
-//    whole of it.
+//    digits it shows, wherever the cursor stood while they were typed. A text pasted or dropped,
+//    without the blanks and line breaks around it, goes in whole where the cursor stands or in
+//    place of the selection, the figures after it staying after it, or not at all: never some
+//    of its figures, nor a number its places or its check make of it, and it is refused for
+//    the reason its first key typed would be. A stored value that it does not take (a
+//    fraction, a negative number, more figures than it has places) it shows whole, never cut
+//    to its first figures, and keeps as it came while the user leaves it alone; typing,
+//    pasting or dropping replaces the whole of it.
 // A character a box does not take (a letter, a sign, an exponent, a decimal mark in a
 // whole-number box, a figure beyond the last place or the range, a fifth decimal, a figure a
 // cost's field cannot keep, a mark that leaves no amount) is refused at once: the box keeps
 // what it held and the message of the reason is shown. Every box refuses so a pasted or
-// dropped text holding such a character.
+// dropped text holding such a character. Nothing pasted (an empty clipboard, blanks alone)
+// changes nothing.
 // The keys that type nothing or move on (arrows, Tab, Enter, Esc) and the shortcuts (Ctrl+A
 // selects all) are the box's own as in any text box.
 
@@ -47,6 +53,7 @@
 #include <optional>
 
 #include "platform/db/schema.h"
+#include "platform/text/numeros.h"
 
 class QValidator;
 
@@ -63,9 +70,21 @@ namespace cajas {
 // between fields.
 bool focoDeSistema(const QFocusEvent* e);
 
+// Whether a focus leaving `caja` is the user's leaving it, which a window acts on (a count
+// made a number of its range, a column number written whole): not a pop-up opening over it
+// (its context menu, whose "Pegar" pastes into it), nor a window of the box's own coming over
+// it (the message of a refused key), both of which give the focus back to the box.
+bool dejaLaCaja(const QFocusEvent* e, const QWidget* caja);
+
 // Selects the whole text of a box that has just been entered, and again once the click that
 // gave it the focus has placed the cursor, so that what is typed replaces it.
 void seleccionarAlEntrar(QLineEdit* caja);
+
+// Keeps `caja` as wide as its text needs to show whole, never narrower than it is laid out
+// now, and growing to the right as far as the right edge of `limite` (a control of the same
+// window beside or above it) reaches. (A text that even that cannot hold shows the part around
+// the cursor: its owner puts the cursor on the first character of a text it shows.)
+void crecerConElTexto(QLineEdit* caja, const QWidget* limite);
 
 // What a box showed of a stored value, so that a save stores that value as it came, every
 // figure, character and a null included, while the user has changed nothing in the box.
@@ -106,9 +125,15 @@ protected:
     // it as the text box would (Pasa), has put it in itself (Hecha) or refuses it.
     virtual Tecla caracter(QChar c) = 0;
     // A text pasted into the box (Ctrl+V, Shift+Insert, the middle button) or dropped on it,
-    // to go in at the cursor or in place of the selection: the same answers. By default the
-    // text box takes it, within the box's validator or input mask.
+    // to go in at the cursor or in place of the selection, without the blanks and line breaks
+    // around it and never empty (pegar): the same answers. By default the text box takes it,
+    // within the box's validator or input mask.
     virtual Tecla pegado(const QString& texto) { return Tecla::Pasa; }
+    // What is pasted or dropped, as it comes: the blanks and line breaks around it dropped
+    // (a spreadsheet's cell copied ends in a line break), what is left to pegado(); the text
+    // box takes what pegado() lets pass without them. Nothing pasted (an empty clipboard, or
+    // blanks alone) changes nothing.
+    Tecla pegar(const QString& texto);
     // The box got the focus from the user.
     virtual void alEntrar() {}
     // The context menu's "Pegar": what the clipboard holds, as Ctrl+V pastes it.
@@ -165,14 +190,16 @@ public:
     // Shows a stored amount in full ("####0.00" and its further decimals), "0,00" for a null
     // field, and keeps it as it came for the save. Ends any typing.
     void mostrar(const QVariant& valor);
-    // Shows a text as it stands (a new record's "0", an empty box). Ends any typing.
+    // Shows a text as it stands (a new record's "0", an empty box), from its first character
+    // when the box does not hold the focus. Ends any typing.
     void ponerTexto(const QString& texto);
-    // The box entered to type: the amount with a point ("0" becomes "0.00"), all of it
-    // selected, also once the click that gave the focus has placed the cursor. A digit or a
-    // decimal mark typed into the box while it shows an amount (the focus stayed in it through
-    // a save) enters it the same way first, so that what is typed replaces the amount shown;
-    // a key that takes text away from it there (Backspace, Delete, Ctrl+X) makes what is left
-    // an amount being typed, which leaving or a save shows as one ("0,00" when nothing is left).
+    // The box entered to type: the amount as it shows outside, with its decimal comma ("0"
+    // becomes "0,00"), all of it selected, also once the click that gave the focus has placed
+    // the cursor. A digit or a decimal mark typed into the box while it shows an amount (the
+    // focus stayed in it through a save) enters it the same way first, so that what is typed
+    // replaces the amount shown; a key that takes text away from it there (Backspace, Delete,
+    // Ctrl+X) makes what is left an amount being typed, which leaving or a save shows as one
+    // ("0,00" when nothing is left).
     void entrar();
     // The box left: the typed amount shown with a decimal comma, "0,00" when nothing is left;
     // the stored amount shown again as it was when nothing was changed; a text that reads as no
@@ -193,20 +220,20 @@ protected:
     // A digit goes in where it is typed, a mark by the rule of text::escribirEnImporte; either is
     // refused, with its reason, when it leaves no amount or one the field cannot keep.
     Tecla caracter(QChar c) override;
-    // A text of digits and marks goes in as if typed key by key, and gives what typing it
-    // gives: a key that typed would be refused (a mark that leaves no amount or another amount,
-    // a figure the field cannot keep), or any other character, refuses the whole text with
-    // that key's reason.
+    // A text goes in as if typed key by key, and gives what typing it gives: the first key that
+    // typed would be refused (a character that is neither a figure nor a mark, a mark that
+    // leaves no amount, a figure the field cannot keep) refuses the whole text with its reason.
     Tecla pegado(const QString& texto) override;
     QString mensajeRechazo() const override { return mensaje(motivo_, campo_); }
 
 private:
     void prepararTexto();
     // `texto` put in place of the selection, or at the cursor, key by key (text::
-    // escribirEnImporte), each key checked as if typed: the box's text it leaves and the cursor
-    // after it, or why the first key refused is refused: a mark that leaves no amount, or an
-    // amount that the field does not keep (falloAlTeclear).
-    std::optional<Motivo> tecleado(const QString& texto, QString& nuevo, int& cursor) const;
+    // escribirEnImporte), each key checked as if typed: the box's text it leaves and what it
+    // leaves selected, or why the first key refused is refused: a character that is neither a
+    // figure nor a mark, a mark that leaves no amount, or an amount that the field does not
+    // keep (falloAlTeclear).
+    std::optional<Motivo> tecleado(const QString& texto, QString& nuevo, text::Seleccion& tras) const;
     // `texto` put in so; refused, the box unchanged and motivo_ set, when tecleado() says why.
     Tecla poner(const QString& texto);
     // Why the box's text may not go from `antes` to `nuevo`, once a key has gone in: nothing
@@ -234,13 +261,15 @@ private:
 // Owned by its box.
 class CajaEntera : public CajaNumero {
 public:
-    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, what is typed,
-    // pasted or dropped beyond the first blank goes onto that blank, and so does the cursor of
-    // a click, so that it follows the digits already there. `rechazo` is the message of a
-    // character that is no figure; `rechazoCifras`, when given, that of a figure beyond the
-    // last place, which is otherwise refused with `rechazo` too. A text pasted or dropped that
-    // the box cannot take whole (one holding what is no figure, or more figures than the places
-    // left) is refused with the message of its reason, never taken in part.
+    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, a figure typed
+    // takes the place at the cursor, and one typed beyond the first blank goes onto that blank,
+    // as does the cursor of a click, so that it follows the digits already there; what is
+    // pasted or dropped goes in among the digits where the cursor stands, or after them when it
+    // stands beyond them. `rechazo` is the message of a character that is no figure;
+    // `rechazoCifras`, when given, that of a figure beyond the last place, which is otherwise
+    // refused with `rechazo` too. A text pasted or dropped that the box cannot take whole (one
+    // holding what is no figure, or more figures than the places left) is refused with the
+    // message of the reason its first key typed would be refused for, never taken in part.
     CajaEntera(QLineEdit* caja, int cifras, const QString& rechazo, const QString& mascara = QString(),
                const QString& rechazoCifras = QString());
     // The box of a whole-number field: every whole number from `minimo` to `maximo`, and no
@@ -271,7 +300,6 @@ protected:
     void alEntrar() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     QString mensajeRechazo() const override;
-    void pegarDelMenu() override;
     bool pegaSinEditar() const override { return muestraEntero_; }
 
 private:
@@ -279,6 +307,13 @@ private:
     int cifrasQueQuedan() const;
     // A refusal of a figure beyond the last place (true) or of a character (false).
     Tecla rechazar(bool porCifras);
+    // Figures pasted or dropped (or typed, without a mask) that the box has room for, put in
+    // place of the selection or at the cursor, the figures after it staying after them: as any
+    // text box does in a box of figures, refused when the box holds what is no whole number;
+    // in a box of a mask's places, or with blanks before its figures (the zoom list's entries),
+    // the box's figures as it reads them are written again from the first place with the new
+    // ones among them, the cursor after these.
+    Tecla ponerCifras(const QString& puestas);
     // Whether the box takes `valor` as a number it holds: whole, and within its places or range.
     bool toma(double valor) const;
     // Back to an empty box that takes typing, from a value shown whole.

@@ -232,15 +232,15 @@ int marcaDecimal(const QString& t) {
 }
 
 // One key typed into an amount in place of the characters from `desde` up to `hasta`, by the
-// rule of escribirEnImporte; the cursor after it, or nothing when it leaves no amount.
-std::optional<int> teclearEnImporte(QString& texto, int desde, int hasta, QChar tecla) {
+// rule of escribirEnImporte; what it leaves selected, or nothing when it leaves no amount.
+std::optional<Seleccion> teclearEnImporte(QString& texto, int desde, int hasta, QChar tecla) {
     QString nuevo = texto;
     nuevo.replace(desde, hasta - desde, tecla);
     int cursor = desde + 1;
     if (esDigito(tecla)) {
         if (leerImporteTecleado(nuevo).estado == Tecleado::NoImporte) return std::nullopt;
         texto = nuevo;
-        return cursor;
+        return Seleccion{cursor, cursor};
     }
     // The decimal mark the amount keeps besides the selection, when it stands after the key.
     QString resto = texto;
@@ -249,10 +249,17 @@ std::optional<int> teclearEnImporte(QString& texto, int desde, int hasta, QChar 
     if (marca >= desde) {
         // Typed before the decimal mark: never a decimal mark of its own, which would make
         // another amount of the same figures. A point is a thousands point where the groups of
-        // three allow it, the decimal mark after it then written as a comma; anything else
-        // is refused.
-        if (tecla != QLatin1Char('.')) return std::nullopt;
-        nuevo[marca + 1] = QLatin1Char(',');
+        // three allow it, the decimal mark after it then written as a comma.
+        QString miles = nuevo;
+        miles[marca + 1] = QLatin1Char(',');
+        if (tecla != QLatin1Char('.') || leerImporteTecleado(miles).estado == Tecleado::NoImporte) {
+            // Any other mark there goes to the amount's own decimal mark, whose decimals it
+            // selects for what is typed next to replace.
+            if (leerImporteTecleado(resto).estado == Tecleado::NoImporte) return std::nullopt;
+            texto = resto;
+            return Seleccion{marca + 1, int(resto.size())};
+        }
+        nuevo = miles;
     }
     if (leerImporteTecleado(nuevo).estado == Tecleado::NoImporte) return std::nullopt;
     // Thousands points before a decimal comma have done their work and go.
@@ -261,28 +268,28 @@ std::optional<int> teclearEnImporte(QString& texto, int desde, int hasta, QChar 
         nuevo.remove(QLatin1Char('.'));
     }
     texto = nuevo;
-    return cursor;
+    return Seleccion{cursor, cursor};
 }
 
 }  // namespace
 
-std::optional<int> escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto) {
+std::optional<Seleccion> escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto) {
     desde = std::clamp(desde, 0, int(texto.size()));
     hasta = std::clamp(hasta, desde, int(texto.size()));
     QString nuevo = texto;
     if (puesto.isEmpty()) {
         nuevo.remove(desde, hasta - desde);
         texto = nuevo;
-        return desde;
+        return Seleccion{desde, desde};
     }
-    int cursor = desde;
+    Seleccion tras{desde, hasta};
     for (QChar tecla : puesto) {
-        const std::optional<int> tras = teclearEnImporte(nuevo, cursor, hasta, tecla);
-        if (!tras) return std::nullopt;
-        cursor = hasta = *tras;
+        const std::optional<Seleccion> siguiente = teclearEnImporte(nuevo, tras.desde, tras.hasta, tecla);
+        if (!siguiente) return std::nullopt;
+        tras = *siguiente;
     }
     texto = nuevo;
-    return cursor;
+    return tras;
 }
 
 }  // namespace text

@@ -76,25 +76,34 @@ void limpiar_numero(QString& texto);
 
 // Typing into an amount, as the cost boxes do it: the characters of `puesto` (digits and
 // marks) go in one after another as keys typed, the first in place of the characters of
-// `texto` from `desde` up to `hasta`, each other at the cursor the one before left.
+// `texto` from `desde` up to `hasta`, each other in place of what the key before left
+// selected, or at the cursor it left.
 // - A digit goes in where it is typed, unless it leaves no amount (a group of four digits
 //   between thousands points).
 // - A mark typed before the decimal mark the amount keeps (its comma, or its one point) never
-//   takes its place, which would make another amount of the same figures: a point goes in as
+//   takes its place, which would make another amount of the same figures. A point goes in as
 //   a thousands point where the groups of three allow it, the decimal mark after it then
 //   written as a comma, so that the amount stays ("." typed after the "1" of "1234.5" gives
-//   "1.234,5", which is 1234,5); any other mark there leaves no amount (a comma, a point
-//   between other than groups of three, one right before the decimal mark: "." typed after the
-//   "38" of "38.00", so that "38.5" typed over the "35" of "35.00" is refused, as pasted).
+//   "1.234,5", which is 1234,5). Any other mark there (a comma, a point between other than
+//   groups of three, one right before the decimal mark) takes the cursor past the amount's
+//   decimal mark and selects its decimals, so that what is typed next replaces them: "38,5"
+//   typed over the "35" of "35,00" gives "38,5", and "0,75" over the "35" of "35,25" gives
+//   "0,75"; the amount itself is not changed by the mark.
 // - Any other mark goes in where it is typed when it leaves an amount or its beginning
 //   (leerImporteTecleado: "." typed after "1.234" gives "1.234."), and leaves no amount
-//   otherwise ("." typed after "12.50", or after "1,234").
+//   otherwise ("." typed after "12.50", or "," after "1,234").
 // - Thousands points that stand before a decimal comma once a mark is in go, every digit
 //   staying ("," typed after "1.234" gives "1234,", "." typed after the "1" of "1234,5" leaves
 //   "1234,5").
-// No digit is ever lost, and the text reads as the amount typed: into an empty text, what a
-// text typed key by key gives reads as that text itself. Answers the position just after what
-// was put; nothing, with `texto` unchanged, when a character of `puesto` leaves no amount.
-std::optional<int> escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto);
+// No digit is lost but those a key replaces (a selection, the decimals a mark selected), and
+// the text reads as the amount typed: into an empty text, what a text typed key by key gives
+// reads as that text itself. Answers what is left selected after what was put (nothing
+// selected, the cursor at `desde`, when `desde` equals `hasta`); nothing, with `texto`
+// unchanged, when a character of `puesto` leaves no amount.
+struct Seleccion {
+    int desde;
+    int hasta;
+};
+std::optional<Seleccion> escribirEnImporte(QString& texto, int desde, int hasta, const QString& puesto);
 
 }  // namespace text
