@@ -126,7 +126,10 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
         // Otherwise a selected box moves into the cell under the drop point, whatever element
         // was dragged; that cell is chosen before anything moves, so that a drop the grid
         // refuses leaves every box where it was. An annotation or the data frame dragged goes
-        // where it was dropped all the same, as every drop puts what was dragged.
+        // where it was dropped all the same, as every drop puts what was dragged. A box
+        // dragged moves only into a cell: one that goes into none (the palette's mark, or the
+        // press that began the drag dropped its selection) stays where it was, in its place of
+        // the arrangement, and covers no other.
         const bool mueve_caja = !m.paleta_abierta && m.elemento_sel > 0;
         board::Traslado traslado;
         if (mueve_caja) {
@@ -136,7 +139,7 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
                 return;
             }
         }
-        dejar_arrastrado();
+        if (origen.tipo != Arrastrado::Tipo::Caja) dejar_arrastrado();
         if (m.paleta_abierta) {
             m.paleta_abierta = false;
             return;

@@ -7,6 +7,7 @@
 #include "board/column_edges.h"
 #include "board/column_ops.h"
 #include "board/grid_ops.h"
+#include "common/solapes.h"
 #include "prueba_herramientas.h"
 
 namespace bw_test {
@@ -235,20 +236,52 @@ TEST_F(Mover, ArrastrarEnUnaPizarraManual) {
     EXPECT_FALSE(n.guardado);
 }
 
-// The first drop after the palette was opened from the board only clears that mark: the
-// element stays where it was dropped and nothing is laid out.
+// The first drop after the palette was opened from the board only clears that mark: nothing
+// is laid out, an annotation dragged stays where it was dropped, and a box dragged, which
+// goes into no cell, stays where it was, in its place of the arrangement.
 TEST_F(Mover, LaPrimeraSueltaTrasAbrirLaPaletaSoloBorraLaMarca) {
+    board::Anotacion& a = m().crear_texto(1);
+    a.visible = true;
+    for (const Arrastrado& arrastrado : {Arrastrado{Arrastrado::Tipo::Caja, 2}, Arrastrado{Arrastrado::Tipo::Anotacion, 1}}) {
+        SCOPED_TRACE(arrastrado.tipo == Arrastrado::Tipo::Caja ? "a box dragged" : "an annotation dragged");
+        const board::Caja antes = m().imagen(2);
+        h().seleccionar_caja(*p, 2);
+        m().paleta_abierta = true;
+        m().guardado = true;
+        m().desplaz_x = 1;
+        m().desplaz_y = 2;
+        h().Form_DragDrop(*p, arrastrado, izquierda().x(), 150);
+        EXPECT_FALSE(m().paleta_abierta);
+        EXPECT_EQ(columnasDe(m()), inicial);
+        EXPECT_EQ(m().imagen(2).left, antes.left);
+        EXPECT_EQ(m().imagen(2).top, antes.top);
+        if (arrastrado.tipo == Arrastrado::Tipo::Anotacion) {
+            EXPECT_NEAR(m().texto(1).left, izquierda().x() - 1, 1e-4);
+            EXPECT_DOUBLE_EQ(m().texto(1).top, 148);
+        }
+        EXPECT_EQ(m().elemento_sel, 2);
+        EXPECT_FALSE(m().guardado);
+        h().soltar_seleccion(*p);
+    }
+}
+
+// With automatic layout on, a press on the selected box drops its selection: the box dragged
+// then goes into no cell, and stays where it was, over none of the others, wherever it is let
+// go on the empty board.
+TEST_F(Mover, UnaCajaSinElegirArrastradaSeQuedaEnSuSitio) {
     h().seleccionar_caja(*p, 2);
-    m().paleta_abierta = true;
-    m().desplaz_x = 1;
-    m().desplaz_y = 2;
-    h().Form_DragDrop(*p, Arrastrado{Arrastrado::Tipo::Caja, 2}, izquierda().x(), 150);
-    EXPECT_FALSE(m().paleta_abierta);
-    EXPECT_EQ(columnasDe(m()), inicial);
-    EXPECT_NEAR(m().imagen(2).left, izquierda().x() - 1, 1e-4);
-    EXPECT_DOUBLE_EQ(m().imagen(2).top, 148);
-    EXPECT_EQ(m().elemento_sel, 2);
-    EXPECT_FALSE(m().guardado);
+    const board::Caja antes = m().imagen(2);
+    for (const QPointF& hasta : {izquierda(), derecha(), QPointF(antes.left + 3, antes.top - 6)}) {
+        raton(p->lienzo(), QEvent::MouseButtonPress, px(p, antes.left + 4, antes.top + 4));
+        ASSERT_EQ(m().elemento_sel, 0);
+        raton(p->lienzo(), QEvent::MouseMove, px(p, hasta.x(), hasta.y()), Qt::LeftButton);
+        raton(p->lienzo(), QEvent::MouseButtonRelease, px(p, hasta.x(), hasta.y()));
+        EXPECT_EQ(columnasDe(m()), inicial);
+        EXPECT_EQ(m().imagen(2).left, antes.left);
+        EXPECT_EQ(m().imagen(2).top, antes.top);
+        EXPECT_EQ(testing_support::solapes(m()), QStringList());
+        h().seleccionar_caja(*p, 2);
+    }
 }
 
 // With automatic layout on, the selected box moves whatever element was dropped: an
