@@ -269,6 +269,49 @@ TEST(Arrange, ByHandTheDrawingIsShiftedToTheLowerLeftOrCentred) {
     }
 }
 
+// A drawing that does not fit the board keeps its upper-left corner on it: no box stands above
+// or left of the board's corner, where no scroll bar reaches; what does not fit lies right
+// and below. A drawing that fits is placed as ever.
+TEST(Arrange, ADrawingLargerThanTheBoardKeepsItsCornerOnIt) {
+    // Column 1: boxes 30 wide, 60 and 80 high; column 2: one box 40 x 40 (automatically) or
+    // one 90 mm higher up (by hand, as a box dragged up).
+    struct Caso {
+        const char* caso;
+        bool automatico, centrar;
+        double ancho, alto;   // the board's
+        double arriba, izquierda;   // the drawing's upper-left corner
+    };
+    const Caso casos[] = {
+        {"automatic, fits", true, false, 400, 200, 55, 5},
+        {"automatic, a column taller than the board", true, false, 400, 120, 0, 5},
+        {"automatic, centred, wider than the board", true, true, 50, 200, 55, 0},
+        {"automatic, centred, fits", true, true, 400, 200, 55, 165},
+        {"by hand, fits", false, false, 400, 300, 85, 5},
+        {"by hand, taller than the board", false, false, 400, 150, 0, 5},
+        {"by hand, centred, wider than the board", false, true, 40, 300, 85, 0},
+        {"by hand, centred, fits", false, true, 400, 300, 85, 162},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        BoardModel p = caso.automatico ? pizarra_con({{{0, 0, 30, 60}, {0, 0, 30, 80}}, {{0, 0, 40, 40}}})
+                                       : pizarra_con({{{20, 100, 30, 60}, {20, 40, 30, 60}}, {{55, -50, 40, 40}}});
+        p.ancho_interior = caso.ancho;
+        p.alto_interior = caso.alto;
+        EstadoPrograma e = estado_automatico(caso.centrar);
+        e.automatico[0] = caso.automatico;
+        ASSERT_TRUE(ordenar_cajas(p, e));
+        double arriba = 1e9, izquierda = 1e9;
+        for (int i = 1; i <= 3; ++i) {
+            arriba = std::min(arriba, p.imagen(i).top);
+            izquierda = std::min(izquierda, p.imagen(i).left);
+        }
+        EXPECT_GE(arriba, 0);
+        EXPECT_GE(izquierda, 0);
+        EXPECT_NEAR(arriba, caso.arriba, 1);
+        EXPECT_NEAR(izquierda, caso.izquierda, 1);
+    }
+}
+
 TEST(Arrange, AFailureWhilePlacingLeavesEveryBoxAsItWas) {
     BoardModel p = pizarra_con({{{0, 0, 30, 60}, {0, 0, 30, 60}}, {{0, 0, 30, 40}}});
     p.rejilla.matriz(2, 1) = 30;   // names no box; the bottom boxes are fine
