@@ -168,7 +168,11 @@ bool ordenar_cajas(BoardModel& pizarra, EstadoPrograma& estado) {
                 for (int r = 1; r <= cuenta; ++r) {
                     Caja& b = pizarra.caja_en(r, c);
                     if (r > 1) y = pizarra.caja_en(r - 1, c).top - b.height;
-                    if (distintos(b.top, y) || distintos(b.left, xc) || primera) {
+                    // A box within half a millimetre of its place is left where it stands,
+                    // unless it then lies over a box placed before it: left of the right edge
+                    // of the column before, or lower than its place on the box below.
+                    const bool sobre_otra = b.left < xc || (r > 1 && b.top > y);
+                    if (distintos(b.top, y) || distintos(b.left, xc) || sobre_otra || primera) {
                         primera = false;
                         b.visible = false;
                         if (r == 1 && c == 1) {
@@ -182,7 +186,9 @@ bool ordenar_cajas(BoardModel& pizarra, EstadoPrograma& estado) {
                         b.top = y;
                         b.visible = true;
                     }
-                    x = std::max(x, xc + b.width);
+                    // The next column starts after the right edge of the widest box, where it
+                    // stands.
+                    x = std::max(x, b.left + b.width);
                 }
             }
         } else {

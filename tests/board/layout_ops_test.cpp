@@ -231,12 +231,42 @@ TEST(Arrange, AutomaticLayoutStacksTheColumnsOnOneBottomLine) {
     }
 }
 
-TEST(Arrange, ABoxWithinHalfAMillimetreOfItsPlaceIsLeftAlone) {
-    BoardModel p = pizarra_con({{{5, 135, 30, 60}, {5.3, 75.4, 30, 60}}});
+// A box within half a millimetre of its place is left where it stands, unless it would then
+// lie over a box placed before it; the next column starts after the boxes where they stand.
+TEST(Arrange, ABoxWithinHalfAMillimetreOfItsPlaceIsLeftAloneWhereItCoversNone) {
+    // Column 1: box 1 in its place at (5, 135), 30 x 60, box 2 on it; column 2: box 3, whose
+    // place is (35, 135). Board 400 x 200.
+    struct Caso {
+        const char* caso;
+        Lugar dos, tres;            // where boxes 2 and 3 stand before
+        Lugar dos_luego, tres_luego;  // and after the arrangement
+    };
+    const Caso casos[] = {
+        {"box 2 a little above and right of its place: left alone", {5.3, 74.6, 30, 60}, {35.3, 135, 30, 60},
+         {5.3, 74.6, 30, 60}, {35.3, 135, 30, 60}},
+        {"box 2 a little low, over box 1: placed", {5.3, 75.4, 30, 60}, {35.3, 135, 30, 60},
+         {5, 75, 30, 60}, {35.3, 135, 30, 60}},
+        {"box 2 a little right, box 3 in the place it reaches: box 3 placed after it", {5.3, 74.6, 30, 60},
+         {35, 135, 30, 60}, {5.3, 74.6, 30, 60}, {35.3, 135, 30, 60}},
+        {"box 3 a little left, over column 1: placed", {5, 75, 30, 60}, {34.7, 135, 30, 60}, {5, 75, 30, 60},
+         {35, 135, 30, 60}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        BoardModel p = pizarra_con({{{5, 135, 30, 60}, {caso.dos.left, caso.dos.top, 30, 60}},
+                                    {{caso.tres.left, caso.tres.top, 30, 60}}});
+        EstadoPrograma e = estado_automatico(false);
+        e.y1 = "135";
+        ASSERT_TRUE(ordenar_cajas(p, e));
+        esperar_lugar(p.imagen(2), caso.dos_luego, "box 2");
+        esperar_lugar(p.imagen(3), caso.tres_luego, "box 3");
+    }
+    // A box left alone is not touched: a hidden one stays hidden.
+    BoardModel p = pizarra_con({{{5, 135, 30, 60}, {5.3, 74.6, 30, 60}}});
     p.imagen(2).visible = false;
     EstadoPrograma e = estado_automatico(false);
     ASSERT_TRUE(ordenar_cajas(p, e));
-    esperar_lugar(p.imagen(2), {5.3, 75.4, 30, 60}, "box 2");
+    esperar_lugar(p.imagen(2), {5.3, 74.6, 30, 60}, "box 2");
     EXPECT_FALSE(p.imagen(2).visible);
 }
 
