@@ -116,20 +116,20 @@ void Herramientas::mover_arrastrado(Pizarra& pizarra, const Arrastrado& origen, 
     m.marcar_cambio();
 }
 
-void Herramientas::dejar_a_mano(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
+bool Herramientas::dejar_a_mano(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
     board::BoardModel& m = pizarra.modelo();
     if (origen.tipo != Arrastrado::Tipo::Caja) {
         mover_arrastrado(pizarra, origen, x, y);
-        return;
+        return true;
     }
-    const board::Caja antes = m.imagen(origen.indice);
-    const board::BoardModel pizarra_antes = m;
+    const board::BoardModel antes = m;
     mover_arrastrado(pizarra, origen, x, y);
-    if (!board::en_sitio(pizarra_antes, m, {origen.indice})) {
-        board::Caja& c = m.imagen(origen.indice);
-        c.left = antes.left;
-        c.top = antes.top;
-    }
+    if (board::en_sitio(antes, m, {origen.indice})) return true;
+    board::Caja& c = m.imagen(origen.indice);
+    c.left = antes.imagen(origen.indice).left;
+    c.top = antes.imagen(origen.indice).top;
+    m.marcar_cambio();
+    return false;
 }
 
 void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
@@ -195,8 +195,8 @@ void Herramientas::Frame3_DragDrop(Pizarra& pizarra, const Arrastrado& origen, d
         // On an automatic board a box moves only into a cell; on a board laid out by hand, only
         // where it lies over no other and on the board.
         if (origen.tipo == Arrastrado::Tipo::Caja && pizarra.estado().automatico[0]) return;
-        dejar_a_mano(pizarra, origen, x, y);
-        if (origen.tipo != Arrastrado::Tipo::MarcoDatos) pizarra.modelo().guardado = false;
+        if (dejar_a_mano(pizarra, origen, x, y) && origen.tipo != Arrastrado::Tipo::MarcoDatos)
+            pizarra.modelo().guardado = false;
     });
 }
 
@@ -262,6 +262,7 @@ bool Herramientas::copiar_caja(Pizarra& pizarra) {
         // nor off the board.
         if (!e.automatico[0] && !board::en_sitio(antes, m, {n})) {
             m = antes;
+            m.marcar_cambio();
             prompts::aviso(kCopiaNoCabe);
             return false;
         }
