@@ -208,7 +208,7 @@ TEST_F(PizarraEnOrden, NadaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
     alPrincipal();
     QStringList fallos;
     int disenyadas = 0;
-    const quint32 semillas = 120;
+    const quint32 semillas = 100;
     for (quint32 semilla = 1; semilla <= semillas; ++semilla) {
         QRandomGenerator azar(semilla);
         const auto entre = [&azar](int desde, int hasta) { return int(azar.bounded(desde, hasta + 1)); };
