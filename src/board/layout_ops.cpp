@@ -1,6 +1,7 @@
 #include "board/layout_ops.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/board_model.h"
 #include "board/catalogo.h"
@@ -62,19 +63,30 @@ bool calcular_origen(BoardModel& pizarra, EstadoPrograma& estado) {
         if (estado.automatico[0]) {
             double w = 0;
             int hmax = 0;
+            // The tallest column above the bottom line, as the arrangement stacks it on the
+            // tallest bottom box.
+            double hmax_exacta = 0, columna_max = 0;
             for (int c = 1; c <= g.num_columnas; ++c) {
                 const Caja& b = pizarra.caja_en(1, c);
                 const int h = redondear16(b.height);
                 w = redondear16(w + b.width);
                 hmax = std::max(hmax, h);
+                hmax_exacta = std::max(hmax_exacta, b.height);
+                double columna = 0;
+                for (int r = 1; r <= g.filas_columna(c); ++r) columna += pizarra.caja_en(r, c).height;
+                columna_max = std::max(columna_max, columna);
             }
-            conservar_o_sustituir(estado.y1, hb - hmax - 5);
+            // The bottom line 5 mm above the board's lower edge, unless the tallest column
+            // would then reach above the board's upper edge: the top of the drawing stays on
+            // the board, and what does not fit lies below, where the scroll bar reaches.
+            conservar_o_sustituir(estado.y1, std::max(hb - hmax - 5, std::ceil(columna_max - hmax_exacta)));
             if (estado.automatico[1])
-                conservar_o_sustituir(estado.x1, (wb - w) / 2);
+                conservar_o_sustituir(estado.x1, std::max((wb - w) / 2, 0.0));
             else
                 estado.x1 = QStringLiteral("5");
         } else {
             int bmax = 0, rmax = 0, lmin = 30000;
+            double arriba = 30000, izquierda = 30000;   // the drawing's upper-left corner
             for (int c = 1; c <= g.num_columnas; ++c) {
                 const int cuenta = g.filas_columna(c);
                 for (int r = 1; r <= cuenta; ++r) {
@@ -84,11 +96,17 @@ bool calcular_origen(BoardModel& pizarra, EstadoPrograma& estado) {
                     bmax = redondear16(std::max<double>(bmax, b.top + h));
                     rmax = redondear16(std::max<double>(rmax, b.left + w));
                     lmin = redondear16(std::min<double>(lmin, b.left));
+                    arriba = std::min(arriba, b.top);
+                    izquierda = std::min(izquierda, b.left);
                 }
             }
+            // The drawing's lowest edge 5 mm above the board's lower edge, its leftmost 5 mm
+            // from the left edge or the drawing centred, unless a box would then stand above
+            // or left of the board: the drawing's upper-left corner stays on the board, and
+            // what does not fit lies right and below, where the scroll bars reach.
             const double x = estado.automatico[1] ? parte_entera((wb - rmax + lmin) / 2 - lmin) : 5.0 - lmin;
-            estado.x1 = texto_de(x);
-            estado.y1 = texto_de(parte_entera(hb - bmax - 5));
+            estado.x1 = texto_de(std::max(x, std::ceil(-izquierda)));
+            estado.y1 = texto_de(std::max(parte_entera(hb - bmax - 5), std::ceil(-arriba)));
         }
     } catch (const std::exception&) {
         origen_por_defecto(pizarra, estado);
@@ -150,7 +168,11 @@ bool ordenar_cajas(BoardModel& pizarra, EstadoPrograma& estado) {
                 for (int r = 1; r <= cuenta; ++r) {
                     Caja& b = pizarra.caja_en(r, c);
                     if (r > 1) y = pizarra.caja_en(r - 1, c).top - b.height;
-                    if (distintos(b.top, y) || distintos(b.left, xc) || primera) {
+                    // A box within half a millimetre of its place is left where it stands,
+                    // unless it then lies over a box placed before it: left of the right edge
+                    // of the column before, or lower than its place on the box below.
+                    const bool sobre_otra = b.left < xc || (r > 1 && b.top > y);
+                    if (distintos(b.top, y) || distintos(b.left, xc) || sobre_otra || primera) {
                         primera = false;
                         b.visible = false;
                         if (r == 1 && c == 1) {
@@ -164,7 +186,9 @@ bool ordenar_cajas(BoardModel& pizarra, EstadoPrograma& estado) {
                         b.top = y;
                         b.visible = true;
                     }
-                    x = std::max(x, xc + b.width);
+                    // The next column starts after the right edge of the widest box, where it
+                    // stands.
+                    x = std::max(x, b.left + b.width);
                 }
             }
         } else {

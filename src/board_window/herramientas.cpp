@@ -12,6 +12,7 @@
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
+#include "board/sitio.h"
 #include "board_window/herramientas_comun.h"
 #include "board_window/pizarra.h"
 #include "board_window/textos.h"
@@ -294,8 +295,11 @@ void Herramientas::insertar_elemento(Pizarra& pizarra) {
                 return;
             }
         } else {
+            // At 145, 15 mm, or, where a box stands there, at the first free place right of
+            // it: a new box lies over no other.
             m.imagen(nuevo).left = 145;
             m.imagen(nuevo).top = 15;
+            board::apartar(m, nuevo);
         }
         m.imagen(nuevo).visible = true;
         m.marcar_cambio();

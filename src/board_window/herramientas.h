@@ -145,6 +145,9 @@ private:
     // Puts the element dragged with its upper-left corner at the drop point (x, y) less the
     // grab offset.
     void mover_arrastrado(Pizarra& pizarra, const Arrastrado& origen, double x, double y);
+    // The same on a board laid out by hand, but for a box that would lie there over another,
+    // or off the board: it stays where it was, and the answer is false.
+    bool dejar_a_mano(Pizarra& pizarra, const Arrastrado& origen, double x, double y);
     // Moves a box into the cell chosen for it at the last mouse point (board::elegir_traslado).
     Movimiento mover_a_celda(Pizarra& pizarra, const board::Traslado& traslado);
     // The keyboard copy and delete of the selected box; false when a message ended them.

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "board/board_model.h"
 #include "board/column_edges.h"
 #include "board/program_state.h"
+#include "board/sitio.h"
 #include "board_window/herramientas.h"
 #include "board_window/herramientas_comun.h"
 #include "board_window/pizarra.h"
+#include "board_window/textos.h"
+#include "platform/prompts/prompts.h"
 
 namespace board_window {
 
@@ -25,6 +29,10 @@ public:
     Lista(board::BoardModel& m, board::EstadoPrograma& e)
         : m_(m), e_(e), n_(std::clamp(e.num_seleccion, 0, board::kSeleccionMaxima)) {}
     int cuenta() const { return n_; }
+    // The boxes listed, by index.
+    std::vector<int> indices() const {
+        return std::vector<int>(e_.lista_seleccion.begin(), e_.lista_seleccion.begin() + n_);
+    }
     board::Caja& caja(int i) { return m_.imagen(e_.lista_seleccion[i]); }
     double L(int i) { return caja(i).left; }
     double T(int i) { return caja(i).top; }
@@ -37,6 +45,17 @@ private:
     board::EstadoPrograma& e_;
     int n_;
 };
+
+// On a board laid out by hand no box may be left over another or off the board: when the
+// boxes moved would lie so, the board is put back as it was and the user told why. True when
+// the boxes stay where they were moved.
+bool quedan(board::BoardModel& m, const board::BoardModel& antes, const std::vector<int>& movidas) {
+    if (board::en_sitio(antes, m, movidas)) return true;
+    m = antes;
+    m.marcar_cambio();
+    prompts::aviso(kCajasNoCaben);
+    return false;
+}
 
 // Sets a position; true when it changed.
 bool poner(double& posicion, double valor) {
@@ -80,6 +99,7 @@ void Herramientas::alinear(Pizarra& pizarra, int n) {
         }
     }
 
+    const board::BoardModel antes = m;
     bool movida = false;
     for (int i = 0; i < cuenta; ++i) {
         switch (n) {
@@ -89,6 +109,7 @@ void Herramientas::alinear(Pizarra& pizarra, int n) {
         case 9: movida |= poner(s.caja(i).left, (s.W(a) + s.L(a)) - s.W(i)); break;
         }
     }
+    if (movida && !quedan(m, antes, s.indices())) return;
     if (movida) m.guardado = false;
     m.marcar_cambio();
 }
@@ -105,6 +126,8 @@ void Herramientas::unir(Pizarra& pizarra, int n) {
 
     // The place after the entries holds 0; a full list has none.
     const int v = cuenta < board::kSeleccionMaxima ? e.lista_seleccion[cuenta] : 0;
+    const board::BoardModel antes = m;
+    const auto lista_antes = e.lista_seleccion;
 
     for (int k = 0; k < cuenta; ++k) {
         for (int i = 0; i < cuenta; ++i) {
@@ -146,6 +169,11 @@ void Herramientas::unir(Pizarra& pizarra, int n) {
             movida |= poner(s.caja(k).top, s.T(0) + suma);
         }
         break;
+    }
+    // Refused, the command leaves the list as it found it, to be joined otherwise.
+    if (movida && !quedan(m, antes, s.indices())) {
+        e.lista_seleccion = lista_antes;
+        return;
     }
     if (movida) m.guardado = false;
 

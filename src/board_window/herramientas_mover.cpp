@@ -9,6 +9,7 @@
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
+#include "board/sitio.h"
 #include "board_window/herramientas.h"
 #include "board_window/herramientas_comun.h"
 #include "board_window/pizarra.h"
@@ -32,7 +33,9 @@ void error(const std::exception& ex) { prompts::aviso(kErrorPrefijo + board::tex
 // The box goes into the cell chosen for it beforehand (board::elegir_traslado), with
 // its corner at the last mouse point; with automatic layout on the board is laid out again. A
 // refused target has changed nothing: the refusal's own message says why, and the box keeps
-// its cell, its place, its border and the selection.
+// its cell, its place, its border and the selection. On a board laid out by hand the box stays
+// at the mouse point, which is refused so when the box would lie there over another or off
+// the board.
 Herramientas::Movimiento Herramientas::mover_a_celda(Pizarra& pizarra, const board::Traslado& traslado) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
@@ -40,6 +43,15 @@ Herramientas::Movimiento Herramientas::mover_a_celda(Pizarra& pizarra, const boa
     case board::Traslado::Resultado::NoEncontrada: return Movimiento::NoEncontrada;
     case board::Traslado::Resultado::Rehusada: return Movimiento::Fallida;
     case board::Traslado::Resultado::Elegida: break;
+    }
+    if (!e.automatico[0]) {
+        board::BoardModel alli = m;
+        alli.imagen(traslado.caja).left = m.raton_x;
+        alli.imagen(traslado.caja).top = m.raton_y;
+        if (!board::en_sitio(m, alli, {traslado.caja})) {
+            prompts::aviso(kCajaNoCabe);
+            return Movimiento::Fallida;
+        }
     }
     board::Caja& c = m.imagen(traslado.caja);
     m.rejilla = traslado.rejilla;
@@ -104,6 +116,22 @@ void Herramientas::mover_arrastrado(Pizarra& pizarra, const Arrastrado& origen, 
     m.marcar_cambio();
 }
 
+bool Herramientas::dejar_a_mano(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
+    board::BoardModel& m = pizarra.modelo();
+    if (origen.tipo != Arrastrado::Tipo::Caja) {
+        mover_arrastrado(pizarra, origen, x, y);
+        return true;
+    }
+    const board::BoardModel antes = m;
+    mover_arrastrado(pizarra, origen, x, y);
+    if (board::en_sitio(antes, m, {origen.indice})) return true;
+    board::Caja& c = m.imagen(origen.indice);
+    c.left = antes.imagen(origen.indice).left;
+    c.top = antes.imagen(origen.indice).top;
+    m.marcar_cambio();
+    return false;
+}
+
 void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
@@ -112,8 +140,9 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
 
     if (!e.automatico[0]) {
         // A board laid out by hand: the element stays where it was dropped, the column edges
-        // follow the boxes, and the selection is dropped.
-        dejar_arrastrado();
+        // follow the boxes, and the selection is dropped. A box that would lie there over
+        // another, or off the board, stays where it was.
+        saltando([&] { dejar_a_mano(pizarra, origen, x, y); });
         saltando([&] { board::calcular_limites_columna(m, e); });
         saltando([&] { Imagen_Click(pizarra, m.elemento_sel); });
         return;
@@ -126,7 +155,10 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
         // Otherwise a selected box moves into the cell under the drop point, whatever element
         // was dragged; that cell is chosen before anything moves, so that a drop the grid
         // refuses leaves every box where it was. An annotation or the data frame dragged goes
-        // where it was dropped all the same, as every drop puts what was dragged.
+        // where it was dropped all the same, as every drop puts what was dragged. A box
+        // dragged moves only into a cell: one that goes into none (the palette's mark, or the
+        // press that began the drag dropped its selection) stays where it was, in its place of
+        // the arrangement, and covers no other.
         const bool mueve_caja = !m.paleta_abierta && m.elemento_sel > 0;
         board::Traslado traslado;
         if (mueve_caja) {
@@ -136,7 +168,7 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
                 return;
             }
         }
-        dejar_arrastrado();
+        if (origen.tipo != Arrastrado::Tipo::Caja) dejar_arrastrado();
         if (m.paleta_abierta) {
             m.paleta_abierta = false;
             return;
@@ -160,8 +192,11 @@ void Herramientas::Frame3_MouseDown(Pizarra& pizarra, int, int, double x, double
 
 void Herramientas::Frame3_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
     saltando([&] {
-        mover_arrastrado(pizarra, origen, x, y);
-        if (origen.tipo != Arrastrado::Tipo::MarcoDatos) pizarra.modelo().guardado = false;
+        // On an automatic board a box moves only into a cell; on a board laid out by hand, only
+        // where it lies over no other and on the board.
+        if (origen.tipo == Arrastrado::Tipo::Caja && pizarra.estado().automatico[0]) return;
+        if (dejar_a_mano(pizarra, origen, x, y) && origen.tipo != Arrastrado::Tipo::MarcoDatos)
+            pizarra.modelo().guardado = false;
     });
 }
 
@@ -223,6 +258,14 @@ bool Herramientas::copiar_caja(Pizarra& pizarra) {
         m.elemento_sel = 0;
         dibujar_marco(pizarra);
         m.imagen(n).visible = true;
+        // On a board laid out by hand the copy stays at the mouse point: not over another box,
+        // nor off the board.
+        if (!e.automatico[0] && !board::en_sitio(antes, m, {n})) {
+            m = antes;
+            m.marcar_cambio();
+            prompts::aviso(kCopiaNoCabe);
+            return false;
+        }
     } catch (...) {
         m = antes;
         throw;

@@ -58,6 +58,25 @@ QVariant valorDe(db::Recordset& rs, const QString& campo) {
     return v;
 }
 
+// Watches the whole program for one of its windows taking the activation.
+class VigiaActivacion : public QObject {
+public:
+    VigiaActivacion(QObject* parent, std::function<void(const QWidget*)> alActivarse)
+        : QObject(parent), al_activarse_(std::move(alActivarse)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::WindowActivate && objeto->isWidgetType()) {
+            const auto* w = static_cast<const QWidget*>(objeto);
+            if (w->isWindow()) al_activarse_(w);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(const QWidget*)> al_activarse_;
+};
+
 const QColor kRojo(255, 0, 0);
 const QColor kVerde(0, 255, 0);
 const QColor kAmarillo(255, 255, 0);
@@ -691,6 +710,7 @@ void Opciones::Command1_Click() {
 }
 
 void Opciones::perderActivacion() {
+    esperarOtraVentana(false);
     if (isHidden()) return;
     enviar(orden::CerrarPaleta);
     hide();
@@ -853,10 +873,7 @@ void Opciones::ajustarTamanyo() {
 
 bool Opciones::ventanaPropiaActiva() const {
     const QWidget* activa = QApplication::activeWindow();
-    if (!activa || activa == this) return false;
-    for (const QWidget* w = activa; w; w = w->parentWidget())
-        if (w == this) return true;
-    return false;
+    return activa && activa != this && esDeLaPaleta(activa);
 }
 
 bool Opciones::event(QEvent* e) {
@@ -870,15 +887,48 @@ bool Opciones::event(QEvent* e) {
         // window. Said once the window exists, before it is first mapped.
         setAttribute(Qt::WA_X11NetWmWindowTypeDialog);
     }
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    if (e->type() == QEvent::WindowActivate) {
+        esperarOtraVentana(false);
+        Form_Activate();
+    }
+    if (e->type() == QEvent::Hide) esperarOtraVentana(false);
     // The palette's own messages and questions (parented to it) come and go over it: only
-    // another window of the program taking the activation makes the palette leave.
-    if (e->type() == QEvent::WindowDeactivate && !descargando_ && !ventanaPropiaActiva()) perderActivacion();
+    // another window of the program taking the activation makes the palette leave. While no
+    // window of the program is active (the window manager holds the keyboard as the palette
+    // is dragged by its title bar, or another program is in front), the palette stays, and
+    // leaves when a window of the program other than its own takes the activation.
+    if (e->type() == QEvent::WindowDeactivate && !descargando_ && !ventanaPropiaActiva()) {
+        if (QApplication::activeWindow())
+            perderActivacion();
+        else if (isVisible())
+            esperarOtraVentana(true);
+    }
     if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
         // Keys that reach the window itself: as its controls take them.
         if (eventFilter(this, e)) return true;
     }
     return QWidget::event(e);
+}
+
+void Opciones::esperarOtraVentana(bool esperar) {
+    if (esperar == esperando_otra_) return;
+    esperando_otra_ = esperar;
+    if (!esperar) {
+        qApp->removeEventFilter(vigia_);
+        return;
+    }
+    if (!vigia_)
+        vigia_ = new VigiaActivacion(this, [this](const QWidget* w) {
+            // Another window of the program takes the activation the palette lost to none.
+            if (esperando_otra_ && !esDeLaPaleta(w)) perderActivacion();
+        });
+    qApp->installEventFilter(vigia_);
+}
+
+bool Opciones::esDeLaPaleta(const QWidget* w) const {
+    for (; w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
 }
 
 void Opciones::closeEvent(QCloseEvent* e) {

@@ -1,7 +1,9 @@
 #pragma once
 // The options palette (`Opciones`, caption "Opciones Pizarra"): one tool window for the whole
-// run. A board shows it; it hides itself again as soon as another window becomes active (its
-// own messages and questions aside), and leaves before it opens another window. While
+// run. A board shows it; it hides itself again as soon as another window of the program
+// becomes active (its own messages and questions aside), and leaves before it opens another
+// window. While the window manager or another program holds the activation (the palette
+// dragged by its title bar), it stays on the screen. While
 // shown it drives the active board through the board's hidden boxes and its command box
 // (switches Auto and Centrar, delete, copy and insert columns and boxes, the zoom), lists the
 // components of the current company with the information of the one chosen, and opens the
@@ -106,8 +108,8 @@ public:
     void Cod_Elemento_DblClick();
     // The palette became the active window.
     void Form_Activate();
-    // Another window became active: the active board is told (command 100) and the palette
-    // hides.
+    // Another window of the program became active: the active board is told (command 100)
+    // and the palette hides.
     void perderActivacion();
 
     // The component list of the current company.
@@ -148,6 +150,11 @@ private:
     void abrirTrasDejarla(const std::function<void()>& abrir);
     // The active window is one of the palette's own message boxes or questions.
     bool ventanaPropiaActiva() const;
+    // The window is the palette or one of its own message boxes or questions.
+    bool esDeLaPaleta(const QWidget* w) const;
+    // While the palette, shown, has lost the activation to no window of the program, it
+    // watches for another window of the program taking it, to leave then.
+    void esperarOtraVentana(bool esperar);
     // The palette's button whose accelerator (Alt and the letter its caption marks) the key
     // is; nullptr for any other key.
     QAbstractButton* botonDeAtajo(const QKeyEvent* k) const;
@@ -176,6 +183,8 @@ private:
     bool posicionada_ = false;
     bool mostrada_ = false;   // shown at least once in the run
     bool tiene_imagen_ = false;
+    bool esperando_otra_ = false;
+    QObject* vigia_ = nullptr;   // the watch of esperarOtraVentana
 };
 
 }  // namespace board_window

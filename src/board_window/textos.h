@@ -37,6 +37,12 @@ inline const QString kTituloSelvane = QStringLiteral("SELVANE");
 inline const QString kEstadoCopiar = QStringLiteral("Opción Copiar Objeto SELVANE");
 inline const QString kEstadoBorrar = QStringLiteral("Opción Borrar Objeto SELVANE");
 inline const QString kBorrarElemento = QStringLiteral("¿Desea Borrar este elemento?");
+// On a board laid out by hand, a box put where it would lie over another or off the board.
+inline const QString kCajaNoCabe = QStringLiteral("La caja no cabe ahí: quedaría sobre otra o fuera de la pizarra.");
+inline const QString kCopiaNoCabe =
+    QStringLiteral("La copia no cabe ahí: quedaría sobre otra caja o fuera de la pizarra.");
+inline const QString kCajasNoCaben =
+    QStringLiteral("Las cajas no caben así: alguna quedaría sobre otra o fuera de la pizarra.");
 
 // Annotations.
 inline const QString kBorrarCuadro = QStringLiteral("¿Desea Borrar este cuadro de texto?");

@@ -231,12 +231,42 @@ TEST(Arrange, AutomaticLayoutStacksTheColumnsOnOneBottomLine) {
     }
 }
 
-TEST(Arrange, ABoxWithinHalfAMillimetreOfItsPlaceIsLeftAlone) {
-    BoardModel p = pizarra_con({{{5, 135, 30, 60}, {5.3, 75.4, 30, 60}}});
+// A box within half a millimetre of its place is left where it stands, unless it would then
+// lie over a box placed before it; the next column starts after the boxes where they stand.
+TEST(Arrange, ABoxWithinHalfAMillimetreOfItsPlaceIsLeftAloneWhereItCoversNone) {
+    // Column 1: box 1 in its place at (5, 135), 30 x 60, box 2 on it; column 2: box 3, whose
+    // place is (35, 135). Board 400 x 200.
+    struct Caso {
+        const char* caso;
+        Lugar dos, tres;            // where boxes 2 and 3 stand before
+        Lugar dos_luego, tres_luego;  // and after the arrangement
+    };
+    const Caso casos[] = {
+        {"box 2 a little above and right of its place: left alone", {5.3, 74.6, 30, 60}, {35.3, 135, 30, 60},
+         {5.3, 74.6, 30, 60}, {35.3, 135, 30, 60}},
+        {"box 2 a little low, over box 1: placed", {5.3, 75.4, 30, 60}, {35.3, 135, 30, 60},
+         {5, 75, 30, 60}, {35.3, 135, 30, 60}},
+        {"box 2 a little right, box 3 in the place it reaches: box 3 placed after it", {5.3, 74.6, 30, 60},
+         {35, 135, 30, 60}, {5.3, 74.6, 30, 60}, {35.3, 135, 30, 60}},
+        {"box 3 a little left, over column 1: placed", {5, 75, 30, 60}, {34.7, 135, 30, 60}, {5, 75, 30, 60},
+         {35, 135, 30, 60}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        BoardModel p = pizarra_con({{{5, 135, 30, 60}, {caso.dos.left, caso.dos.top, 30, 60}},
+                                    {{caso.tres.left, caso.tres.top, 30, 60}}});
+        EstadoPrograma e = estado_automatico(false);
+        e.y1 = "135";
+        ASSERT_TRUE(ordenar_cajas(p, e));
+        esperar_lugar(p.imagen(2), caso.dos_luego, "box 2");
+        esperar_lugar(p.imagen(3), caso.tres_luego, "box 3");
+    }
+    // A box left alone is not touched: a hidden one stays hidden.
+    BoardModel p = pizarra_con({{{5, 135, 30, 60}, {5.3, 74.6, 30, 60}}});
     p.imagen(2).visible = false;
     EstadoPrograma e = estado_automatico(false);
     ASSERT_TRUE(ordenar_cajas(p, e));
-    esperar_lugar(p.imagen(2), {5.3, 75.4, 30, 60}, "box 2");
+    esperar_lugar(p.imagen(2), {5.3, 74.6, 30, 60}, "box 2");
     EXPECT_FALSE(p.imagen(2).visible);
 }
 
@@ -266,6 +296,49 @@ TEST(Arrange, ByHandTheDrawingIsShiftedToTheLowerLeftOrCentred) {
         ASSERT_TRUE(ordenar_cajas(p, e));
         EXPECT_EQ(e.y1, "0");
         esperar_lugar(p.imagen(1), caso.a, "A again");
+    }
+}
+
+// A drawing that does not fit the board keeps its upper-left corner on it: no box stands above
+// or left of the board's corner, where no scroll bar reaches; what does not fit lies right
+// and below. A drawing that fits is placed as ever.
+TEST(Arrange, ADrawingLargerThanTheBoardKeepsItsCornerOnIt) {
+    // Column 1: boxes 30 wide, 60 and 80 high; column 2: one box 40 x 40 (automatically) or
+    // one 90 mm higher up (by hand, as a box dragged up).
+    struct Caso {
+        const char* caso;
+        bool automatico, centrar;
+        double ancho, alto;   // the board's
+        double arriba, izquierda;   // the drawing's upper-left corner
+    };
+    const Caso casos[] = {
+        {"automatic, fits", true, false, 400, 200, 55, 5},
+        {"automatic, a column taller than the board", true, false, 400, 120, 0, 5},
+        {"automatic, centred, wider than the board", true, true, 50, 200, 55, 0},
+        {"automatic, centred, fits", true, true, 400, 200, 55, 165},
+        {"by hand, fits", false, false, 400, 300, 85, 5},
+        {"by hand, taller than the board", false, false, 400, 150, 0, 5},
+        {"by hand, centred, wider than the board", false, true, 40, 300, 85, 0},
+        {"by hand, centred, fits", false, true, 400, 300, 85, 162},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        BoardModel p = caso.automatico ? pizarra_con({{{0, 0, 30, 60}, {0, 0, 30, 80}}, {{0, 0, 40, 40}}})
+                                       : pizarra_con({{{20, 100, 30, 60}, {20, 40, 30, 60}}, {{55, -50, 40, 40}}});
+        p.ancho_interior = caso.ancho;
+        p.alto_interior = caso.alto;
+        EstadoPrograma e = estado_automatico(caso.centrar);
+        e.automatico[0] = caso.automatico;
+        ASSERT_TRUE(ordenar_cajas(p, e));
+        double arriba = 1e9, izquierda = 1e9;
+        for (int i = 1; i <= 3; ++i) {
+            arriba = std::min(arriba, p.imagen(i).top);
+            izquierda = std::min(izquierda, p.imagen(i).left);
+        }
+        EXPECT_GE(arriba, 0);
+        EXPECT_GE(izquierda, 0);
+        EXPECT_NEAR(arriba, caso.arriba, 1);
+        EXPECT_NEAR(izquierda, caso.izquierda, 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // Alignment and joining of the boxes of the multi-selection (hidden buttons Command6 to
 // Command13, pressed by the toolbar's buttons 11 to 14 and 16 to 19).
 
+#include "board_window/textos.h"
 #include "prueba_herramientas.h"
 
 namespace bw_test {
@@ -50,13 +51,13 @@ TEST_F(Alinear, LasCuatroAlineaciones) {
         std::vector<double> lefts, tops;
     } casos[] = {
         // left edges on the leftmost (the second entry, first of the tie)
-        {11, {{30, 1, 5, 5}, {10, 2, 5, 5}, {10, 3, 5, 5}}, {10, 10, 10}, {1, 2, 3}},
+        {11, {{30, 1, 5, 5}, {10, 10, 5, 5}, {10, 20, 5, 5}}, {10, 10, 10}, {1, 10, 20}},
         // bottom edges (30, 35, 20) on the lowest
-        {12, {{1, 10, 5, 20}, {2, 5, 5, 30}, {3, 0, 5, 20}}, {1, 2, 3}, {15, 5, 15}},
+        {12, {{0, 10, 5, 20}, {10, 5, 5, 30}, {20, 0, 5, 20}}, {0, 10, 20}, {15, 5, 15}},
         // top edges on the highest
-        {13, {{1, 10, 5, 5}, {2, 5, 5, 8}, {3, 7, 5, 5}}, {1, 2, 3}, {5, 5, 5}},
+        {13, {{0, 10, 5, 5}, {10, 5, 5, 8}, {20, 7, 5, 5}}, {0, 10, 20}, {5, 5, 5}},
         // right edges (10, 25, 20) on the rightmost
-        {14, {{0, 1, 10, 5}, {5, 2, 20, 5}, {10, 3, 10, 5}}, {15, 5, 15}, {1, 2, 3}},
+        {14, {{0, 0, 10, 5}, {5, 10, 20, 5}, {10, 20, 10, 5}}, {15, 5, 15}, {0, 10, 20}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.toolbar);
@@ -74,10 +75,54 @@ TEST_F(Alinear, LasCuatroAlineaciones) {
 // The list stays after an alignment, so a second one can follow at once.
 TEST_F(Alinear, DosAlineacionesSeguidas) {
     const std::vector<int> cajas = marcadas({{30, 40, 10, 10}, {10, 20, 10, 10}, {50, 60, 10, 5}});
-    boton(11);
     boton(13);
-    EXPECT_EQ(lefts(cajas), (std::vector<double>{10, 10, 10}));
-    EXPECT_EQ(tops(cajas), (std::vector<double>{20, 20, 20}));
+    boton(12);
+    EXPECT_EQ(lefts(cajas), (std::vector<double>{30, 10, 50}));
+    EXPECT_EQ(tops(cajas), (std::vector<double>{20, 20, 25}));
+}
+
+// An alignment or a join that would leave a box over another, or off the board, moves
+// nothing and says why; the list stays, to be aligned or joined otherwise. Boxes that only
+// touch, edge to edge, lie over none.
+TEST_F(Alinear, NingunaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
+    const struct {
+        const char* caso;
+        int toolbar;
+        std::vector<Medida> cajas;   // the marked ones, then one left unmarked
+        bool rehusada;
+    } casos[] = {
+        {"left edges of boxes side by side", 11, {{10, 10, 10, 10}, {30, 12, 10, 10}, {60, 60, 5, 5}}, true},
+        {"left edges of boxes one above the other", 11, {{10, 10, 10, 10}, {30, 20, 10, 10}, {60, 60, 5, 5}}, false},
+        {"top edges, onto an unmarked box", 13, {{10, 10, 10, 10}, {30, 30, 10, 10}, {30, 15, 10, 10}}, true},
+        {"bottom edges of boxes one above the other", 12, {{10, 10, 10, 10}, {12, 30, 10, 10}, {60, 60, 5, 5}}, true},
+        {"right edges of boxes side by side", 14, {{10, 10, 10, 10}, {30, 15, 10, 10}, {60, 60, 5, 5}}, true},
+        {"a row right of the leftmost, onto an unmarked box", 16, {{10, 10, 10, 10}, {40, 10, 10, 10}, {22, 12, 5, 5}}, true},
+        {"a row right of the leftmost, touching an unmarked box", 16, {{10, 10, 10, 10}, {40, 10, 10, 10}, {30, 12, 5, 5}}, false},
+        {"a row left of the rightmost, off the board", 18, {{5, 10, 10, 10}, {8, 40, 10, 10}, {60, 60, 5, 5}}, true},
+        {"a stack upward on the lowest, off the board", 17, {{10, 5, 10, 10}, {40, 8, 10, 10}, {60, 60, 5, 5}}, true},
+        {"a stack downward under the highest, onto an unmarked box", 19, {{10, 10, 10, 10}, {40, 40, 10, 10}, {40, 22, 10, 10}}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prompts.clear();
+        std::vector<int> cajas = marcadas(c.cajas);
+        p->vaciar_seleccion_multiple();
+        for (size_t k = 0; k + 1 < cajas.size(); ++k) h().Imagen_MouseDown(*p, cajas[k], 1, 1, 0, 0);
+        const std::vector<double> lefts_antes = lefts(cajas), tops_antes = tops(cajas);
+        boton(c.toolbar);
+        if (c.rehusada) {
+            EXPECT_EQ(lefts(cajas), lefts_antes);
+            EXPECT_EQ(tops(cajas), tops_antes);
+            EXPECT_EQ(prompts.messages(), QStringList{board_window::kCajasNoCaben});
+            EXPECT_EQ(estado().num_seleccion, 2);
+            EXPECT_EQ(estado().lista_seleccion[0], cajas[0]);
+            EXPECT_EQ(estado().lista_seleccion[1], cajas[1]);
+            EXPECT_TRUE(p->modelo().guardado);
+        } else {
+            EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+            EXPECT_NE(std::make_pair(lefts(cajas), tops(cajas)), std::make_pair(lefts_antes, tops_antes));
+        }
+    }
 }
 
 TEST_F(Alinear, SinListaNadaSeMueve) {

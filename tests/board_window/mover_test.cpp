@@ -7,6 +7,7 @@
 #include "board/column_edges.h"
 #include "board/column_ops.h"
 #include "board/grid_ops.h"
+#include "common/solapes.h"
 #include "prueba_herramientas.h"
 
 namespace bw_test {
@@ -138,6 +139,133 @@ TEST_F(Mover, ElClicEnUnaPizarraManual) {
     (void)c;
 }
 
+// On a board laid out by hand a box goes where the user puts it (dragged, clicked there or
+// copied there), unless it would lie there over another box or off the board: it then stays
+// where it was (a drag, whose box is seen going back), or the user is told why and nothing
+// changes (a click, a copy). Boxes that only touch, edge to edge, lie over none.
+TEST_F(Mover, EnUnaPizarraManualNadaSePoneSobreOtraCajaNiFuera) {
+    enum class Como { Arrastre, Clic, Copia };
+    // Boxes A at (20, 50) and B at (100, 50), both 30 x 20; A is put with its corner at the point.
+    const struct {
+        const char* caso;
+        Como como;
+        double x, y;
+        bool puesta;
+    } casos[] = {
+        {"dragged to a free place", Como::Arrastre, 200, 80, true},
+        {"dragged over B", Como::Arrastre, 90, 60, false},
+        {"dragged against B", Como::Arrastre, 70, 50, true},
+        {"dragged off the board's top", Como::Arrastre, 200, -2, false},
+        {"clicked to a free place", Como::Clic, 200, 80, true},
+        {"clicked over B", Como::Clic, 90, 60, false},
+        {"clicked over itself, a little lower", Como::Clic, 22, 55, true},
+        {"copied to a free place", Como::Copia, 200, 80, true},
+        {"copied over B", Como::Copia, 110, 40, false},
+        {"copied over A itself", Como::Copia, 30, 55, false},
+        {"copied against A", Como::Copia, 50, 50, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prompts.clear();
+        Pizarra* q = pizarraManual();
+        auto& n = q->modelo();
+        const int a = cajaEn(q, 20, 50, 30, 20);
+        const int b = cajaEn(q, 100, 50, 30, 20);
+        n.rejilla.matriz(1, 1) = a;
+        n.rejilla.matriz(1, 2) = b;
+        n.rejilla.filas_columna(1) = n.rejilla.filas_columna(2) = 1;
+        n.rejilla.num_columnas = 2;
+        q->refrescar();
+        const auto cajas_antes = n.indices_imagen();
+        const board::Caja antes = n.imagen(a);
+        switch (c.como) {
+        case Como::Arrastre:
+            n.desplaz_x = 0;
+            n.desplaz_y = 0;
+            h().seleccionar_caja(*q, a);
+            h().Form_DragDrop(*q, Arrastrado{Arrastrado::Tipo::Caja, a}, c.x, c.y);
+            break;
+        case Como::Clic:
+            h().seleccionar_caja(*q, a);
+            ratonEn({c.x, c.y}, q);
+            h().Form_Click(*q);
+            break;
+        case Como::Copia:
+            h().seleccionar_caja(*q, a);
+            ratonEn({c.x, c.y}, q);
+            h().Form_KeyDown(*q, 'C', 0);
+            break;
+        }
+        const QString mensaje = c.como == Como::Clic ? board_window::kCajaNoCabe : board_window::kCopiaNoCabe;
+        EXPECT_EQ(prompts.messages(), c.puesta || c.como == Como::Arrastre ? QStringList() : QStringList{mensaje});
+        const int puesta = c.como == Como::Copia ? (c.puesta ? n.imagen_maxima() : 0) : a;
+        if (c.como == Como::Copia) EXPECT_EQ(n.indices_imagen().size(), cajas_antes.size() + (c.puesta ? 1 : 0));
+        if (c.puesta) {
+            EXPECT_DOUBLE_EQ(n.imagen(puesta).left, c.x);
+            EXPECT_DOUBLE_EQ(n.imagen(puesta).top, c.y);
+        }
+        if (!c.puesta || c.como == Como::Copia) {
+            EXPECT_EQ(n.imagen(a).left, antes.left);
+            EXPECT_EQ(n.imagen(a).top, antes.top);
+        }
+        if (!c.puesta && c.como != Como::Arrastre) {
+            EXPECT_EQ(n.elemento_sel, a) << "a refused move or copy keeps the selection";
+            EXPECT_TRUE(n.imagen(a).borde);
+        }
+        EXPECT_EQ(testing_support::solapes(n), QStringList());
+    }
+}
+
+// A box dropped onto the technical-data frame (shown while the board prints) moves as a box
+// dropped on the board: on an automatic board only into a cell, which this drop never
+// chooses; on a board laid out by hand only where it lies over no other box.
+TEST_F(Mover, UnaCajaSoltadaSobreElMarcoDeDatos) {
+    const struct {
+        const char* caso;
+        bool manual;
+        double x, y;
+        bool movida;
+    } casos[] = {
+        {"automatic", false, 300, 20, false},
+        {"by hand, to a free place", true, 300, 20, true},
+        {"by hand, over another box", true, 100, 55, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Pizarra* q = c.manual ? pizarraManual() : pizarra();
+        auto& n = q->modelo();
+        const int a = cajaEn(q, 20, 50, 30, 20);
+        cajaEn(q, 100, 50, 30, 20);
+        n.desplaz_x = 0;
+        n.desplaz_y = 0;
+        h().Frame3_DragDrop(*q, Arrastrado{Arrastrado::Tipo::Caja, a}, c.x, c.y);
+        EXPECT_DOUBLE_EQ(n.imagen(a).left, c.movida ? c.x : 20);
+        EXPECT_DOUBLE_EQ(n.imagen(a).top, c.movida ? c.y : 50);
+    }
+}
+
+// On a board laid out by hand a new box stands at 145, 15 mm, or, where a box stands there,
+// just right of the boxes in its way.
+TEST_F(Mover, UnaCajaInsertadaEnUnaPizarraManualNoCaeSobreOtra) {
+    Pizarra* q = pizarraManual();
+    auto& n = q->modelo();
+    app.principal_.componente = "SL450/3K";
+    n.imagen(0).tag = "SL450/3K";
+    std::vector<double> lefts;
+    for (int k = 0; k < 3; ++k) {
+        q->escribirActuar("0");
+        q->escribirActuar("9");
+        const int nueva = n.imagen_maxima();
+        EXPECT_DOUBLE_EQ(n.imagen(nueva).top, 15);
+        lefts.push_back(n.imagen(nueva).left);
+    }
+    const double ancho = n.imagen(n.imagen_maxima()).width;
+    ASSERT_EQ(lefts.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(lefts[k], 145 + k * ancho, 1e-9) << k;
+    EXPECT_EQ(testing_support::solapes(n), QStringList());
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
 // A double click on the empty board while a box is selected: its first click moves the box to
 // the point, under the mouse, and the double click still belongs to the board: the technical
 // data, not the box's information.
@@ -235,20 +363,52 @@ TEST_F(Mover, ArrastrarEnUnaPizarraManual) {
     EXPECT_FALSE(n.guardado);
 }
 
-// The first drop after the palette was opened from the board only clears that mark: the
-// element stays where it was dropped and nothing is laid out.
+// The first drop after the palette was opened from the board only clears that mark: nothing
+// is laid out, an annotation dragged stays where it was dropped, and a box dragged, which
+// goes into no cell, stays where it was, in its place of the arrangement.
 TEST_F(Mover, LaPrimeraSueltaTrasAbrirLaPaletaSoloBorraLaMarca) {
+    board::Anotacion& a = m().crear_texto(1);
+    a.visible = true;
+    for (const Arrastrado& arrastrado : {Arrastrado{Arrastrado::Tipo::Caja, 2}, Arrastrado{Arrastrado::Tipo::Anotacion, 1}}) {
+        SCOPED_TRACE(arrastrado.tipo == Arrastrado::Tipo::Caja ? "a box dragged" : "an annotation dragged");
+        const board::Caja antes = m().imagen(2);
+        h().seleccionar_caja(*p, 2);
+        m().paleta_abierta = true;
+        m().guardado = true;
+        m().desplaz_x = 1;
+        m().desplaz_y = 2;
+        h().Form_DragDrop(*p, arrastrado, izquierda().x(), 150);
+        EXPECT_FALSE(m().paleta_abierta);
+        EXPECT_EQ(columnasDe(m()), inicial);
+        EXPECT_EQ(m().imagen(2).left, antes.left);
+        EXPECT_EQ(m().imagen(2).top, antes.top);
+        if (arrastrado.tipo == Arrastrado::Tipo::Anotacion) {
+            EXPECT_NEAR(m().texto(1).left, izquierda().x() - 1, 1e-4);
+            EXPECT_DOUBLE_EQ(m().texto(1).top, 148);
+        }
+        EXPECT_EQ(m().elemento_sel, 2);
+        EXPECT_FALSE(m().guardado);
+        h().soltar_seleccion(*p);
+    }
+}
+
+// With automatic layout on, a press on the selected box drops its selection: the box dragged
+// then goes into no cell, and stays where it was, over none of the others, wherever it is let
+// go on the empty board.
+TEST_F(Mover, UnaCajaSinElegirArrastradaSeQuedaEnSuSitio) {
     h().seleccionar_caja(*p, 2);
-    m().paleta_abierta = true;
-    m().desplaz_x = 1;
-    m().desplaz_y = 2;
-    h().Form_DragDrop(*p, Arrastrado{Arrastrado::Tipo::Caja, 2}, izquierda().x(), 150);
-    EXPECT_FALSE(m().paleta_abierta);
-    EXPECT_EQ(columnasDe(m()), inicial);
-    EXPECT_NEAR(m().imagen(2).left, izquierda().x() - 1, 1e-4);
-    EXPECT_DOUBLE_EQ(m().imagen(2).top, 148);
-    EXPECT_EQ(m().elemento_sel, 2);
-    EXPECT_FALSE(m().guardado);
+    const board::Caja antes = m().imagen(2);
+    for (const QPointF& hasta : {izquierda(), derecha(), QPointF(antes.left + 3, antes.top - 6)}) {
+        raton(p->lienzo(), QEvent::MouseButtonPress, px(p, antes.left + 4, antes.top + 4));
+        ASSERT_EQ(m().elemento_sel, 0);
+        raton(p->lienzo(), QEvent::MouseMove, px(p, hasta.x(), hasta.y()), Qt::LeftButton);
+        raton(p->lienzo(), QEvent::MouseButtonRelease, px(p, hasta.x(), hasta.y()));
+        EXPECT_EQ(columnasDe(m()), inicial);
+        EXPECT_EQ(m().imagen(2).left, antes.left);
+        EXPECT_EQ(m().imagen(2).top, antes.top);
+        EXPECT_EQ(testing_support::solapes(m()), QStringList());
+        h().seleccionar_caja(*p, 2);
+    }
 }
 
 // With automatic layout on, the selected box moves whatever element was dropped: an

@@ -704,6 +704,41 @@ TEST_F(Paleta, CerrarYPerderLaActivacionAvisanALaPizarra) {
     EXPECT_FALSE(p->modelo().paleta_abierta);
 }
 
+// While the palette is dragged by its title bar the window manager holds the keyboard, and no
+// window of the program is active: the palette stays on the screen, and the board hears of no
+// closing. It leaves once another window of the program takes the activation, whether straight
+// from it or after none held it (the user back from another program).
+TEST_F(Paleta, SoloOtraVentanaDelProgramaLaHaceDejarse) {
+    app.arrancar();
+    Pizarra* p = disenyada();
+    for (bool devuelta : {true, false}) {
+        SCOPED_TRACE(devuelta ? "the palette dragged and let go" : "another program in front, then the board");
+        p->pulsarCommand(1);   // "Configuración pizarra ..."
+        QApplication::setActiveWindow(&paleta());
+        QApplication::processEvents();
+        ASSERT_TRUE(paleta().isVisible());
+        linea.textos.clear();
+
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(paleta().isVisible());
+        EXPECT_TRUE(p->modelo().paleta_abierta) << "the board was told of a closing";
+        EXPECT_TRUE(linea.textos.isEmpty()) << linea.textos.join(QLatin1Char('|')).toStdString();
+        if (devuelta) {
+            // The window manager gives the palette the keyboard back as the drag ends.
+            QApplication::setActiveWindow(&paleta());
+            QApplication::processEvents();
+            EXPECT_TRUE(paleta().isVisible());
+            EXPECT_TRUE(p->modelo().paleta_abierta);
+        }
+
+        QApplication::setActiveWindow(p);
+        QApplication::processEvents();
+        EXPECT_FALSE(paleta().isVisible());
+        EXPECT_FALSE(p->modelo().paleta_abierta);
+    }
+}
+
 TEST_F(Paleta, SalirOcultaLaPaletaComoPerderLaActivacion) {
     app.arrancar();
     Pizarra* p = disenyada();

@@ -543,9 +543,9 @@ TEST_F(PizarraPrueba, UnaPizarraMayorQueLaVentanaSeDesplaza) {
 }
 
 // Every box and annotation of a board can be scrolled into view, at every zoom and in a small
-// window as in a large one: the tall columns of a large zoom, laid up from the window's foot,
-// stand above the board's top edge, and so may an annotation. Scrolling to each brings it
-// into the window; the view keeps showing the board's foot when the zoom grows.
+// window as in a large one: the tall columns of a large zoom start at the board's top edge and
+// reach below the window's foot, and an annotation may stand above the board's top edge.
+// Scrolling to each brings it into the window.
 TEST_F(PizarraPrueba, CadaCajaYAnotacionSeAlcanzaDesplazando) {
     const QSize ventanas[] = {QSize(1000, 700), QSize(300, 200)};
     for (const QSize& tamanyo : ventanas) {
@@ -579,8 +579,9 @@ TEST_F(PizarraPrueba, CadaCajaYAnotacionSeAlcanzaDesplazando) {
             for (const auto& [nombre, r] : elementos) {
                 EXPECT_TRUE(superficie.contains(r.toAlignedRect())) << nombre.toStdString();
                 // Scrolled to, it shows in the window.
-                area->ensureVisible(int(r.center().x()), int(r.center().y()), 1, 1);
-                const QPoint en_vista = p->lienzo()->mapTo(area->viewport(), r.center().toPoint());
+                const QPoint centro = r.center().toPoint();
+                area->ensureVisible(centro.x(), centro.y(), 1, 1);
+                const QPoint en_vista = p->lienzo()->mapTo(area->viewport(), centro);
                 EXPECT_TRUE(area->viewport()->rect().contains(en_vista)) << nombre.toStdString();
             }
             p->modelo().guardado = true;
@@ -588,20 +589,28 @@ TEST_F(PizarraPrueba, CadaCajaYAnotacionSeAlcanzaDesplazando) {
         }
     }
 
-    // The foot of the board stays in view as the zoom pushes the columns above its top.
+    // The columns a large zoom makes taller than the window start at the board's top edge,
+    // never above it, and reach below the window's foot, where the scroll bar reaches.
     Pizarra* p = disenyada();
     p->resize(1000, 700);
     p->show();
     p->Form_Resize();
     QApplication::processEvents();
     QScrollArea* area = p->desplazamiento();
-    const QPoint pie_antes = p->lienzo()->mapTo(area->viewport(), p->enPixeles(0, p->modelo().alto_interior).toPoint());
     app.principal_.zoom = QStringLiteral("999");
     app.principal_.lstZoom_Click();
     QApplication::processEvents();
-    ASSERT_GT(p->origenLienzo().y(), 0) << "the columns stand above the board's top";
+    double arriba = 1e9, abajo = 0;
+    for (int i : p->modelo().indices_imagen()) {
+        const board::Caja& c = p->modelo().imagen(i);
+        arriba = std::min(arriba, c.top);
+        abajo = std::max(abajo, c.top + c.height);
+    }
+    EXPECT_GE(arriba, 0);
+    EXPECT_LT(arriba, 1);
+    ASSERT_GT(abajo, p->modelo().alto_interior) << "the columns are taller than the window";
+    EXPECT_EQ(p->origenLienzo().y(), 0);
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(p->lienzo()->mapTo(area->viewport(), p->enPixeles(0, p->modelo().alto_interior).toPoint()), pie_antes);
     p->modelo().guardado = true;
     p->cerrar();
 }

@@ -576,7 +576,10 @@ QString huella(const QString& texto) {
 
 // The designed boards of typical and extreme inputs, recorded once and compared whole, so that
 // work on the design's speed cannot change a single box. The recorded fingerprints are those
-// of the boards the design made before that work; a mismatch prints the board.
+// of the boards the design made before that work; a mismatch prints the board. (Those at zoom
+// 150, on a board of no size, were recorded again when the arrangement began to keep the
+// drawing's upper-left corner on the board: their boxes stand from the board's corner, where
+// they stood above and left of it.)
 TEST(Design, TheDesignedBoardsStayAsTheyWere) {
     // A board designed after an earlier success, at zoom 150: the zoom is applied to it and
     // the boxes are laid out by the switches.
@@ -596,15 +599,15 @@ TEST(Design, TheDesignedBoardsStayAsTheyWere) {
     };
     const Caso casos[] = {
         {"ENX 11/4/1", "ENX", "11", "4", "1", {}, "87d32e2234537f7d"},
-        {"ENX 11/4/1 at zoom 150", "ENX", "11", "4", "1", con_zoom, "0cacf749220d4870"},
+        {"ENX 11/4/1 at zoom 150", "ENX", "11", "4", "1", con_zoom, "422e2037188a64ea"},
         {"IBX 8/2/1", "IBX", "8", "2", "1", {}, "30183fdbf047c0b5"},
-        {"IBX 30/9/3 at zoom 150", "IBX", "30", "9", "3", con_zoom, "9e4b7627b7bc67ee"},
+        {"IBX 30/9/3 at zoom 150", "IBX", "30", "9", "3", con_zoom, "30ceed5ff2405626"},
         {"OLV 10/0/1", "OLV", "10", "0", "1", {}, "f90770d0061e8f72"},
         {"NRT 8/2/1", "NRT", "8", "2", "1", {}, "b1a63bded40fe678"},
         {"VLT 8/2/0 (fails)", "VLT", "8", "2", "0", {}, "5ce8be38dab1dfd1"},
         {"ENX 300/0/0 (beyond the grid)", "ENX", "300", "0", "0", {}, "633aec54f36cf629"},
         {"largest panel 96/0/200", nullptr, "96", "0", "200", {}, "bd3de51be428c7e1"},
-        {"largest panel 96/0/200 at zoom 150", nullptr, "96", "0", "200", con_zoom, "b22be1521c8647e9"},
+        {"largest panel 96/0/200 at zoom 150", nullptr, "96", "0", "200", con_zoom, "71a1519bbff99c85"},
     };
     Muestra muestra;
     for (const auto& caso : casos) {

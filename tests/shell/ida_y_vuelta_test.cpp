@@ -47,6 +47,7 @@
 #include "shell/aplicacion_vortelin.h"
 #include "shell/conexiones.h"
 #include "shell/principal.h"
+#include "programa_de_muestra.h"
 #include "shell_fixture.h"
 
 using namespace shell;
@@ -167,73 +168,14 @@ void PrintTo(const Hoja& h, std::ostream* os) {
     *os << " words: " << h.palabras.join(QLatin1Char(' ')).toStdString();
 }
 
-// The user at the questions: "Sí" to print, to replace a project and to overwrite it on the
-// import, "No" to saving a board on its close; the file dialogs answer `fichero`.
-class Usuario : public prompts::ScriptedPrompts {
-public:
-    QString fichero;
-
-    prompts::Button ask(const QString& texto, const QString& titulo, prompts::Buttons botones,
-                        prompts::Button porDefecto, prompts::Icon icono) override {
-        ScriptedPrompts::ask(texto, titulo, botones, porDefecto, icono);
-        return texto.startsWith(QStringLiteral("¿Desea guardar")) ? prompts::Button::No : prompts::Button::Yes;
-    }
-    QString openFile(const QString& titulo, const QString& carpeta, const QString& filtro) override {
-        ScriptedPrompts::openFile(titulo, carpeta, filtro);
-        return fichero;
-    }
-    QString saveFile(const QString& titulo, const QString& propuesta, const QString& filtro, bool reemplaza) override {
-        ScriptedPrompts::saveFile(titulo, propuesta, filtro, reemplaza);
-        return fichero;
-    }
-};
-
-class IdaYVuelta : public ::testing::Test {
+class IdaYVuelta : public shell_test::ProgramaDeMuestra {
 protected:
     void SetUp() override {
         // No printer on the machine: the sheet goes to a PDF file.
         sheet::sustituirListaSistema(sheet::ListaImpresoras{{}, {}});
-        ASSERT_TRUE(app.iniciar(shell_test::programaDeMuestra(carpeta.path(), otros.path())));
+        ProgramaDeMuestra::SetUp();
     }
     void TearDown() override { sheet::sustituirListaSistema(std::nullopt); }
-
-    Principal& principal() { return app.ventanaPrincipal(); }
-    // The window manager gives the main window back its activation once a dialog over it has
-    // gone, and its events run.
-    void alPrincipal() {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::setActiveWindow(&principal());
-        QApplication::processEvents();
-    }
-    board_window::Pizarra* activa() { return dynamic_cast<board_window::Pizarra*>(app.principal().pizarraActiva()); }
-
-    // "&Proyectos" > "&Automático": the company and the counts typed, "&Aceptar" pressed.
-    board_window::Pizarra* disenyar(int mono, int tri, int ar) {
-        principal().accion(QStringLiteral("Mn_Automatico"))->trigger();
-        board_window::Entrada* e = conexiones.pizarras().entrada();
-        if (!e) return nullptr;
-        e->companyia()->setCurrentIndex(e->companyia()->findText(QStringLiteral("ENX")));
-        e->mostrar_companyia();
-        const int cuentas[3] = {mono, tri, ar};
-        for (int i = 0; i < 3; ++i) e->campo(i)->setText(QString::number(cuentas[i]));
-        return e->Aceptar_Click();
-    }
-
-    // A zoom picked from the toolbar's list, or typed into its box and Enter pressed when the
-    // list has no such zoom.
-    void zoom(int z) {
-        QComboBox* lista = principal().lstZoom();
-        const int i = lista->findText(QString::number(z));
-        if (i >= 0) {
-            lista->setCurrentIndex(i);
-            principal().lstZoom_Click();
-            return;
-        }
-        lista->setEditText(QString::number(z));
-        QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(lista->lineEdit(), &intro);
-    }
 
     // The toolbar's "Guardar proyecto": the name typed into the save dialog (modal), "&Archivar".
     void guardar(const QString& nombre) {
@@ -311,58 +253,11 @@ protected:
         return h;
     }
 
-    // The board closed; a board whose project is saved asks nothing.
-    void cerrar(board_window::Pizarra* p) {
-        ASSERT_TRUE(p->cerrar());
-        alPrincipal();
-    }
-
-    // The palette opened from the active board ("Configuración pizarra ..."), `que` done with
-    // its "Auto" box, the palette left with "&Cerrar".
-    void conAutoDeLaPaleta(const std::function<void(QCheckBox*)>& que) {
-        principal().config_Click();
-        board_window::Opciones& paleta = conexiones.pizarras().opciones();
-        QApplication::setActiveWindow(&paleta);
-        QApplication::processEvents();
-        ASSERT_TRUE(paleta.isVisible());
-        que(paleta.findChild<QCheckBox*>(QStringLiteral("Automatico0")));
-        clic(paleta.findChild<QPushButton*>(QStringLiteral("Command1")));
-        alPrincipal();
-    }
-    void cambiarAuto() {
-        conAutoDeLaPaleta([](QCheckBox* automatico) { clic(automatico); });
-    }
-    bool autoMarcado() {
-        bool marcado = false;
-        conAutoDeLaPaleta([&marcado](QCheckBox* automatico) { marcado = automatico->isChecked(); });
-        return marcado;
-    }
-
-    // The box in row `fila` of column `columna` dragged with the mouse: pressed at its middle and
-    // let go `dx`, `dy` millimetres from there.
-    void arrastrarCaja(board_window::Pizarra* p, int fila, int columna, double dx, double dy) {
-        const board::Caja& c = p->modelo().caja_en(fila, columna);
-        const QPointF centro = p->enPixeles(c.left, c.top, c.width, c.height).center();
-        arrastrar(p->lienzo(), centro.toPoint(), (centro + QPointF(dx * p->pxPorMmX(), dy * p->pxPorMmY())).toPoint());
-        alPrincipal();
-    }
-
     Disposicion disposicion(board_window::Pizarra* p) {
         Disposicion d{foto(p->modelo()), p->modelo().guardado, app.estado().automatico[0], 0};
         for (int b : board_window::kBotonesAlinear) d.botones_alinear += principal().botonVisible(b) ? 1 : 0;
         return d;
     }
-
-    // Every board closed, "No" to saving.
-    void cerrarTodas() {
-        for (board::VentanaPizarra* p : app.principal().pizarras()) ASSERT_TRUE(p->cerrar());
-        alPrincipal();
-    }
-
-    TempFolder carpeta, otros;
-    Usuario prompts;
-    AplicacionVortelin app;
-    Conexiones conexiones{app};
 };
 
 // Annotations of every kind the font dialog and the colour tools make.

@@ -1,0 +1,84 @@
+// Where a box may stand: on the board and over no other box.
+
+#include <gtest/gtest.h>
+
+#include "board/sitio.h"
+#include "board_fixture.h"
+
+using namespace board;
+using namespace board_test;
+
+// A command is judged by what it made or moved: a box moved over another, or off the board,
+// is refused; one that touches another edge to edge, or that lay over another before the
+// command and still does, is not; what lies over what among the boxes not moved is not the
+// command's doing.
+TEST(Sitio, SoloCuentaLoQueLaOrdenPoneSobreOtraOFuera) {
+    // Box 1 at (10, 10) 20 x 20; box 2 at (50, 10) 20 x 20; box 3 over box 2 from the start.
+    const BoardModel antes = pizarra_con({{{10, 10, 20, 20}}, {{50, 10, 20, 20}}, {{55, 15, 10, 10}}});
+    struct Caso {
+        const char* caso;
+        int caja;
+        double left, top;
+        bool en_sitio;
+    };
+    const Caso casos[] = {
+        {"moved to a free place", 1, 100, 10, true},
+        {"moved over box 2", 1, 40, 15, false},
+        {"moved against box 2, edge to edge", 1, 30, 10, true},
+        {"moved a thousandth of a millimetre into box 2: rounding", 1, 30.0005, 10, true},
+        {"moved off the board's left edge", 1, -1, 10, false},
+        {"moved off the board's top edge", 1, 10, -0.5, false},
+        {"box 3, over box 2 before, moved within it", 3, 52, 12, true},
+        {"box 2 moved onto box 1, box 3 left over nothing", 2, 15, 15, false},
+        {"nothing moved: box 3 stays over box 2", 1, 10, 10, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        BoardModel despues = antes;
+        despues.imagen(c.caja).left = c.left;
+        despues.imagen(c.caja).top = c.top;
+        EXPECT_EQ(en_sitio(antes, despues, {c.caja}), c.en_sitio);
+    }
+    // A box new to the board lay nowhere before: any box it lies over counts.
+    BoardModel despues = antes;
+    Caja& nueva = despues.crear_imagen(4);
+    nueva = despues.imagen(3);
+    EXPECT_FALSE(en_sitio(antes, despues, {4}));
+    nueva.left = 200;
+    EXPECT_TRUE(en_sitio(antes, despues, {4}));
+    // A hidden box lies over nothing.
+    nueva.left = 55;
+    nueva.visible = false;
+    EXPECT_TRUE(en_sitio(antes, despues, {4}));
+}
+
+// A box put where another stands goes just right of the boxes in its way, at its height.
+TEST(Sitio, UnaCajaSeApartaALaDerechaDeLasQueEstorban) {
+    // Box 1 at (10, 10) 20 x 20; box 2 at (30, 15) 10 x 10; box 3 at (60, 10) 20 x 20.
+    const BoardModel pizarra = pizarra_con({{{10, 10, 20, 20}}, {{30, 15, 10, 10}}, {{60, 10, 20, 20}}});
+    struct Caso {
+        const char* caso;
+        double left, top, ancho, alto;
+        double left_luego, top_luego;
+    };
+    const Caso casos[] = {
+        {"a free place: stays", 100, 10, 10, 10, 100, 10},
+        {"over box 1: past boxes 1 and 2", 15, 12, 10, 10, 40, 12},
+        {"over box 1, too wide for the gap before box 3: past it", 15, 12, 25, 10, 80, 12},
+        {"below them all: stays", 10, 40, 50, 10, 10, 40},
+        {"above the board's top: onto the board, touching box 1", 12, -5, 10, 10, 12, 0},
+        {"left of the board and over box 1: onto the board, past boxes 1 and 2", -5, 12, 20, 10, 40, 12},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        BoardModel p = pizarra;
+        Caja& nueva = p.crear_imagen(4);
+        nueva.left = c.left;
+        nueva.top = c.top;
+        nueva.width = c.ancho;
+        nueva.height = c.alto;
+        apartar(p, 4);
+        EXPECT_DOUBLE_EQ(p.imagen(4).left, c.left_luego);
+        EXPECT_DOUBLE_EQ(p.imagen(4).top, c.top_luego);
+    }
+}
