@@ -70,6 +70,7 @@ public:
     explicit Recorrido(const std::vector<FilaProyecto>& filas) : filas_(filas) {}
     bool fin() const { return n_ >= filas_.size(); }
     const FilaProyecto& actual() const { return filas_[n_]; }
+    size_t posicion() const { return n_; }
     void avanzar() { ++n_; }
     // The rows right after the current one that continue its run: codes `primero` + k,
     // `primero` + (k + 1) ... from k = `desde` ("FORMATO" itself for k = 0), each a row of
