@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -194,45 +195,6 @@ std::optional<Llevados> leerLlevados(const std::vector<FilaProyecto>& filas, siz
 
 bool vacio(const db::Record& r, const QString& campo) { return !r.contains(campo) || r.isNull(campo); }
 
-// The rows with a box's carried values put back into its row, and the runs that carried them
-// taken away.
-QVector<db::Record> devolver(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas,
-                             const std::vector<CajaEnFilas>& cajas) {
-    QVector<db::Record> salida;
-    salida.reserve(filas.size());
-    int desplazamiento = 0;
-    const auto poner = [&](db::Record r, size_t i) {
-        if (desplazamiento != 0) r.set(kLinea, leidas[i].linea + desplazamiento);
-        salida.push_back(std::move(r));
-    };
-    size_t k = 0;
-    for (size_t i = 0; i < size_t(filas.size());) {
-        if (k == cajas.size() || cajas[k].fila != i) {
-            poner(filas[i], i);
-            ++i;
-            continue;
-        }
-        const CajaEnFilas c = cajas[k++];
-        db::Record caja = filas[i];
-        std::optional<Llevados> l = leerLlevados(leidas, i + 1, c.formato);
-        if (l && std::all_of(l->valores.begin(), l->valores.end(), [&caja](const auto& v) { return vacio(caja, v.first); })) {
-            for (const auto& [campo, valor] : l->valores) caja.set(campo, valor);
-        } else {
-            l.reset();
-        }
-        poner(std::move(caja), i);
-        const size_t m = l ? l->filas : 0;
-        desplazamiento -= int(m);
-        for (size_t j = m; j < c.formato; ++j) {
-            db::Record f = filas[i + 1 + j];
-            if (m > 0) f.set(kCodigo, filas::codigoContinuacion(kCodigoFormato, j - m));
-            poner(std::move(f), i + 1 + j);
-        }
-        i += 1 + c.formato;
-    }
-    return salida;
-}
-
 db::Error sinLineas(const FilaProyecto& caja, const BuscarComponente& buscar) {
     return db::Error(db::ErrorCode::OutOfRange,
                      lugar_de_fila(caja, buscar) +
@@ -242,32 +204,100 @@ db::Error sinLineas(const FilaProyecto& caja, const BuscarComponente& buscar) {
                              .arg(kLineasMaximas));
 }
 
+// The rows of a project written anew box by box: every other row as it was, at its line moved
+// by the rows put in or taken out before it.
+class Reescritura {
+public:
+    Reescritura(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas, const BuscarComponente& buscar)
+        : filas_(filas), leidas_(leidas), buscar_(buscar) {
+        salida_.reserve(filas.size());
+    }
+    // Row i of the rows read (or what it became), at its line moved.
+    void poner(db::Record r, size_t i) {
+        anyadir(std::move(r), desplazamiento_ == 0 ? std::nullopt : std::optional(linea(i)));
+    }
+    // A row at `linea` (at the line it holds, for none).
+    void anyadir(db::Record r, std::optional<int> linea) {
+        if (linea) {
+            if (*linea > kLineasMaximas) throw sinLineas(*causa_, buscar_);
+            r.set(kLinea, *linea);
+        }
+        salida_.push_back(std::move(r));
+    }
+    // Every row from here on `n` lines further on (back, for a negative `n`), for the box of
+    // row i.
+    void mover(int n, size_t i) {
+        desplazamiento_ += n;
+        causa_ = &leidas_[i];
+    }
+    int linea(size_t i) const { return leidas_[i].linea + desplazamiento_; }
+    // A box's own format rows from the `desde`-th, each numbered `cambio` further on in its run.
+    void ponerFormato(const CajaEnFilas& c, size_t desde, std::ptrdiff_t cambio) {
+        for (size_t j = desde; j < c.formato; ++j) {
+            db::Record f = filas_[c.fila + 1 + j];
+            if (cambio != 0) f.set(kCodigo, filas::codigoContinuacion(kCodigoFormato, size_t(std::ptrdiff_t(j) + cambio)));
+            poner(std::move(f), c.fila + 1 + j);
+        }
+    }
+    QVector<db::Record> hecho() && { return std::move(salida_); }
+
+private:
+    const QVector<db::Record>& filas_;
+    const std::vector<FilaProyecto>& leidas_;
+    const BuscarComponente& buscar_;
+    QVector<db::Record> salida_;
+    int desplazamiento_ = 0;
+    const FilaProyecto* causa_ = nullptr;
+};
+
+// The rows written anew: `porCaja` writes each box row with its format rows.
+template <typename PorCaja>
+QVector<db::Record> reescribir(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas,
+                               const std::vector<CajaEnFilas>& cajas, const BuscarComponente& buscar,
+                               PorCaja&& porCaja) {
+    Reescritura r(filas, leidas, buscar);
+    size_t k = 0;
+    for (size_t i = 0; i < size_t(filas.size());) {
+        if (k < cajas.size() && cajas[k].fila == i) {
+            porCaja(r, cajas[k]);
+            i += 1 + cajas[k++].formato;
+        } else {
+            r.poner(filas[i], i);
+            ++i;
+        }
+    }
+    return std::move(r).hecho();
+}
+
+// The rows with a box's carried values put back into its row, and the runs that carried them
+// taken away.
+QVector<db::Record> devolver(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas,
+                             const std::vector<CajaEnFilas>& cajas, const BuscarComponente& buscar) {
+    return reescribir(filas, leidas, cajas, buscar, [&](Reescritura& r, const CajaEnFilas& c) {
+        db::Record caja = filas[c.fila];
+        std::optional<Llevados> l = leerLlevados(leidas, c.fila + 1, c.formato);
+        const auto vacios = [&caja](const Llevados& l) {
+            return std::all_of(l.valores.begin(), l.valores.end(), [&caja](const auto& v) { return vacio(caja, v.first); });
+        };
+        if (!l || !vacios(*l)) {
+            r.poner(std::move(caja), c.fila);
+            r.ponerFormato(c, 0, 0);
+            return;
+        }
+        for (const auto& [campo, valor] : l->valores) caja.set(campo, valor);
+        r.poner(std::move(caja), c.fila);
+        r.mover(-int(l->filas), c.fila);
+        r.ponerFormato(c, l->filas, -std::ptrdiff_t(l->filas));
+    });
+}
+
 // The rows with what `destino` cannot hold of each box row carried in a run of rows of its
 // own ahead of the box's format rows.
 QVector<db::Record> llevar(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas,
                            const std::vector<CajaEnFilas>& cajas, const db::TableDef& destino,
                            const BuscarComponente& buscar) {
-    QVector<db::Record> salida;
-    salida.reserve(filas.size());
-    int desplazamiento = 0;
-    const FilaProyecto* ultimaLlevada = nullptr;
-    const auto conLinea = [&](db::Record r, int linea) {
-        if (linea > kLineasMaximas) throw sinLineas(*ultimaLlevada, buscar);
-        r.set(kLinea, linea);
-        return r;
-    };
-    const auto poner = [&](db::Record r, size_t i) {
-        salida.push_back(desplazamiento != 0 ? conLinea(std::move(r), leidas[i].linea + desplazamiento) : std::move(r));
-    };
-    size_t k = 0;
-    for (size_t i = 0; i < size_t(filas.size());) {
-        if (k == cajas.size() || cajas[k].fila != i) {
-            poner(filas[i], i);
-            ++i;
-            continue;
-        }
-        const CajaEnFilas c = cajas[k++];
-        db::Record caja = filas[i];
+    return reescribir(filas, leidas, cajas, buscar, [&](Reescritura& r, const CajaEnFilas& c) {
+        db::Record caja = filas[c.fila];
         QString texto;
         for (const Llevado& l : kLlevados) {
             if (vacio(caja, l.campo)) continue;
@@ -278,37 +308,25 @@ QVector<db::Record> llevar(const QVector<db::Record>& filas, const std::vector<F
             texto += l.clave + u'=' + (l.texto ? escapar(v.toString()) : filas::numeroExacto(v.toDouble())) + u';';
             caja.set(l.campo, QVariant());
         }
+        r.poner(caja, c.fila);
         if (texto.isEmpty()) {
-            poner(std::move(caja), i);
-            for (size_t j = 0; j < c.formato; ++j) poner(filas[i + 1 + j], i + 1 + j);
-            i += 1 + c.formato;
-            continue;
+            r.ponerFormato(c, 0, 0);
+            return;
         }
-        texto += kClaveFin + QStringLiteral("=1;");
-        ultimaLlevada = &leidas[i];
-        const int lineaCaja = leidas[i].linea + desplazamiento;
-        poner(std::move(caja), i);
         // The run's rows: the box's name and company, a format row's code and its piece of text.
-        const std::vector<QString> trozos = trozos_texto(texto);
+        const std::vector<QString> trozos = trozos_texto(texto + kClaveFin + QStringLiteral("=1;"));
+        const int lineaCaja = r.linea(c.fila);
+        r.mover(int(trozos.size()), c.fila);
         for (size_t t = 0; t < trozos.size(); ++t) {
-            db::Record r = filas[i];
-            for (int campo = 0; campo < r.count(); ++campo) {
-                const QString& nombre = r.names()[campo];
-                if (!db::sameName(nombre, kNombre) && !db::sameName(nombre, QStringLiteral("Empresa"))) r.set(nombre, QVariant());
-            }
-            r.set(kCodigo, filas::codigoContinuacion(kCodigoFormato, t));
-            r.set(kDescripcion, trozos[t]);
-            salida.push_back(conLinea(std::move(r), lineaCaja + 1 + int(t)));
+            db::Record fila = caja;
+            for (const QString& campo : caja.names())
+                if (!db::sameName(campo, kNombre) && !db::sameName(campo, QStringLiteral("Empresa"))) fila.set(campo, QVariant());
+            fila.set(kCodigo, filas::codigoContinuacion(kCodigoFormato, t));
+            fila.set(kDescripcion, trozos[t]);
+            r.anyadir(std::move(fila), lineaCaja + 1 + int(t));
         }
-        desplazamiento += int(trozos.size());
-        for (size_t j = 0; j < c.formato; ++j) {
-            db::Record f = filas[i + 1 + j];
-            f.set(kCodigo, filas::codigoContinuacion(kCodigoFormato, trozos.size() + j));
-            poner(std::move(f), i + 1 + j);
-        }
-        i += 1 + c.formato;
-    }
-    return salida;
+        r.ponerFormato(c, 0, std::ptrdiff_t(trozos.size()));
+    });
 }
 
 // Whether a table's Descripcion holds a format row's piece of text.
@@ -342,7 +360,7 @@ QVector<db::Record> filas_para_copia(const QVector<db::Record>& filas, const db:
     if (filas.isEmpty()) return filas;
     const filas::EsComponente esComponente = esComponenteDe(buscar);
     std::vector<FilaProyecto> leidas = comoFilas(filas);
-    const QVector<db::Record> puestas = devolver(filas, leidas, cajasDe(leidas, esComponente));
+    const QVector<db::Record> puestas = devolver(filas, leidas, cajasDe(leidas, esComponente), buscar);
     if (!llevaFilasDeFormato(destino)) return puestas;
     leidas = comoFilas(puestas);
     return llevar(puestas, leidas, cajasDe(leidas, esComponente), destino, buscar);

@@ -634,6 +634,18 @@ FilaProyecto propia(int linea, const QString& codigo, int r, int c) {
     return f;
 }
 
+// A box row of another program at (30, 80): a note in its Descripcion, and a Tipo, Cantidad,
+// Coste and Escalar1 of its own.
+FilaProyecto ajena(int linea, const QString& codigo, int r, int c, const QString& nota) {
+    FilaProyecto f = filaCaja(linea, codigo, 30, 80, r, c);
+    f.descripcion = nota;
+    f.tipo = QStringLiteral("Reserva");
+    f.cantidad = 2;
+    f.coste = 12.5;
+    f.escalar1 = 0.75;
+    return f;
+}
+
 }  // namespace
 
 // A box whose component left the catalogue stays on the board as any box: in its cell, at its
@@ -725,13 +737,8 @@ TEST(FilasProyecto, UnaCajaSinComponenteSeGuardaConSusCamposYConLoQueLaPizarraLe
     FilaProyecto x = filaCaja(2, X, 12, 80, 2, 1);
     x.escalar = 100;
     x.descripcion = QStringLiteral("indice=2;anchura=315;altura=360");
-    FilaProyecto nota = filaCaja(3, Y, 30, 80, 1, 2);
+    FilaProyecto nota = ajena(3, Y, 1, 2, QStringLiteral("Caja de reserva"));
     nota.escalar = 100;
-    nota.descripcion = QStringLiteral("Caja de reserva");
-    nota.tipo = QStringLiteral("Reserva");
-    nota.cantidad = 2;
-    nota.coste = 12.5;
-    nota.escalar1 = 0.75;
     FilaProyecto alinear = fila(5, QStringLiteral("ALINEAR"));
     alinear.fila = 2;
     alinear.pos_y = 100;
@@ -1198,12 +1205,7 @@ TEST(FilasProyecto, UnaFilaDeCajaGuardaLoQueTraiaSeaCualSeaElEstadoDeSuComponent
     const projects::BuscarComponente sin = [](const QString& codigo) {
         return codigo == A ? std::nullopt : catalogo(codigo);
     };
-    FilaProyecto ajena = filaCaja(1, A, 30, 80, 1, 1);
-    ajena.descripcion = QStringLiteral("Caja de reserva para la ampliación de la planta segunda");
-    ajena.tipo = QStringLiteral("Reserva");
-    ajena.cantidad = 2;
-    ajena.coste = 12.5;
-    ajena.escalar1 = 0.75;
+    const FilaProyecto guardada = ajena(1, A, 1, 1, QStringLiteral("Caja de reserva para la ampliación de la planta segunda"));
     FilaProyecto alinear = fila(2, QStringLiteral("ALINEAR"));
     alinear.fila = 2;
     alinear.pos_y = 80;
@@ -1219,7 +1221,7 @@ TEST(FilasProyecto, UnaFilaDeCajaGuardaLoQueTraiaSeaCualSeaElEstadoDeSuComponent
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        std::vector<FilaProyecto> filas{ajena, alinear};
+        std::vector<FilaProyecto> filas{guardada, alinear};
         for (const auto& buscar : caso.catalogos) {
             board::EstadoPrograma estado = estadoNuevo();
             board::BoardModel m;
@@ -1236,11 +1238,11 @@ TEST(FilasProyecto, UnaFilaDeCajaGuardaLoQueTraiaSeaCualSeaElEstadoDeSuComponent
             ASSERT_FALSE(filas.empty());
             const FilaProyecto& f = filas.front();
             EXPECT_EQ(f.codigo, A);
-            EXPECT_EQ(f.descripcion, ajena.descripcion);
-            EXPECT_EQ(f.tipo, ajena.tipo);
-            EXPECT_EQ(f.cantidad, ajena.cantidad);
-            EXPECT_EQ(f.coste, ajena.coste);
-            EXPECT_EQ(f.escalar1, ajena.escalar1);
+            EXPECT_EQ(f.descripcion, guardada.descripcion);
+            EXPECT_EQ(f.tipo, guardada.tipo);
+            EXPECT_EQ(f.cantidad, guardada.cantidad);
+            EXPECT_EQ(f.coste, guardada.coste);
+            EXPECT_EQ(f.escalar1, guardada.escalar1);
         }
         const Cargada ultima = cargar(filas);
         EXPECT_EQ(ultima.pizarra.indices_imagen(), std::vector<int>{1 + 3 * int(caso.catalogos.size())});
