@@ -141,11 +141,12 @@ std::vector<CajaEnFilas> cajasDe(const std::vector<FilaProyecto>& filas, const f
     return cajas;
 }
 
-// What a run of rows a copy wrote after a box holds: the values it carried and how many rows
-// it takes.
+// What a run of rows a copy wrote after a box holds: the values it carried, how many rows it
+// takes, and how many of the box's own format rows follow it.
 struct Llevados {
     std::vector<std::pair<QString, QVariant>> valores;   // field, value
     size_t filas = 0;
+    size_t propias = 0;
 };
 
 // The run a copy wrote at the head of a box's `n` format rows from `desde`: nothing when they
@@ -171,8 +172,12 @@ std::optional<Llevados> leerLlevados(const std::vector<FilaProyecto>& filas, siz
         const QStringView valor = par.mid(igual + 1);
         if (clave == kClaveFin) {
             const auto fila = std::find(finales.begin(), finales.end(), pos);
-            if (valor != u"1" || l.valores.empty() || fila == finales.end()) return std::nullopt;
+            const auto propias = filas::leerEntero(valor);
+            if (!propias || valor != QString::number(*propias) || l.valores.empty() || fila == finales.end())
+                return std::nullopt;
             l.filas = size_t(fila - finales.begin()) + 1;
+            if (*propias < 0 || size_t(*propias) > n - l.filas) return std::nullopt;
+            l.propias = size_t(*propias);
             return l;
         }
         const auto llevado = std::find_if(std::begin(kLlevados), std::end(kLlevados),
@@ -231,9 +236,10 @@ public:
         causa_ = &leidas_[i];
     }
     int linea(size_t i) const { return leidas_[i].linea + desplazamiento_; }
-    // A box's own format rows from the `desde`-th, each numbered `cambio` further on in its run.
-    void ponerFormato(const CajaEnFilas& c, size_t desde, std::ptrdiff_t cambio) {
-        for (size_t j = desde; j < c.formato; ++j) {
+    // A box's format rows from the `desde`-th up to the `hasta`-th, each numbered `cambio`
+    // further on in its run.
+    void ponerFormato(const CajaEnFilas& c, size_t desde, size_t hasta, std::ptrdiff_t cambio) {
+        for (size_t j = desde; j < hasta; ++j) {
             db::Record f = filas_[c.fila + 1 + j];
             if (cambio != 0) f.set(kCodigo, filas::codigoContinuacion(kCodigoFormato, size_t(std::ptrdiff_t(j) + cambio)));
             poner(std::move(f), c.fila + 1 + j);
@@ -281,13 +287,17 @@ QVector<db::Record> devolver(const QVector<db::Record>& filas, const std::vector
         };
         if (!l || !vacios(*l)) {
             r.poner(std::move(caja), c.fila);
-            r.ponerFormato(c, 0, 0);
+            r.ponerFormato(c, 0, c.formato, 0);
             return;
         }
         for (const auto& [campo, valor] : l->valores) caja.set(campo, valor);
         r.poner(std::move(caja), c.fila);
         r.mover(-int(l->filas), c.fila);
-        r.ponerFormato(c, l->filas, -std::ptrdiff_t(l->filas));
+        // The box's own format rows numbered as they were; rows after them that joined its run
+        // only in the copy's numbering keep theirs.
+        const size_t propias = l->filas + l->propias;
+        r.ponerFormato(c, l->filas, propias, -std::ptrdiff_t(l->filas));
+        r.ponerFormato(c, propias, c.formato, 0);
     });
 }
 
@@ -310,11 +320,12 @@ QVector<db::Record> llevar(const QVector<db::Record>& filas, const std::vector<F
         }
         r.poner(caja, c.fila);
         if (texto.isEmpty()) {
-            r.ponerFormato(c, 0, 0);
+            r.ponerFormato(c, 0, c.formato, 0);
             return;
         }
         // The run's rows: the box's name and company, a format row's code and its piece of text.
-        const std::vector<QString> trozos = trozos_texto(texto + kClaveFin + QStringLiteral("=1;"));
+        const std::vector<QString> trozos =
+            trozos_texto(texto + kClaveFin + u'=' + QString::number(c.formato) + u';');
         const int lineaCaja = r.linea(c.fila);
         r.mover(int(trozos.size()), c.fila);
         for (size_t t = 0; t < trozos.size(); ++t) {
@@ -325,7 +336,7 @@ QVector<db::Record> llevar(const QVector<db::Record>& filas, const std::vector<F
             fila.set(kDescripcion, trozos[t]);
             r.anyadir(std::move(fila), lineaCaja + 1 + int(t));
         }
-        r.ponerFormato(c, 0, std::ptrdiff_t(trozos.size()));
+        r.ponerFormato(c, 0, c.formato, std::ptrdiff_t(trozos.size()));
     });
 }
 

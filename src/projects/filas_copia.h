@@ -8,10 +8,11 @@
 // goes, as the program carries whatever the other columns cannot hold, into the format rows
 // that follow the box: a run of its own ahead of the box's own format rows, "FORMATO",
 // "FORMATO1" ... each with the next 50 characters of a text of pairs
-//     nota=<text>;tipo=<text>;escalar1=<number>;cantidad=<number>;coste=<number>;fin=1;
-// (only the fields carried, in that order; in a text "%" is written "%25" and ";" "%3B"),
-// which ends where a row ends. The box's own format rows follow it, numbered on ("FORMATO2"
-// ...), and every row after them takes as many lines more. A copy into a table that holds
+//     nota=<text>;tipo=<text>;escalar1=<number>;cantidad=<number>;coste=<number>;fin=<n>;
+// (only the fields carried, in that order; in a text "%" is written "%25" and ";" "%3B"; n,
+// how many format rows of the box's own follow), which ends where a row ends. The box's own
+// format rows follow it, numbered on ("FORMATO2" ...), and every row after them takes as many
+// lines more. A copy into a table that holds
 // those fields puts them back into the box row, takes the run away and numbers the rows as
 // they were; so a project exported and imported back has the rows it had.
 //

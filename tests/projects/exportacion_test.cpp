@@ -1068,8 +1068,8 @@ TEST(FilasCopia, LoQueUnaCajaGuardaViajaEnLasFilasQueLaSiguenYVuelve) {
     // The runs, 50 characters to a row.
     QString nota120 = notaLarga();
     nota120.replace(QStringLiteral("%"), QStringLiteral("%25")).replace(QStringLiteral(";"), QStringLiteral("%3B"));
-    const QString run1 = QStringLiteral("nota=") + nota120 + QStringLiteral(";tipo=Caja de reserva;escalar1=0.75;coste=12.5;fin=1;");
-    const QString run2 = QStringLiteral("nota=") + QString(255, QLatin1Char('n')) + QStringLiteral(";coste=3;fin=1;");
+    const QString run1 = QStringLiteral("nota=") + nota120 + QStringLiteral(";tipo=Caja de reserva;escalar1=0.75;coste=12.5;fin=0;");
+    const QString run2 = QStringLiteral("nota=") + QString(255, QLatin1Char('n')) + QStringLiteral(";coste=3;fin=2;");
     const int nota = int(projects::trozos_texto(run1).size());
     const int larga = int(projects::trozos_texto(run2).size());
     EXPECT_EQ(nota, 4);
@@ -1125,27 +1125,33 @@ TEST(FilasCopia, LoQueNoEsDeUnaCopiaSeQuedaComoEstaYLoQueNoCabeSeNombra) {
         QVariant descripcion;
     } casos[] = {
         {"sin fin", {"nota=algo;"}, {}},
-        {"el fin a media fila", {"nota=algo;fin=1;ancho=3"}, {}},
-        {"una clave que no es de las llevadas", {"nota=algo;ancho=3;fin=1;"}, {}},
-        {"un escape mal hecho", {"nota=50%;fin=1;"}, {}},
-        {"una clave dos veces", {"nota=a;nota=b;fin=1;"}, {}},
-        {"un numero que no lo es", {"coste=doce;fin=1;"}, {}},
-        {"nada llevado", {"fin=1;"}, {}},
-        {"la caja ya tiene nota", {"nota=otra;fin=1;"}, QStringLiteral("Nota corta")},
+        {"el fin a media fila", {"nota=algo;fin=0;ancho=3"}, {}},
+        {"una clave que no es de las llevadas", {"nota=algo;ancho=3;fin=0;"}, {}},
+        {"un escape mal hecho", {"nota=50%;fin=0;"}, {}},
+        {"una clave dos veces", {"nota=a;nota=b;fin=0;"}, {}},
+        {"un numero que no lo es", {"coste=doce;fin=0;"}, {}},
+        {"nada llevado", {"fin=0;"}, {}},
+        {"mas filas propias que las que siguen", {"nota=algo;fin=1;"}, {}},
+        {"filas propias que no son un numero", {"nota=algo;fin=01;", "ancho=3"}, {}},
+        {"la caja ya tiene nota", {"nota=otra;fin=0;"}, QStringLiteral("Nota corta")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const QVector<db::Record> filas = conRun(caso.trozos, caso.descripcion);
         EXPECT_EQ(comoTexto(projects::filas_para_copia(filas, principal)), comoTexto(filas));
     }
-    // A run that is one (over two rows) comes back whole.
-    const QVector<db::Record> bien = conRun({"nota=Caja;tipo=Reserva ", "de obra;fin=1;", "ancho=3"}, {});
+    // A run that is one (over two rows) comes back whole; the box's own format row is numbered
+    // as it was, and a row after it that joined the run only in the copy's numbering keeps its
+    // number.
+    const QVector<db::Record> bien = conRun({"nota=Caja;tipo=Reserva ", "de obra;fin=1;", "ancho=3", "alto=4"}, {});
     const auto puestas = projects::filas_para_copia(bien, principal);
-    ASSERT_EQ(puestas.size(), 2);
+    ASSERT_EQ(puestas.size(), 3);
     EXPECT_EQ(puestas[0].text(QStringLiteral("Descripcion")), QStringLiteral("Caja"));
     EXPECT_EQ(puestas[0].text(QStringLiteral("Tipo")), QStringLiteral("Reserva de obra"));
     EXPECT_EQ(puestas[1].text(QStringLiteral("Codigo")), QStringLiteral("FORMATO"));
     EXPECT_EQ(puestas[1].integer(QStringLiteral("Linea")), 2);
+    EXPECT_EQ(puestas[2].text(QStringLiteral("Codigo")), QStringLiteral("FORMATO3"));
+    EXPECT_EQ(puestas[2].integer(QStringLiteral("Linea")), 3);
 
     // The box at the last lines a project can have.
     QVector<db::Record> alFinal = filasAjenas().mid(0, 1);
@@ -1219,7 +1225,7 @@ TEST_F(Exportacion, LoQueUnaCopiaNoPuedeLlevarSeRechazaNombrandoElProyectoYLaCaj
         filas[0].set(QStringLiteral("Linea"), 1);
         // A run that carries a note of 300 characters.
         const auto trozos = projects::trozos_texto(QStringLiteral("nota=") + QString(300, QLatin1Char('x')) +
-                                                   QStringLiteral(";fin=1;"));
+                                                   QStringLiteral(";fin=0;"));
         for (size_t k = 0; k < trozos.size(); ++k) {
             projects::FilaProyecto f;
             f.nombre = QStringLiteral("Ajena");
