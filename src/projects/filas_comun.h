@@ -2,9 +2,9 @@
 // What the readings and writings of every kind of project row share: the fields' sizes, the
 // numbers as the rows keep them, the codes of a run of rows ("TEXT", "TEXT1" ...; "FORMATO",
 // "FORMATO1" ...), the bounds of what the program itself can make, by which every value read
-// is checked, and the walk over a project's rows. Used only by the rows' readers and writers
-// (filas_formato, filas_caja, filas_anotacion, filas_proyecto); nothing here touches a board or
-// the database.
+// is checked, what a row is, and the walk over a project's rows. Used only by the rows'
+// readers and writers (filas_formato, filas_caja, filas_anotacion, filas_proyecto, and the
+// copy's filas_copia); nothing here touches a board or the database.
 
 #include <QString>
 #include <QStringView>
@@ -74,8 +74,8 @@ public:
     void avanzar() { ++n_; }
     // The rows right after the current one that continue its run: codes `primero` + k,
     // `primero` + (k + 1) ... from k = `desde` ("FORMATO" itself for k = 0), each a row of
-    // that kind (claseDeFila), none of them a box row. Each one's Descripcion is added to `texto`; the walk is left on the last.
-    // Answers how many there were.
+    // that kind (claseDeFila), none of them a box row. Each one's Descripcion is added to
+    // `texto`; the walk is left on the last. Answers how many there were.
     int seguir(const QString& primero, size_t desde, QString& texto);
 
 private:
