@@ -213,7 +213,8 @@ void proyectoAjeno(db::Database& base, const QString& nombre, int n) {
 }
 
 // The opening of such projects of 10,000 and 30,000 rows, in turns: the rows read, the board
-// rebuilt and the notice's text made. Opening grows with the rows, no faster.
+// rebuilt and the notice's text made. Its goal: opening grows with the rows, no faster (three
+// times the rows within 3.6 times the time, the slack the catalogue import's goal gives).
 void AbrirProyectoAjeno(benchmark::State& s) {
     CatalogoMayor cat;
     board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
@@ -243,7 +244,7 @@ BENCHMARK(AbrirProyectoAjeno)->UseManualTime()->Unit(benchmark::kMillisecond)->I
     {"suelo Qt / suelo C, cargar", "SueloQtCargar", "SueloCCargar"},
     {"caso extra, un carácter repetido: grabar / suelo C", "GrabarPizarraRepetida", "SueloCGrabarRepetida"},
     {"caso extra, un carácter repetido: cargar / suelo C", "CargarPizarraRepetida", "SueloCCargarRepetida"},
-    {"abrir proyecto ajeno 30000 filas / 10000 (lineal: 3)", "AbrirProyectoAjeno30000", "AbrirProyectoAjeno10000"},
+    {"abrir proyecto ajeno 30000 filas / 10000 (lineal: 3)", "AbrirProyectoAjeno30000", "AbrirProyectoAjeno10000", 3.6},
 });
 
 }  // namespace

@@ -4,7 +4,9 @@
 // a board whose grid, boxes and annotations stay inside their arrays and agree with each other,
 // with every place and size within what the program can make; and that board, saved to rows
 // and loaded again, gives the same grid, boxes (indexes included), column edges and texts, and
-// keeps the same boxes it cannot show.
+// keeps the same boxes it cannot show. The rows as read and as saved, taken by a copy into the
+// export file's table (or refused, naming why) and back into the main one, are the rows a copy
+// straight into the main table gives.
 
 #include <QDir>
 #include <QSqlError>
@@ -22,6 +24,8 @@
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "projects/almacen.h"
+#include "projects/base_exportacion.h"
+#include "projects/filas_copia.h"
 #include "projects/filas_proyecto.h"
 #include "sample.h"
 
@@ -94,14 +98,16 @@ QVariant codigo(FuzzedDataProvider& d, int& texto) {
     }
 }
 
-// A Descripcion: free text, or pairs of a format row, well made or not.
+// A Descripcion: free text (a note of another program's box row of up to 255 characters), or
+// pairs of a format row or of a run a copy carries, well made or not.
 QVariant descripcion(FuzzedDataProvider& d) {
     if (d.ConsumeIntegralInRange<int>(0, 2) != 0) {
         if (d.ConsumeIntegralInRange<int>(0, 4) == 0) return QVariant();
-        return fuzz::texto(d, 80);
+        return fuzz::texto(d, d.ConsumeBool() ? 80 : 255);
     }
-    static const char* claves[] = {"izquierda", "arriba", "ancho",   "alto",  "puntos", "negrita",
-                                   "cursiva",   "fondo",  "indice",  "anchura", "altura", "fuente", "oculta"};
+    static const char* claves[] = {"izquierda", "arriba", "ancho",    "alto",     "puntos", "negrita", "cursiva",
+                                   "fondo",     "indice", "anchura",  "altura",   "fuente", "oculta",  "nota",
+                                   "tipo",      "escalar1", "cantidad", "coste", "fin"};
     QString t;
     for (int n = d.ConsumeIntegralInRange<int>(1, 5); n > 0 && d.remaining_bytes() > 0; --n) {
         t += QString::fromLatin1(claves[d.ConsumeIntegralInRange<int>(0, int(std::size(claves)) - 1)]) + QLatin1Char('=');
@@ -163,6 +169,44 @@ void comprobar(const board::BoardModel& p, const char* donde) {
     }
 }
 
+// Rows in a copy's records, and the rows a copy's records are, each code without the blanks at
+// its end (as a copy numbers a box's format rows anew).
+QVector<db::Record> registros(const std::vector<projects::FilaProyecto>& filas) {
+    QVector<db::Record> r;
+    for (const auto& f : filas) r << projects::a_registro(f);
+    return r;
+}
+std::vector<projects::FilaProyecto> comoFilas(const QVector<db::Record>& registros) {
+    std::vector<projects::FilaProyecto> filas;
+    for (const db::Record& r : registros) {
+        projects::FilaProyecto f = projects::de_registro(r);
+        if (f.codigo) f.codigo = projects::codigo_sin_blancos(*f.codigo).toString();
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+// A copy into the export file's table and back into the main one gives what a copy straight
+// into the main one gives; what the export carries fits its table, within the lines a project
+// can have.
+void copiaIdaYVuelta(const std::vector<projects::FilaProyecto>& filas, const projects::BuscarComponente& buscar,
+                     const char* cuales) {
+    const db::TableDef& exportacion = *projects::esquema_exportacion().table(QStringLiteral("Project"));
+    const db::TableDef& principal = *database::layout().table(QStringLiteral("Project"));
+    const QVector<db::Record> origen = registros(filas);
+    QVector<db::Record> exportadas;
+    try {
+        exportadas = projects::filas_para_copia(origen, exportacion, buscar);
+    } catch (const db::Error&) {
+        return;   // refused, and the message names the box
+    }
+    for (const db::Record& r : exportadas)
+        FUZZ_CHECK(r.integer(QStringLiteral("Linea")) <= projects::kLineasMaximas, QString::fromLatin1(cuales));
+    FUZZ_CHECK(comoFilas(projects::filas_para_copia(exportadas, principal, buscar)) ==
+                   comoFilas(projects::filas_para_copia(origen, principal, buscar)),
+               QStringLiteral("copia de ida y vuelta, %1").arg(QString::fromLatin1(cuales)));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -198,7 +242,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     board::EstadoPrograma estado;
     estado.ruta_app = fuzz::carpeta().path();
-    auto buscar = [&e](const QString& c) { return board::buscar_componente(*e.base, c); };
+    projects::ComponentesDeFilas componentes(*e.base);
+    const projects::BuscarComponente buscar = std::ref(componentes);
 
     std::vector<projects::FilaProyecto> leidas;
     try {
@@ -250,6 +295,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // And saved again, the rows are the ones saved before.
     FUZZ_CHECK(projects::pizarra_a_filas(otra, datos, buscar) == guardadas, QStringLiteral("filas guardadas otra vez"));
     FUZZ_CHECK(otra.indices_texto() == pizarra.indices_texto(), QStringLiteral("anotaciones"));
+    copiaIdaYVuelta(leidas, buscar, "filas leídas");
+    copiaIdaYVuelta(guardadas, buscar, "filas guardadas");
     for (int t : pizarra.indices_texto()) {
         const board::Anotacion& a = pizarra.texto(t);
         const board::Anotacion& b = otra.texto(t);

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "database/fila_proyecto.h"
@@ -69,13 +70,15 @@ private:
 // A box whose component the catalogue lacked, or whose catalogue row could not be read, when
 // its project was opened. It stays on the board as any box does (in its cell, moved, zoomed,
 // arranged and deleted with the others) and is drawn as a frame with its code; what counts
-// the board's components (the technical data, the cost listing) leaves it out and says so. It
-// keeps the row it was stored with, so that a save writes back what the board itself does not
-// give of it (a note in Descripcion, Tipo, Cantidad, Coste, Escalar1).
+// the board's components (the technical data, the cost listing) leaves it out and says so.
 struct SinComponente {
     enum class Motivo { NoEnCatalogo, CatalogoIlegible };
     Motivo motivo = Motivo::NoEnCatalogo;
-    database::FilaProyecto fila;
+    // The catalogue lengths (Anchura, Altura, whole millimetres) it is drawn from: those its
+    // rows keep, or a middling box's where they keep neither lengths nor a size; nothing where
+    // they keep a size but not the lengths it was drawn from. A save keeps them, so that the
+    // box scales with the zoom as every box does once its component is back.
+    std::optional<std::pair<int, int>> longitudes;
 
     bool operator==(const SinComponente&) const = default;
 };
@@ -93,6 +96,10 @@ struct Caja {
     bool borde = false;    // thin border: selected or in the multi-selection
     // Set for a box opened without its component (see SinComponente).
     std::optional<SinComponente> sin_componente;
+    // The row a box opened from a project was stored with, whatever its component's state: a
+    // save writes back what the board itself does not give of it (a note in Descripcion, Tipo,
+    // Cantidad, Coste, Escalar1). A box made on the board has none.
+    std::optional<database::FilaProyecto> fila_guardada;
 
     bool tiene_imagen() const { return !imagen.isEmpty(); }
     bool operator==(const Caja&) const = default;

@@ -210,6 +210,32 @@ bool grabar_al_cerrar(board::Aplicacion& app, board::BoardModel& pizarra, const 
     return grabar_proyecto(app.base_datos(), pizarra, datos_grabacion(app, pizarra, nombre));
 }
 
+std::optional<db::Record> ComponentesDeFilas::operator()(const QString& dado) {
+    auto it = vistos_.constFind(dado);
+    if (it != vistos_.constEnd()) return *it;
+    const QStringView codigo = codigo_sin_blancos(dado);
+    std::optional<db::Record> hallado;
+    if (!codigo.isEmpty()) {
+        // The codes alike but for blanks at their end come in the table's order right after the
+        // code itself and before it followed by more blanks than a code holds; of them, one alike
+        // to the letter first.
+        const QString desde = codigo.toString();
+        const auto candidatos = base_.select(
+            QStringLiteral("SELECT * FROM {Componentes} WHERE {Componentes.Codigo} >= ? AND {Componentes.Codigo} <= ? "
+                           "ORDER BY {Componentes.Codigo}"),
+            {desde, desde + QString(64, QLatin1Char(' '))});
+        for (const db::Record& r : candidatos) {
+            const QString suyo = r.text(QStringLiteral("Codigo"));
+            if (db::compareText(suyo, dado) == 0) {
+                hallado = r;
+                break;
+            }
+            if (!hallado && db::compareText(codigo_sin_blancos(suyo), codigo) == 0) hallado = r;
+        }
+    }
+    return *vistos_.insert(dado, std::move(hallado));
+}
+
 std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel& pizarra, board::EstadoPrograma& estado,
                                           const QString& nombre) {
     const board::LecturaCatalogo lectura(base);
@@ -230,7 +256,7 @@ std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel
     const QString escalarOldAntes = estado.escalar_old;
     try {
         // Each code is looked up in the catalogue once, however many rows name it.
-        board::ComponentesPorCodigo buscar(base);
+        ComponentesDeFilas buscar(base);
         return filas_a_pizarra(filas, pizarra, estado, std::ref(buscar));
     } catch (const std::exception& e) {
         // The rows are read with every index checked; should anything still fail, the board and
@@ -317,6 +343,26 @@ QStringList lineasPasadas(const ResultadoCarga& r) {
         if (formato > 0)
             t += QStringLiteral(", con %1").arg(cuenta(formato, QStringLiteral("fila de formato"), QStringLiteral("filas de formato")));
         l << t + final(r.filas_cajas_sin_codigo);
+    }
+    if (!r.codigos_largos.empty()) {
+        // The codes named, each cut where it is too long to read in a notice, twelve at most.
+        int cajas = 0;
+        QStringList codigos;
+        for (const auto& [codigo, n] : r.codigos_largos) {
+            cajas += n;
+            if (codigos.size() < kLineasPorParte)
+                codigos << QStringLiteral("\"%1\"").arg(codigo.size() > 30 ? codigo.left(30) + QChar(0x2026) : codigo);
+        }
+        if (r.codigos_largos.size() > size_t(kLineasPorParte))
+            codigos << QStringLiteral("y %1 más").arg(r.codigos_largos.size() - size_t(kLineasPorParte));
+        QString t = QStringLiteral("- %1 con un código de más de %2 caracteres (%3)")
+                        .arg(cuenta(cajas, QStringLiteral("fila de caja"), QStringLiteral("filas de caja")))
+                        .arg(kLargoMaximoCodigo)
+                        .arg(codigos.join(QStringLiteral(", ")));
+        const int formato = r.filas_cajas_codigo_largo - cajas;
+        if (formato > 0)
+            t += QStringLiteral(", con %1").arg(cuenta(formato, QStringLiteral("fila de formato"), QStringLiteral("filas de formato")));
+        l << t + final(r.filas_cajas_codigo_largo);
     }
     if (r.continuaciones_sueltas > 0)
         l << QStringLiteral("- %1 del texto de una anotación (\"TEXT1\", \"TEXT2\" ...) %2 a ninguna anotación")

@@ -12,6 +12,7 @@
 // project can have (its annotations' texts are too long) is not saved, with a message that
 // says so.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -73,6 +74,20 @@ bool grabar_al_cerrar(board::Aplicacion& app, board::BoardModel& pizarra, const 
 // The load under an explicit name (what mode 1 does with Nom_Archivo). What the board does not
 // show as its rows hold it is told in a notice (aviso_carga).
 bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const QString& nombre);
+// The catalogue row of a code that a project's rows name, found as the database matches a
+// code: without regard to letter case, nor to blanks at the end of either code (a code alike
+// to the letter is taken first); nothing when the catalogue holds none. Each code is looked up
+// once, however many rows name it. Throws db::Error when the catalogue cannot be read.
+class ComponentesDeFilas {
+public:
+    explicit ComponentesDeFilas(const db::Database& base) : base_(base) {}
+    std::optional<db::Record> operator()(const QString& codigo);
+
+private:
+    const db::Database& base_;
+    QHash<QString, std::optional<db::Record>> vistos_;
+};
+
 // The board's part of that load, without the windows above it: the rows read and the board
 // rebuilt, or nothing after "Proyecto no Encontrado." or "Error : " and the reason (the board
 // and the zoom then as they were). The result says what the windows take from the rows.

@@ -1,12 +1,15 @@
 #include "projects/copia_proyectos.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
 
 #include "database/codes.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
 #include "projects/almacen.h"
+#include "projects/filas_copia.h"
 
 namespace projects {
 
@@ -23,6 +26,7 @@ const QStringList kCamposCompletos = {QStringLiteral("Descripcion"), QStringLite
                                       QStringLiteral("Cantidad")};
 const QString kFecha = QStringLiteral("Fecha");
 const QString kTipo = QStringLiteral("Tipo");
+const QString kCoste = QStringLiteral("Coste");
 
 // The fields the source must have for generation `tipo`.
 QStringList camposCopiados(int tipo) {
@@ -198,9 +202,13 @@ bool existe_proyecto(const db::Database& destino, const QString& nombre) {
         .has_value();
 }
 
-void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int tipo, bool sobrescribir,
-                    const QDateTime& momento) {
-    if (filas.isEmpty()) return;
+void escribir_copia(db::Database& destino, const QVector<db::Record>& leidas, int tipo, bool sobrescribir,
+                    const QDateTime& momento, const BuscarComponente& buscar) {
+    if (leidas.isEmpty()) return;
+    // What a box row keeps that the destination's fields cannot hold goes in the rows that
+    // follow it, and what an earlier copy carried so comes back into its fields.
+    const db::TableDef* tablaDestino = destino.schema().table(kTabla);
+    const QVector<db::Record> filas = tablaDestino ? filas_para_copia(leidas, *tablaDestino, buscar) : leidas;
     db::Transaction t(destino);
     if (sobrescribir) {
         // Only the project's own rows go. Its variable components ("*" rows) never travel with
@@ -211,8 +219,10 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int
     // The font name of an annotation's "TEXT" row goes with it wherever the destination's Tipo
     // holds it (the export file's holds 8 characters; the annotation's format rows carry the
     // name whole in any case).
-    const db::TableDef* tablaDestino = destino.schema().table(kTabla);
     const db::FieldDef* tipoDestino = tablaDestino ? tablaDestino->field(kTipo) : nullptr;
+    // A box row's cost goes wherever the destination has the field (the export file has none:
+    // it goes in the rows that follow the box).
+    const bool costeDestino = tablaDestino && tablaDestino->field(kCoste);
     const QStringList campos = camposDeLaFila(tipo, filas.first(), tablaDestino);
     for (const db::Record& origen : filas) {
         db::Record copia;
@@ -221,8 +231,18 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int
             const QString tipo = origen.text(kTipo);
             if (tipoDestino->size <= 0 || tipo.size() <= tipoDestino->size) copia.set(kTipo, tipo);
         }
+        if (costeDestino && origen.contains(kCoste) && !origen.isNull(kCoste)) copia.set(kCoste, origen.value(kCoste));
         copia.set(kFecha, momento);
-        destino.insert(kTabla, copia);
+        try {
+            destino.insert(kTabla, copia);
+        } catch (const db::Error& e) {
+            // A value the destination refuses is named by its project and box (or line).
+            static const db::ErrorCode deLaFila[] = {db::ErrorCode::TooLong, db::ErrorCode::OutOfRange,
+                                                     db::ErrorCode::TypeMismatch, db::ErrorCode::Required,
+                                                     db::ErrorCode::DuplicateKey};
+            if (std::find(std::begin(deLaFila), std::end(deLaFila), e.code()) == std::end(deLaFila)) throw;
+            throw db::Error(e.code(), lugar_de_fila(de_registro(origen), buscar) + QStringLiteral(": ") + e.text());
+        }
     }
     t.commit();
 }
@@ -255,8 +275,18 @@ FinCopia copiar_proyectos_marcados(const db::Database& origen, db::Database& des
     }
     QDateTime ahora = QDateTime::currentDateTime();
     ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+    // The catalogue of whichever database holds one (the main one) tells a box row that holds
+    // nothing but its component's code.
+    const db::Database* conCatalogo = origen.schema().table(QString::fromLatin1(database::tables::Componentes)) ? &origen
+                                      : destino.schema().table(QString::fromLatin1(database::tables::Componentes))
+                                          ? &destino
+                                          : nullptr;
+    std::optional<ComponentesDeFilas> catalogo;
+    if (conCatalogo) catalogo.emplace(*conCatalogo);
+    const BuscarComponente buscar = catalogo ? BuscarComponente(std::ref(*catalogo)) : BuscarComponente();
     db::Transaction t(destino);
-    for (const Copia& c : copias) escribir_copia(destino, filas_a_copiar(origen, c.nombre), tipo, c.sobrescribir, ahora);
+    for (const Copia& c : copias)
+        escribir_copia(destino, filas_a_copiar(origen, c.nombre), tipo, c.sobrescribir, ahora, buscar);
     t.commit();
     return fin;
 }

@@ -20,6 +20,7 @@
 #include "platform/db/database.h"
 #include "platform/db/record.h"
 #include "platform/prompts/prompts.h"
+#include "projects/filas_proyecto.h"
 
 namespace db {
 class Database;
@@ -98,15 +99,18 @@ bool existe_proyecto(const db::Database& destino, const QString& nombre);
 // Writes the rows of one project into `destino`, all or nothing (one transaction): when
 // `sobrescribir`, first every row of that name (letter case aside) goes, so that the copied
 // project never mixes with the one it replaces; the destination's variable components of that
-// project ("*" rows) stay, since they never travel with a copy. Each row
-// carries Nombre, Linea, Empresa, Codigo, Pos_x, Pos_y, Fila, Columna and Escalar, and also
-// Descripcion, Escalar1 and Cantidad (so a box's exact place and scale and an annotation's text
-// and format rows travel): for generation 2 always, for generation 1 each that the rows and the
-// destination have; Tipo too wherever the source has it and the destination's field holds it;
-// Fecha is `momento`; Coste stays empty. Throws db::Error (the destination then is exactly as
-// before).
+// project ("*" rows) stay, since they never travel with a copy. The rows go as filas_para_copia
+// gives them for the destination's table (what a box row keeps that its fields cannot hold in
+// the rows that follow it, and back; `buscar`, the catalogue, tells a box row that holds
+// nothing but its code). Each row carries Nombre, Linea, Empresa, Codigo, Pos_x, Pos_y, Fila,
+// Columna and Escalar, and also Descripcion, Escalar1 and Cantidad (so a box's exact place and
+// scale and an annotation's text and format rows travel): for generation 2 always, for
+// generation 1 each that the rows and the destination have; Tipo too wherever the source has
+// it and the destination's field holds it, and Coste wherever the destination has the field;
+// Fecha is `momento`. Throws db::Error (the destination then is exactly as before); a row the
+// destination refuses is named by its project and box, or line (lugar_de_fila).
 void escribir_copia(db::Database& destino, const QVector<db::Record>& filas, int tipo, bool sobrescribir,
-                    const QDateTime& momento);
+                    const QDateTime& momento, const BuscarComponente& buscar = {});
 
 // How the copy of the marked projects ended: every project done, or stopped by Cancel.
 enum class FinCopia { Hecha, Cancelada };

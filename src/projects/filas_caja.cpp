@@ -92,21 +92,21 @@ bool unaEscala(double ancho, double alto, int anchura, int altura) {
 
 // ---- the save ----
 
-// The row of a box in cell (fila, columna). A box opened without its component gives back the
-// fields it was stored with that the board does not give (a note in Descripcion, Tipo,
-// Cantidad, Coste, Escalar1); every box's own Descripcion, where it holds no note, keeps its
-// index and the catalogue lengths it is drawn from, by which the load tells a catalogue
-// corrected since.
+// The row of a box in cell (fila, columna). A box opened from a project gives back the fields
+// it was stored with that the board does not give (a note in Descripcion, Tipo, Cantidad,
+// Coste, Escalar1), whatever its component's state; every box's own Descripcion, where it
+// holds no note, keeps its index and the catalogue lengths it is drawn from, by which the load
+// tells a catalogue corrected since.
 FilaProyecto filaDeCaja(const board::Caja& caja, int indice, int fila, int columna, const DatosGrabacion& datos,
                         int linea, const std::optional<MedidasCatalogo>& medidas) {
     FilaProyecto f = filaBase(datos, linea, caja.tag);
-    if (caja.sin_componente) {
-        const FilaProyecto& guardada = caja.sin_componente->fila;
-        f.escalar1 = guardada.escalar1;
-        f.tipo = guardada.tipo;
-        f.cantidad = guardada.cantidad;
-        f.coste = guardada.coste;
-        if (!sonParesDeCaja(guardada.descripcion)) f.descripcion = guardada.descripcion;
+    if (const auto& guardada = caja.fila_guardada) {
+        f.escalar1 = guardada->escalar1;
+        f.tipo = guardada->tipo ? campoTexto(*guardada->tipo, kTamTipo) : std::nullopt;
+        f.cantidad = guardada->cantidad;
+        f.coste = guardada->coste;
+        if (guardada->descripcion && !sonParesDeCaja(guardada->descripcion))
+            f.descripcion = campoTexto(*guardada->descripcion, kTamDescripcion);
     }
     f.escalar = entero16(datos.zoom);
     f.fecha = fechaGrabacion(datos);
@@ -127,11 +127,12 @@ FilaProyecto filaDeCaja(const board::Caja& caja, int indice, int fila, int colum
 }
 
 // The lengths a box of the board is drawn from: its component's; for a box opened without its
-// component, the ones its row kept, whatever the catalogue holds since.
+// component, the ones it was opened with, whatever the catalogue holds since.
 std::optional<MedidasCatalogo> medidasDeCaja(const board::Caja& caja, const BuscarComponente& buscar) {
     if (caja.sin_componente) {
-        const auto& descripcion = caja.sin_componente->fila.descripcion;
-        return medidasDe(paresPropios(descripcion));
+        const auto& longitudes = caja.sin_componente->longitudes;
+        if (!longitudes) return std::nullopt;
+        return MedidasCatalogo{longitudes->first, longitudes->second};
     }
     const auto componente = buscarComponente(buscar, caja.tag).componente;
     return componente ? medidasDe(*componente) : std::nullopt;
@@ -175,15 +176,21 @@ void escribirCajas(const board::BoardModel& pizarra, const DatosGrabacion& datos
             const board::Caja& caja = pizarra.imagen(k);
             const auto medidas = medidasDeCaja(caja, buscar);
             FilaProyecto fila = filaDeCaja(caja, k, r, c, datos, ++linea, medidas);
-            // A row whose Descripcion keeps a note (a box opened without its component, from
-            // another program's rows) keeps the box's index in its format rows.
+            // A row whose Descripcion keeps a note (another program's row) keeps the box's own
+            // pairs in its format rows.
             const bool conNota = !sonParesDeCaja(fila.descripcion);
             cada(std::move(fila));
 
             // Its format rows: the exact place where the whole numbers do not give it back, and
             // the size where it is not the catalogue size the load gives the box.
             TextoFormato formato;
-            if (conNota) formato.entero(kClaveIndice, k);
+            if (conNota) {
+                formato.entero(kClaveIndice, k);
+                if (medidas) {
+                    formato.entero(kClaveAnchura, medidas->anchura);
+                    formato.entero(kClaveAltura, medidas->altura);
+                }
+            }
             formato.si_no_entero(kClaveIzquierda, caja.left);
             formato.si_no_entero(kClaveArriba, caja.top);
             const bool delCatalogo = medidas && zoomValido && board::a_escala(escala, medidas->anchura) == caja.width &&
@@ -273,16 +280,12 @@ struct TamanyoCargado {
 // length now, that length at the same scale.
 double ladoCargado(const std::optional<double>& guardado, int antes, int ahora, board::EstadoPrograma& estado,
                    bool& otro) {
-    double visto = board::a_escala(estado, antes);
-    if (guardado) {
-        if (ladoPosible(*guardado, antes))
-            visto = *guardado;
-        else
-            otro = true;
-    }
-    if (ahora == antes) return visto;
-    otro = true;
-    const double nuevo = antes != 0 ? visto / antes * ahora : 0;
+    if (ahora != antes) otro = true;
+    if (guardado && !ladoPosible(*guardado, antes)) otro = true;
+    // Drawn at the project's zoom: so is the length now.
+    if (!guardado || !ladoPosible(*guardado, antes)) return board::a_escala(estado, ahora);
+    if (ahora == antes) return *guardado;
+    const double nuevo = antes != 0 ? *guardado / antes * ahora : 0;
     return ladoPosible(nuevo, ahora) ? nuevo : board::a_escala(estado, ahora);
 }
 
@@ -316,22 +319,34 @@ TamanyoCargado tamanyoCargado(const CajaLeida& c, const db::Record& componente, 
     return t;
 }
 
-// The size of a box whose component the catalogue lacks: the one its rows keep. Its format
-// rows' size where the program could draw it from the lengths its own row keeps (or, where
-// it keeps none, from any catalogue length); else those lengths at the project's zoom; else
-// a middling box's.
-TamanyoCargado tamanyoSinComponente(const CajaLeida& c, board::EstadoPrograma& estado) {
+// The size of a box whose component the catalogue lacks, the one its rows keep, and the
+// lengths it is drawn from. Its format rows' size where the program could draw it from the
+// lengths its rows keep (or, where they keep none, from any catalogue length); else those
+// lengths at the project's zoom; else a middling box's, drawn from a middling box's lengths.
+struct TamanyoSinComponente {
+    double ancho = 0;
+    double alto = 0;
+    std::optional<MedidasCatalogo> medidas;
+};
+
+TamanyoSinComponente tamanyoSinComponente(const CajaLeida& c, board::EstadoPrograma& estado) {
     const auto medidas = medidasDe(c.propio);
     const int anchura = medidas ? medidas->anchura : kLongitudSinMedidas;
     const int altura = medidas ? medidas->altura : kLongitudSinMedidas;
     // The largest side the program can draw: the longest catalogue length at zoom 999.
     const double ladoMaximo = ladoAZoom(kZoomMaximo, 32767);
+    bool guardados = false;
     const auto lado = [&](const std::optional<double>& guardado, int longitud) {
-        if (guardado && (medidas ? ladoPosible(*guardado, longitud) : *guardado > 0 && *guardado <= ladoMaximo))
+        if (guardado && (medidas ? ladoPosible(*guardado, longitud) : *guardado > 0 && *guardado <= ladoMaximo)) {
+            guardados = true;
             return *guardado;
+        }
         return board::a_escala(estado, longitud);
     };
-    return {lado(c.formato.ancho, anchura), lado(c.formato.alto, altura), false};
+    TamanyoSinComponente t{lado(c.formato.ancho, anchura), lado(c.formato.alto, altura), medidas};
+    // Without lengths, a size its rows keep was drawn from lengths nobody knows.
+    if (!medidas && !guardados) t.medidas = MedidasCatalogo{kLongitudSinMedidas, kLongitudSinMedidas};
+    return t;
 }
 
 // The index each box with a cell asks back, where its row keeps one a box can have, that is
@@ -358,6 +373,7 @@ bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::Est
     const board::Caja plantilla = pizarra.imagen(0);
     board::Caja& caja = pizarra.crear_imagen(i);
     const FilaProyecto& fila = *c.fila;
+    caja.fila_guardada = fila;
     caja.left = fila.pos_x ? *fila.pos_x : plantilla.left;
     caja.top = fila.pos_y ? *fila.pos_y : plantilla.top;
     ponerLugar(caja.left, c.formato.izquierda, fila.pos_x);
@@ -367,7 +383,6 @@ bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::Est
     if (const auto& componente = c.busqueda.componente) {
         caja.tag = componente->text(QStringLiteral("Codigo"));
         tamanyo = tamanyoCargado(c, *componente, estado);
-        if (c.propio.oculta == true) tamanyo.otro = true;
         try {
             caja.imagen = board::imagen_componente(estado.ruta_app, componente->text(QStringLiteral("Directorio")));
         } catch (const std::exception&) {
@@ -375,10 +390,14 @@ bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::Est
         }
     } else {
         using Motivo = board::SinComponente::Motivo;
-        caja.tag = fila.codigo.value_or(QString());
-        tamanyo = tamanyoSinComponente(c, estado);
-        caja.sin_componente = board::SinComponente{c.busqueda.fallo ? Motivo::CatalogoIlegible : Motivo::NoEnCatalogo, fila};
+        caja.tag = codigoDe(fila).toString();
+        const TamanyoSinComponente sin = tamanyoSinComponente(c, estado);
+        tamanyo = {sin.ancho, sin.alto, false};
+        caja.sin_componente = board::SinComponente{c.busqueda.fallo ? Motivo::CatalogoIlegible : Motivo::NoEnCatalogo};
+        if (sin.medidas) caja.sin_componente->longitudes = std::pair(sin.medidas->anchura, sin.medidas->altura);
     }
+    // A box an earlier build wrote beside the boxes it showed, whatever its component's state.
+    if (c.propio.oculta == true) tamanyo.otro = true;
     caja.width = tamanyo.ancho;
     caja.height = tamanyo.alto;
 
@@ -404,8 +423,8 @@ void ordenarAutomatica(board::BoardModel& pizarra, board::EstadoPrograma& estado
 struct LectorCajas::Datos {
     BuscarComponente buscar;
     std::vector<CajaLeida> cajas;
-    // The look-up esCaja made of the row it was asked about last, for leer to take when it
-    // takes that row.
+    // The look-up esComponente made of the row it was asked about last, for leer to take when
+    // it takes that row.
     const FilaProyecto* buscada_de = nullptr;
     Busqueda buscada;
 };
@@ -414,10 +433,8 @@ LectorCajas::LectorCajas(const BuscarComponente& buscar) : d_(std::make_unique<D
 
 LectorCajas::~LectorCajas() = default;
 
-bool LectorCajas::esCaja(const FilaProyecto& f, bool porSusCampos) {
-    d_->buscada_de = nullptr;
-    if (porSusCampos || f.fila || f.columna || sonParesDeCaja(f.descripcion)) return true;
-    d_->buscada = buscarComponente(d_->buscar, f.codigo.value_or(QString()));
+bool LectorCajas::esComponente(const FilaProyecto& f) {
+    d_->buscada = buscarComponente(d_->buscar, codigoDe(f).toString());
     d_->buscada_de = &f;
     return d_->buscada.componente || d_->buscada.fallo;
 }
@@ -428,14 +445,18 @@ void LectorCajas::leer(Recorrido& recorrido) {
     if (d_->buscada_de == c.fila)
         c.busqueda = std::move(d_->buscada);
     else
-        c.busqueda = buscarComponente(d_->buscar, c.fila->codigo.value_or(QString()));
+        c.busqueda = buscarComponente(d_->buscar, codigoDe(*c.fila).toString());
     d_->buscada_de = nullptr;
     c.propio = paresPropios(c.fila->descripcion);
     QString formato;
     c.filas = 1 + size_t(recorrido.seguir(kCodigoFormato, 0, formato));
     c.formato = leerFormato(formato);
-    // A row whose Descripcion keeps a note keeps the box's index in its format rows.
-    if (!sonParesDeCaja(c.fila->descripcion)) c.propio.indice = c.formato.indice;
+    // A row whose Descripcion keeps a note keeps the box's own pairs in its format rows.
+    if (!sonParesDeCaja(c.fila->descripcion)) {
+        c.propio.indice = c.formato.indice;
+        c.propio.anchura = c.formato.anchura;
+        c.propio.altura = c.formato.altura;
+    }
     d_->cajas.push_back(std::move(c));
 }
 

@@ -4,9 +4,10 @@
 // its index and the catalogue lengths it is drawn from; the format rows after it hold what the
 // whole numbers cannot (its exact place and, where it is not its catalogue size, its size).
 //
-// A box whose component the catalogue lacks opens as a box in its cell, drawn as a frame with
-// its code (board::SinComponente), and a save writes it back with the fields it was stored
-// with. Only a box row that no cell can take (a 17th box in a column, a 17th column) stays off
+// Every box opened keeps the row it was stored with, and a save writes back the fields of it
+// the board does not give, whatever its component's state. A box whose component the
+// catalogue lacks opens as a box in its cell, drawn as a frame with its code
+// (board::SinComponente). Only a box row that no cell can take (a 17th box in a column, a 17th column) stays off
 // the board: the board keeps it as it was read (board::CajaSinCelda) and a save writes it back.
 
 #include <memory>
@@ -35,10 +36,9 @@ public:
     LectorCajas(const LectorCajas&) = delete;
     LectorCajas& operator=(const LectorCajas&) = delete;
 
-    // Whether the row under the walk is a box row: by its fields (filas_comun.h), or, for a
-    // row that is no other kind, by what a box row has (a grid row or column, a box's own
-    // pairs) or by its code being a component's.
-    bool esCaja(const FilaProyecto& fila, bool porSusCampos);
+    // Whether the code of a row is a component's (or the catalogue could not say), for
+    // claseDeFila; the look-up is kept for leer to take when it takes that row.
+    bool esComponente(const FilaProyecto& fila);
     // Takes the box row under the walk, with its format rows; the walk is left on the last.
     void leer(Recorrido& recorrido);
 

@@ -55,7 +55,7 @@ QString codigoContinuacion(const QString& primero, size_t k) {
     return k == 0 ? primero : primero + QString::number(k);
 }
 
-bool esCodigoDeSerie(const QString& codigo, const QString& primero) {
+bool esCodigoDeSerie(QStringView codigo, const QString& primero) {
     if (codigo.size() <= primero.size() || !codigo.startsWith(primero)) return false;
     for (qsizetype i = primero.size(); i < codigo.size(); ++i)
         if (codigo[i] < u'0' || codigo[i] > u'9') return false;
@@ -78,9 +78,10 @@ std::optional<int> leerEntero(QStringView texto) {
 }
 
 int Recorrido::seguir(const QString& primero, size_t desde, QString& texto) {
+    const ClaseFila clase = primero == kCodigoTexto ? ClaseFila::Continuacion : ClaseFila::Formato;
     int seguidas = 0;
-    for (size_t k = desde; n_ + 1 < filas_.size() && filas_[n_ + 1].codigo == codigoContinuacion(primero, k) &&
-                           !esFilaDeCajaPorSusCampos(filas_[n_ + 1]);
+    for (size_t k = desde; n_ + 1 < filas_.size() && codigoDe(filas_[n_ + 1]) == codigoContinuacion(primero, k) &&
+                           claseDeFila(filas_[n_ + 1], {}) == clase;
          ++k) {
         ++n_;
         ++seguidas;
@@ -89,9 +90,22 @@ int Recorrido::seguir(const QString& primero, size_t desde, QString& texto) {
     return seguidas;
 }
 
-bool esFilaDeCajaPorSusCampos(const FilaProyecto& f) {
-    if (f.codigo == kCodigoTexto) return !f.cantidad && sonParesDeCaja(f.descripcion);
-    return f.fila && f.columna;
+QStringView codigoDe(const FilaProyecto& f) { return f.codigo ? codigo_sin_blancos(*f.codigo) : QStringView(); }
+
+ClaseFila claseDeFila(const FilaProyecto& f, const EsComponente& esComponente) {
+    const QStringView codigo = codigoDe(f);
+    // What a box row holds: its grid row or column, or its own pairs.
+    const auto marcas = [&f] { return f.fila || f.columna || sonParesDeCaja(f.descripcion); };
+    if (codigo.isEmpty()) return marcas() ? ClaseFila::CajaSinCodigo : ClaseFila::Desconocida;
+    if (codigo.size() > kTamCodigo) return marcas() ? ClaseFila::CajaCodigoLargo : ClaseFila::Desconocida;
+    if (codigo == kCodigoTexto) return !f.cantidad && sonParesDeCaja(f.descripcion) ? ClaseFila::Caja : ClaseFila::Anotacion;
+    // Its grid cell, which no settings, continuation or format row holds.
+    const bool celda = f.fila && f.columna;
+    if (codigo == kCodigoAlinear) return celda ? ClaseFila::Caja : ClaseFila::Ajustes;
+    if (esCodigoDeSerie(codigo, kCodigoTexto)) return celda ? ClaseFila::Caja : ClaseFila::Continuacion;
+    if (codigo == kCodigoFormato || esCodigoDeSerie(codigo, kCodigoFormato))
+        return celda ? ClaseFila::Caja : ClaseFila::Formato;
+    return marcas() || (esComponente && esComponente(codigo)) ? ClaseFila::Caja : ClaseFila::Desconocida;
 }
 
 }  // namespace projects::filas

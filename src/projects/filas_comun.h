@@ -2,9 +2,9 @@
 // What the readings and writings of every kind of project row share: the fields' sizes, the
 // numbers as the rows keep them, the codes of a run of rows ("TEXT", "TEXT1" ...; "FORMATO",
 // "FORMATO1" ...), the bounds of what the program itself can make, by which every value read
-// is checked, and the walk over a project's rows. Used only by the rows' readers and writers
-// (filas_formato, filas_caja, filas_anotacion, filas_proyecto); nothing here touches a board or
-// the database.
+// is checked, what a row is, and the walk over a project's rows. Used only by the rows'
+// readers and writers (filas_formato, filas_caja, filas_anotacion, filas_proyecto, and the
+// copy's filas_copia); nothing here touches a board or the database.
 
 #include <QString>
 #include <QStringView>
@@ -18,7 +18,7 @@ namespace projects::filas {
 
 // Sizes of the text fields the rows fill.
 inline constexpr int kTamEmpresa = 3;
-inline constexpr int kTamCodigo = 12;
+inline constexpr int kTamCodigo = kLargoMaximoCodigo;
 inline constexpr int kTamDescripcion = 255;
 inline constexpr int kTamTipo = 50;
 // The narrowest Tipo a project's rows are copied into: the export file's. A font name longer
@@ -52,7 +52,7 @@ std::optional<QDateTime> fechaGrabacion(const DatosGrabacion& datos);
 QString codigoContinuacion(const QString& primero, size_t k);
 // Whether a code is one of a run that begins with `primero`, other than the first: `primero`
 // followed by a number.
-bool esCodigoDeSerie(const QString& codigo, const QString& primero);
+bool esCodigoDeSerie(QStringView codigo, const QString& primero);
 
 // A number as the rows' texts keep it: "." for the decimal point and as many figures as read
 // back to the very same number; and read back.
@@ -70,11 +70,12 @@ public:
     explicit Recorrido(const std::vector<FilaProyecto>& filas) : filas_(filas) {}
     bool fin() const { return n_ >= filas_.size(); }
     const FilaProyecto& actual() const { return filas_[n_]; }
+    size_t posicion() const { return n_; }
     void avanzar() { ++n_; }
     // The rows right after the current one that continue its run: codes `primero` + k,
-    // `primero` + (k + 1) ... from k = `desde` ("FORMATO" itself for k = 0), none of them a
-    // box row. Each one's Descripcion is added to `texto`; the walk is left on the last.
-    // Answers how many there were.
+    // `primero` + (k + 1) ... from k = `desde` ("FORMATO" itself for k = 0), each a row of
+    // that kind (claseDeFila), none of them a box row. Each one's Descripcion is added to
+    // `texto`; the walk is left on the last. Answers how many there were.
     int seguir(const QString& primero, size_t desde, QString& texto);
 
 private:
@@ -82,13 +83,41 @@ private:
     size_t n_ = 0;
 };
 
-// Whether a row is a box row by what it holds besides its code: a box row holds its grid row
-// and column, which no settings, continuation or format row holds, whatever its code (a
-// component may be coded "TEXT1", "FORMATO" or "ALINEAR"). A row coded "TEXT" holds them too
-// as an annotation's height and width: it is a box's only when the program wrote it for a box
-// (its Descripcion holds exactly the box's own pairs, and it holds no colour, which every
-// annotation the program writes holds), so that an annotation is read as one whatever fields
-// a copy of it has lost and whatever its text says.
-bool esFilaDeCajaPorSusCampos(const FilaProyecto& f);
+// ---- what a row is ----
+
+// What a row of a project is, told by the row alone; the walk then tells whether a
+// continuation or format row continues the element before it.
+enum class ClaseFila {
+    Caja,             // a box row
+    CajaSinCodigo,    // a box row that names no component: its code is empty or blank
+    CajaCodigoLargo,  // a box row whose code is longer than a code can be (12 characters)
+    Ajustes,          // the settings row, "ALINEAR"
+    Anotacion,        // an annotation's row, "TEXT"
+    Continuacion,     // the rest of an annotation's text: "TEXT1", "TEXT2" ...
+    Formato,          // an element's format rows: "FORMATO", "FORMATO1" ...
+    Desconocida,      // of no kind the program knows
+};
+
+// The code of a row as the database matches codes: its blanks at the end are no part of it
+// (letter case aside, the catalogue's look-up compares the rest). Empty for a row without one.
+QStringView codigoDe(const FilaProyecto& f);
+
+// Whether a code names a component of the catalogue (or the catalogue could not say); asked
+// only of a row that holds nothing else by which to tell it.
+using EsComponente = std::function<bool(QStringView codigo)>;
+
+// What a row is. A box row is told by what only box rows hold, never by its code alone (a
+// component may be coded "TEXT1", "FORMATO" or "ALINEAR"):
+//  - a row coded "TEXT" holds an annotation's height and width where a box row holds its grid
+//    row and column: it is a box's only when the program wrote it for a box (its Descripcion
+//    is exactly one of a box's own forms, sonParesDeCaja) and it holds no colour, which every
+//    annotation the program writes holds; so an annotation is read as one whatever fields a
+//    copy of it has lost and whatever its text says;
+//  - a row coded "ALINEAR", "TEXT1" ..., "FORMATO" ... is a box's when it holds both a grid
+//    row and column, which no settings, continuation or format row holds;
+//  - a row of any other code is a box's when it holds a grid row or column, or a box's own
+//    pairs, or when `esComponente` says its code is a component's; a row without a code (or
+//    with one too long to be a code) that holds them is a box row that names no component.
+ClaseFila claseDeFila(const FilaProyecto& f, const EsComponente& esComponente);
 
 }  // namespace projects::filas

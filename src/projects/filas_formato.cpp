@@ -1,6 +1,7 @@
 #include "projects/filas_formato.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 namespace projects::filas {
@@ -73,21 +74,33 @@ Formato leerFormato(QStringView todo) {
 
 bool sonParesDeCaja(const std::optional<QString>& texto) {
     if (!texto || texto->isEmpty()) return false;
-    // The keys in the order the program writes them, each once at most.
-    static const QString claves[] = {kClaveIndice, kClaveAnchura, kClaveAltura, kClaveOculta};
-    size_t siguiente = 0;
-    for (const QStringView par : QStringView(*texto).split(u';')) {
+    // The keys of each form the program writes, in order: its index alone, or with the
+    // lengths; an earlier build added "oculta=1" to either.
+    QStringView claves[4];
+    qsizetype n = 0;
+    for (const QStringView par : QStringView(*texto).tokenize(u';')) {
         const qsizetype igual = par.indexOf(u'=');
-        if (igual < 0) return false;
+        if (igual < 0 || n == qsizetype(std::size(claves))) return false;
         const QStringView clave = par.left(igual);
         const QStringView valor = par.mid(igual + 1);
-        while (siguiente < std::size(claves) && clave != claves[siguiente]) ++siguiente;
-        if (siguiente == std::size(claves)) return false;
-        const bool leido = claves[siguiente] == kClaveOculta ? valor == u"1" : leerEntero(valor).has_value();
-        if (!leido || valor.trimmed() != valor) return false;
-        ++siguiente;
+        if (clave == kClaveOculta) {
+            if (valor != u"1") return false;
+        } else {
+            // A whole number as the program writes it: no blank, no sign but "-", no point.
+            const auto numero = leerEntero(valor);
+            if (!numero || valor != QString::number(*numero)) return false;
+        }
+        claves[n++] = clave;
     }
-    return true;
+    const auto forma = [&](std::initializer_list<QStringView> esperadas) {
+        if (qsizetype(esperadas.size()) != n) return false;
+        qsizetype i = 0;
+        for (const QStringView e : esperadas)
+            if (claves[i++] != e) return false;
+        return true;
+    };
+    return forma({kClaveIndice}) || forma({kClaveIndice, kClaveAnchura, kClaveAltura}) ||
+           forma({kClaveIndice, kClaveOculta}) || forma({kClaveIndice, kClaveAnchura, kClaveAltura, kClaveOculta});
 }
 
 void filasFormato(const DatosGrabacion& datos, int& linea, const QString& formato,

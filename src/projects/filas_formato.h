@@ -47,10 +47,11 @@ Formato leerFormato(QStringView texto);
 // that is no colour.
 std::optional<qint64> colorDe(const std::optional<double>& v);
 
-// Whether a text is exactly what the program writes on a box's own row: "indice=N", then
-// "anchura=N;altura=N" (an earlier build also "oculta=1"), each pair in that order and once
-// at most, each value a whole number, nothing else. The mark of a row the program wrote for a
-// box, which another program's text matches only by design.
+// Whether a text is exactly one of the forms the program writes on a box's own row:
+// "indice=N" or "indice=N;anchura=N;altura=N", to which an earlier build added ";oculta=1";
+// each N a whole number written as the program writes it, nothing else. The mark of a row the
+// program wrote for a box, which another program's text matches only by design: a part of
+// such a form ("altura=330", "oculta=1", "indice=2;altura=300") is none.
 bool sonParesDeCaja(const std::optional<QString>& texto);
 
 class TextoFormato {

@@ -20,6 +20,11 @@ namespace projects {
 
 using filas::entero16;
 
+QStringView codigo_sin_blancos(QStringView codigo) {
+    while (!codigo.isEmpty() && codigo.back() == u' ') codigo.chop(1);
+    return codigo;
+}
+
 QString zoom_pizarra(const board::BoardModel& pizarra) {
     const QString zoom = pizarra.v_zoom.trimmed();
     return zoom.isEmpty() ? QStringLiteral("100") : zoom;
@@ -100,37 +105,35 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
     filas::LectorCajas cajas(buscar);
     filas::Recorrido recorrido(filas);
     Pasadas desconocidas(resultado.filas_desconocidas);
+    Pasadas largos(resultado.codigos_largos);
     for (; !recorrido.fin(); recorrido.avanzar()) {
         const FilaProyecto& f = recorrido.actual();
-        const QString codigo = f.codigo.value_or(QString());
-        if (codigo.isEmpty() || codigo.size() > filas::kTamCodigo) {
-            // No component can be coded so: a box row without one is passed over with the
-            // format rows that follow it.
-            if (f.fila || f.columna || filas::sonParesDeCaja(f.descripcion)) {
-                QString formato;
-                const int seguidas = recorrido.seguir(kCodigoFormato, 0, formato);
-                ++resultado.cajas_sin_codigo;
-                resultado.filas_cajas_sin_codigo += 1 + seguidas;
+        // A row that holds nothing else by which to tell it is a box when its code is a
+        // component's: the look-up is kept for the box's reader.
+        const auto esComponente = [&cajas, &f](QStringView) { return cajas.esComponente(f); };
+        const filas::ClaseFila clase = filas::claseDeFila(f, esComponente);
+        switch (clase) {
+        case filas::ClaseFila::Caja: cajas.leer(recorrido); break;
+        case filas::ClaseFila::CajaSinCodigo:
+        case filas::ClaseFila::CajaCodigoLargo: {
+            // No component can be coded so: the box row is passed over with the format rows
+            // that follow it.
+            QString formato;
+            const int seguidas = 1 + recorrido.seguir(kCodigoFormato, 0, formato);
+            if (clase == filas::ClaseFila::CajaCodigoLargo) {
+                largos.pasar(filas::codigoDe(f).toString());
+                resultado.filas_cajas_codigo_largo += seguidas;
             } else {
-                desconocidas.pasar(codigo);
+                ++resultado.cajas_sin_codigo;
+                resultado.filas_cajas_sin_codigo += seguidas;
             }
-            continue;
+            break;
         }
-        const bool porSusCampos = filas::esFilaDeCajaPorSusCampos(f);
-        if (porSusCampos) {
-            cajas.leer(recorrido);
-        } else if (codigo == kCodigoAlinear) {
-            filas::leerAjustes(f, pizarra, resultado);
-        } else if (codigo == kCodigoTexto) {
-            filas::leerAnotacion(recorrido, pizarra, resultado);
-        } else if (cajas.esCaja(f, false)) {
-            cajas.leer(recorrido);
-        } else if (filas::esCodigoDeSerie(codigo, kCodigoTexto)) {
-            ++resultado.continuaciones_sueltas;
-        } else if (codigo == kCodigoFormato || filas::esCodigoDeSerie(codigo, kCodigoFormato)) {
-            ++resultado.formatos_sueltos;
-        } else {
-            desconocidas.pasar(codigo);
+        case filas::ClaseFila::Ajustes: filas::leerAjustes(f, pizarra, resultado); break;
+        case filas::ClaseFila::Anotacion: filas::leerAnotacion(recorrido, pizarra, resultado); break;
+        case filas::ClaseFila::Continuacion: ++resultado.continuaciones_sueltas; break;
+        case filas::ClaseFila::Formato: ++resultado.formatos_sueltos; break;
+        case filas::ClaseFila::Desconocida: desconocidas.pasar(filas::codigoDe(f).toString()); break;
         }
     }
 

@@ -26,26 +26,29 @@
 //   - "ancho", "alto": the exact size: for a box where it is not its catalogue size at the
 //     project's zoom (or the catalogue has no row for it), for an annotation where Columna and
 //     Fila do not give it back;
-//   - "indice": the index of a box whose own row keeps a note in its Descripcion (a box of
-//     another program's rows opened without its component), where the pairs below cannot go;
+//   - "indice", "anchura", "altura": a box's own pairs (below), where its own row keeps a note
+//     in its Descripcion (another program's row) and they cannot go there;
 //   - for an annotation, where they are not the template's: "negrita" and "cursiva" (1 or 0),
 //     "fondo" (the background colour's number); "puntos" (the font size, where Escalar does not
 //     give it back) and last "fuente", the font's name where it is longer than 8 characters,
 //     which takes the rest of the text (the export file's Tipo holds only 8 characters).
 // A box row's own Descripcion, which no older copy reads, holds pairs of the same kind that
-// take no row: "indice", the box's index, and "anchura" and "altura", the catalogue lengths it
-// is drawn from (Componentes' Anchura and Altura at the save).
+// take no row, in one of two forms only: "indice=N", the box's index, or that followed by
+// "anchura=N;altura=N", the catalogue lengths it is drawn from (Componentes' Anchura and Altura
+// at the save; for a box opened without its component, the ones it was opened with).
 //
-// A row is a box row by what only box rows have (its grid row and column), never by its code
-// alone: a component may be coded "TEXT1", "FORMATO" or "ALINEAR". A row coded "TEXT" is an
-// annotation unless the program wrote it for a box (its Descripcion holds the box's own
-// pairs). A row of no other kind is a box too when it holds a grid row or column, or when its
-// code is a component's.
+// What a row is (a box row, the settings row, an annotation's, a continuation or format row,
+// or none the program knows) is told in one place, filas::claseDeFila (filas_comun.h): a box
+// row by what only box rows hold, never by its code alone, since a component may be coded
+// "TEXT1", "FORMATO" or "ALINEAR". A code is matched as the database matches codes: letter
+// case and blanks at its end aside.
 //
-// A box whose component the catalogue lacks stays on the board, as a frame with its code, and
-// the next save writes it back with every field it was stored with; a box row no cell can
-// take (a 17th box in a column, a 17th column) is kept by the board as it was read and written
-// back after the grid's boxes.
+// Every box opened from a project keeps the row it was stored with, whatever its component's
+// state, and a save writes back what the board does not give of it (another program's note in
+// Descripcion, Tipo, Cantidad, Coste, Escalar1). A box whose component the catalogue lacks
+// stays on the board, as a frame with its code; a box row no cell can take (a 17th box in a
+// column, a 17th column) is kept by the board as it was read and written back after the grid's
+// boxes.
 //
 // Numbers are written with "." and as many figures as read back to the very same number. A
 // value read is taken only when the program itself could have made it, else the whole-number
@@ -60,6 +63,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -103,6 +107,12 @@ struct DatosGrabacion {
 // nothing when the catalogue has none.
 using BuscarComponente = std::function<std::optional<db::Record>(const QString& codigo)>;
 
+// Characters a component code holds (Codigo).
+inline constexpr int kLargoMaximoCodigo = 12;
+// A component code as the database matches codes: the blanks at its end are no part of it
+// (and letter case does not count).
+QStringView codigo_sin_blancos(QStringView codigo);
+
 // The zoom a board's boxes are drawn at, as a save stores it: its own (v_zoom), an empty one
 // counting as 100, as everywhere the board's zoom is read.
 QString zoom_pizarra(const board::BoardModel& pizarra);
@@ -116,9 +126,9 @@ inline constexpr int kLineasMaximas = 32767;
 // exist, and a mark naming an annotation that does not exist, give no row. `buscar` gives each
 // box's catalogue row: a box drawn at its catalogue size at the zoom stored needs no size in
 // its format rows; without it (or when it finds nothing, or fails) every box's size is kept.
-// A box opened without its component is written with the fields it was stored with besides
-// its place, cell and size; the box rows the board keeps without a cell follow the grid's, as
-// they were read.
+// A box opened from a project is written with the fields it was stored with besides its
+// place, cell, zoom and size, whatever its component's state; the box rows the board keeps
+// without a cell follow the grid's, as they were read.
 std::vector<FilaProyecto> pizarra_a_filas(const board::BoardModel& pizarra, const DatosGrabacion& datos,
                                           const BuscarComponente& buscar = {});
 // The same rows handed over one at a time, in order, each made when the one before has been
@@ -138,10 +148,15 @@ struct ResultadoCarga {
     // The toolbar's zoom text, from the last "ALINEAR" row with a Pos_y.
     std::optional<QString> texto_zoom;
     // The rows passed over, which nothing shows and no save writes again, by what they are:
-    //  - box rows that name no component (no code, or one longer than a code can be), and
-    //    how many rows they are with their format rows;
+    //  - box rows that name no component (no code, or only blanks), and how many rows they
+    //    are with their format rows;
     int cajas_sin_codigo = 0;
     int filas_cajas_sin_codigo = 0;
+    //  - box rows whose code is longer than a code can be (its blanks at the end aside), how
+    //    many under each code in the order the codes first come, and how many rows they are
+    //    with their format rows;
+    std::vector<std::pair<QString, int>> codigos_largos;
+    int filas_cajas_codigo_largo = 0;
     //  - rows that continue an annotation's text ("TEXT1" ...) or an element's format
     //    ("FORMATO" ...) where no annotation or element goes on (written back they would join
     //    the element before them);
@@ -170,11 +185,13 @@ struct ResultadoCarga {
 //    the project's zoom) while its component's catalogue lengths are the ones its row keeps;
 //    where the catalogue holds other lengths now, the new lengths at the scale the box was
 //    drawn at, and an automatic board is arranged again so that no box covers another (so is
-//    one whose stored sizes could not be taken).
-//  - A box whose component the catalogue lacks, or whose catalogue row cannot be read, is a
-//    box all the same: in its cell, at its stored place and at the size its rows keep (a
-//    middling box's where they keep none), without a picture, marked with why
-//    (board::SinComponente) and keeping its stored row.
+//    one whose stored sizes could not be taken, and one an earlier build wrote beside the
+//    boxes it showed, "oculta=1", whatever its component's state).
+//  - Every box keeps its stored row (board::Caja::fila_guardada). A box whose component the
+//    catalogue lacks, or whose catalogue row cannot be read, is a box all the same: in its
+//    cell, at its stored place and at the size its rows keep (a middling box's where they keep
+//    none), without a picture, marked with why and with the lengths it is drawn from
+//    (board::SinComponente).
 //  - Each box takes back the index its row keeps, where that index is free; the others, and
 //    annotations, take the first free indexes, 1, 2, 3 ... on a new board, in row order. A box
 //    shows its component's picture; one whose picture cannot be read stays without it.

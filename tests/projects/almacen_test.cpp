@@ -992,6 +992,64 @@ TEST_F(Almacen, UnaCajaSinComponenteCuentaEnSuColumnaYEnLaPizarra) {
     }
 }
 
+// A code of a project's rows finds its component as the database compares codes: letter case
+// aside, and the blanks at the end of either code (the catalogue keeps a code as it was typed);
+// one alike to the letter first; an accent still counts.
+TEST_F(Almacen, UnCodigoGuardadoEncuentraSuComponenteComoLaBaseComparaLosCodigos) {
+    // Components coded with blanks at their end, drawn as SL270/1K.
+    for (const QString& codigo : {QStringLiteral("SLX1 "), QStringLiteral("SLY2"), QStringLiteral("SLY2  ")})
+        base().exec(QStringLiteral("INSERT INTO {Componentes} ({Componentes:Codigo}, {Componentes:Descripcion}, "
+                                   "{Componentes:Tipo_Componente}, {Componentes:Directorio}, {Componentes:Altura}, "
+                                   "{Componentes:Anchura}) SELECT ?, {Componentes:Descripcion}, "
+                                   "{Componentes:Tipo_Componente}, {Componentes:Directorio}, {Componentes:Altura}, "
+                                   "{Componentes:Anchura} FROM {Componentes} WHERE {Componentes.Codigo} = ?"),
+                    {codigo, kSL270});
+    struct Caso {
+        const char* guardado;
+        std::optional<QString> hallado;
+    } casos[] = {
+        {"SL270/1K", kSL270},
+        {"sl270/1k", kSL270},
+        {"SL270/1K   ", kSL270},
+        {"slx1", QStringLiteral("SLX1 ")},
+        {"SLX1    ", QStringLiteral("SLX1 ")},
+        {"SLY2", QStringLiteral("SLY2")},
+        {"sly2 ", QStringLiteral("SLY2")},
+        {"SLY2  ", QStringLiteral("SLY2  ")},
+        {"SLÝ2", std::nullopt},
+        {" SLY2", std::nullopt},
+        {"SLY", std::nullopt},
+        {"SLY2X", std::nullopt},
+        {"   ", std::nullopt},
+    };
+    projects::ComponentesDeFilas buscar(base());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.guardado);
+        const auto r = buscar(QString::fromUtf8(caso.guardado));
+        EXPECT_EQ(r ? std::optional(r->text(QStringLiteral("Codigo"))) : std::nullopt, caso.hallado);
+    }
+
+    // Opened, a box takes the catalogue's code; told as missing only when it is.
+    base().exec(QStringLiteral("DELETE FROM {Project}"));
+    int linea = 0;
+    for (const char* codigo : {"SL270/1K ", "slx1", "SLÝ2 "})
+        anyadirFila(base(), QStringLiteral("Obra"), ++linea, QString::fromUtf8(codigo),
+                    {{"Fila", linea}, {"Columna", 1}, {"Pos_x", 10}, {"Pos_y", 200 - 20 * linea}, {"Escalar", 100}});
+    board::BoardModel m;
+    m.preparar_apertura();
+    const auto r = projects::cargar_filas(base(), m, estado(), QStringLiteral("Obra"));
+    ASSERT_TRUE(r);
+    QStringList etiquetas;
+    for (int f = 1; f <= m.rejilla.filas_columna(1); ++f)
+        etiquetas << m.caja_en(f, 1).tag + (m.caja_en(f, 1).sin_componente ? QStringLiteral(" (sin componente)") : QString());
+    EXPECT_EQ(etiquetas, QStringList({kSL270, QStringLiteral("SLX1 "), QStringLiteral("SLÝ2 (sin componente)")}));
+    EXPECT_EQ(projects::aviso_carga(QStringLiteral("Obra"), m, *r),
+              QStringLiteral("El Proyecto \"Obra\" tiene 1 caja cuyo componente falta en el catálogo:\n"
+                             "- SLÝ2: 1 caja; su componente no está en el catálogo.\n"
+                             "Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
+                             "datos técnicos y del listado de costes. El Proyecto la guarda como estaba."));
+}
+
 namespace {
 
 // A board whose grid holds, column by column, boxes of the codes given; those marked with a
@@ -1092,6 +1150,17 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
                         "guardará.\n"
                         "- 2 anotaciones pasan de las 500 que caben en una pizarra (5 filas): se pasan por alto y no "
                         "se guardarán.")},
+        {"codigos demasiado largos", pizarraCon({}), {},
+         [] {
+             projects::ResultadoCarga r;
+             r.codigos_largos = {{"ABCDEFGHIJKLM", 2}, {QString(40, QLatin1Char('Z')), 1}};
+             r.filas_cajas_codigo_largo = 4;
+             return r;
+         }(),
+         QStringLiteral("El Proyecto \"Obra\" tiene filas que el programa no puede leer:\n"
+                        "- 3 filas de caja con un código de más de 12 caracteres (\"ABCDEFGHIJKLM\", \"") +
+             QString(30, QLatin1Char('Z')) +
+             QStringLiteral("…\"), con 1 fila de formato: se pasan por alto y no se guardarán.")},
         {"una anotacion de mas", pizarraCon({}), {},
          [] {
              projects::ResultadoCarga r;

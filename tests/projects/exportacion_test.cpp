@@ -28,6 +28,7 @@
 #include "projects/almacen.h"
 #include "projects/base_exportacion.h"
 #include "projects/copia_proyectos.h"
+#include "projects/filas_copia.h"
 #include "projects/ventanas.h"
 
 using namespace projects_test;
@@ -804,8 +805,10 @@ TEST_F(Exportacion, UnFalloAMitadNoDejaCopiadoNingunProyecto) {
     prompts.answer(prompts::Button::Yes);
     exportarA(g, ruta);
 
+    // The project and the row are named.
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith(kPrefijoError + QStringLiteral("El campo 'Descripcion'")))
+    EXPECT_TRUE(prompts.messages()[0].startsWith(
+        kPrefijoError + QStringLiteral("El proyecto \"Beta\", línea 6 (\"FORMATO\"): El campo 'Descripcion'")))
         << prompts.messages()[0].toStdString();
     EXPECT_TRUE(prompts.messages()[0].endsWith(QStringLiteral("\nNo se ha copiado ningún proyecto.")))
         << prompts.messages()[0].toStdString();
@@ -1204,4 +1207,269 @@ TEST_F(Exportacion, LosControlesQueNuncaSeMuestran) {
     // Nothing was copied anywhere.
     EXPECT_FALSE(QFile::exists(otros.file(QStringLiteral("destino.MDB"))));
     EXPECT_TRUE(filas(base(), QStringLiteral("Delta")).isEmpty());
+}
+
+namespace {
+
+// A note of another program's box row: 120 characters, with what a text of pairs uses (";",
+// "=", "%") and letters of two code units.
+QString notaLarga() {
+    QString t = QStringLiteral("Reserva; 50% de la obra = ampliación 𝟘𝟙 ñ. ");
+    while (t.size() < 120) t += QStringLiteral("Caja de la planta segunda; ");
+    return t.left(120);
+}
+
+// Rows of a project of another program: two boxes with what the export file's fields cannot
+// hold, the second followed by the program's format rows, a box whose note fits, and an
+// annotation.
+QVector<db::Record> filasAjenas() {
+    const QStringList campos = projects::campos_fila();
+    QVector<db::Record> filas;
+    int linea = 0;
+    const auto fila = [&](const QString& codigo, const QList<QPair<QString, QVariant>>& resto) {
+        projects::FilaProyecto f;
+        f.nombre = QStringLiteral("Ajena");
+        f.linea = ++linea;
+        f.empresa = QStringLiteral("ENX");
+        f.codigo = codigo;
+        db::Record r = projects::a_registro(f);
+        for (const auto& [campo, valor] : resto) r.set(campo, valor);
+        filas << r;
+    };
+    fila(QStringLiteral("SL270/1K"), {{"Fila", 1}, {"Columna", 1}, {"Pos_x", 10}, {"Pos_y", 100}, {"Escalar", 100},
+                                      {"Descripcion", notaLarga()}, {"Tipo", QStringLiteral("Caja de reserva")},
+                                      {"Escalar1", 0.75}, {"Cantidad", 2}, {"Coste", 12.5}});
+    fila(QStringLiteral("SLAR999"), {{"Fila", 2}, {"Columna", 1}, {"Pos_x", 10}, {"Pos_y", 80}, {"Escalar", 100},
+                                     {"Descripcion", QString(255, QLatin1Char('n'))}, {"Coste", 3}});
+    fila(QStringLiteral("FORMATO"), {{"Descripcion", QStringLiteral("indice=2;anchura=360;altura=360;ancho=13")}});
+    fila(QStringLiteral("FORMATO1"), {{"Descripcion", QStringLiteral(";alto=13")}});
+    fila(QStringLiteral("SL315/2K"), {{"Fila", 1}, {"Columna", 2}, {"Pos_x", 40}, {"Pos_y", 100}, {"Escalar", 100},
+                                      {"Descripcion", QStringLiteral("Nota corta")}, {"Escalar1", 3}, {"Tipo", "Caja"}});
+    fila(QStringLiteral("ALINEAR"), {{"Fila", 2}, {"Pos_x", 0}, {"Pos_y", 100}});
+    fila(QStringLiteral("TEXT"), {{"Fila", 15}, {"Columna", 60}, {"Pos_x", 40}, {"Pos_y", 20}, {"Escalar", 12},
+                                  {"Descripcion", QStringLiteral("Nota de prueba")}, {"Cantidad", 0}});
+    return filas;
+}
+
+// The rows as their fifteen fields in text, for comparing.
+QList<QStringList> comoTexto(const QVector<db::Record>& filas) {
+    QList<QStringList> l;
+    for (const db::Record& r : filas) {
+        QStringList v;
+        for (const QVariant& x : projects::valores_fila(projects::de_registro(r))) v << (x.isNull() ? "NULL" : x.toString());
+        l << v;
+    }
+    return l;
+}
+
+}  // namespace
+
+// What a box row keeps that the export file's fields cannot hold (another program's note of
+// up to 255 characters, a Tipo over 8, an Escalar1 that is no whole number, the cost the file
+// has no field for) goes in a run of format rows right after the box, ahead of its own, every
+// row after it a line further; what fits goes as it is. Copied back into a table of the main
+// database's layout, the rows are the ones there were.
+TEST(FilasCopia, LoQueUnaCajaGuardaViajaEnLasFilasQueLaSiguenYVuelve) {
+    const db::TableDef& exportacion = *projects::esquema_exportacion().table(kTabla);
+    const db::TableDef& principal = *database::layout().table(kTabla);
+    const QVector<db::Record> filas = filasAjenas();
+
+    const QVector<db::Record> exportadas = projects::filas_para_copia(filas, exportacion);
+    QStringList codigos;
+    int linea = 0;
+    for (const db::Record& r : exportadas) {
+        codigos << r.text(QStringLiteral("Codigo"));
+        EXPECT_EQ(r.integer(QStringLiteral("Linea")), ++linea);
+        // Every field fits the export file's.
+        EXPECT_LE(r.text(QStringLiteral("Descripcion")).size(), 50);
+        EXPECT_LE(r.text(QStringLiteral("Tipo")).size(), 8);
+        EXPECT_TRUE(r.isNull(QStringLiteral("Coste")));
+    }
+    // The runs, 50 characters to a row.
+    QString nota120 = notaLarga();
+    nota120.replace(QStringLiteral("%"), QStringLiteral("%25")).replace(QStringLiteral(";"), QStringLiteral("%3B"));
+    const QString run1 = QStringLiteral("nota=") + nota120 + QStringLiteral(";tipo=Caja de reserva;escalar1=0.75;coste=12.5;fin=0;");
+    const QString run2 = QStringLiteral("nota=") + QString(255, QLatin1Char('n')) + QStringLiteral(";coste=3;fin=2;");
+    const int nota = int(projects::trozos_texto(run1).size());
+    const int larga = int(projects::trozos_texto(run2).size());
+    EXPECT_EQ(nota, 4);
+    EXPECT_EQ(larga, 6);
+    QStringList esperados{"SL270/1K"};
+    for (int k = 0; k < nota; ++k) esperados << (k == 0 ? QStringLiteral("FORMATO") : QStringLiteral("FORMATO%1").arg(k));
+    esperados << "SLAR999";
+    for (int k = 0; k < larga + 2; ++k) esperados << (k == 0 ? QStringLiteral("FORMATO") : QStringLiteral("FORMATO%1").arg(k));
+    esperados << "SL315/2K" << "ALINEAR" << "TEXT";
+    EXPECT_EQ(codigos, esperados);
+    // The first box's run, and what it leaves in the box row.
+    QString run;
+    for (int k = 1; k <= nota; ++k) run += exportadas[k].text(QStringLiteral("Descripcion"));
+    EXPECT_EQ(run, run1);
+    EXPECT_TRUE(exportadas[0].isNull(QStringLiteral("Descripcion")));
+    EXPECT_TRUE(exportadas[0].isNull(QStringLiteral("Tipo")));
+    EXPECT_TRUE(exportadas[0].isNull(QStringLiteral("Escalar1")));
+    EXPECT_EQ(exportadas[0].value(QStringLiteral("Cantidad")).toDouble(), 2);
+    // The box whose note fits goes as it is.
+    EXPECT_EQ(exportadas[nota + larga + 4].text(QStringLiteral("Descripcion")), QStringLiteral("Nota corta"));
+
+    // Back, through a table of the main database's layout; and through the export's again,
+    // which carries nothing a second time.
+    EXPECT_EQ(comoTexto(projects::filas_para_copia(exportadas, principal)), comoTexto(filas));
+    EXPECT_EQ(comoTexto(projects::filas_para_copia(projects::filas_para_copia(exportadas, exportacion), principal)),
+              comoTexto(filas));
+}
+
+// Runs no copy wrote, or that would fill a field the box row already holds, are left as they
+// are; a project that would pass the lines a project can have is refused, naming the box.
+TEST(FilasCopia, LoQueNoEsDeUnaCopiaSeQuedaComoEstaYLoQueNoCabeSeNombra) {
+    const db::TableDef& exportacion = *projects::esquema_exportacion().table(kTabla);
+    const db::TableDef& principal = *database::layout().table(kTabla);
+    const auto conRun = [](const QStringList& trozos, const QVariant& descripcionCaja) {
+        QVector<db::Record> filas = filasAjenas().mid(4, 1);   // the box of SL315/2K
+        filas[0].set(QStringLiteral("Descripcion"), descripcionCaja);
+        filas[0].set(QStringLiteral("Tipo"), QVariant());
+        filas[0].set(QStringLiteral("Linea"), 1);
+        int linea = 1;
+        for (const QString& t : trozos) {
+            projects::FilaProyecto f;
+            f.nombre = QStringLiteral("Ajena");
+            f.linea = ++linea;
+            f.codigo = linea == 2 ? QStringLiteral("FORMATO") : QStringLiteral("FORMATO%1").arg(linea - 2);
+            f.descripcion = t;
+            filas << projects::a_registro(f);
+        }
+        return filas;
+    };
+    struct Caso {
+        const char* nombre;
+        QStringList trozos;
+        QVariant descripcion;
+    } casos[] = {
+        {"sin fin", {"nota=algo;"}, {}},
+        {"el fin a media fila", {"nota=algo;fin=0;ancho=3"}, {}},
+        {"una clave que no es de las llevadas", {"nota=algo;ancho=3;fin=0;"}, {}},
+        {"un escape mal hecho", {"nota=50%;fin=0;"}, {}},
+        {"una clave dos veces", {"nota=a;nota=b;fin=0;"}, {}},
+        {"un numero que no lo es", {"coste=doce;fin=0;"}, {}},
+        {"nada llevado", {"fin=0;"}, {}},
+        {"mas filas propias que las que siguen", {"nota=algo;fin=1;"}, {}},
+        {"filas propias que no son un numero", {"nota=algo;fin=01;", "ancho=3"}, {}},
+        {"la caja ya tiene nota", {"nota=otra;fin=0;"}, QStringLiteral("Nota corta")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QVector<db::Record> filas = conRun(caso.trozos, caso.descripcion);
+        EXPECT_EQ(comoTexto(projects::filas_para_copia(filas, principal)), comoTexto(filas));
+    }
+    // A run that is one (over two rows) comes back whole; the box's own format row is numbered
+    // as it was, and a row after it that joined the run only in the copy's numbering keeps its
+    // number.
+    const QVector<db::Record> bien = conRun({"nota=Caja;tipo=Reserva ", "de obra;fin=1;", "ancho=3", "alto=4"}, {});
+    const auto puestas = projects::filas_para_copia(bien, principal);
+    ASSERT_EQ(puestas.size(), 3);
+    EXPECT_EQ(puestas[0].text(QStringLiteral("Descripcion")), QStringLiteral("Caja"));
+    EXPECT_EQ(puestas[0].text(QStringLiteral("Tipo")), QStringLiteral("Reserva de obra"));
+    EXPECT_EQ(puestas[1].text(QStringLiteral("Codigo")), QStringLiteral("FORMATO"));
+    EXPECT_EQ(puestas[1].integer(QStringLiteral("Linea")), 2);
+    EXPECT_EQ(puestas[2].text(QStringLiteral("Codigo")), QStringLiteral("FORMATO3"));
+    EXPECT_EQ(puestas[2].integer(QStringLiteral("Linea")), 3);
+
+    // The box at the last lines a project can have.
+    QVector<db::Record> alFinal = filasAjenas().mid(0, 1);
+    alFinal[0].set(QStringLiteral("Linea"), projects::kLineasMaximas - 1);
+    try {
+        projects::filas_para_copia(alFinal, exportacion);
+        ADD_FAILURE() << "no refusal";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("El proyecto \"Ajena\", caja SL270/1K (columna 1, fila 1): lo que guarda la "
+                                           "caja no cabe en los campos del archivo de destino, y el proyecto no tiene "
+                                           "líneas para llevarlo en las filas que la siguen (32767 como mucho)."));
+    }
+}
+
+// A project of another program whose box keeps a 120-character note, exported with another
+// project to a new file and imported back through either entry, has the rows it had; its box
+// opens with its note, which a save keeps.
+TEST_F(Exportacion, UnaCajaConUnaNotaLargaSeExportaConOtroProyectoYVuelvePorLasDosEntradas) {
+    for (const db::Record& r : filasAjenas()) base().insert(kTabla, r);
+    const auto originales = volcado(base(), QStringLiteral("Ajena"), true);
+    const QString ruta = otros.file(QStringLiteral("nueva.mdb"));
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Ajena"));
+    marcar(g, QStringLiteral("Beta"));
+    exportarA(g, ruta);
+    EXPECT_EQ(prompts.messages(), QStringList{kExito});
+    {
+        const auto otra = projects::abrir_base_proyectos(ruta);
+        EXPECT_EQ(filas(*otra, QStringLiteral("Beta")), filas(base(), QStringLiteral("Beta")));
+        EXPECT_EQ(filas(*otra, QStringLiteral("Ajena")).size(),
+                  projects::filas_para_copia(filasAjenas(), *projects::esquema_exportacion().table(kTabla)).size());
+    }
+
+    for (const int tipo : {2, 1}) {
+        SCOPED_TRACE(tipo);
+        prompts.clear();
+        projects::borrar_proyecto(base(), QStringLiteral("Ajena"));
+        g = caraImportar(ruta, tipo);
+        ASSERT_NE(g, nullptr);
+        marcar(g, QStringLiteral("Ajena"));
+        g->Command3D1(8)->click();
+        EXPECT_EQ(prompts.messages(), QStringList{kExito});
+        EXPECT_EQ(volcado(base(), QStringLiteral("Ajena"), true), originales);
+    }
+
+    // Opened and saved, the box keeps its note, Tipo, Escalar1, Cantidad and Coste.
+    prompts.clear();
+    board::BoardModel m;
+    m.preparar_apertura();
+    ASSERT_TRUE(projects::cargar_filas(base(), m, estado(), QStringLiteral("Ajena")));
+    ASSERT_TRUE(projects::grabar_proyecto(base(), m, [] {
+        projects::DatosGrabacion d = datosEjemplo();
+        d.nombre = QStringLiteral("Ajena");
+        return d;
+    }()));
+    EXPECT_EQ(filas(base(), QStringLiteral("Ajena"), {"Codigo", "Descripcion", "Tipo", "Escalar1", "Cantidad", "Coste"})
+                  .first(),
+              QStringList({"SL270/1K", notaLarga(), "Caja de reserva", "0.75", "2", "12.5"}));
+}
+
+// A value that the main database cannot hold either is not carried: the copy refuses it, and
+// says which project and which box.
+TEST_F(Exportacion, LoQueUnaCopiaNoPuedeLlevarSeRechazaNombrandoElProyectoYLaCaja) {
+    const QString ruta = otros.file(QStringLiteral("origen.mdb"));
+    projects::crear_base_exportacion(ruta);
+    {
+        auto otra = db::Database::open(ruta, projects::esquema_exportacion());
+        QVector<db::Record> filas = filasAjenas().mid(4, 1);
+        filas[0].set(QStringLiteral("Descripcion"), QVariant());
+        filas[0].set(QStringLiteral("Tipo"), QVariant());
+        filas[0].set(QStringLiteral("Linea"), 1);
+        // A run that carries a note of 300 characters.
+        const auto trozos = projects::trozos_texto(QStringLiteral("nota=") + QString(300, QLatin1Char('x')) +
+                                                   QStringLiteral(";fin=0;"));
+        for (size_t k = 0; k < trozos.size(); ++k) {
+            projects::FilaProyecto f;
+            f.nombre = QStringLiteral("Ajena");
+            f.linea = int(k) + 2;
+            f.codigo = k == 0 ? QStringLiteral("FORMATO") : QStringLiteral("FORMATO%1").arg(k);
+            f.descripcion = trozos[k];
+            filas << projects::a_registro(f);
+        }
+        // The file has no Coste.
+        for (const db::Record& r : filas) {
+            db::Record sinCoste;
+            for (int i = 0; i < r.count(); ++i)
+                if (r.names()[i] != QStringLiteral("Coste")) sinCoste.set(r.names()[i], r.value(i));
+            otra->insert(kTabla, sinCoste);
+        }
+    }
+    Project* g = caraImportar(ruta, 2);
+    ASSERT_NE(g, nullptr);
+    marcar(g, QStringLiteral("Ajena"));
+    g->Command3D1(8)->click();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0],
+              kPrefijoError + QStringLiteral("El proyecto \"Ajena\", caja SL315/2K (columna 2, fila 1): El campo "
+                                             "'Descripcion' es demasiado pequeño para aceptar la cantidad de datos que "
+                                             "intentó agregar.\nNo se ha copiado ningún proyecto."));
+    EXPECT_TRUE(filas(base(), QStringLiteral("Ajena")).isEmpty());
 }

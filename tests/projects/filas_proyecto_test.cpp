@@ -634,6 +634,18 @@ FilaProyecto propia(int linea, const QString& codigo, int r, int c) {
     return f;
 }
 
+// A box row of another program at (30, 80): a note in its Descripcion, and a Tipo, Cantidad,
+// Coste and Escalar1 of its own.
+FilaProyecto ajena(int linea, const QString& codigo, int r, int c, const QString& nota) {
+    FilaProyecto f = filaCaja(linea, codigo, 30, 80, r, c);
+    f.descripcion = nota;
+    f.tipo = QStringLiteral("Reserva");
+    f.cantidad = 2;
+    f.coste = 12.5;
+    f.escalar1 = 0.75;
+    return f;
+}
+
 }  // namespace
 
 // A box whose component left the catalogue stays on the board as any box: in its cell, at its
@@ -725,13 +737,8 @@ TEST(FilasProyecto, UnaCajaSinComponenteSeGuardaConSusCamposYConLoQueLaPizarraLe
     FilaProyecto x = filaCaja(2, X, 12, 80, 2, 1);
     x.escalar = 100;
     x.descripcion = QStringLiteral("indice=2;anchura=315;altura=360");
-    FilaProyecto nota = filaCaja(3, Y, 30, 80, 1, 2);
+    FilaProyecto nota = ajena(3, Y, 1, 2, QStringLiteral("Caja de reserva"));
     nota.escalar = 100;
-    nota.descripcion = QStringLiteral("Caja de reserva");
-    nota.tipo = QStringLiteral("Reserva");
-    nota.cantidad = 2;
-    nota.coste = 12.5;
-    nota.escalar1 = 0.75;
     FilaProyecto alinear = fila(5, QStringLiteral("ALINEAR"));
     alinear.fila = 2;
     alinear.pos_y = 100;
@@ -791,21 +798,26 @@ TEST(FilasProyecto, UnaCajaSinComponenteSeGuardaConSusCamposYConLoQueLaPizarraLe
     EXPECT_EQ(y->coste, 12.5);
     EXPECT_EQ(y->escalar1, 0.75);
 
-    // X back in the catalogue: the size the board gave it, not its catalogue size at 50 %.
+    // X and Y back in the catalogue: the size the board gave them, not their catalogue size at
+    // 50 %; Y, whose row keeps a note and no lengths, scaled from the middling box it was drawn
+    // as, as a zoom change scales every box.
     board::EstadoPrograma estado = estadoNuevo();
     board::BoardModel vuelta;
     vuelta.preparar_apertura();
     projects::filas_a_pizarra(filas, vuelta, estado, [](const QString& codigo) -> std::optional<db::Record> {
-        if (codigo != X) return catalogo(codigo);
+        if (codigo != X && codigo != Y) return catalogo(codigo);
         return db::Record({QStringLiteral("Codigo"), QStringLiteral("Altura"), QStringLiteral("Anchura"),
                            QStringLiteral("Directorio")},
-                          {X, 360, 315, QStringLiteral("X.BMP")});
+                          {codigo, 360, 315, QStringLiteral("X.BMP")});
     });
-    const board::Caja& vx = vuelta.caja_en(2, 1);
-    EXPECT_FALSE(vx.sin_componente);
-    EXPECT_EQ(vx.left, 20);
-    EXPECT_NEAR(vx.width, 5.67, 1e-9);
-    EXPECT_NEAR(vx.height, 6.48, 1e-9);
+    for (const auto& [fila, columna] : {std::pair(2, 1), std::pair(1, 2)}) {
+        SCOPED_TRACE(vuelta.caja_en(fila, columna).tag.toStdString());
+        const board::Caja& v = vuelta.caja_en(fila, columna);
+        EXPECT_FALSE(v.sin_componente);
+        EXPECT_NEAR(v.width, 5.67, 1e-9);
+        EXPECT_NEAR(v.height, 6.48, 1e-9);
+    }
+    EXPECT_EQ(vuelta.caja_en(2, 1).left, 20);
 }
 
 // A box whose row keeps a note in its Descripcion keeps it there, and its index in its format
@@ -825,7 +837,8 @@ TEST(FilasProyecto, UnaCajaConNotaGuardaSuIndiceEnSusFilasDeFormato) {
     ASSERT_GE(filas.size(), 2u);
     EXPECT_EQ(filas[0].descripcion, QStringLiteral("indice=3;reserva"));
     EXPECT_EQ(filas[1].codigo, QStringLiteral("FORMATO"));
-    EXPECT_TRUE(filas[1].descripcion->startsWith(QStringLiteral("indice=7;ancho="))) << filas[1].descripcion->toStdString();
+    // Its index and the lengths it is drawn from (a middling box's: its row keeps none).
+    EXPECT_EQ(filas[1].descripcion, QStringLiteral("indice=7;anchura=360;altura=360"));
     const Cargada otraVez = cargar(filas);
     EXPECT_EQ(otraVez.pizarra.indices_imagen(), std::vector<int>{7});
     EXPECT_EQ(otraVez.pizarra.rejilla, m.rejilla);
@@ -859,11 +872,14 @@ TEST(FilasProyecto, UnaCajaQueVuelveAUnaPizarraAutomaticaNoCubreANinguna) {
     anteriores[1].pos_y = anteriores[0].pos_y;
     anteriores[1].descripcion = QStringLiteral("indice=2;anchura=270;altura=300;oculta=1");
     anteriores.back().fila = 1;
-    board::BoardModel encima;
-    encima.preparar_apertura();
-    projects::filas_a_pizarra(anteriores, encima, estado, catalogoCon({X}));
-    EXPECT_EQ(columnas(encima), (std::vector<std::vector<QString>>{{A, X}}));
-    EXPECT_TRUE(testing_support::solapes(encima).isEmpty()) << testing_support::solapes(encima).join(' ').toStdString();
+    // So is it while its component is still missing: the first save drops the mark.
+    for (const auto& buscar : {catalogoCon({X}), projects::BuscarComponente(catalogo)}) {
+        board::BoardModel encima;
+        encima.preparar_apertura();
+        projects::filas_a_pizarra(anteriores, encima, estado, buscar);
+        EXPECT_EQ(columnas(encima), (std::vector<std::vector<QString>>{{A, X}}));
+        EXPECT_TRUE(testing_support::solapes(encima).isEmpty()) << testing_support::solapes(encima).join(' ').toStdString();
+    }
 }
 
 TEST(FilasProyecto, FilaAlinearSegunFila) {
@@ -1108,6 +1124,7 @@ TEST(FilasProyecto, LasFilasDeFormatoSoloGuardanLoQueLasOtrasColumnasNoDan) {
         cajaEsperada.visible = true;
         cajaEsperada.imagen = vuelta.pizarra.imagen(3).imagen;
         cajaEsperada.sin_componente = vuelta.pizarra.imagen(3).sin_componente;
+        cajaEsperada.fila_guardada = filas.front();
         EXPECT_EQ(vuelta.pizarra.imagen(3), cajaEsperada);
         EXPECT_EQ(cajaEsperada.sin_componente.has_value(), !conocida);
         board::Anotacion esperada = a;
@@ -1131,4 +1148,131 @@ TEST(FilasProyecto, CadaCajaRecuperaSuIndiceSiEstaLibre) {
     for (int r = 1; r <= 6; ++r) indices.push_back(c.pizarra.rejilla.matriz(r, 1));
     EXPECT_EQ(indices, (std::vector<int>{5, 1, 3, 4, 2, 6}));
     comprobarRejilla(c.pizarra);
+}
+
+// A row coded "TEXT" without a colour is a box's only when its Descripcion is exactly one of
+// the forms the program writes on a box's row; any other text, a part of such a form included,
+// is an annotation's, and the save writes it back as its text.
+TEST(FilasProyecto, UnaFilaTextSoloEsDeUnaCajaConUnaFormaExactaDeSusPares) {
+    struct Caso {
+        const char* descripcion;
+        bool caja;
+    } casos[] = {
+        {"indice=5", true},
+        {"indice=5;anchura=270;altura=300", true},
+        {"indice=5;oculta=1", true},
+        {"indice=5;anchura=270;altura=300;oculta=1", true},
+        {"indice=-2;anchura=0;altura=32767", true},
+        {"altura=330", false},
+        {"oculta=1", false},
+        {"indice=2;altura=300", false},
+        {"anchura=270;altura=300", false},
+        {"indice=5;anchura=270", false},
+        {"indice=5;altura=300;anchura=270", false},
+        {"oculta=1;indice=5", false},
+        {"indice=5;oculta=0", false},
+        {"indice=5;indice=5", false},
+        {"indice=5;", false},
+        {"indice=05", false},
+        {"indice= 5", false},
+        {"indice=5.0", false},
+        {"indice=+5", false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descripcion);
+        FilaProyecto t = caja(1, QStringLiteral("TEXT"), 2, 1);
+        t.descripcion = QString::fromLatin1(caso.descripcion);
+        const Cargada c = cargar({t});
+        EXPECT_EQ(filasPasadas(c.resultado), 0);
+        EXPECT_EQ(c.pizarra.indices_imagen().size(), caso.caja ? 1u : 0u);
+        ASSERT_EQ(c.pizarra.indices_texto().size(), caso.caja ? 0u : 1u);
+        if (caso.caja) continue;
+        EXPECT_EQ(c.pizarra.texto(1).texto, t.descripcion);
+        const auto guardadas = projects::pizarra_a_filas(c.pizarra, datosEjemplo(), catalogo);
+        const auto anotacion = std::find_if(guardadas.begin(), guardadas.end(),
+                                            [](const FilaProyecto& f) { return f.codigo == QStringLiteral("TEXT"); });
+        ASSERT_NE(anotacion, guardadas.end());
+        EXPECT_EQ(anotacion->descripcion, t.descripcion);
+    }
+}
+
+// A box row keeps what it was stored with besides what the board gives it (another program's
+// note in Descripcion, Tipo, Cantidad, Coste, Escalar1), whatever its component's state: its
+// component in the catalogue from the start, back after it was missing, or gone after it was
+// there; save after save, and with its index.
+TEST(FilasProyecto, UnaFilaDeCajaGuardaLoQueTraiaSeaCualSeaElEstadoDeSuComponente) {
+    const projects::BuscarComponente con = catalogo;
+    const projects::BuscarComponente sin = [](const QString& codigo) {
+        return codigo == A ? std::nullopt : catalogo(codigo);
+    };
+    const FilaProyecto guardada = ajena(1, A, 1, 1, QStringLiteral("Caja de reserva para la ampliación de la planta segunda"));
+    FilaProyecto alinear = fila(2, QStringLiteral("ALINEAR"));
+    alinear.fila = 2;
+    alinear.pos_y = 80;
+
+    struct Caso {
+        const char* nombre;
+        std::vector<projects::BuscarComponente> catalogos;   // one for each opening and save
+    } casos[] = {
+        {"en el catalogo", {con, con}},
+        {"vuelve al catalogo", {sin, con, con}},
+        {"sale del catalogo", {con, sin, sin}},
+        {"sale y vuelve", {sin, con, sin, con}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::vector<FilaProyecto> filas{guardada, alinear};
+        for (const auto& buscar : caso.catalogos) {
+            board::EstadoPrograma estado = estadoNuevo();
+            board::BoardModel m;
+            m.preparar_apertura();
+            projects::filas_a_pizarra(filas, m, estado, buscar);
+            ASSERT_EQ(m.indices_imagen().size(), 1u);
+            // Given another index, as a board whose boxes came and went gives it.
+            const int i = m.indices_imagen().front();
+            const board::Caja k = m.imagen(i);
+            m.descargar_imagen(i);
+            m.crear_imagen(i + 3) = k;
+            m.rejilla.matriz(1, 1) = i + 3;
+            filas = projects::pizarra_a_filas(m, datosEjemplo(), buscar);
+            ASSERT_FALSE(filas.empty());
+            const FilaProyecto& f = filas.front();
+            EXPECT_EQ(f.codigo, A);
+            EXPECT_EQ(f.descripcion, guardada.descripcion);
+            EXPECT_EQ(f.tipo, guardada.tipo);
+            EXPECT_EQ(f.cantidad, guardada.cantidad);
+            EXPECT_EQ(f.coste, guardada.coste);
+            EXPECT_EQ(f.escalar1, guardada.escalar1);
+        }
+        const Cargada ultima = cargar(filas);
+        EXPECT_EQ(ultima.pizarra.indices_imagen(), std::vector<int>{1 + 3 * int(caso.catalogos.size())});
+    }
+}
+
+// A code is looked up as the database compares codes: letter case and the blanks at its end
+// aside; a box whose component the catalogue lacks keeps its code without them. A code longer
+// than a code can be is told as such, not as a box without a code.
+TEST(FilasProyecto, UnCodigoSeBuscaComoLaBaseComparaLosCodigos) {
+    const QString largo = QStringLiteral("ABCDEFGHIJKLM");
+    const std::vector<FilaProyecto> filas{caja(1, A + QStringLiteral(" "), 1, 1),
+                                          caja(2, QStringLiteral("sl315/2k"), 2, 1),
+                                          caja(3, A + QString(5, QLatin1Char(' ')), 3, 1),
+                                          caja(4, X + QStringLiteral("  "), 4, 1),
+                                          caja(5, largo, 5, 1),
+                                          texto(6, "FORMATO", "ancho=3"),
+                                          caja(7, largo, 6, 1),
+                                          caja(8, QStringLiteral("   "), 7, 1)};
+    const Cargada c = cargar(filas);
+    EXPECT_EQ(columnas(c.pizarra), (std::vector<std::vector<QString>>{{A, B, A, X}}));
+    EXPECT_EQ(sinComponente(c.pizarra), 1);
+    EXPECT_EQ(c.resultado.codigos_largos, (std::vector<std::pair<QString, int>>{{largo, 2}}));
+    EXPECT_EQ(c.resultado.filas_cajas_codigo_largo, 3);
+    EXPECT_EQ(c.resultado.cajas_sin_codigo, 1);
+    EXPECT_EQ(c.resultado.filas_cajas_sin_codigo, 1);
+    EXPECT_TRUE(c.resultado.filas_desconocidas.empty());
+    // Saved, the codes are the catalogue's, and the missing one's without its blanks.
+    QStringList codigos;
+    for (const FilaProyecto& f : projects::pizarra_a_filas(c.pizarra, datosEjemplo(), catalogo))
+        if (f.fila && f.columna) codigos << f.codigo.value_or(QStringLiteral("NULL"));
+    EXPECT_EQ(codigos, QStringList({A, B, A, X}));
 }
