@@ -2,7 +2,8 @@
 // Where a box may stand on a board: on it (not left of its left edge nor above its top edge,
 // where no scroll bar reaches) and over no other box. Boxes that only touch, edge to edge,
 // stand over none. The commands that put boxes where the user asks or where their rule puts
-// them, on a board laid out by hand, ask here, so that none leaves a box over another or off the board.
+// them, on a board laid out by hand, ask here, so that none leaves a box over another or off
+// the board.
 
 #include <QPointF>
 #include <vector>
@@ -20,8 +21,8 @@ inline constexpr double kHolguraSitio = 1e-3;
 // command moved or made is judged, and what the board held before it is left as it was.
 bool en_sitio(const BoardModel& antes, const BoardModel& despues, const std::vector<int>& cajas);
 
-// Puts box `caja`, just made on a board laid out by hand at the place its command gives it, where it lies
-// over no other box and on the board: where it stands, when it lies over none there;
+// Puts box `caja`, just made on a board laid out by hand at the place its command gives it,
+// where it lies over no other box and on the board: where it stands, when it lies over none there;
 // otherwise rightwards, as little as it takes, just right of the boxes in the way. The board
 // reaches as far right as its boxes do, so there is always such a place.
 void apartar(BoardModel& pizarra, int caja);
