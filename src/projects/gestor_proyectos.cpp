@@ -51,7 +51,7 @@ void vaciar(board::BoardModel& m) {
     for (int i : m.indices_texto()) m.descargar_texto(i);
     for (int i = 1; i <= board::kAnotaciones; ++i) m.cuadros_usados(i) = 0;
     m.rejilla.vaciar();
-    m.cajas_sin_celda.clear();
+    m.columnas_sin_sitio.clear();
     m.elemento_sel = 0;
     m.marcar_cambio();
 }

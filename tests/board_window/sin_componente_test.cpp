@@ -28,7 +28,7 @@ protected:
                               {QStringLiteral("SLAR315")});
         board::Caja& caja = p->modelo().imagen(sin);
         caja.imagen.clear();
-        caja.sin_componente = board::SinComponente{board::SinComponente::Motivo::NoEnCatalogo, {}};
+        caja.sin_componente = board::SinComponente{};
         p->modelo().guardado = true;
     }
     // Whether some pixel of the box's inside, off its frame, is dark: its code.

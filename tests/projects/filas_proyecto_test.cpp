@@ -116,6 +116,14 @@ int sinComponente(const board::BoardModel& m) {
     return n;
 }
 
+// The boxes a board keeps without a cell: its columns' and the columns it has no room for.
+size_t sinCelda(const board::BoardModel& m) {
+    size_t n = 0;
+    for (int c = 1; c <= board::kColumnas; ++c) n += m.rejilla.sin_celda(c).size();
+    for (const auto& cajas : m.columnas_sin_sitio) n += cajas.size();
+    return n;
+}
+
 // Rows loaded into a new board, as the project manager opens one: the board and what the load
 // answered.
 struct Cargada {
@@ -585,7 +593,7 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
         EXPECT_EQ(textos, caso.textos);
         EXPECT_EQ(filasPasadas(r), caso.pasadas);
         EXPECT_EQ(sinComponente(m), caso.sin_componente);
-        EXPECT_EQ(m.cajas_sin_celda.size(), size_t(caso.sin_celda));
+        EXPECT_EQ(sinCelda(m), size_t(caso.sin_celda));
         comprobarRejilla(m);
     }
 }
@@ -676,7 +684,7 @@ TEST(FilasProyecto, UnaCajaSinComponenteSigueEnSuCeldaYVuelve) {
         const Cargada abierta = cargar(caso.filas);
         EXPECT_EQ(columnas(abierta.pizarra), caso.columnas);
         EXPECT_EQ(sinComponente(abierta.pizarra), caso.sin_componente);
-        EXPECT_EQ(abierta.pizarra.cajas_sin_celda.size(), size_t(caso.sin_celda));
+        EXPECT_EQ(sinCelda(abierta.pizarra), size_t(caso.sin_celda));
         for (const auto& [sin, ancho, alto] : marcos(abierta.pizarra)) {
             EXPECT_GT(ancho, 0);
             EXPECT_GT(alto, 0);
@@ -709,7 +717,7 @@ TEST(FilasProyecto, UnaCajaSinComponenteSigueEnSuCeldaYVuelve) {
         EXPECT_EQ(lugares(vuelta), lugares(antes));
         EXPECT_EQ(marcos(vuelta), marcos(antes));
         EXPECT_EQ(sinComponente(vuelta), 0);
-        EXPECT_EQ(vuelta.cajas_sin_celda.size(), size_t(caso.sin_celda));
+        EXPECT_EQ(sinCelda(vuelta), size_t(caso.sin_celda));
         comprobarRejilla(vuelta);
     }
 }
@@ -959,9 +967,9 @@ TEST(FilasProyecto, NoPasaDeQuinientasAnotaciones) {
     EXPECT_EQ(filasPasadas(r), 4);
 }
 
-// A box whose component cannot be read stays in its cell as one whose component is unknown,
-// saying why.
-TEST(FilasProyecto, UnaBusquedaQueFallaDejaLaCajaEnSuCeldaYDiceQueElCatalogoNoSePudoLeer) {
+// A box whose component cannot be read stays in its cell as one whose component is unknown:
+// without a picture, keeping its row.
+TEST(FilasProyecto, UnaBusquedaQueFallaDejaLaCajaEnSuCeldaSinSuImagen) {
     board::EstadoPrograma estado = estadoNuevo();
     board::BoardModel m;
     m.preparar_apertura();
@@ -973,7 +981,8 @@ TEST(FilasProyecto, UnaBusquedaQueFallaDejaLaCajaEnSuCeldaYDiceQueElCatalogoNoSe
     EXPECT_EQ(columnas(m), (std::vector<std::vector<QString>>{{A, B}}));
     EXPECT_EQ(filasPasadas(r), 0);
     ASSERT_TRUE(m.caja_en(1, 1).sin_componente);
-    EXPECT_EQ(m.caja_en(1, 1).sin_componente->motivo, board::SinComponente::Motivo::CatalogoIlegible);
+    EXPECT_EQ(m.caja_en(1, 1).sin_componente->fila.codigo, A);
+    EXPECT_TRUE(m.caja_en(1, 1).imagen.isEmpty());
     EXPECT_FALSE(m.caja_en(2, 1).sin_componente);
 }
 
