@@ -776,6 +776,21 @@ void tresColumnas(db::Database& base, const QString& nombre, bool automatica) {
     base.insert(QStringLiteral("Project"), projects::a_registro(ajustes));
 }
 
+// The lines of the boxes the cost listing of the active board left out, as its preview shows
+// them; the listing's notice when it shows none.
+QStringList notasDelListado(board::Aplicacion& app) {
+    auto* listados = dynamic_cast<reports::Imprimir*>(&app.imprimir());
+    if (!listados) return {QStringLiteral("sin listados")};
+    listados->escribirLblprint(QStringLiteral("4"));
+    listados->escribirLblprint(QStringLiteral("-1"));
+    const report::PreviewWindow* vista = listados->Report1().lastPreview();
+    if (!vista) return {QStringLiteral("sin vista previa")};
+    QStringList notas;
+    for (const report::Line& l : vista->document().pages.first().linesOf(report::LineKind::Note)) notas << l.texts();
+    delete vista;
+    return notas;
+}
+
 // How many boxes each column of the board holds, and how many wait without a cell in each.
 std::vector<std::pair<int, size_t>> cuentas(const board::BoardModel& m) {
     std::vector<std::pair<int, size_t>> l;
@@ -809,6 +824,7 @@ TEST_F(IdaYVuelta, UnaCajaQueNoCabeSigueASuColumnaYVuelveAEllaCuandoHaySitio) {
         printing::form_dblclick(*p, app);
         ASSERT_EQ(prompts.messages().size(), 1);
         EXPECT_TRUE(prompts.messages()[0].contains(sinContar)) << prompts.messages()[0].toStdString();
+        EXPECT_EQ(notasDelListado(app), QStringList{sinContar});
 
         // Column 1 emptied: each of its boxes selected and deleted with Del, "Sí".
         for (int k = 0; k < 3; ++k) {
@@ -859,4 +875,36 @@ TEST_F(IdaYVuelta, UnaCajaQueNoCabeSigueASuColumnaYVuelveAEllaCuandoHaySitio) {
         EXPECT_EQ(foto(p->modelo()), guardada);
         cerrar(p);
     }
+}
+
+// A project none of whose boxes the catalogue holds: its cost listing names them under its
+// heading and lists the project's variable components, instead of saying that the board has
+// nothing to list.
+TEST_F(IdaYVuelta, UnListadoDeCajasQueNoSePuedenContarDiceCualesYListaLoDemas) {
+    db::Database& base = app.base_datos();
+    const QString nombre = QStringLiteral("Ajena");
+    for (int r = 1; r <= 2; ++r) {
+        projects::FilaProyecto f;
+        f.nombre = nombre;
+        f.linea = r;
+        f.empresa = QStringLiteral("ENX");
+        f.codigo = QStringLiteral("AJENA-%1").arg(r);
+        f.pos_x = 20;
+        f.pos_y = 180 - 20 * r;
+        f.fila = r;
+        f.columna = 1;
+        f.escalar = 100;
+        base.insert(QStringLiteral("Project"), projects::a_registro(f));
+    }
+    base.insert(QStringLiteral("Project"),
+                db::Record({"Nombre", "Linea", "Codigo", "Descripcion", "Tipo", "Cantidad", "Coste"},
+                           {QStringLiteral("*") + nombre, 1, "MO-01", "Mano de obra", "Varios", 8, 25.0}));
+    board_window::Pizarra* p = abrir(nombre);
+    ASSERT_NE(p, nullptr);
+    prompts.clear();
+    EXPECT_EQ(notasDelListado(app),
+              QStringList{"Cajas sin contar (su componente no está en el catálogo): AJENA-1 (1), AJENA-2 (1)"});
+    EXPECT_FALSE(prompts.messages().contains(QStringLiteral("No hay ningún elemento en la pizarra para imprimir.")))
+        << prompts.messages().join(QLatin1Char('|')).toStdString();
+    cerrar(p);
 }
