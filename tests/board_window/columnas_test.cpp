@@ -351,6 +351,52 @@ TEST_F(ColumnasManual, UnaCopiaRehusadaNoDejaNada) {
     EXPECT_EQ(columnasDe(m), c);
 }
 
+// On a board laid out by hand a column in sight that takes every box of a column of the grid
+// takes that column's boxes without a cell with it, and the question names them; one that
+// leaves some of its boxes brings them to the boxes left, on top of them.
+TEST_F(ColumnasManual, BorrarUnaColumnaALaVistaSeLlevaLasCajasQueNoCabenDeLaColumnaQueVacia) {
+    board::CajaSinCelda sin;
+    sin.caja.tag = QStringLiteral("SL540/4K");
+    sin.caja.width = 30;
+    sin.caja.height = 10;
+    {
+        preparar(10, 10);   // the probe in column 1 in sight, outside the grid
+        auto& m = p->modelo();
+        m.rejilla.sin_celda(2) = {sin};
+        origen(p, "2");
+        prompts.answer(prompts::Button::Yes);
+        orden(p, "7");
+        EXPECT_EQ(prompts.questions(),
+                  QStringList{board_window::kBorrarColumna +
+                              QStringLiteral("\n\nCon ella se borra también 1 caja suya que no cabe en la pizarra: "
+                                             "SL540/4K (1).")});
+        EXPECT_EQ(columnasDe(m), Columnas{{a}});
+        for (int c = 1; c <= board::kColumnas; ++c) EXPECT_TRUE(m.rejilla.sin_celda(c).empty()) << c;
+    }
+    {
+        // Column 2 of the grid holds B and a box standing in column 1 in sight.
+        preparar(10, 10);
+        prompts.clear();
+        auto& m = p->modelo();
+        m.rejilla.matriz(2, 2) = sonda;
+        m.rejilla.filas_columna(2) = 2;
+        m.rejilla.sin_celda(2) = {sin};
+        origen(p, "2");
+        prompts.answer(prompts::Button::Yes);
+        orden(p, "7");
+        EXPECT_EQ(prompts.questions(), QStringList{board_window::kBorrarColumna});
+        ASSERT_EQ(columnasDe(m).size(), 2u);
+        ASSERT_EQ(columnasDe(m)[1].size(), 2u);
+        EXPECT_EQ(columnasDe(m)[1][0], sonda);
+        const board::Caja& vino = m.imagen(columnasDe(m)[1][1]);
+        EXPECT_EQ(vino.tag, QStringLiteral("SL540/4K"));
+        EXPECT_TRUE(vino.visible);
+        EXPECT_EQ(vino.left, m.imagen(sonda).left);
+        EXPECT_EQ(vino.top, m.imagen(sonda).top - vino.height);
+        EXPECT_TRUE(m.rejilla.sin_celda(2).empty());
+    }
+}
+
 // A copy on a board laid out by hand put left of the first column makes a new first column of
 // the grid: the boxes no cell of a column can take move with their column.
 TEST_F(ColumnasManual, UnaCopiaALaIzquierdaLlevaLasCajasQueNoCabenConSuColumna) {
