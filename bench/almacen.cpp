@@ -13,6 +13,7 @@
 #include "suelo_c.h"
 #include "turnos.h"
 #include "board/board_model.h"
+#include "board/grid_ops.h"
 #include "board/catalogo.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
@@ -228,7 +229,8 @@ void AbrirProyectoAjeno(benchmark::State& s) {
                               p.preparar_apertura();
                               const auto r = projects::cargar_filas(cat.base(), p, e, proyecto);
                               if (!r || p.indices_imagen().size() != 256) return s.SkipWithError("open failed");
-                              benchmark::DoNotOptimize(projects::aviso_carga(proyecto, p, *r));
+                              benchmark::DoNotOptimize(
+                                  projects::aviso_carga(proyecto, board::contar_pizarra(cat.base(), p).sin_contar, *r));
                           }});
     }
     bench::en_turnos(s, turnos);

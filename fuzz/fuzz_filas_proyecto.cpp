@@ -148,6 +148,12 @@ void comprobar(const board::BoardModel& p, const char* donde) {
     }
     // Every box loaded stands in the grid.
     FUZZ_CHECK(vistas.size() == p.indices_imagen().size(), QString::fromLatin1(donde));
+    // A box without a cell waits only where there is no room for it: in a column of 16 boxes,
+    // or after the 16 columns of a full board; a column not in use keeps none.
+    for (int c = 1; c <= board::kColumnas; ++c)
+        if (!g.sin_celda(c).empty())
+            FUZZ_CHECK(c <= g.num_columnas && g.filas_columna(c) == board::kFilas, QString::fromLatin1(donde));
+    if (!p.columnas_sin_sitio.empty()) FUZZ_CHECK(g.num_columnas == board::kColumnas, QString::fromLatin1(donde));
     FUZZ_CHECK(p.texto_maximo() <= board::kAnotaciones, QString::fromLatin1(donde));
     for (int t : p.indices_texto()) FUZZ_CHECK(p.cuadros_usados(t) == 1, QString::fromLatin1(donde));
     // Nothing larger or farther than the program makes: a box no larger than the largest
@@ -271,7 +277,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     estado2.ruta_app = estado.ruta_app;
     (void)projects::filas_a_pizarra(guardadas, otra, estado2, buscar);
     comprobar(otra, "segunda carga");
-    FUZZ_CHECK(otra.rejilla == pizarra.rejilla, QStringLiteral("rejilla"));
+    const auto celdas = [](const board::Rejilla& g) {
+        std::vector<int> l{g.num_columnas};
+        for (int c = 1; c <= g.num_columnas; ++c)
+            for (int r = 0; r <= g.filas_columna(c); ++r) l.push_back(r == 0 ? g.filas_columna(c) : g.matriz(r, c));
+        return l;
+    };
+    FUZZ_CHECK(celdas(otra.rejilla) == celdas(pizarra.rejilla), QStringLiteral("rejilla"));
     FUZZ_CHECK(otra.indices_imagen() == pizarra.indices_imagen(), QStringLiteral("indices"));
     for (int i : pizarra.indices_imagen()) {
         const board::Caja& a = pizarra.imagen(i);
@@ -286,9 +298,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(otra.imagen(i).sin_componente.has_value() == pizarra.imagen(i).sin_componente.has_value(),
                    QStringLiteral("caja sin componente %1").arg(i));
     const auto sinCelda = [](const board::BoardModel& m) {
-        std::vector<std::tuple<int, int, size_t, std::optional<QString>>> l;
-        for (const board::CajaSinCelda& o : m.cajas_sin_celda)
-            l.emplace_back(int(o.motivo), o.columna, o.filas.size(), o.filas.empty() ? std::nullopt : o.filas.front().codigo);
+        std::vector<std::tuple<int, size_t, std::optional<QString>, QString, double, double>> l;
+        const auto poner = [&l](int columna, const board::CajaSinCelda& o) {
+            l.emplace_back(columna, o.filas.size(), o.filas.empty() ? std::nullopt : o.filas.front().codigo, o.caja.tag,
+                           o.caja.width, o.caja.height);
+        };
+        for (int c = 1; c <= board::kColumnas; ++c)
+            for (const board::CajaSinCelda& o : m.rejilla.sin_celda(c)) poner(c, o);
+        int c = board::kColumnas;
+        for (const auto& cajas : m.columnas_sin_sitio) {
+            ++c;
+            for (const board::CajaSinCelda& o : cajas) poner(c, o);
+        }
         return l;
     };
     FUZZ_CHECK(sinCelda(otra) == sinCelda(pizarra), QStringLiteral("cajas sin celda"));

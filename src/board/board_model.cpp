@@ -46,9 +46,20 @@ int Rejilla::filas_columna(int columna) const {
     return filas_[columna - 1];
 }
 
+std::vector<CajaSinCelda>& Rejilla::sin_celda(int columna) {
+    comprobar(columna >= 1 && columna <= kColumnas);
+    return sin_celda_[columna - 1];
+}
+
+const std::vector<CajaSinCelda>& Rejilla::sin_celda(int columna) const {
+    comprobar(columna >= 1 && columna <= kColumnas);
+    return sin_celda_[columna - 1];
+}
+
 void Rejilla::vaciar() {
     for (auto& fila : celdas_) fila.fill(0);
     filas_.fill(0);
+    for (auto& cajas : sin_celda_) cajas.clear();
     num_columnas = 0;
 }
 
@@ -195,7 +206,7 @@ void BoardModel::preparar_apertura() {
     v_zoom = QStringLiteral("100");
     v_zoom_old = QStringLiteral("100");
     rejilla.vaciar();
-    cajas_sin_celda.clear();
+    columnas_sin_sitio.clear();
     primera_activacion = true;
     paleta_abierta = false;
     salir = QStringLiteral("Falso");

@@ -42,42 +42,17 @@ inline constexpr int kColumnas = 16;      // columns a board can hold
 inline constexpr int kLimites = 101;      // column edges 0..100
 inline constexpr int kAnotaciones = 500;  // annotations 1..500
 
-// The board grid: which box stands in each cell.
-class Rejilla {
-public:
-    Rejilla();
-
-    // Box index in (row, column), 1-based; 0 = no box. Throws Fallo outside 1..16.
-    int& matriz(int fila, int columna);
-    int matriz(int fila, int columna) const;
-    // Boxes in a column, 1-based. Throws Fallo outside 1..16.
-    int& filas_columna(int columna);
-    int filas_columna(int columna) const;
-
-    // Columns in use; columns 1..num_columnas are in use.
-    int num_columnas = 0;
-
-    // Every cell and count 0, no column.
-    void vaciar();
-
-    bool operator==(const Rejilla&) const = default;
-
-private:
-    std::array<std::array<int, kColumnas>, kFilas> celdas_{};
-    std::array<int, kColumnas> filas_{};
-};
-
-// A box whose component the catalogue lacked, or whose catalogue row could not be read, when
-// its project was opened. It stays on the board as any box does (in its cell, moved, zoomed,
-// arranged and deleted with the others) and is drawn as a frame with its code; what counts
-// the board's components (the technical data, the cost listing) leaves it out and says so.
+// What a box opened without its component keeps: the catalogue lengths its size was drawn
+// from, so that the box scales with the zoom as every box does and a save keeps them. Whether a
+// box's component is missing is the catalogue's to say, now (falta_componente, catalogo.h): a
+// box opened without it is counted once the component is back, and a box whose component
+// leaves the catalogue while the board is open is left out of the counts from then on.
 struct SinComponente {
+    // Why the catalogue gives no component for a box's code.
     enum class Motivo { NoEnCatalogo, CatalogoIlegible };
-    Motivo motivo = Motivo::NoEnCatalogo;
     // The catalogue lengths (Anchura, Altura, whole millimetres) it is drawn from: those its
     // rows keep, or a middling box's where they keep neither lengths nor a size; nothing where
-    // they keep a size but not the lengths it was drawn from. A save keeps them, so that the
-    // box scales with the zoom as every box does once its component is back.
+    // they keep a size but not the lengths it was drawn from.
     std::optional<std::pair<int, int>> longitudes;
 
     bool operator==(const SinComponente&) const = default;
@@ -105,6 +80,55 @@ struct Caja {
     bool operator==(const Caja&) const = default;
 };
 
+// A box of the board's project that no cell of the grid can take: a 17th box in a column, a
+// 17th column (rows another program made; this program never makes such a box). It belongs to
+// its column and is kept with it (Rejilla::sin_celda, BoardModel::columnas_sin_sitio), off the
+// board and out of every count, until its column, or the board, has room for it: it then comes
+// to the board (sin_celda.h). It keeps the rows it was read from, with the format rows that
+// follow its box row, which a save writes back while it stays off the board, and the box it
+// makes on the board, as the project's opening made it (its code, size, picture, or its frame
+// without its component), sized at the board's zoom.
+struct CajaSinCelda {
+    Caja caja;
+    std::vector<database::FilaProyecto> filas;   // its box row, then its format rows
+
+    bool operator==(const CajaSinCelda&) const = default;
+};
+
+// The board grid: which box stands in each cell.
+class Rejilla {
+public:
+    Rejilla();
+
+    // Box index in (row, column), 1-based; 0 = no box. Throws Fallo outside 1..16.
+    int& matriz(int fila, int columna);
+    int matriz(int fila, int columna) const;
+    // Boxes in a column, 1-based. Throws Fallo outside 1..16.
+    int& filas_columna(int columna);
+    int filas_columna(int columna) const;
+
+    // Columns in use; columns 1..num_columnas are in use.
+    int num_columnas = 0;
+
+    // The boxes of a column that none of its cells can take, in their order up the column
+    // after its 16th box, 1-based column. Throws Fallo outside 1..16. They belong to the
+    // column: every procedure that moves a column moves them with it, and a column deleted
+    // takes them with it. A column beyond num_columnas holds none, so that a column brought
+    // into use never finds another's.
+    std::vector<CajaSinCelda>& sin_celda(int columna);
+    const std::vector<CajaSinCelda>& sin_celda(int columna) const;
+
+    // Every cell and count 0, no column, no box without a cell.
+    void vaciar();
+
+    bool operator==(const Rejilla&) const = default;
+
+private:
+    std::array<std::array<int, kColumnas>, kFilas> celdas_{};
+    std::array<int, kColumnas> filas_{};
+    std::array<std::vector<CajaSinCelda>, kColumnas> sin_celda_{};
+};
+
 // Colours are kept as the numbers the project rows store: 0x00BBGGRR for a plain colour, and
 // 0x800000nn for the system colour nn (5 the window background, 8 the window text).
 inline constexpr qint64 kColorFondoVentana = 0x80000005LL;
@@ -128,22 +152,6 @@ struct Anotacion {
     bool marco_tamanyo = false;                  // shows the sizing border while it is worked on
 
     bool operator==(const Anotacion&) const = default;
-};
-
-// A box row of the board's project that no cell of the grid can take: a 17th box in a column,
-// a 17th column (rows another program made; this program never writes them). The board keeps
-// the row as it was read, with the format rows that follow it, and a save writes them back
-// after the boxes of the grid: so the project never loses the box, and it comes to the board
-// once its column, or the board, has room.
-struct CajaSinCelda {
-    enum class Motivo { ColumnaLlena, PizarraLlena };
-    Motivo motivo = Motivo::ColumnaLlena;
-    // The column of the board it belongs to (a full column's number, or a number after the
-    // board's last column), by which the save keeps it after that column's boxes.
-    int columna = 0;
-    std::vector<database::FilaProyecto> filas;   // its box row, then its format rows
-
-    bool operator==(const CajaSinCelda&) const = default;
 };
 
 class BoardModel {
@@ -196,8 +204,10 @@ public:
     int& cuadros_usados(int i);
     int cuadros_usados(int i) const;
 
-    // ---- box rows of the board's project that no cell can take, in stored order ----
-    std::vector<CajaSinCelda> cajas_sin_celda;
+    // ---- the columns of the board's project after its 16th, which the board has no room for,
+    // each with its boxes from the bottom up (see CajaSinCelda); none while the board has
+    // fewer than 16 columns ----
+    std::vector<std::vector<CajaSinCelda>> columnas_sin_sitio;
 
     // ---- hidden controls of the board (their texts as the other windows write them) ----
     QString actuar = QStringLiteral("Actuar");        // command channel

@@ -1,9 +1,12 @@
 #include "board/column_edges.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "board/board_model.h"
 #include "board/program_state.h"
+#include "board/numero_texto.h"
+#include "platform/text/numeros.h"
 
 namespace board {
 
@@ -53,6 +56,26 @@ void calcular_limites_columna(BoardModel& pizarra, EstadoPrograma& estado) {
     estado.borde_ultima_columna = left(last) + width(last);
     estado.num_columnas_manual = j;
     pizarra.marcar_cambio();
+}
+
+int columnas_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado) {
+    if (pizarra.imagen_maxima() == 0) return 0;
+    return std::max(redondear16(estado.num_columnas_manual) - 1, 0);
+}
+
+bool en_columna_a_mano(const BoardModel& pizarra, int columna, double left) {
+    const double izquierda = text::redondear(pizarra.limite(columna - 1));
+    const double derecha = text::redondear(pizarra.limite(columna));
+    return left + 0.2 >= izquierda && left <= derecha - 0.2;
+}
+
+int columna_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado, int indice) {
+    if (!pizarra.existe_imagen(indice)) return 0;
+    const double left = pizarra.imagen(indice).left;
+    const int columnas = std::min(columnas_a_mano(pizarra, estado), kLimites - 1);
+    for (int c = 1; c <= columnas; ++c)
+        if (en_columna_a_mano(pizarra, c, left)) return c;
+    return 0;
 }
 
 }  // namespace board

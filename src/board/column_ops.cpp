@@ -4,6 +4,7 @@
 #include "board/catalogo.h"
 #include "board/grid_ops.h"
 #include "board/program_state.h"
+#include "board/sin_celda.h"
 #include "platform/db/database.h"
 #include "platform/prompts/prompts.h"
 
@@ -77,6 +78,9 @@ bool borrar_columna(BoardModel& pizarra, int columna) {
             pizarra.descargar_imagen(indice);
         }
         suprimir_columna(pizarra.rejilla, columna);
+        // The column's boxes without a cell have gone with it; a column waiting for room on
+        // the board comes now.
+        traer_cajas_sin_celda(pizarra);
     } catch (const std::exception&) {
         pizarra = antes;
         return false;

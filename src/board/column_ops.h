@@ -30,8 +30,9 @@ class EstadoPrograma;
 bool copiar_columna(BoardModel& pizarra, EstadoPrograma& estado, const db::Database& base, int origen,
                     int& destino);
 
-// Deletes column `columna` and unloads its boxes; the columns to its right move left. False,
-// with nothing changed, for a column that is not in use.
+// Deletes column `columna` and unloads its boxes, its boxes without a cell with it; the columns
+// to its right move left, and the first column waiting for room on the board comes to it
+// (traer_cajas_sin_celda). False, with nothing changed, for a column that is not in use.
 bool borrar_columna(BoardModel& pizarra, int columna);
 
 // Makes a box of the component whose code waits in the template's tag: on top of column

@@ -82,7 +82,11 @@ bool suprimir_columna(Rejilla& rejilla, int columna) {
         const int cuenta = g.filas_columna(k + 1);
         for (int fila = 1; fila <= cuenta; ++fila) g.matriz(fila, k) = g.matriz(fila, k + 1);
         g.filas_columna(k) = cuenta;
+        g.sin_celda(k) = std::move(g.sin_celda(k + 1));
     }
+    // The boxes without a cell of the column deleted go with it; the place the last column
+    // leaves holds none.
+    g.sin_celda(g.num_columnas + 1).clear();
     rejilla = g;
     return true;
 }
@@ -117,10 +121,12 @@ bool insertar_columna(Rejilla& rejilla, int& columna) {
             const int cuenta = g.filas_columna(k);
             for (int fila = 1; fila <= cuenta; ++fila) g.matriz(fila, k + 1) = g.matriz(fila, k);
             g.filas_columna(k + 1) = cuenta;
+            g.sin_celda(k + 1) = std::move(g.sin_celda(k));
         }
         g.num_columnas += 1;
         g.filas_columna(usada) = 0;
     }
+    g.sin_celda(usada).clear();
     rejilla = g;
     columna = usada;
     return true;
@@ -223,74 +229,97 @@ bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda) {
     return false;
 }
 
-bool contar_contadores(const db::Database& base, const BoardModel& pizarra, TotalesContadores& totales) {
-    const Rejilla& g = pizarra.rejilla;
-    for (int c = 1; c <= g.num_columnas && c <= kColumnas; ++c) {
-        const int cuenta = g.filas_columna(c);
-        for (int r = 1; r <= cuenta && r <= kFilas; ++r) {
-            try {
-                const auto fila = buscar_componente(base, caja_en(pizarra, r, c).tag);
-                if (!fila) continue;
-                totales.monofasicos += fila->integer(QStringLiteral("N_Conta_Monofasicos"));
-                totales.trifasicos += fila->integer(QStringLiteral("N_Conta_Trifasicos"));
-                if (database::esTipo(fila->text(QStringLiteral("Tipo_Componente")), database::tipo::ActReactiva)) totales.activa_reactiva += 1;
-            } catch (const std::exception&) {
-                // A box that cannot be read adds nothing; the counting goes on.
-            }
-        }
-    }
-    return true;
+MotivoSinContar motivo_sin_contar(SinComponente::Motivo motivo) {
+    return motivo == SinComponente::Motivo::CatalogoIlegible ? MotivoSinContar::CatalogoIlegible
+                                                             : MotivoSinContar::NoEnCatalogo;
 }
 
-namespace {
+bool sin_celda(MotivoSinContar motivo) {
+    return motivo == MotivoSinContar::ColumnaLlena || motivo == MotivoSinContar::PizarraLlena;
+}
 
-// The boxes of the grid for which `motivoDe` gives a reason, grouped by code and reason in the
-// order the grid is walked (column by column, each from its bottom box up).
-template <typename MotivoDe>
-std::vector<CajasSinComponente> agruparSinComponente(const BoardModel& pizarra, MotivoDe&& motivoDe) {
-    std::vector<CajasSinComponente> grupos;
+void GruposSinContar::poner(const QString& codigo, MotivoSinContar motivo, int cajas) {
+    const QString c = codigo.trimmed().isEmpty() ? QStringLiteral("(sin código)") : codigo;
+    auto g = lugar_.find({c, int(motivo)});
+    if (g == lugar_.end()) {
+        g = lugar_.insert({c, int(motivo)}, grupos_.size());
+        grupos_.push_back({c, motivo, 0});
+    }
+    grupos_[*g].cajas += cajas;
+}
+
+CuentaPizarra contar_pizarra(const db::Database& base, const BoardModel& pizarra) {
+    CuentaPizarra cuenta;
+    GruposSinContar sin_contar;
+    TotalesContadores& t = cuenta.totales;
     const Rejilla& g = pizarra.rejilla;
     for (int c = 1; c <= g.num_columnas && c <= kColumnas; ++c) {
         for (int r = 1; r <= g.filas_columna(c) && r <= kFilas; ++r) {
             const int k = g.matriz(r, c);
             if (k < 1 || !pizarra.existe_imagen(k)) continue;
-            const Caja& caja = pizarra.imagen(k);
-            const std::optional<SinComponente::Motivo> motivo = motivoDe(caja);
-            if (!motivo) continue;
-            const QString codigo = caja.tag.trimmed().isEmpty() ? QStringLiteral("(sin código)") : caja.tag;
-            auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const CajasSinComponente& x) {
-                return x.motivo == *motivo && x.codigo == codigo;
-            });
-            if (grupo == grupos.end()) grupo = grupos.insert(grupos.end(), {codigo, *motivo, 0});
-            ++grupo->cajas;
+            const QString& codigo = pizarra.imagen(k).tag;
+            std::optional<db::Record> fila;
+            try {
+                fila = buscar_componente(base, codigo);
+            } catch (const std::exception&) {
+                sin_contar.poner(codigo, MotivoSinContar::CatalogoIlegible);
+                continue;
+            }
+            if (!fila) {
+                sin_contar.poner(codigo, MotivoSinContar::NoEnCatalogo);
+                continue;
+            }
+            try {
+                t.monofasicos += fila->integer(QStringLiteral("N_Conta_Monofasicos"));
+                t.trifasicos += fila->integer(QStringLiteral("N_Conta_Trifasicos"));
+                if (database::esTipo(fila->text(QStringLiteral("Tipo_Componente")), database::tipo::ActReactiva))
+                    t.activa_reactiva += 1;
+            } catch (const std::exception&) {
+                // A field that cannot be read adds nothing; the counting goes on.
+            }
         }
+        for (const CajaSinCelda& sin : g.sin_celda(c)) sin_contar.poner(sin.caja.tag, MotivoSinContar::ColumnaLlena);
     }
-    return grupos;
+    for (const auto& columna : pizarra.columnas_sin_sitio)
+        for (const CajaSinCelda& sin : columna) sin_contar.poner(sin.caja.tag, MotivoSinContar::PizarraLlena);
+    cuenta.sin_contar = sin_contar.grupos();
+    return cuenta;
+}
+
+bool contar_contadores(const db::Database& base, const BoardModel& pizarra, TotalesContadores& totales) {
+    const TotalesContadores t = contar_pizarra(base, pizarra).totales;
+    totales.monofasicos += t.monofasicos;
+    totales.trifasicos += t.trifasicos;
+    totales.activa_reactiva += t.activa_reactiva;
+    return true;
+}
+
+namespace {
+
+// A reason in words, as the line of the boxes left out gives it in brackets.
+QString motivoEnPalabras(MotivoSinContar motivo) {
+    switch (motivo) {
+    case MotivoSinContar::NoEnCatalogo: return motivo_sin_componente(SinComponente::Motivo::NoEnCatalogo);
+    case MotivoSinContar::CatalogoIlegible: return motivo_sin_componente(SinComponente::Motivo::CatalogoIlegible);
+    case MotivoSinContar::ColumnaLlena: return QStringLiteral("no caben en su columna, que ya tiene %1 cajas").arg(kFilas);
+    case MotivoSinContar::PizarraLlena:
+        return QStringLiteral("no caben en la pizarra, que ya tiene %1 columnas").arg(kColumnas);
+    }
+    return {};
 }
 
 }  // namespace
 
-std::vector<CajasSinComponente> cajas_sin_componente(const db::Database& base, const BoardModel& pizarra) {
-    return agruparSinComponente(pizarra, [&base](const Caja& caja) { return falta_componente(base, caja.tag); });
-}
-
-std::vector<CajasSinComponente> cajas_abiertas_sin_componente(const BoardModel& pizarra) {
-    return agruparSinComponente(pizarra, [](const Caja& caja) -> std::optional<SinComponente::Motivo> {
-        if (!caja.sin_componente) return std::nullopt;
-        return caja.sin_componente->motivo;
-    });
-}
-
-QStringList lineas_sin_contar(const std::vector<CajasSinComponente>& grupos) {
-    std::vector<SinComponente::Motivo> motivos;
-    for (const CajasSinComponente& x : grupos)
+QStringList lineas_sin_contar(const std::vector<CajasSinContar>& grupos) {
+    std::vector<MotivoSinContar> motivos;
+    for (const CajasSinContar& x : grupos)
         if (std::find(motivos.begin(), motivos.end(), x.motivo) == motivos.end()) motivos.push_back(x.motivo);
     QStringList lineas;
-    for (const SinComponente::Motivo motivo : motivos) {
+    for (const MotivoSinContar motivo : motivos) {
         QStringList codigos;
-        for (const CajasSinComponente& x : grupos)
+        for (const CajasSinContar& x : grupos)
             if (x.motivo == motivo) codigos << QStringLiteral("%1 (%2)").arg(x.codigo).arg(x.cajas);
-        lineas << QStringLiteral("Cajas sin contar (%1): %2").arg(motivo_sin_componente(motivo), codigos.join(QStringLiteral(", ")));
+        lineas << QStringLiteral("Cajas sin contar (%1): %2").arg(motivoEnPalabras(motivo), codigos.join(QStringLiteral(", ")));
     }
     return lineas;
 }

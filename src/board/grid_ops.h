@@ -2,14 +2,16 @@
 // Cell edits of the board grid and the small procedures around it: removing boxes from a
 // column and closing the gap, deleting and inserting a column, opening empty cells, choosing
 // the cell where a dropped box lands (and only reporting it), choosing the new cell of a box
-// moved by hand, finding a box, totalling the meters of a board and finding the first free box
-// or annotation index, and the boxes a count of the board leaves out.
+// moved by hand, finding a box, counting the meters of a board and the boxes a count leaves
+// out, and finding the first free box or annotation index.
 //
 // The four cell edits work on the grid alone and always answer true; a column or row outside
 // the grid is the caller's mistake, and they then throw Fallo before changing anything.
 // Refusals of the drop (a 17th column, a 17th box) show their message in an OK box under the
 // program's title and change nothing.
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -82,32 +84,55 @@ Traslado elegir_traslado(const BoardModel& pizarra, int indice, int x, int y);
 // The cell holding box `indice`; false when no cell in use holds it.
 bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda);
 
-// Adds the board's meters to the totals: per box, its component's N_Conta_Monofasicos and
-// N_Conta_Trifasicos, and 1 active/reactive unit when its type is "AR" (in any letter case). A box whose
-// component is missing adds nothing. Always true.
-bool contar_contadores(const db::Database& base, const BoardModel& pizarra, TotalesContadores& totales);
+// Why a count of the board's components (the meter counts of the technical data, the cost
+// listing) leaves a box out: the catalogue lacks its component or cannot give it
+// (falta_componente), or no cell of the board can take it (CajaSinCelda), its column holding 16
+// boxes already or the board 16 columns.
+enum class MotivoSinContar { NoEnCatalogo, CatalogoIlegible, ColumnaLlena, PizarraLlena };
+MotivoSinContar motivo_sin_contar(SinComponente::Motivo motivo);
+// Whether the box was left out for lack of a cell (and not of its component).
+bool sin_celda(MotivoSinContar motivo);
 
-// The boxes of the grid that a count of the board's components leaves out (the meter counts of
-// the technical data, the cost listing): those whose component the catalogue lacks or whose
-// catalogue row cannot be read (falta_componente), whatever picture they show. One group per
-// code and reason, in the order the counts walk the grid (column by column from column 1, each
-// from its bottom box up) and first meet them, with its number of boxes; a box without a code
-// is grouped as "(sin código)". Reads the catalogue only; never throws for a box.
-struct CajasSinComponente {
+// Boxes left out, of one code and one reason, and how many.
+struct CajasSinContar {
     QString codigo;
-    SinComponente::Motivo motivo = SinComponente::Motivo::NoEnCatalogo;
+    MotivoSinContar motivo = MotivoSinContar::NoEnCatalogo;
     int cajas = 0;
-    bool operator==(const CajasSinComponente&) const = default;
+    bool operator==(const CajasSinContar&) const = default;
 };
-std::vector<CajasSinComponente> cajas_sin_componente(const db::Database& base, const BoardModel& pizarra);
-// The same groups of the boxes that opened without their component, as the board keeps them
-// (Caja::sin_componente), without reading the catalogue.
-std::vector<CajasSinComponente> cajas_abiertas_sin_componente(const BoardModel& pizarra);
+
+// Boxes grouped by code and reason, one group for each, in the order each code and reason
+// first comes; a box without a code is grouped as "(sin código)". A group is found by a hash,
+// as a foreign project may hold thousands of boxes of hundreds of codes.
+class GruposSinContar {
+public:
+    void poner(const QString& codigo, MotivoSinContar motivo, int cajas = 1);
+    const std::vector<CajasSinContar>& grupos() const { return grupos_; }
+
+private:
+    std::vector<CajasSinContar> grupos_;
+    QHash<QPair<QString, int>, size_t> lugar_;
+};
+
+// What the board holds, counted in one walk over its grid (column by column from column 1, each
+// from its bottom box up and then its boxes without a cell; then the columns the board has no
+// room for): the meters of its boxes (per box, its component's N_Conta_Monofasicos and
+// N_Conta_Trifasicos, and 1 active/reactive unit when its type is "AR" in any letter case), and
+// the boxes the counts leave out, grouped by code and reason. A cell that names no box is passed
+// over; nothing throws for a box.
+struct CuentaPizarra {
+    TotalesContadores totales;
+    std::vector<CajasSinContar> sin_contar;
+};
+CuentaPizarra contar_pizarra(const db::Database& base, const BoardModel& pizarra);
+
+// Adds the board's meters, as contar_pizarra counts them, to the totals. Always true.
+bool contar_contadores(const db::Database& base, const BoardModel& pizarra, TotalesContadores& totales);
 
 // What a count says of the boxes it left out: one line for each reason, in the order the
 // groups first give it, "Cajas sin contar (su componente no está en el catálogo): SLAR315 (1),
 // SL540/4K (2)". No line when no box was left out.
-QStringList lineas_sin_contar(const std::vector<CajasSinComponente>& grupos);
+QStringList lineas_sin_contar(const std::vector<CajasSinContar>& grupos);
 
 // The lowest index i >= 1 that holds no box (respectively no annotation).
 int primer_imagen_libre(const BoardModel& pizarra);

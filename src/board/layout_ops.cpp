@@ -7,6 +7,7 @@
 #include "board/catalogo.h"
 #include "board/numero_texto.h"
 #include "board/program_state.h"
+#include "board/sin_celda.h"
 #include "platform/db/database.h"
 
 namespace board {
@@ -260,6 +261,7 @@ bool aplicar_zoom(BoardModel& pizarra, EstadoPrograma& estado, const db::Databas
                 b.top = tp - dy;
             }
         }
+        escalar_cajas_sin_celda(pizarra, f);
     } catch (const std::exception&) {
         pizarra = antes_de_escalar;
         return false;

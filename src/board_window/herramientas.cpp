@@ -3,6 +3,8 @@
 
 #include "board_window/herramientas.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "board/board_model.h"
@@ -12,6 +14,7 @@
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
+#include "board/sin_celda.h"
 #include "board/sitio.h"
 #include "board_window/herramientas_comun.h"
 #include "board_window/pizarra.h"
@@ -55,6 +58,29 @@ std::vector<int> cajasReunidas(const board::BoardModel& m) {
     std::vector<int> lista = m.indices_imagen();
     if (lista.size() > 500) lista.resize(500);
     return lista;
+}
+
+// The question before a column goes. A column that holds boxes no cell of it can take (a
+// 17th box ...) takes them with it, and the question says so, naming them.
+QString preguntaBorrarColumna(const std::vector<board::CajasSinContar>& seVan) {
+    if (seVan.empty()) return kBorrarColumna;
+    int n = 0;
+    QStringList codigos;
+    for (const board::CajasSinContar& g : seVan) {
+        n += g.cajas;
+        codigos << QStringLiteral("%1 (%2)").arg(g.codigo).arg(g.cajas);
+    }
+    const QString cuales = codigos.join(QStringLiteral(", "));
+    return kBorrarColumna + QStringLiteral("\n\n") +
+           (n == 1 ? QStringLiteral("Con ella se borra también 1 caja suya que no cabe en la pizarra: %1.").arg(cuales)
+                   : QStringLiteral("Con ella se borran también %1 cajas suyas que no caben en la pizarra: %2.")
+                         .arg(n)
+                         .arg(cuales));
+}
+
+bool preguntar(const QString& pregunta) {
+    return prompts::current().ask(pregunta, kTituloSelvane, prompts::Buttons::YesNo, prompts::Button::No,
+                                  prompts::Icon::Question) == prompts::Button::Yes;
 }
 
 }  // namespace
@@ -103,9 +129,7 @@ void Herramientas::borrar_columna_pizarra(Pizarra& pizarra) {
             prompts::aviso(kColumnaInexistente);
             return;
         }
-        if (prompts::current().ask(kBorrarColumna, kTituloSelvane, prompts::Buttons::YesNo, prompts::Button::No,
-                                   prompts::Icon::Question) != prompts::Button::Yes)
-            return;
+        if (!preguntar(preguntaBorrarColumna(board::cajas_sin_celda_de(m, {c})))) return;
         // The selected box and listed boxes of the column go with it.
         std::vector<int> cajas;
         if (c >= 1)
@@ -129,39 +153,53 @@ void Herramientas::borrar_columna_pizarra(Pizarra& pizarra) {
 }
 
 // A hand-placed board: the boxes whose left edge lies in the column's strip between two
-// column edges (from 0.2 mm left of its left edge to 0.2 mm left of its right edge). A
-// failing step is passed over.
+// column edges (from 0.2 mm left of its left edge to 0.2 mm left of its right edge), numbered
+// as the column edges find the columns in sight. A column that is not found, or whose strip
+// holds no box, is told ("Columna Inexistente") and nothing is asked. A column of the grid
+// whose every box goes takes its boxes without a cell with it, and the question says so;
+// the boxes without a cell of a column that keeps some of its boxes then come to it. A failing
+// step is passed over.
 void Herramientas::borrar_columna_manual(Pizarra& pizarra) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
-    if (prompts::current().ask(kBorrarColumna, kTituloSelvane, prompts::Buttons::YesNo, prompts::Button::No,
-                               prompts::Icon::Question) != prompts::Button::Yes)
-        return;
     saltando([&] { board::calcular_limites_columna(m, e); });
     std::vector<int> lista;
     saltando([&] { lista = cajasReunidas(m); });
-    double izquierda = 0, derecha = 0;
     int c = 0;
     saltando([&] { c = columnaDe(m.origen_text[1]); });
-    saltando([&] { izquierda = text::redondear(m.limite(c - 1)); });
-    saltando([&] { derecha = text::redondear(m.limite(c)); });
-    bool borradas = false;
+    std::vector<int> seBorran;
+    if (c >= 1 && c <= board::columnas_a_mano(m, e)) {
+        for (int k : lista)
+            saltando([&] {
+                if (board::en_columna_a_mano(m, c, m.imagen(k).left)) seBorran.push_back(k);
+            });
+    }
+    if (seBorran.empty()) {
+        prompts::aviso(kColumnaInexistente);
+        return;
+    }
+    // The columns of the grid left without a box.
+    std::vector<int> vacias;
+    for (int gc = 1; gc <= m.rejilla.num_columnas && gc <= board::kColumnas; ++gc) {
+        bool todas = m.rejilla.filas_columna(gc) > 0;
+        for (int r = 1; todas && r <= m.rejilla.filas_columna(gc) && r <= board::kFilas; ++r)
+            todas = std::find(seBorran.begin(), seBorran.end(), m.rejilla.matriz(r, gc)) != seBorran.end();
+        if (todas) vacias.push_back(gc);
+    }
+    if (!preguntar(preguntaBorrarColumna(board::cajas_sin_celda_de(m, vacias)))) return;
     bool seleccionada = false;
-    for (int k : lista) {
+    for (int k : seBorran) {
         saltando([&] {
-            const double left = m.imagen(k).left;
-            if (left + 0.2 >= izquierda && left <= derecha - 0.2) {
-                detalle::quitarCaja(m, e, k);
-                borradas = true;
-                if (k == m.elemento_sel) seleccionada = true;
-            }
+            detalle::quitarCaja(m, e, k);
+            if (k == m.elemento_sel) seleccionada = true;
         });
     }
+    saltando([&] { board::traer_cajas_sin_celda(m); });
     if (seleccionada) {
         m.elemento_sel = 0;
         saltando([&] { dibujar_marco(pizarra); });
     }
-    if (borradas) m.guardado = false;
+    m.guardado = false;
     m.marcar_cambio();
 }
 
@@ -213,6 +251,12 @@ void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
     try {
         board::calcular_limites_columna(m, e);
         c = columnaDe(m.origen_text[1]);
+        // The columns in sight, numbered as the deletion numbers them: another number copies
+        // nothing, and says why.
+        if (c < 1 || c > board::columnas_a_mano(m, e)) {
+            prompts::aviso(kColumnaInexistente);
+            return;
+        }
         izquierda = text::redondear(m.limite(c - 1));
         derecha = text::redondear(m.limite(c));
     } catch (const std::exception& ex) {
@@ -224,6 +268,10 @@ void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
     const auto en_la_columna = [&](const board::Caja& caja) {
         return caja.left + 1 >= izquierda && caja.left <= derecha - 0.8;
     };
+    if (std::none_of(lista.begin(), lista.end(), [&](int k) { return m.existe_imagen(k) && en_la_columna(m.imagen(k)); })) {
+        prompts::aviso(kColumnaInexistente);
+        return;
+    }
 
     // No copy can be made of a box whose component the catalogue lacks: a column that holds
     // one is refused before anything is copied.

@@ -9,6 +9,7 @@
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
+#include "board/sin_celda.h"
 #include "board/sitio.h"
 #include "board_window/herramientas.h"
 #include "board_window/herramientas_comun.h"
@@ -59,6 +60,8 @@ Herramientas::Movimiento Herramientas::mover_a_celda(Pizarra& pizarra, const boa
     c.left = m.raton_x;
     c.top = m.raton_y;
     c.visible = true;
+    // A column the box left with room now takes its boxes without a cell.
+    board::traer_cajas_sin_celda(m);
     // The move is made: the board has changed even when the arrangement below fails.
     m.guardado = false;
     m.marcar_cambio();
@@ -292,6 +295,8 @@ bool Herramientas::borrar_caja(Pizarra& pizarra) {
         try {
             const bool en_rejilla = detalle::quitarCaja(m, e, seleccionada);
             m.guardado = false;
+            // Its column has room now for a box of it without a cell.
+            if (en_rejilla) board::traer_cajas_sin_celda(m);
             if (en_rejilla && e.automatico[0] && !board::ordenar_cajas(m, e)) {
                 error();
                 m.elemento_sel = 0;

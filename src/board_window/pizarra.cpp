@@ -162,7 +162,7 @@ LienzoPizarra::LienzoPizarra(Pizarra& pizarra) : QWidget(nullptr), pizarra_(piza
     setAutoFillBackground(false);
 }
 
-QPixmap LienzoPizarra::imagen(const QString& ruta) {
+QPixmap LienzoPizarra::imagen(const QString& ruta) const {
     auto it = imagenes_.find(ruta);
     if (it != imagenes_.end()) return *it;
     QPixmap p;
@@ -173,12 +173,23 @@ QPixmap LienzoPizarra::imagen(const QString& ruta) {
     return p;
 }
 
+std::vector<int> LienzoPizarra::ordenDeDibujo() const {
+    const board::BoardModel& m = pizarra_.modelo_;
+    std::vector<int> conImagen, marcos;
+    for (int i : m.indices_imagen()) {
+        const board::Caja& c = m.imagen(i);
+        if (!c.visible) continue;
+        (c.tiene_imagen() && !imagen(c.imagen).isNull() ? conImagen : marcos).push_back(i);
+    }
+    conImagen.insert(conImagen.end(), marcos.begin(), marcos.end());
+    return conImagen;
+}
+
 int LienzoPizarra::cajaEn(const QPoint& punto) const {
     const board::BoardModel& m = pizarra_.modelo_;
-    const auto indices = m.indices_imagen();
+    const auto indices = ordenDeDibujo();
     for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
         const board::Caja& c = m.imagen(*it);
-        if (!c.visible) continue;
         const QRectF r = pizarra_.enPixeles(c.left, c.top, c.width, c.height);
         if (r.contains(QPointF(punto) + QPointF(0.5, 0.5))) return *it;
     }
@@ -248,9 +259,8 @@ void LienzoPizarra::pintar(QPainter& p, const QRect& zona) {
     const double fy = pizarra_.pxPorMmY();
     p.fillRect(QRect(QPoint(0, 0), size()), palette().color(QPalette::Window));
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    for (int i : m.indices_imagen()) {
+    for (int i : ordenDeDibujo()) {
         const board::Caja& c = m.imagen(i);
-        if (!c.visible) continue;
         const QRectF r = pizarra_.enPixeles(c.left, c.top, c.width, c.height);
         const QPixmap pm = c.tiene_imagen() ? imagen(c.imagen) : QPixmap();
         if (pm.isNull()) {
@@ -821,9 +831,19 @@ bool Pizarra::cerrar() {
 void Pizarra::mostrar_opciones() {
     modelo_.paleta_abierta = true;
     if (modelo_.elemento_sel > 0) {
-        board::Celda celda;
-        if (board::buscar_caja(modelo_, modelo_.elemento_sel, celda))
-            estado().origen_text[1] = QString::number(celda.columna);
+        // The selected box's column as the palette's column commands number it: its column of
+        // the grid on an automatic board, its column in sight on a board laid out by hand.
+        int columna = 0;
+        if (estado().automatico[0]) {
+            board::Celda celda;
+            if (board::buscar_caja(modelo_, modelo_.elemento_sel, celda)) columna = celda.columna;
+        } else {
+            saltando([&] {
+                board::calcular_limites_columna(modelo_, estado());
+                columna = board::columna_a_mano(modelo_, estado(), modelo_.elemento_sel);
+            });
+        }
+        if (columna > 0) estado().origen_text[1] = QString::number(columna);
     }
     deseleccionar();
     paleta().mostrar();

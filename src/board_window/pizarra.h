@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/aplicacion.h"
 #include "board/board_model.h"
@@ -97,13 +98,17 @@ public:
     // Box index under a point of the surface (pixels), 0 for the empty board. Boxes drawn
     // later lie on top.
     int cajaEn(const QPoint& punto) const;
+    // The shown boxes in the order they are drawn, the last on top: those that show their
+    // picture, in index order, then those drawn as a frame, in index order, so that no picture
+    // ever covers a box drawn as a frame.
+    std::vector<int> ordenDeDibujo() const;
     // Paints the part `zona` of the board onto `p` (pixels of this surface). A box's picture is
     // scaled to the box once and kept; a box larger than the view shows is drawn only where it
     // is painted, so that no picture is made larger than what shows.
     void pintar(QPainter& p, const QRect& zona);
     // The picture of a box's bitmap file (kept once loaded); a null pixmap when the file
     // holds no picture.
-    QPixmap imagen(const QString& ruta);
+    QPixmap imagen(const QString& ruta) const;
     // The mouse moved to a point of the surface (pixels), the buttons and keys held as the
     // board's handlers take them.
     void moverA(const QPoint& punto, int botones, int shift);
@@ -125,7 +130,7 @@ private:
     // A box's picture scaled to the box's pixels (kept per size).
     QPixmap escalada(const QString& ruta, const QPixmap& pm, const QSize& tamanyo);
 
-    QHash<QString, QPixmap> imagenes_;
+    mutable QHash<QString, QPixmap> imagenes_;
     QHash<QString, QPixmap> escaladas_;
     int pulsada_ = -1;   // element of the last press: box index, 0 the board, -1 none
     // Element that the first press of a double click went to; the double click is its own,

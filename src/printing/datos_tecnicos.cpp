@@ -179,14 +179,11 @@ ResumenTecnico resumen_tecnico(BoardModel& pizarra, EstadoPrograma& estado, cons
     t += S + kEtAnchura + cifra(r.medidas.ancho) + S + kEtAltura + cifra(r.medidas.alto) + S;
 
     if (contadores) {
-        try {
-            board::contar_contadores(base, pizarra, r.totales);
-        } catch (const std::exception&) {
-            // The counting skips what it cannot read; what it added so far stands.
-        }
         // The boxes the counts left out are named below the counts, so that no figure leaves
         // a box out without a word.
-        r.sin_contar = board::cajas_sin_componente(base, pizarra);
+        const board::CuentaPizarra cuenta = board::contar_pizarra(base, pizarra);
+        r.totales = cuenta.totales;
+        r.sin_contar = cuenta.sin_contar;
         QString sin_contar;
         for (const QString& linea : board::lineas_sin_contar(r.sin_contar)) sin_contar += S + linea;
         const Veredicto v = comprobar_veredicto(pizarra, estado, base);

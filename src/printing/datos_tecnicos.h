@@ -86,9 +86,10 @@ bool tiene_contadores(const board::BoardModel& pizarra);
 struct ResumenTecnico {
     QString texto;                       // the text the information box shows
     board::TotalesContadores totales;    // 0 for a board drawn by hand
-    // The boxes the counts left out (board::cajas_sin_componente), named in the text on a
-    // line of their own under the counts; none for a board drawn by hand, which counts nothing.
-    std::vector<board::CajasSinComponente> sin_contar;
+    // The boxes the counts left out (board::contar_pizarra): those whose component the
+    // catalogue lacks and those no cell of the board can take, named in the text on a line for
+    // each reason under the counts; none for a board drawn by hand, which counts nothing.
+    std::vector<board::CajasSinContar> sin_contar;
     Medidas medidas;                     // from the drawing
 };
 

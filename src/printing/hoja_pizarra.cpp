@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "platform/sheet/sheet.h"
 #include "platform/text/lineas.h"
@@ -404,26 +405,34 @@ void imprimir_marco_con_codigo(sheet::Sheet& hoja, double x, double y, double an
     hoja.setDrawWidth(grosor);
 }
 
-// The panel: box pictures (or the frames of boxes without one) from the highest index down,
-// then framed annotations.
+// The panel: box pictures from the highest index down, then the frames of the boxes without
+// one, from the highest index down, so that no picture covers a frame; then framed
+// annotations.
 void imprimir_panel(sheet::Sheet& hoja, const board::BoardModel& p, const Disposicion& d, int ajuste,
                     const QVector<QRectF>& marcos) {
     const Colocacion c{d, static_cast<double>(ajuste)};
     const Panel panel = colocar_panel(p, c, marcos, QRectF(0, 0, hoja.pageWidth(), hoja.pageHeight()));
 
     QHash<QString, QImage> imagenes;
+    std::vector<int> sinImagen;
     for (int i = p.imagen_maxima(); i > 0; --i) {
         const auto pieza = panel.cajas.find(i);
         if (pieza == panel.cajas.end()) continue;
         const board::Caja& caja = p.imagen(i);
-        const QPointF lugar = pieza->second.lugar();
         if (!imagenes.contains(caja.imagen))
             imagenes.insert(caja.imagen, caja.imagen.isEmpty() ? QImage() : QImage(caja.imagen));
         const QImage& imagen = imagenes[caja.imagen];
-        if (imagen.isNull())
-            imprimir_marco_con_codigo(hoja, lugar.x(), lugar.y(), pieza->second.ancho(), pieza->second.alto(), caja.tag);
-        else
-            hoja.paintPicture(imagen, lugar.x(), lugar.y(), pieza->second.ancho(), pieza->second.alto());
+        if (imagen.isNull()) {
+            sinImagen.push_back(i);
+            continue;
+        }
+        const QPointF lugar = pieza->second.lugar();
+        hoja.paintPicture(imagen, lugar.x(), lugar.y(), pieza->second.ancho(), pieza->second.alto());
+    }
+    for (int i : sinImagen) {
+        const auto& pieza = panel.cajas.at(i);
+        const QPointF lugar = pieza.lugar();
+        imprimir_marco_con_codigo(hoja, lugar.x(), lugar.y(), pieza.ancho(), pieza.alto(), p.imagen(i).tag);
     }
 
     for (int i = p.texto_maximo(); i > 0; --i) {

@@ -283,49 +283,34 @@ QString segun(qsizetype n, const QString& uno, const QString& varios) { return n
 // The lines of a notice listed one by one at most: a foreign file may name thousands of codes.
 constexpr int kLineasPorParte = 12;
 
-// Boxes grouped by code and reason, in the order they first come.
-template <typename Motivo>
-struct Grupos {
-    struct Grupo {
-        QString codigo;
-        Motivo motivo;
-        qsizetype cajas = 0;
-    };
-    std::vector<Grupo> grupos;
-    // Where each code and reason stands in `grupos`: a foreign file may hold thousands of them.
-    QHash<QPair<QString, int>, size_t> lugar;
-    qsizetype total = 0;
-
-    void poner(const QString& codigo, Motivo motivo, qsizetype cajas = 1) {
-        const QString c = codigo.trimmed().isEmpty() ? QStringLiteral("(sin código)") : codigo;
-        auto g = lugar.find({c, int(motivo)});
-        if (g == lugar.end()) {
-            g = lugar.insert({c, int(motivo)}, grupos.size());
-            grupos.push_back({c, motivo, 0});
-        }
-        grupos[*g].cajas += cajas;
-        total += cajas;
+// Why a box was left out, as the notice says it after its code and count.
+QString motivoDe(board::MotivoSinContar motivo) {
+    switch (motivo) {
+    case board::MotivoSinContar::NoEnCatalogo: return board::motivo_sin_componente(board::SinComponente::Motivo::NoEnCatalogo);
+    case board::MotivoSinContar::CatalogoIlegible:
+        return board::motivo_sin_componente(board::SinComponente::Motivo::CatalogoIlegible);
+    case board::MotivoSinContar::ColumnaLlena: return QStringLiteral("su columna ya tiene %1 cajas").arg(board::kFilas);
+    case board::MotivoSinContar::PizarraLlena: return QStringLiteral("la pizarra ya tiene %1 columnas").arg(board::kColumnas);
     }
+    return {};
+}
 
-    // "- SLAR315: 2 cajas; <why>.", twelve at most, then how many more.
-    template <typename Texto>
-    void lineas(QStringList& l, Texto&& motivoDe) const {
-        qsizetype listadas = 0;
-        for (size_t i = 0; i < grupos.size() && i < kLineasPorParte; ++i) {
-            const Grupo& g = grupos[i];
-            l << QStringLiteral("- %1: %2; %3.")
-                     .arg(g.codigo, cuenta(g.cajas, QStringLiteral("caja"), QStringLiteral("cajas")), motivoDe(g.motivo));
-            listadas += g.cajas;
-        }
-        if (listadas < total)
-            l << QStringLiteral("- y %1 más.").arg(cuenta(total - listadas, QStringLiteral("caja"), QStringLiteral("cajas")));
+// The groups of boxes left out for one kind of reason, "- SLAR315: 2 cajas; <why>.", twelve
+// at most, then how many more; and how many boxes in all.
+qsizetype lineasDeGrupos(const std::vector<board::CajasSinContar>& grupos, bool sinCelda, QStringList& l) {
+    qsizetype total = 0, listadas = 0, lineas = 0;
+    for (const board::CajasSinContar& g : grupos) {
+        if (board::sin_celda(g.motivo) != sinCelda) continue;
+        total += g.cajas;
+        if (lineas == kLineasPorParte) continue;
+        ++lineas;
+        listadas += g.cajas;
+        l << QStringLiteral("- %1: %2; %3.")
+                 .arg(g.codigo, cuenta(g.cajas, QStringLiteral("caja"), QStringLiteral("cajas")), motivoDe(g.motivo));
     }
-};
-
-QString motivoSinCelda(board::CajaSinCelda::Motivo motivo) {
-    return motivo == board::CajaSinCelda::Motivo::ColumnaLlena
-               ? QStringLiteral("su columna ya tiene %1 cajas").arg(board::kFilas)
-               : QStringLiteral("la pizarra ya tiene %1 columnas").arg(board::kColumnas);
+    if (listadas < total)
+        l << QStringLiteral("- y %1 más.").arg(cuenta(total - listadas, QStringLiteral("caja"), QStringLiteral("cajas")));
+    return total;
 }
 
 // The rows passed over, one line for each kind, each code of rows of no known kind on a line
@@ -404,34 +389,30 @@ QStringList lineasPasadas(const ResultadoCarga& r) {
 
 }  // namespace
 
-std::optional<QString> aviso_carga(const QString& nombre, const board::BoardModel& pizarra,
+std::optional<QString> aviso_carga(const QString& nombre, const std::vector<board::CajasSinContar>& sin_contar,
                                    const ResultadoCarga& resultado) {
-    // The boxes opened without their component, in the order of the grid.
-    Grupos<board::SinComponente::Motivo> sinComponente;
-    for (const board::CajasSinComponente& grupo : board::cajas_abiertas_sin_componente(pizarra))
-        sinComponente.poner(grupo.codigo, grupo.motivo, grupo.cajas);
-    Grupos<board::CajaSinCelda::Motivo> sinCelda;
-    for (const board::CajaSinCelda& o : pizarra.cajas_sin_celda)
-        sinCelda.poner(o.filas.empty() ? QString() : o.filas.front().codigo.value_or(QString()), o.motivo);
+    QStringList sinComponente, sinCelda;
+    const qsizetype faltan = lineasDeGrupos(sin_contar, false, sinComponente);
+    const qsizetype noCaben = lineasDeGrupos(sin_contar, true, sinCelda);
     const QStringList pasadas = lineasPasadas(resultado);
-    if (sinComponente.total == 0 && sinCelda.total == 0 && pasadas.isEmpty()) return std::nullopt;
+    if (faltan == 0 && noCaben == 0 && pasadas.isEmpty()) return std::nullopt;
 
     QStringList l;
-    if (const qsizetype n = sinComponente.total; n > 0) {
+    if (const qsizetype n = faltan; n > 0) {
         l << QStringLiteral("El Proyecto \"%1\" tiene %2 en el catálogo:")
                  .arg(nombre, cuenta(n, QStringLiteral("caja cuyo componente falta"), QStringLiteral("cajas cuyo componente falta")));
-        sinComponente.lineas(l, board::motivo_sin_componente);
+        l << sinComponente;
         l << segun(n,
                    QStringLiteral("Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
                                   "datos técnicos y del listado de costes. El Proyecto la guarda como estaba."),
                    QStringLiteral("Se dibujan como un marco con su código, sin su imagen, y quedan fuera de las cuentas de "
                                   "los datos técnicos y del listado de costes. El Proyecto las guarda como estaban."));
     }
-    if (const qsizetype n = sinCelda.total; n > 0) {
+    if (const qsizetype n = noCaben; n > 0) {
         if (!l.isEmpty()) l << QString();
         l << QStringLiteral("El Proyecto \"%1\" tiene %2 en la pizarra:")
                  .arg(nombre, cuenta(n, QStringLiteral("caja que no cabe"), QStringLiteral("cajas que no caben")));
-        sinCelda.lineas(l, motivoSinCelda);
+        l << sinCelda;
         l << segun(n,
                    QStringLiteral("No se muestra; el Proyecto la guarda como estaba, y vuelve a la pizarra cuando haya "
                                   "sitio para ella."),
@@ -451,7 +432,14 @@ bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const Q
     if (!resultado) return false;
     if (resultado->texto_zoom) app.principal().ponerTextoZoom(*resultado->texto_zoom);
     if (resultado->encender_automatico) app.opciones().ponerAutomatico(0, true);
-    if (const auto aviso = aviso_carga(nombre, pizarra, *resultado)) prompts::aviso(*aviso);
+    // What the board leaves out of its counts, as the technical data and the cost listing name
+    // it, is what the notice names.
+    std::vector<board::CajasSinContar> sin_contar;
+    {
+        const board::LecturaCatalogo lectura(app.base_datos());
+        sin_contar = board::contar_pizarra(app.base_datos(), pizarra).sin_contar;
+    }
+    if (const auto aviso = aviso_carga(nombre, sin_contar, *resultado)) prompts::aviso(*aviso);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "board/grid_ops.h"
 #include "platform/db/record.h"
 #include "projects/filas_proyecto.h"
 
@@ -95,12 +96,13 @@ std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel
                                           const QString& nombre);
 
 // What opening a project tells, in a notice, of what its rows hold and the board does not show
-// as it was stored: the boxes opened without their component, grouped by code and reason in
-// the order of the grid ("- SLAR315: 2 cajas; su componente no está en el catálogo."), drawn
-// as a frame and left out of the counts; the boxes no cell can take, kept and written back;
-// and the rows passed over, by what they are, which a save does not write again. Nothing when
-// the board shows it all.
-std::optional<QString> aviso_carga(const QString& nombre, const board::BoardModel& pizarra,
+// as it was stored: from the boxes the board's counts leave out (`sin_contar`, as
+// board::contar_pizarra groups them by code and reason), those whose component the catalogue
+// lacks ("- SLAR315: 2 cajas; su componente no está en el catálogo."), drawn as a frame and left
+// out of the counts, and those no cell can take, kept and written back; and the rows passed
+// over, by what they are, which a save does not write again. Nothing when the board shows it
+// all.
+std::optional<QString> aviso_carga(const QString& nombre, const std::vector<board::CajasSinContar>& sin_contar,
                                    const ResultadoCarga& resultado);
 
 // What a save of `pizarra` writes besides the board, taken from the program as described for

@@ -10,6 +10,7 @@
 #include "board/layout_ops.h"
 #include "board/numero_texto.h"
 #include "board/program_state.h"
+#include "board/sin_celda.h"
 
 namespace projects::filas {
 
@@ -139,9 +140,9 @@ std::optional<MedidasCatalogo> medidasDeCaja(const board::Caja& caja, const Busc
 }
 
 // The rows of a box the board keeps without a cell, as they were read: only its name and
-// lines are the save's, and its cell numbers keep it after the boxes of the column it belongs
-// to (a 17th box, an 18th ...), or in a column after the board's.
-void escribirSinCelda(const board::CajaSinCelda& sin, int fila, const DatosGrabacion& datos, int& linea,
+// lines are the save's, and its cell numbers, which keep it with the column it belongs to now:
+// after that column's boxes (a 17th box, an 18th ...), or in a column after the board's.
+void escribirSinCelda(const board::CajaSinCelda& sin, int fila, int columna, const DatosGrabacion& datos, int& linea,
                       const std::function<void(FilaProyecto&&)>& cada) {
     for (size_t k = 0; k < sin.filas.size(); ++k) {
         FilaProyecto f = sin.filas[k];
@@ -149,7 +150,7 @@ void escribirSinCelda(const board::CajaSinCelda& sin, int fila, const DatosGraba
         f.linea = ++linea;
         if (k == 0) {
             f.fila = fila;
-            f.columna = sin.columna;
+            f.columna = columna;
         }
         cada(std::move(f));
     }
@@ -203,13 +204,19 @@ void escribirCajas(const board::BoardModel& pizarra, const DatosGrabacion& datos
         }
     }
 
-    // The boxes without a cell, each column's in the order they were read.
-    std::map<int, int> enColumna;
-    for (const board::CajaSinCelda& sin : pizarra.cajas_sin_celda) {
-        if (sin.filas.empty()) continue;
-        const int n = ++enColumna[sin.columna];
-        const int fila = sin.motivo == board::CajaSinCelda::Motivo::ColumnaLlena ? board::kFilas + n : n;
-        escribirSinCelda(sin, fila, datos, linea, cada);
+    // The boxes without a cell: each column's after its 16th box, then the columns the board has
+    // no room for after its last column, each box in its order up its column.
+    for (int c = 1; c <= columnas; ++c) {
+        int n = 0;
+        for (const board::CajaSinCelda& sin : rejilla.sin_celda(c))
+            if (!sin.filas.empty()) escribirSinCelda(sin, board::kFilas + ++n, c, datos, linea, cada);
+    }
+    int columna = columnas;
+    for (const auto& cajas : pizarra.columnas_sin_sitio) {
+        ++columna;
+        int n = 0;
+        for (const board::CajaSinCelda& sin : cajas)
+            if (!sin.filas.empty()) escribirSinCelda(sin, ++n, columna, datos, linea, cada);
     }
 }
 
@@ -226,7 +233,7 @@ struct CajaLeida {
     Formato formato;      // from the format rows that follow its row
     int fila_destino = 0; // the cell it gets; 0 when the board has none for it
     int columna_destino = 0;
-    std::optional<board::CajaSinCelda::Motivo> sin_celda;
+    bool sin_celda = false;   // beyond its column's 16th box, or in a column beyond the board's 16th
 };
 
 // A stored number as it orders the boxes: an empty one after every number.
@@ -257,10 +264,8 @@ void darCeldas(PorColumna& columnas) {
         int ocupadas = 0;
         for (CajaLeida* c : lista) {
             c->columna_destino = destino;
-            if (destino > board::kColumnas)
-                c->sin_celda = board::CajaSinCelda::Motivo::PizarraLlena;
-            else if (ocupadas >= board::kFilas)
-                c->sin_celda = board::CajaSinCelda::Motivo::ColumnaLlena;
+            if (destino > board::kColumnas || ocupadas >= board::kFilas)
+                c->sin_celda = true;
             else
                 c->fila_destino = ++ocupadas;
         }
@@ -363,15 +368,14 @@ std::vector<int> indicesPedidos(const std::vector<CajaLeida>& cajas, const board
     return indices;
 }
 
-// Makes box i of a box read, in its cell: at its stored place (its format rows' where they
-// keep it), with its component's code, size and picture, or, without its component, as a
-// frame with its stored code and the size its rows keep. Answers whether the board must be
-// arranged again for it: it takes another size than it was saved with, or it is a box an
-// earlier build wrote beside the boxes shown while it could not show it ("oculta=1"), at a
-// place that may cover another box.
-bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::EstadoPrograma& estado) {
-    const board::Caja plantilla = pizarra.imagen(0);
-    board::Caja& caja = pizarra.crear_imagen(i);
+// The box a box read makes: at its stored place (its format rows' where they keep it), with
+// its component's code, size and picture, or, without its component, as a frame with its
+// stored code and the size its rows keep. `otro` tells whether the board must be arranged
+// again for it: it takes another size than it was saved with, or it is a box an earlier build
+// wrote beside the boxes shown while it could not show it ("oculta=1"), at a place that may
+// cover another box.
+board::Caja hacerCaja(const CajaLeida& c, const board::Caja& plantilla, board::EstadoPrograma& estado, bool& otro) {
+    board::Caja caja;
     const FilaProyecto& fila = *c.fila;
     caja.fila_guardada = fila;
     caja.left = fila.pos_x ? *fila.pos_x : plantilla.left;
@@ -389,23 +393,37 @@ bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::Est
             caja.imagen.clear();
         }
     } else {
-        using Motivo = board::SinComponente::Motivo;
         caja.tag = codigoDe(fila).toString();
         const TamanyoSinComponente sin = tamanyoSinComponente(c, estado);
         tamanyo = {sin.ancho, sin.alto, false};
-        caja.sin_componente = board::SinComponente{c.busqueda.fallo ? Motivo::CatalogoIlegible : Motivo::NoEnCatalogo};
+        caja.sin_componente = board::SinComponente{};
         if (sin.medidas) caja.sin_componente->longitudes = std::pair(sin.medidas->anchura, sin.medidas->altura);
     }
     // A box an earlier build wrote beside the boxes it showed, whatever its component's state.
     if (c.propio.oculta == true) tamanyo.otro = true;
     caja.width = tamanyo.ancho;
     caja.height = tamanyo.alto;
+    otro = tamanyo.otro;
+    return caja;
+}
 
+// Makes box i of a box read, in its cell. Answers whether the board must be arranged again for
+// it (hacerCaja).
+bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::EstadoPrograma& estado) {
+    bool otro = false;
+    pizarra.crear_imagen(i) = hacerCaja(c, pizarra.imagen(0), estado, otro);
     board::Rejilla& rejilla = pizarra.rejilla;
     rejilla.matriz(c.fila_destino, c.columna_destino) = i;
     rejilla.filas_columna(c.columna_destino) = std::max(rejilla.filas_columna(c.columna_destino), c.fila_destino);
     rejilla.num_columnas = std::max(rejilla.num_columnas, c.columna_destino);
-    return tamanyo.otro;
+    return otro;
+}
+
+// Whether a box read had no cell when its project was saved: its stored row lies beyond a
+// column's 16th, or its stored column beyond the board's 16th. Its stored place is then the
+// one it had off the board, which says nothing of where it stands now.
+bool sinCeldaAlGuardar(const CajaLeida& c) {
+    return c.fila->fila.value_or(0) > board::kFilas || c.fila->columna.value_or(0) > board::kColumnas;
 }
 
 // Arranges an automatic board again, whatever the palette's Auto switch shows meanwhile. A
@@ -477,20 +495,41 @@ void LectorCajas::colocar(board::BoardModel& pizarra, board::EstadoPrograma& est
         if (cajas[k].fila_destino != 0 && indices[k] == 0)
             porOrdenar += crearCaja(cajas[k], pizarra.primera_imagen_libre(), pizarra, estado);
 
-    // The boxes without a cell, kept as they were read, in stored order.
+    // The boxes without a cell, kept with the column they belong to, in stored order up their
+    // column: each with its rows as read and the box it makes once it comes to the board.
     for (const CajaLeida& c : cajas) {
         if (!c.sin_celda) continue;
         board::CajaSinCelda sin;
-        sin.motivo = *c.sin_celda;
-        sin.columna = c.columna_destino;
+        bool otro = false;
+        sin.caja = hacerCaja(c, pizarra.imagen(0), estado, otro);
         sin.filas.assign(c.fila, c.fila + c.filas);
-        pizarra.cajas_sin_celda.push_back(std::move(sin));
+        if (c.columna_destino <= board::kColumnas) {
+            pizarra.rejilla.sin_celda(c.columna_destino).push_back(std::move(sin));
+        } else {
+            const size_t fuera = size_t(c.columna_destino - board::kColumnas);
+            if (pizarra.columnas_sin_sitio.size() < fuera) pizarra.columnas_sin_sitio.resize(fuera);
+            pizarra.columnas_sin_sitio[fuera - 1].push_back(std::move(sin));
+        }
     }
 
+    // A box that had no cell when its project was saved and has one now comes to its column as
+    // a box that comes back to the board does (sin_celda.h): an automatic board lays it out
+    // with the others; on a board laid out by hand it stands on top of the box under it, or
+    // beside the column before its own; never at the place it had off the board.
+    const bool automatica = pizarra.label4 == QStringLiteral("Verdadero");
+    int vuelven = 0;
+    for (const auto& [columna, lista] : columnas)
+        for (const CajaLeida* c : lista)
+            if (c->fila_destino != 0 && sinCeldaAlGuardar(*c)) {
+                ++vuelven;
+                if (!automatica) board::poner_en_su_columna(pizarra, {c->fila_destino, c->columna_destino});
+            }
+
     // An automatic board whose boxes take other sizes than they were saved with (a catalogue
-    // corrected since, or a component back in it), or where an earlier build put a box it
-    // could not show, is arranged again, so that no box covers another.
-    if (porOrdenar > 0 && pizarra.label4 == QStringLiteral("Verdadero")) ordenarAutomatica(pizarra, estado);
+    // corrected since, or a component back in it), where an earlier build put a box it could
+    // not show, or where a box comes back to its column, is arranged again, so that no box
+    // covers another.
+    if (porOrdenar + vuelven > 0 && automatica) ordenarAutomatica(pizarra, estado);
 }
 
 }  // namespace projects::filas

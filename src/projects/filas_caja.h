@@ -7,8 +7,9 @@
 // Every box opened keeps the row it was stored with, and a save writes back the fields of it
 // the board does not give, whatever its component's state. A box whose component the
 // catalogue lacks opens as a box in its cell, drawn as a frame with its code
-// (board::SinComponente). Only a box row that no cell can take (a 17th box in a column, a 17th column) stays off
-// the board: the board keeps it as it was read (board::CajaSinCelda) and a save writes it back.
+// (board::SinComponente). Only a box row that no cell can take (a 17th box in a column, a 17th
+// column) stays off the board: its column keeps it with the rows it was read from
+// (board::CajaSinCelda), and a save writes them back with the column it belongs to then.
 
 #include <memory>
 
@@ -45,8 +46,11 @@ public:
     // Puts every box read on the board: into the cells the order of its stored numbers gives
     // it (columns numbered 1, 2, 3 ... in the order of their stored numbers, an empty number
     // after the others, and within a column rows 1, 2, 3 ...), at its stored place and size;
-    // a box the board has no cell for kept in the board's cajas_sin_celda. An automatic board
-    // whose boxes take other sizes than they were saved with is arranged again.
+    // a box the board has no cell for kept with its column (board::CajaSinCelda), the box it
+    // makes made already. A box that had no cell when it was saved and has one now stands in
+    // its column as a box that comes to the board does (board/sin_celda.h). An automatic board
+    // whose boxes take other sizes than they were saved with, or where such a box comes, is
+    // arranged again.
     void colocar(board::BoardModel& pizarra, board::EstadoPrograma& estado);
 
 private:

@@ -190,7 +190,7 @@ struct ResultadoCarga {
 //  - Every box keeps its stored row (board::Caja::fila_guardada). A box whose component the
 //    catalogue lacks, or whose catalogue row cannot be read, is a box all the same: in its
 //    cell, at its stored place and at the size its rows keep (a middling box's where they keep
-//    none), without a picture, marked with why and with the lengths it is drawn from
+//    none), without a picture, keeping the lengths it is drawn from
 //    (board::SinComponente).
 //  - Each box takes back the index its row keeps, where that index is free; the others, and
 //    annotations, take the first free indexes, 1, 2, 3 ... on a new board, in row order. A box
@@ -199,8 +199,9 @@ struct ResultadoCarga {
 //    stored rows and fill rows 1, 2, 3 ... without gaps, and the columns are numbered 1, 2,
 //    3 ... in stored order (only the order of the stored numbers counts, an empty number
 //    after the others). Nothing is ever written outside the 16 x 16 grid: a box beyond a
-//    column's 16th or the board's 16th column goes, with its rows as read, to the board's
-//    cajas_sin_celda.
+//    column's 16th or the board's 16th column is kept, with its rows as read, with the column
+//    it belongs to (board::CajaSinCelda). A box stored beyond them that has a cell now stands in
+//    its column as a box coming to the board does (board/sin_celda.h).
 //  - "ALINEAR" sets the automatic-layout flag ("Falso" for Fila 2, else "Verdadero"), the meter
 //    total and the board's zoom.
 //  - "TEXT" makes an annotation (font size 10 when Escalar is empty or no size the font dialog

@@ -188,7 +188,7 @@ void preparar_listado(const board::BoardModel& pizarra, db::Database& base, cons
 
 QString texto_sin_contar(const db::Database& base, const board::BoardModel& pizarra) {
     const board::LecturaCatalogo lectura(base);
-    return board::lineas_sin_contar(board::cajas_sin_componente(base, pizarra)).join(QLatin1Char('\n'));
+    return board::lineas_sin_contar(board::contar_pizarra(base, pizarra).sin_contar).join(QLatin1Char('\n'));
 }
 
 // ---- the listing ----
@@ -211,15 +211,19 @@ ListadoCostes preparar_bases(db::Database& base, const board::EstadoPrograma& es
         if (!filas.isEmpty())
             l.descripcion_listado = filas.first().text(QStringLiteral("Companyias_Electricas_Descripcion"));
     });
+    const bool sinFilas = l.descripcion_listado.isEmpty();
     paso(informar, [&] {
-        const auto r =
-            base.selectOne(QStringLiteral("SELECT {Companyias_Electricas:Codigo} FROM {Companyias_Electricas} "
-                                          "WHERE {Companyias_Electricas.Codigo} = ?"),
-                           {compania});
+        const auto r = base.selectOne(QStringLiteral("SELECT {Companyias_Electricas:Codigo}, "
+                                                     "{Companyias_Electricas:Descripcion} FROM {Companyias_Electricas} "
+                                                     "WHERE {Companyias_Electricas.Codigo} = ?"),
+                                      {compania});
         if (!r)
             throw db::Error(db::ErrorCode::Other,
                             QStringLiteral("No se encuentra la compañía eléctrica '%1' de la pizarra.").arg(compania));
         l.compania_listado = r->text(QStringLiteral("Codigo"));
+        // A board none of whose boxes could be listed gives no row to take the company's
+        // description from: the company gives it.
+        if (sinFilas) l.descripcion_listado = r->text(QStringLiteral("Descripcion"));
     });
 
     paso(informar, [&] {
@@ -339,8 +343,12 @@ bool construir_listado_costes(db::Database& base, board::EstadoPrograma& estado,
     for (const char* orden : {"0", "6", "99"})
         paso(informar, [&] { pizarra.escribirActuar(QString::fromLatin1(orden)); });
 
+    // A board none of whose boxes the listing can count (their components missing from the
+    // catalogue, or no cell for them) still lists what it can, the project's additional and
+    // variable components, and names the boxes it could not count; only a board without a box
+    // has nothing to list.
     bool hay = false;
-    paso(informar, [&] { hay = hay_filas(base, etiqueta); });
+    paso(informar, [&] { hay = hay_filas(base, etiqueta) || !texto_sin_contar(base, pizarra.modelo()).isEmpty(); });
     if (!hay) {
         terminar();
         prompts::aviso(kSinElementos);

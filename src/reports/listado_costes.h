@@ -87,11 +87,12 @@ private:
 void preparar_listado(const board::BoardModel& pizarra, db::Database& base, const QString& etiqueta);
 
 // The boxes of the board the listing cannot count or price, those whose component the
-// catalogue lacks or cannot give (board::cajas_sin_componente), as the listing says them: the
-// lines of board::lineas_sin_contar parted by line feeds ("Cajas sin contar (su componente no
-// está en el catálogo): SLAR315 (1)"); empty when every box is counted. The listings dialog
-// hands it to the listing as the formula CAJAS_SIN_CONTAR, so that the preview, the printed or
-// PDF copy and the text file say it alike.
+// catalogue lacks or cannot give and those no cell of the board can take
+// (board::contar_pizarra), as the listing says them: the lines of board::lineas_sin_contar
+// parted by line feeds ("Cajas sin contar (su componente no está en el catálogo): SLAR315
+// (1)"); empty when every box is counted. The listings dialog hands it to the listing as the
+// formula CAJAS_SIN_CONTAR, so that the preview, the printed or PDF copy and the text file say
+// it alike.
 QString texto_sin_contar(const db::Database& base, const board::BoardModel& pizarra);
 
 // ---- the listing ----
@@ -102,7 +103,8 @@ struct ListadoCostes {
     // Code of the listing's company (the board's company); nothing when the table has no
     // company of that code, and then no additional component is listed.
     std::optional<QString> compania_listado;
-    // The company description of the listing's rows (that of the first board row).
+    // The company description of the listing's rows: that of the first board row; without a
+    // board row, that of the listing's company.
     QString descripcion_listado;
     BasesFormula bases;
 };
@@ -134,8 +136,10 @@ void anyadir_variables(db::Database& base, const ListadoCostes& listado, const Q
 // The whole listing for the board `pizarra`, which must be the active board: deletes the
 // tag's rows, has the board fill the work tables and leave its figures (commands "0", "6"
 // and "99" on its channel), then groups, bases, additional and variable components, all in
-// one transaction. False when the board holds no box to list: kSinElementos has then been
-// shown and nothing is to be printed.
+// one transaction. A board none of whose boxes can be counted (texto_sin_contar names them)
+// still gets its listing: the additional and variable components, under the description of the
+// board's company. False when the board holds no box at all: kSinElementos has then been shown
+// and nothing is to be printed.
 bool construir_listado_costes(db::Database& base, board::EstadoPrograma& estado, board::VentanaPizarra& pizarra,
                               const QString& etiqueta, const Informar& informar);
 

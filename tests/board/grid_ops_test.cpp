@@ -430,15 +430,15 @@ TEST(BoxesLeftOut, GroupedByCodeAndReasonInTheOrderTheCountsWalkTheGrid) {
                                 {{0, 0, 1, 1, "NOEXISTE"}, {0, 0, 1, 1, " "}, {0, 0, 1, 1, "CT2"}, {0, 0, 1, 1, "noexiste"}},
                                 {{0, 0, 1, 1, "CM4"}}});
     p.rejilla.matriz(1, 3) = 55;
-    using M = SinComponente::Motivo;
-    const std::vector<CajasSinComponente> grupos = cajas_sin_componente(cat.db(), p);
-    EXPECT_EQ(grupos, (std::vector<CajasSinComponente>{
+    using M = MotivoSinContar;
+    const std::vector<CajasSinContar> grupos = contar_pizarra(cat.db(), p).sin_contar;
+    EXPECT_EQ(grupos, (std::vector<CajasSinContar>{
                           {"AJENO", M::NoEnCatalogo, 1}, {"NOEXISTE", M::NoEnCatalogo, 2}, {"(sin código)", M::NoEnCatalogo, 1},
                           {"noexiste", M::NoEnCatalogo, 1}}));
     EXPECT_EQ(lineas_sin_contar(grupos),
               QStringList{"Cajas sin contar (su componente no está en el catálogo): AJENO (1), NOEXISTE (2), (sin código) "
                           "(1), noexiste (1)"});
-    EXPECT_TRUE(cajas_sin_componente(cat.db(), pizarra_con({{{0, 0, 1, 1, "CM4"}, {0, 0, 1, 1, "cf"}}})).empty());
+    EXPECT_TRUE(contar_pizarra(cat.db(), pizarra_con({{{0, 0, 1, 1, "CM4"}, {0, 0, 1, 1, "cf"}}})).sin_contar.empty());
     EXPECT_TRUE(lineas_sin_contar({}).isEmpty());
 }
 
@@ -446,9 +446,10 @@ TEST(BoxesLeftOut, ACatalogueThatCannotBeReadLeavesEveryBoxOutForThatReason) {
     Catalogo cat;
     BoardModel p = pizarra_con({{{0, 0, 1, 1, "CM4"}, {0, 0, 1, 1, "CM4"}}, {{0, 0, 1, 1, "CT2"}}});
     cat.db().exec(QStringLiteral("ALTER TABLE Componentes RENAME TO Otros"));
-    using M = SinComponente::Motivo;
-    const auto grupos = cajas_sin_componente(cat.db(), p);
-    EXPECT_EQ(grupos, (std::vector<CajasSinComponente>{{"CM4", M::CatalogoIlegible, 2}, {"CT2", M::CatalogoIlegible, 1}}));
+    using M = MotivoSinContar;
+    const CuentaPizarra cuenta = contar_pizarra(cat.db(), p);
+    EXPECT_EQ(cuenta.sin_contar, (std::vector<CajasSinContar>{{"CM4", M::CatalogoIlegible, 2}, {"CT2", M::CatalogoIlegible, 1}}));
+    EXPECT_EQ(cuenta.totales, TotalesContadores{});
     // One line for each reason, in the order the reasons first come.
     EXPECT_EQ(lineas_sin_contar({{"CM4", M::CatalogoIlegible, 2}, {"AJENO", M::NoEnCatalogo, 1}, {"CT2", M::CatalogoIlegible, 1}}),
               (QStringList{"Cajas sin contar (no se ha podido leer su componente en el catálogo): CM4 (2), CT2 (1)",

@@ -379,6 +379,31 @@ TEST(Zoom, ScalesSizesAndPositionsAboutTheFirstBottomBox) {
     EXPECT_EQ(sw.llamadas, (std::vector<std::string>{"auto-", "auto+", "centro+", "centro-", "centro+"}));
 }
 
+// The boxes waiting without a cell are zoomed with the board's, so that each comes to the
+// board at the size of the boxes around it; a column copy's zoom leaves every size as it is.
+TEST(Zoom, TheBoxesWithoutACellTakeTheZoomOfTheBoard) {
+    Catalogo cat;
+    for (const bool copiando : {false, true}) {
+        SCOPED_TRACE(copiando);
+        BoardModel p = pizarra_zoom();
+        CajaSinCelda s;
+        s.caja.width = 30;
+        s.caja.height = 60;
+        p.rejilla.sin_celda(1) = {s};
+        p.columnas_sin_sitio = {{s, s}};
+        EstadoPrograma e = estado_automatico(false);
+        e.copiando = copiando;
+        ConmutadoresAnotados sw;
+        ASSERT_TRUE(aplicar_zoom(p, e, cat.db(), sw));
+        const double f = copiando ? 1 : 1.5;
+        EXPECT_EQ(p.imagen(1).width, 30 * f);
+        for (const CajaSinCelda* k : {&p.rejilla.sin_celda(1)[0], &p.columnas_sin_sitio[0][0], &p.columnas_sin_sitio[0][1]}) {
+            EXPECT_EQ(k->caja.width, 30 * f);
+            EXPECT_EQ(k->caja.height, 60 * f);
+        }
+    }
+}
+
 TEST(Zoom, TheSwitchSequenceFollowsTheAutoSwitchAndTheCentreFlag) {
     Catalogo cat;
     struct Caso {

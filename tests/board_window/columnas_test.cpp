@@ -3,6 +3,7 @@
 
 #include "board/column_edges.h"
 #include "board/grid_ops.h"
+#include "board/board_model.h"
 #include "prueba_herramientas.h"
 
 namespace bw_test {
@@ -95,6 +96,34 @@ TEST_F(ColumnasAuto, CopiarUnaColumna) {
     EXPECT_FALSE(m.guardado);
     EXPECT_FALSE(estado().copiando);
     EXPECT_EQ(estado().escalar_old, estado().escalar);
+}
+
+// A column that keeps boxes no cell of it can take (a 17th box ...) takes them with it when it
+// is deleted, and the question that confirms the deletion names them; the question for another
+// column says nothing of them.
+TEST_F(ColumnasAuto, BorrarUnaColumnaConCajasQueNoCabenLoDiceYSeLasLleva) {
+    auto& m = p->modelo();
+    board::CajaSinCelda sin;
+    sin.caja.tag = QStringLiteral("SL315/2K");
+    m.rejilla.sin_celda(2) = {sin, sin};
+
+    origen(p, "3");
+    prompts.answer(prompts::Button::No);
+    orden(p, "7");
+    EXPECT_EQ(prompts.questions(), QStringList{board_window::kBorrarColumna});
+
+    const QString pregunta =
+        board_window::kBorrarColumna +
+        QStringLiteral("\n\nCon ella se borran también 2 cajas suyas que no caben en la pizarra: SL315/2K (2).");
+    for (const prompts::Button respuesta : {prompts::Button::No, prompts::Button::Yes}) {
+        prompts.clear();
+        origen(p, "2");
+        prompts.answer(respuesta);
+        orden(p, "7");
+        EXPECT_EQ(prompts.questions(), QStringList{pregunta});
+    }
+    EXPECT_EQ(columnasDe(m), (Columnas{inicial[0], inicial[2]}));
+    for (int c = 1; c <= board::kColumnas; ++c) EXPECT_TRUE(m.rejilla.sin_celda(c).empty()) << c;
 }
 
 // No copy can be made of a box whose component the catalogue lacks: the copy of its column is
@@ -320,6 +349,115 @@ TEST_F(ColumnasManual, UnaCopiaRehusadaNoDejaNada) {
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No puede añadir ni una columna más")});
     EXPECT_EQ(m.indices_imagen(), antes);
     EXPECT_EQ(columnasDe(m), c);
+}
+
+// On a board laid out by hand a column in sight that takes every box of a column of the grid
+// takes that column's boxes without a cell with it, and the question names them; one that
+// leaves some of its boxes brings them to the boxes left, on top of them.
+TEST_F(ColumnasManual, BorrarUnaColumnaALaVistaSeLlevaLasCajasQueNoCabenDeLaColumnaQueVacia) {
+    board::CajaSinCelda sin;
+    sin.caja.tag = QStringLiteral("SL540/4K");
+    sin.caja.width = 30;
+    sin.caja.height = 10;
+    {
+        preparar(10, 10);   // the probe in column 1 in sight, outside the grid
+        auto& m = p->modelo();
+        m.rejilla.sin_celda(2) = {sin};
+        origen(p, "2");
+        prompts.answer(prompts::Button::Yes);
+        orden(p, "7");
+        EXPECT_EQ(prompts.questions(),
+                  QStringList{board_window::kBorrarColumna +
+                              QStringLiteral("\n\nCon ella se borra también 1 caja suya que no cabe en la pizarra: "
+                                             "SL540/4K (1).")});
+        EXPECT_EQ(columnasDe(m), Columnas{{a}});
+        for (int c = 1; c <= board::kColumnas; ++c) EXPECT_TRUE(m.rejilla.sin_celda(c).empty()) << c;
+    }
+    {
+        // Column 2 of the grid holds B and a box standing in column 1 in sight.
+        preparar(10, 10);
+        prompts.clear();
+        auto& m = p->modelo();
+        m.rejilla.matriz(2, 2) = sonda;
+        m.rejilla.filas_columna(2) = 2;
+        m.rejilla.sin_celda(2) = {sin};
+        origen(p, "2");
+        prompts.answer(prompts::Button::Yes);
+        orden(p, "7");
+        EXPECT_EQ(prompts.questions(), QStringList{board_window::kBorrarColumna});
+        ASSERT_EQ(columnasDe(m).size(), 2u);
+        ASSERT_EQ(columnasDe(m)[1].size(), 2u);
+        EXPECT_EQ(columnasDe(m)[1][0], sonda);
+        const board::Caja& vino = m.imagen(columnasDe(m)[1][1]);
+        EXPECT_EQ(vino.tag, QStringLiteral("SL540/4K"));
+        EXPECT_TRUE(vino.visible);
+        EXPECT_EQ(vino.left, m.imagen(sonda).left);
+        EXPECT_EQ(vino.top, m.imagen(sonda).top - vino.height);
+        EXPECT_TRUE(m.rejilla.sin_celda(2).empty());
+    }
+}
+
+// A copy on a board laid out by hand put left of the first column makes a new first column of
+// the grid: the boxes no cell of a column can take move with their column.
+TEST_F(ColumnasManual, UnaCopiaALaIzquierdaLlevaLasCajasQueNoCabenConSuColumna) {
+    preparar(50, 10);
+    auto& m = p->modelo();
+    board::CajaSinCelda sin;
+    sin.caja.tag = QStringLiteral("SL540/4K");
+    m.rejilla.sin_celda(2) = {sin};
+    m.raton_x = 1;   // left of the first column
+    m.raton_y = 100;
+    origen(p, "1", "1");
+    orden(p, "8");
+    ASSERT_EQ(m.rejilla.num_columnas, 3);
+    EXPECT_EQ(columnasDe(m)[2], (std::vector<int>{b}));
+    EXPECT_TRUE(m.rejilla.sin_celda(2).empty());
+    EXPECT_EQ(m.rejilla.sin_celda(3).size(), 1u);
+}
+
+// On a board laid out by hand the columns are those in sight, as the column edges find them:
+// the palette proposes the selected box's column so numbered, whatever column of the grid
+// holds it, and "Borrar" then deletes that column. A column that is not in sight is told
+// ("Columna Inexistente"), by the deletion before any question and by the copy, and nothing
+// changes.
+TEST_F(ColumnasManual, LasColumnasSonLasQueSeVen) {
+    p = pizarraManual();
+    auto& m = p->modelo();
+    // One column in sight of three boxes, each in a column of the grid of its own, as copies
+    // made by hand leave them; a second column in sight further right.
+    const Columnas c = columnas(p, {{"SL540/4K"}, {"SL540/4K"}, {"SL540/4K"}, {"SL540/4K"}}, false);
+    for (int k = 0; k < 3; ++k) {
+        m.imagen(c[size_t(k)][0]).left = 10;
+        m.imagen(c[size_t(k)][0]).top = 150 - 30.0 * k;
+    }
+    m.imagen(c[3][0]).left = 100;
+    m.guardado = true;
+
+    h().seleccionar_caja(*p, c[2][0]);
+    estado().origen_text[1] = QStringLiteral("0");
+    p->mostrar_opciones();
+    EXPECT_EQ(estado().origen_text[1], QStringLiteral("1"));
+    h().seleccionar_caja(*p, c[3][0]);
+    p->mostrar_opciones();
+    EXPECT_EQ(estado().origen_text[1], QStringLiteral("2"));
+
+    for (const QString n : {"7", "8"}) {
+        SCOPED_TRACE(n.toStdString());
+        prompts.clear();
+        origen(p, "3", "1");
+        orden(p, n);
+        EXPECT_EQ(prompts.messages(), QStringList{board_window::kColumnaInexistente});
+        EXPECT_TRUE(prompts.questions().isEmpty());
+        EXPECT_EQ(columnasDe(m), c);
+        EXPECT_TRUE(m.guardado);
+    }
+
+    prompts.clear();
+    origen(p, "1");
+    prompts.answer(prompts::Button::Yes);
+    orden(p, "7");
+    EXPECT_EQ(prompts.questions(), QStringList{board_window::kBorrarColumna});
+    EXPECT_EQ(columnasDe(m), (Columnas{c[3]}));
 }
 
 // ---- insertion ----

@@ -28,7 +28,7 @@ protected:
                               {QStringLiteral("SLAR315")});
         board::Caja& caja = p->modelo().imagen(sin);
         caja.imagen.clear();
-        caja.sin_componente = board::SinComponente{board::SinComponente::Motivo::NoEnCatalogo, {}};
+        caja.sin_componente = board::SinComponente{};
         p->modelo().guardado = true;
     }
     // Whether some pixel of the box's inside, off its frame, is dark: its code.
@@ -65,6 +65,28 @@ TEST_F(SinComponente, SeDibujaComoUnMarcoConSuCodigoATodoZoom) {
     const QImage img = p->dibujo();
     const QRect r = enPixeles(m.imagen(sin));
     EXPECT_EQ(img.pixelColor(r.left(), r.center().y()), QColor(Qt::black));
+}
+
+// A box drawn as a frame lies above every picture: a box with its picture at its very place,
+// drawn after it in index order, leaves the frame and its code in sight, and a press there
+// takes the box without its component.
+TEST_F(SinComponente, SuMarcoQuedaSobreLasImagenes) {
+    auto& m = p->modelo();
+    p->dibujo();   // the board laid out in its window
+    const board::Caja marco = m.imagen(sin);
+    const int encima = caja(p, QStringLiteral("SL540/4K"), marco.left, marco.top);
+    ASSERT_GT(encima, sin);
+    m.imagen(encima).width = marco.width;
+    m.imagen(encima).height = marco.height;
+    const QImage img = p->dibujo();
+    const QRect r = enPixeles(marco);
+    EXPECT_EQ(img.pixelColor(r.left(), r.center().y()), kGrisMarco);
+    EXPECT_EQ(img.pixelColor(r.center().x(), r.top()), kGrisMarco);
+    EXPECT_EQ(p->lienzo()->cajaEn(r.center()), sin);
+    // Elsewhere the picture is the box a press takes.
+    m.imagen(encima).left += marco.width / 2;
+    const QRect solo = enPixeles(m.imagen(encima));
+    EXPECT_EQ(p->lienzo()->cajaEn(QPoint(solo.right() - 1, solo.center().y())), encima);
 }
 
 // Selected after another box, the outline takes its own size, not the other box's.

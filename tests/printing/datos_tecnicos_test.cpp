@@ -238,7 +238,7 @@ TEST_F(Resumen, TheBoxesLeftOutOfTheCountsAreNamedUnderThem) {
                                  "Elemento columna:  1 fila : 2 no encontrado." + S))
         << r.texto.toStdString();
     EXPECT_EQ(r.sin_contar,
-              (std::vector<board::CajasSinComponente>{{"SLAR315", board::SinComponente::Motivo::NoEnCatalogo, 1}}));
+              (std::vector<board::CajasSinContar>{{"SLAR315", board::MotivoSinContar::NoEnCatalogo, 1}}));
 }
 
 TEST_F(Resumen, DateAndTimeComeFromTheProjectsFirstRowOnceLoadedOrSaved) {

@@ -459,11 +459,35 @@ TEST_F(Panel, BoxesGoFromTheHighestIndexDownAndGapsLeaveNoTrace) {
     ASSERT_EQ(imagenes.size(), 3);
     EXPECT_EQ(imagenes[1].x, 220);
     EXPECT_EQ(imagenes[2].x, 55);
-    // The box whose picture cannot be read prints as a frame, between the two.
+    // The box whose picture cannot be read prints as a frame, after the pictures.
     const auto panel = del_panel(hoja, ops_cabecera());
     const auto marco = std::find_if(panel.begin(), panel.end(), [](const Operacion& o) { return o.tipo == Tipo::Caja; });
     ASSERT_NE(marco, panel.end());
     EXPECT_EQ(marco->x, 165);
+}
+
+// The frame of a box without a picture prints above every picture, whatever their indexes: a
+// picture at its very place never covers it.
+TEST_F(Panel, TheFrameOfABoxWithoutAPicturePrintsAboveThePictures) {
+    const int debajo = caja(10, 20, 30, 12);
+    const int sin = caja(10, 20, 30, 12);
+    caja(50, 20, 30, 12);
+    ASSERT_GT(sin, debajo);   // printed before it, from the highest index down, were it a picture
+    p.imagen(sin).tag = "SLAR315";
+    p.imagen(sin).imagen.clear();
+    RecordingSheet hoja;
+    const int cabecera = ops_cabecera();
+    printing::imprimir_hoja(hoja, hoja_con(1, 1024));
+    const auto panel = del_panel(hoja, cabecera);
+    int ultimaImagen = -1, marco = -1;
+    for (int k = 0; k < int(panel.size()); ++k) {
+        if (panel[k].tipo == Tipo::Imagen) ultimaImagen = k;
+        if (panel[k].tipo == Tipo::Caja && marco < 0) marco = k;
+    }
+    ASSERT_GE(marco, 0);
+    ASSERT_GE(ultimaImagen, 0);
+    EXPECT_GT(marco, ultimaImagen);
+    EXPECT_EQ(panel[marco].x, 550);
 }
 
 TEST_F(Panel, AnAnnotationIsAFramedTextInItsOwnFontUnscaledAndNeverBold) {

@@ -1043,78 +1043,42 @@ TEST_F(Almacen, UnCodigoGuardadoEncuentraSuComponenteComoLaBaseComparaLosCodigos
     for (int f = 1; f <= m.rejilla.filas_columna(1); ++f)
         etiquetas << m.caja_en(f, 1).tag + (m.caja_en(f, 1).sin_componente ? QStringLiteral(" (sin componente)") : QString());
     EXPECT_EQ(etiquetas, QStringList({kSL270, QStringLiteral("SLX1 "), QStringLiteral("SLÝ2 (sin componente)")}));
-    EXPECT_EQ(projects::aviso_carga(QStringLiteral("Obra"), m, *r),
+    EXPECT_EQ(projects::aviso_carga(QStringLiteral("Obra"), board::contar_pizarra(base(), m).sin_contar, *r),
               QStringLiteral("El Proyecto \"Obra\" tiene 1 caja cuyo componente falta en el catálogo:\n"
                              "- SLÝ2: 1 caja; su componente no está en el catálogo.\n"
                              "Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
                              "datos técnicos y del listado de costes. El Proyecto la guarda como estaba."));
 }
 
-namespace {
-
-// A board whose grid holds, column by column, boxes of the codes given; those marked with a
-// reason opened without their component.
-board::BoardModel pizarraCon(const std::vector<std::vector<std::pair<QString, std::optional<board::SinComponente::Motivo>>>>& columnas) {
-    board::BoardModel m;
-    int indice = 0;
-    for (size_t c = 0; c < columnas.size(); ++c) {
-        for (size_t r = 0; r < columnas[c].size(); ++r) {
-            board::Caja& k = m.crear_imagen(++indice);
-            k.tag = columnas[c][r].first;
-            if (const auto motivo = columnas[c][r].second) k.sin_componente = board::SinComponente{*motivo, {}};
-            m.rejilla.matriz(int(r) + 1, int(c) + 1) = indice;
-        }
-        m.rejilla.filas_columna(int(c) + 1) = int(columnas[c].size());
-    }
-    m.rejilla.num_columnas = int(columnas.size());
-    return m;
-}
-
-board::CajaSinCelda sinCelda(const char* codigo, board::CajaSinCelda::Motivo motivo) {
-    board::CajaSinCelda o;
-    o.motivo = motivo;
-    projects::FilaProyecto f;
-    f.codigo = QString::fromUtf8(codigo);
-    o.filas = {f};
-    return o;
-}
-
-}  // namespace
-
 // What opening a project says of what its rows hold and the board does not show as stored:
-// the boxes opened without their component by code and reason in the order of the grid, the
-// boxes no cell takes, the rows passed over by what they are; nothing when it shows all.
+// the boxes the counts leave out, those without their component and those no cell takes, by
+// code and reason in the order the counts give them; the rows passed over by what they are;
+// nothing when it shows all.
 TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
-    using M = board::SinComponente::Motivo;
-    using C = board::CajaSinCelda::Motivo;
-    const std::optional<M> no = M::NoEnCatalogo;
-    const std::optional<M> si = std::nullopt;
-    std::vector<std::pair<QString, std::optional<M>>> trece;
-    for (int i = 1; i <= 13; ++i) trece.push_back({QStringLiteral("C%1").arg(i), no});
-    trece.push_back({QStringLiteral("C13"), no});
+    using M = board::MotivoSinContar;
+    std::vector<board::CajasSinContar> trece;
+    for (int i = 1; i <= 13; ++i) trece.push_back({QStringLiteral("C%1").arg(i), M::NoEnCatalogo, i == 13 ? 2 : 1});
     const QString finVarias = QStringLiteral(
         "Se dibujan como un marco con su código, sin su imagen, y quedan fuera de las cuentas de los datos técnicos y "
         "del listado de costes. El Proyecto las guarda como estaban.");
 
     struct Caso {
         const char* nombre;
-        board::BoardModel pizarra;
-        std::vector<board::CajaSinCelda> sin_celda;
+        std::vector<board::CajasSinContar> sin_contar;
         projects::ResultadoCarga resultado;
         std::optional<QString> texto;
     } casos[] = {
-        {"todo se muestra", pizarraCon({{{"SL270/1K", si}}}), {}, {}, std::nullopt},
+        {"todo se muestra", {}, {}, std::nullopt},
         {"una caja sin componente",
-         pizarraCon({{{"SL270/1K", si}, {"SLAR315", no}}}),
-         {},
+         {{"SLAR315", M::NoEnCatalogo, 1}},
          {},
          QStringLiteral("El Proyecto \"Obra\" tiene 1 caja cuyo componente falta en el catálogo:\n"
                         "- SLAR315: 1 caja; su componente no está en el catálogo.\n"
                         "Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
                         "datos técnicos y del listado de costes. El Proyecto la guarda como estaba.")},
-        {"por codigo y motivo, en el orden de la rejilla",
-         pizarraCon({{{"SLAR315", no}, {"SL270/1K", si}}, {{"SLT540/2K", M::CatalogoIlegible}, {"SLAR315", no}}}),
-         {sinCelda("SL270/1K", C::ColumnaLlena), sinCelda("SL270/1K", C::PizarraLlena), sinCelda("SL270/1K", C::ColumnaLlena)},
+        {"por codigo y motivo, en el orden de las cuentas",
+         {{"SLAR315", M::NoEnCatalogo, 2}, {"SL270/1K", M::ColumnaLlena, 2}, {"SLT540/2K", M::CatalogoIlegible, 1},
+          {"SL270/1K", M::PizarraLlena, 1}},
          {},
          QStringLiteral("El Proyecto \"Obra\" tiene 3 cajas cuyo componente falta en el catálogo:\n"
                         "- SLAR315: 2 cajas; su componente no está en el catálogo.\n"
@@ -1125,7 +1089,7 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
                             "- SL270/1K: 1 caja; la pizarra ya tiene 16 columnas.\n"
                             "No se muestran; el Proyecto las guarda como estaban, y vuelven a la pizarra cuando haya "
                             "sitio para ellas.")},
-        {"filas y anotaciones que se pasan por alto", pizarraCon({}), {},
+        {"filas y anotaciones que se pasan por alto", {},
          [] {
              projects::ResultadoCarga r;
              r.cajas_sin_codigo = 1;
@@ -1150,7 +1114,7 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
                         "guardará.\n"
                         "- 2 anotaciones pasan de las 500 que caben en una pizarra (5 filas): se pasan por alto y no "
                         "se guardarán.")},
-        {"codigos demasiado largos", pizarraCon({}), {},
+        {"codigos demasiado largos", {},
          [] {
              projects::ResultadoCarga r;
              r.codigos_largos = {{"ABCDEFGHIJKLM", 2}, {QString(40, QLatin1Char('Z')), 1}};
@@ -1161,7 +1125,7 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
                         "- 3 filas de caja con un código de más de 12 caracteres (\"ABCDEFGHIJKLM\", \"") +
              QString(30, QLatin1Char('Z')) +
              QStringLiteral("…\"), con 1 fila de formato: se pasan por alto y no se guardarán.")},
-        {"una anotacion de mas", pizarraCon({}), {},
+        {"una anotacion de mas", {},
          [] {
              projects::ResultadoCarga r;
              r.anotaciones_pasadas = 1;
@@ -1171,7 +1135,7 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
          QStringLiteral("El Proyecto \"Obra\" tiene filas que el programa no puede leer:\n"
                         "- 1 anotación pasa de las 500 que caben en una pizarra (1 fila): se pasa por alto y no se "
                         "guardará.")},
-        {"doce lineas de cajas como mucho", pizarraCon({trece}), {}, {},
+        {"doce lineas de cajas como mucho", trece, {},
          [&] {
              QString t = QStringLiteral("El Proyecto \"Obra\" tiene 14 cajas cuyo componente falta en el catálogo:\n");
              for (int i = 1; i <= 12; ++i)
@@ -1179,9 +1143,8 @@ TEST(AvisoCarga, DiceQueCajasNoSeMuestranComoSeGuardaronYPorQue) {
              return t + QStringLiteral("- y 2 cajas más.\n") + finVarias;
          }()},
     };
-    for (Caso& caso : casos) {
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        caso.pizarra.cajas_sin_celda = caso.sin_celda;
-        EXPECT_EQ(projects::aviso_carga(QStringLiteral("Obra"), caso.pizarra, caso.resultado), caso.texto);
+        EXPECT_EQ(projects::aviso_carga(QStringLiteral("Obra"), caso.sin_contar, caso.resultado), caso.texto);
     }
 }

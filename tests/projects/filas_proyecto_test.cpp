@@ -8,6 +8,7 @@
 #include <map>
 
 #include "board/board_model.h"
+#include "board/column_ops.h"
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
@@ -113,6 +114,14 @@ int filasPasadas(const projects::ResultadoCarga& r) {
 int sinComponente(const board::BoardModel& m) {
     int n = 0;
     for (int i : m.indices_imagen()) n += m.imagen(i).sin_componente.has_value();
+    return n;
+}
+
+// The boxes a board keeps without a cell: its columns' and the columns it has no room for.
+size_t sinCelda(const board::BoardModel& m) {
+    size_t n = 0;
+    for (int c = 1; c <= board::kColumnas; ++c) n += m.rejilla.sin_celda(c).size();
+    for (const auto& cajas : m.columnas_sin_sitio) n += cajas.size();
     return n;
 }
 
@@ -585,7 +594,7 @@ TEST(FilasProyecto, FilasMalFormadasSeLeenHastaDondeSonSanas) {
         EXPECT_EQ(textos, caso.textos);
         EXPECT_EQ(filasPasadas(r), caso.pasadas);
         EXPECT_EQ(sinComponente(m), caso.sin_componente);
-        EXPECT_EQ(m.cajas_sin_celda.size(), size_t(caso.sin_celda));
+        EXPECT_EQ(sinCelda(m), size_t(caso.sin_celda));
         comprobarRejilla(m);
     }
 }
@@ -688,7 +697,7 @@ TEST(FilasProyecto, UnaCajaSinComponenteSigueEnSuCeldaYVuelve) {
         const Cargada abierta = cargar(caso.filas);
         EXPECT_EQ(columnas(abierta.pizarra), caso.columnas);
         EXPECT_EQ(sinComponente(abierta.pizarra), caso.sin_componente);
-        EXPECT_EQ(abierta.pizarra.cajas_sin_celda.size(), size_t(caso.sin_celda));
+        EXPECT_EQ(sinCelda(abierta.pizarra), size_t(caso.sin_celda));
         for (const auto& [sin, ancho, alto] : marcos(abierta.pizarra)) {
             EXPECT_GT(ancho, 0);
             EXPECT_GT(alto, 0);
@@ -721,7 +730,7 @@ TEST(FilasProyecto, UnaCajaSinComponenteSigueEnSuCeldaYVuelve) {
         EXPECT_EQ(lugares(vuelta), lugares(antes));
         EXPECT_EQ(marcos(vuelta), marcos(antes));
         EXPECT_EQ(sinComponente(vuelta), 0);
-        EXPECT_EQ(vuelta.cajas_sin_celda.size(), size_t(caso.sin_celda));
+        EXPECT_EQ(sinCelda(vuelta), size_t(caso.sin_celda));
         comprobarRejilla(vuelta);
     }
 }
@@ -975,9 +984,9 @@ TEST(FilasProyecto, NoPasaDeQuinientasAnotaciones) {
     EXPECT_EQ(filasPasadas(r), 4);
 }
 
-// A box whose component cannot be read stays in its cell as one whose component is unknown,
-// saying why.
-TEST(FilasProyecto, UnaBusquedaQueFallaDejaLaCajaEnSuCeldaYDiceQueElCatalogoNoSePudoLeer) {
+// A box whose component cannot be read stays in its cell as one whose component is unknown:
+// without a picture, keeping its row.
+TEST(FilasProyecto, UnaBusquedaQueFallaDejaLaCajaEnSuCeldaSinSuImagen) {
     board::EstadoPrograma estado = estadoNuevo();
     board::BoardModel m;
     m.preparar_apertura();
@@ -989,7 +998,8 @@ TEST(FilasProyecto, UnaBusquedaQueFallaDejaLaCajaEnSuCeldaYDiceQueElCatalogoNoSe
     EXPECT_EQ(columnas(m), (std::vector<std::vector<QString>>{{A, B}}));
     EXPECT_EQ(filasPasadas(r), 0);
     ASSERT_TRUE(m.caja_en(1, 1).sin_componente);
-    EXPECT_EQ(m.caja_en(1, 1).sin_componente->motivo, board::SinComponente::Motivo::CatalogoIlegible);
+    EXPECT_EQ(m.caja_en(1, 1).fila_guardada->codigo, A);
+    EXPECT_TRUE(m.caja_en(1, 1).imagen.isEmpty());
     EXPECT_FALSE(m.caja_en(2, 1).sin_componente);
 }
 
@@ -1275,4 +1285,107 @@ TEST(FilasProyecto, UnCodigoSeBuscaComoLaBaseComparaLosCodigos) {
     for (const FilaProyecto& f : projects::pizarra_a_filas(c.pizarra, datosEjemplo(), catalogo))
         if (f.fila && f.columna) codigos << f.codigo.value_or(QStringLiteral("NULL"));
     EXPECT_EQ(codigos, QStringList({A, B, A, X}));
+}
+
+namespace {
+
+// Rows another program made: three columns of A, B and C holding 3, 17 and 3 boxes, laid out
+// automatically or by hand; the 17th box of column 2 stored 78 mm left of its column.
+std::vector<FilaProyecto> tresColumnas(bool automatica) {
+    std::vector<FilaProyecto> filas;
+    const std::pair<QString, int> columnasDe[] = {{A, 3}, {B, 17}, {C, 3}};
+    int c = 0;
+    for (const auto& [codigo, n] : columnasDe) {
+        ++c;
+        for (int r = 1; r <= n; ++r)
+            filas.push_back(filaCaja(int(filas.size()) + 1, codigo, r == 17 ? 50 - 78 : 10 + 40 * (c - 1), 190 - 11 * r, r, c));
+    }
+    FilaProyecto ajustes = fila(int(filas.size()) + 1, QStringLiteral("ALINEAR"));
+    ajustes.fila = automatica ? 1 : 2;
+    ajustes.pos_y = 80;
+    filas.push_back(ajustes);
+    return filas;
+}
+
+}  // namespace
+
+// A box no cell can take belongs to its column: whatever the column commands and drops have
+// done to the columns before it, a save writes it as the 17th box of the column it belongs to
+// now, and the project opens with it there, off the board, every other column as it was saved.
+TEST(FilasProyecto, UnaCajaQueNoCabeSeGuardaConLaColumnaALaQuePertenece) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(board::BoardModel&)> edicion;
+        int columna;   // the column of the sixteen B after the edit
+    } casos[] = {
+        {"la columna 1 borrada", [](board::BoardModel& m) { board::borrar_columna(m, 1); }, 1},
+        {"la columna 1 vaciada caja a caja",
+         [](board::BoardModel& m) {
+             for (int k = 0; k < 3; ++k) {
+                 m.descargar_imagen(m.rejilla.matriz(1, 1));
+                 board::quitar_de_columna(m.rejilla, 1, 1, 1);
+             }
+         },
+         1},
+        {"una caja soltada a la izquierda de la primera columna",
+         [](board::BoardModel& m) {
+             const board::Traslado t = board::elegir_traslado(m, m.rejilla.matriz(1, 3), 2, 190);
+             ASSERT_EQ(t.resultado, board::Traslado::Resultado::Elegida);
+             m.rejilla = t.rejilla;
+         },
+         3},
+        {"la ultima columna borrada", [](board::BoardModel& m) { board::borrar_columna(m, 3); }, 2},
+    };
+    for (const bool automatica : {true, false}) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.nombre) + (automatica ? " (automatica)" : " (a mano)"));
+            Cargada abierta = cargar(tresColumnas(automatica));
+            board::BoardModel& m = abierta.pizarra;
+            caso.edicion(m);
+            ASSERT_EQ(columnas(m)[size_t(caso.columna) - 1], std::vector<QString>(16, B));
+            const auto guardadas = projects::pizarra_a_filas(m, datosEjemplo(), catalogo);
+            const auto decimoseptima = std::find_if(guardadas.begin(), guardadas.end(),
+                                                    [](const FilaProyecto& f) { return f.fila == 17; });
+            ASSERT_NE(decimoseptima, guardadas.end());
+            EXPECT_EQ(decimoseptima->columna, caso.columna);
+            EXPECT_EQ(decimoseptima->codigo, B);
+            const Cargada otraVez = cargar(guardadas);
+            EXPECT_EQ(columnas(otraVez.pizarra), columnas(m));
+            EXPECT_EQ(otraVez.pizarra.indices_imagen().size(), m.indices_imagen().size());
+            comprobarRejilla(otraVez.pizarra);
+        }
+    }
+}
+
+// A box that had no cell when its project was saved (a 17th box of a column, a box of a 17th
+// column, stored at the places another program gave them) and has one now comes to its column
+// as a box coming back to the board does: on an automatic board laid out with the others; by
+// hand on top of the box under it, or beside the column before; never at its stored place.
+TEST(FilasProyecto, UnaCajaQueNoTeniaCeldaVieneASuColumnaYNoAlSitioQueTeniaFuera) {
+    for (const bool automatica : {true, false}) {
+        SCOPED_TRACE(automatica ? "automatica" : "a mano");
+        std::vector<FilaProyecto> filas;
+        for (int r = 1; r <= 3; ++r) filas.push_back(filaCaja(int(filas.size()) + 1, A, 10, 190 - 11 * r, r, 1));
+        filas.push_back(filaCaja(int(filas.size()) + 1, A, 10 - 78, 7, 17, 1));
+        filas.push_back(filaCaja(int(filas.size()) + 1, C, 50, 179, 1, 2));
+        filas.push_back(filaCaja(int(filas.size()) + 1, B, 50 + 30 + 22, 179 + 47, 1, 17));
+        FilaProyecto ajustes = fila(int(filas.size()) + 1, QStringLiteral("ALINEAR"));
+        ajustes.fila = automatica ? 1 : 2;
+        ajustes.pos_y = 100;
+        filas.push_back(ajustes);
+
+        const Cargada abierta = cargar(filas);
+        const board::BoardModel& m = abierta.pizarra;
+        ASSERT_EQ(columnas(m), (std::vector<std::vector<QString>>{{A, A, A, A}, {C}, {B}}));
+        const board::Caja& cuarta = m.caja_en(4, 1);
+        const board::Caja& tercera = m.caja_en(3, 1);
+        EXPECT_EQ(cuarta.left, tercera.left);
+        EXPECT_NEAR(cuarta.top + cuarta.height, tercera.top, 1e-9);
+        const board::Caja& nueva = m.caja_en(1, 3);
+        const board::Caja& antes = m.caja_en(1, 2);
+        EXPECT_NEAR(nueva.top + nueva.height, antes.top + antes.height, 1e-9);
+        EXPECT_GE(nueva.left, antes.left + antes.width - 1e-9);
+        EXPECT_LE(nueva.left, antes.left + antes.width + 5);
+        EXPECT_TRUE(testing_support::solapes(m).isEmpty()) << testing_support::solapes(m).join(QLatin1Char(' ')).toStdString();
+    }
 }

@@ -261,6 +261,26 @@ TEST_F(ListadoCostesTest, AnEmptyBoardEndsWithItsNoticeAndNoRows) {
     EXPECT_EQ(filas(kOtra).size(), 1);
 }
 
+// A board none of whose boxes the catalogue holds still gets its listing: what can be listed
+// (the additional components its company's formulas give, the project's variable components)
+// under the name of the board's company, and the boxes it could not count named; the notice
+// of an empty board is not shown.
+TEST_F(ListadoCostesTest, ABoardWhoseBoxesCannotBeCountedStillListsWhatItCan) {
+    PizarraFalsa ajena(base(), estado, [] { return kTag; });
+    ajena.modelo().compania = QStringLiteral("ENX");
+    ajena.columna({"SLX999", "SLX999", "SLY000"});
+    ASSERT_TRUE(reports::construir_listado_costes(base(), estado, ajena, kTag, anotar()));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_TRUE(errores.isEmpty()) << errores.join("\n").toStdString();
+    QStringList grupos;
+    for (const Fila& f : resumen(kTag)) grupos << f.grupo;
+    EXPECT_FALSE(grupos.contains(reports::kGrupoPizarra));
+    EXPECT_EQ(grupos.count(reports::kGrupoVariables), 2);
+    for (const db::Record& r : filas(kTag)) EXPECT_EQ(r.text("Companyias_Electricas_Descripcion"), kEnexa);
+    EXPECT_EQ(reports::texto_sin_contar(base(), ajena.modelo()),
+              "Cajas sin contar (su componente no está en el catálogo): SLX999 (2), SLY000 (1)");
+}
+
 TEST_F(ListadoCostesTest, FailingStepsAreReportedAndTheListingGoesOn) {
     // An internal reference longer than the article code field, and a formula whose
     // quantity is no number.

@@ -40,6 +40,7 @@
 #include "platform/report/preview.h"
 #include "platform/sheet/printers.h"
 #include "platform/sheet/system_printers.h"
+#include "projects/filas_proyecto.h"
 #include "projects/gestor_proyectos.h"
 #include "projects/grabar_sn.h"
 #include "printing/datos_tecnicos.h"
@@ -636,3 +637,169 @@ TEST_F(IdaYVuelta, UnaCajaSinComponenteSeTrabajaComoCualquierOtra) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows another program made of three columns of SL270/1K holding 3, 17 and 3 boxes, laid
+// out automatically or by hand: the 17th box of column 2, which no cell of the board can take,
+// stored 78 mm left of its column.
+void tresColumnas(db::Database& base, const QString& nombre, bool automatica) {
+    const int alturas[3] = {3, 17, 3};
+    int linea = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 1; r <= alturas[c]; ++r) {
+            projects::FilaProyecto f;
+            f.nombre = nombre;
+            f.linea = ++linea;
+            f.empresa = QStringLiteral("ENX");
+            f.codigo = QStringLiteral("SL270/1K");
+            f.pos_x = r == 17 ? 50 - 78 : 10 + 40 * c;
+            f.pos_y = 190 - 11 * r;
+            f.fila = r;
+            f.columna = c + 1;
+            f.escalar = 100;
+            base.insert(QStringLiteral("Project"), projects::a_registro(f));
+        }
+    projects::FilaProyecto ajustes;
+    ajustes.nombre = nombre;
+    ajustes.linea = ++linea;
+    ajustes.empresa = QStringLiteral("ENX");
+    ajustes.codigo = QStringLiteral("ALINEAR");
+    ajustes.fila = automatica ? 1 : 2;
+    ajustes.pos_x = 23;
+    ajustes.pos_y = 100;
+    base.insert(QStringLiteral("Project"), projects::a_registro(ajustes));
+}
+
+// The lines of the boxes the cost listing of the active board left out, as its preview shows
+// them; the listing's notice when it shows none.
+QStringList notasDelListado(board::Aplicacion& app) {
+    auto* listados = dynamic_cast<reports::Imprimir*>(&app.imprimir());
+    if (!listados) return {QStringLiteral("sin listados")};
+    listados->escribirLblprint(QStringLiteral("4"));
+    listados->escribirLblprint(QStringLiteral("-1"));
+    const report::PreviewWindow* vista = listados->Report1().lastPreview();
+    if (!vista) return {QStringLiteral("sin vista previa")};
+    QStringList notas;
+    for (const report::Line& l : vista->document().pages.first().linesOf(report::LineKind::Note)) notas << l.texts();
+    delete vista;
+    return notas;
+}
+
+// How many boxes each column of the board holds, and how many wait without a cell in each.
+std::vector<std::pair<int, size_t>> cuentas(const board::BoardModel& m) {
+    std::vector<std::pair<int, size_t>> l;
+    for (int c = 1; c <= m.rejilla.num_columnas; ++c) l.emplace_back(m.rejilla.filas_columna(c), m.rejilla.sin_celda(c).size());
+    return l;
+}
+
+}  // namespace
+
+// A box no cell can take stays with its own column. The three-column project opened (the
+// notice and the technical data name the 17th box of column 2), column 1 emptied box by box
+// (the 17-box column becomes column 1), saved and opened again: the box is still named, still
+// off the board, as the 17th box of the column it belongs to. Once a box of that column is
+// deleted it comes to it, laid out with the others on an automatic board, on top of its
+// column on a board laid out by hand, never at the place another program stored; saved and
+// opened again, the board opens whole, with nothing to say.
+TEST_F(IdaYVuelta, UnaCajaQueNoCabeSigueASuColumnaYVuelveAEllaCuandoHaySitio) {
+    const QString nota = QStringLiteral("- SL270/1K: 1 caja; su columna ya tiene 16 cajas.");
+    const QString sinContar = QStringLiteral("Cajas sin contar (no caben en su columna, que ya tiene 16 cajas): SL270/1K (1)");
+    for (const bool automatica : {true, false}) {
+        SCOPED_TRACE(automatica ? "automatica" : "a mano");
+        const QString nombre = automatica ? QStringLiteral("Tres auto") : QStringLiteral("Tres a mano");
+        tresColumnas(app.base_datos(), nombre, automatica);
+        prompts.clear();
+        board_window::Pizarra* p = abrir(nombre);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].contains(nota)) << prompts.messages()[0].toStdString();
+        EXPECT_EQ(cuentas(p->modelo()), (std::vector<std::pair<int, size_t>>{{3, 0}, {16, 1}, {3, 0}}));
+        prompts.clear();
+        printing::form_dblclick(*p, app);
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].contains(sinContar)) << prompts.messages()[0].toStdString();
+        EXPECT_EQ(notasDelListado(app), QStringList{sinContar});
+
+        // Column 1 emptied: each of its boxes selected and deleted with Del, "Sí".
+        for (int k = 0; k < 3; ++k) {
+            const int caja = p->modelo().rejilla.matriz(1, 1);
+            p->herramientas().Imagen_Click(*p, caja);
+            p->herramientas().Form_KeyDown(*p, 46, 0);
+        }
+        EXPECT_EQ(cuentas(p->modelo()), (std::vector<std::pair<int, size_t>>{{16, 1}, {3, 0}}));
+        guardar(nombre);
+        cerrar(p);
+
+        prompts.clear();
+        p = abrir(nombre);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].contains(nota)) << prompts.messages()[0].toStdString();
+        const board::BoardModel& m = p->modelo();
+        EXPECT_EQ(cuentas(m), (std::vector<std::pair<int, size_t>>{{16, 1}, {3, 0}}));
+        EXPECT_EQ(m.indices_imagen().size(), 19u);
+        EXPECT_TRUE(solapes(m).isEmpty()) << solapes(m).join(QLatin1Char(' ')).toStdString();
+
+        // A box of its column deleted: it comes to the column, in sight.
+        const int quinta = m.rejilla.matriz(5, 1);
+        p->herramientas().Imagen_Click(*p, quinta);
+        prompts.clear();
+        p->herramientas().Form_KeyDown(*p, 46, 0);
+        EXPECT_EQ(cuentas(m), (std::vector<std::pair<int, size_t>>{{16, 0}, {3, 0}}));
+        EXPECT_EQ(m.indices_imagen().size(), 19u);
+        EXPECT_TRUE(solapes(m).isEmpty()) << solapes(m).join(QLatin1Char(' ')).toStdString();
+        const board::Caja& vuelta = m.caja_en(16, 1);
+        const board::Caja& debajo = m.caja_en(15, 1);
+        EXPECT_TRUE(vuelta.visible);
+        EXPECT_EQ(vuelta.left, debajo.left);
+        EXPECT_NEAR(vuelta.top + vuelta.height, debajo.top, 1e-9);
+        EXPECT_GE(vuelta.top, 0);
+        prompts.clear();
+        printing::form_dblclick(*p, app);
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_FALSE(prompts.messages()[0].contains(QStringLiteral("Cajas sin contar"))) << prompts.messages()[0].toStdString();
+
+        guardar(nombre);
+        const Foto guardada = foto(m);
+        cerrar(p);
+        prompts.clear();
+        p = abrir(nombre);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(foto(p->modelo()), guardada);
+        cerrar(p);
+    }
+}
+
+// A project none of whose boxes the catalogue holds: its cost listing names them under its
+// heading and lists the project's variable components, instead of saying that the board has
+// nothing to list.
+TEST_F(IdaYVuelta, UnListadoDeCajasQueNoSePuedenContarDiceCualesYListaLoDemas) {
+    db::Database& base = app.base_datos();
+    const QString nombre = QStringLiteral("Ajena");
+    for (int r = 1; r <= 2; ++r) {
+        projects::FilaProyecto f;
+        f.nombre = nombre;
+        f.linea = r;
+        f.empresa = QStringLiteral("ENX");
+        f.codigo = QStringLiteral("AJENA-%1").arg(r);
+        f.pos_x = 20;
+        f.pos_y = 180 - 20 * r;
+        f.fila = r;
+        f.columna = 1;
+        f.escalar = 100;
+        base.insert(QStringLiteral("Project"), projects::a_registro(f));
+    }
+    base.insert(QStringLiteral("Project"),
+                db::Record({"Nombre", "Linea", "Codigo", "Descripcion", "Tipo", "Cantidad", "Coste"},
+                           {QStringLiteral("*") + nombre, 1, "MO-01", "Mano de obra", "Varios", 8, 25.0}));
+    board_window::Pizarra* p = abrir(nombre);
+    ASSERT_NE(p, nullptr);
+    prompts.clear();
+    EXPECT_EQ(notasDelListado(app),
+              QStringList{"Cajas sin contar (su componente no está en el catálogo): AJENA-1 (1), AJENA-2 (1)"});
+    EXPECT_FALSE(prompts.messages().contains(QStringLiteral("No hay ningún elemento en la pizarra para imprimir.")))
+        << prompts.messages().join(QLatin1Char('|')).toStdString();
+    cerrar(p);
+}
