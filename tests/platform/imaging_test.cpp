@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "common/fixture.h"
@@ -86,6 +87,44 @@ QByteArray bmpHecho(int bits, QRgb izquierda, QRgb derecha) {
 
 int bitsDe(const QByteArray& bmp) { return qFromLittleEndian<quint16>(bmp.constData() + 28); }
 
+// A bitmap of 4 or 8 bits, 32 by 16 pixels, whose palette holds `colores` colours, the first
+// one `primero` and the others grey: its left half takes colour 0, its right half colour
+// `derecha`, which may lie beyond its palette, as a damaged or hand-made file may have it.
+QByteArray bmpIndexado(int bits, int colores, QRgb primero, int derecha) {
+    const int ancho = 32, alto = 16;
+    const int fila = (ancho * bits + 31) / 32 * 4;
+    const int datos = 14 + 40 + 4 * colores;
+    QByteArray b(datos + fila * alto, '\0');
+    char* d = b.data();
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian<quint32>(b.size(), d + 2);
+    qToLittleEndian<quint32>(datos, d + 10);
+    qToLittleEndian<quint32>(40, d + 14);
+    qToLittleEndian<qint32>(ancho, d + 18);
+    qToLittleEndian<qint32>(alto, d + 22);
+    qToLittleEndian<quint16>(1, d + 26);
+    qToLittleEndian<quint16>(bits, d + 28);
+    qToLittleEndian<quint32>(colores, d + 46);
+    for (int i = 0; i < colores; ++i) {
+        const QRgb c = i == 0 ? primero : qRgb(128, 128, 128);
+        char* p = d + 54 + 4 * i;
+        p[0] = char(qBlue(c));
+        p[1] = char(qGreen(c));
+        p[2] = char(qRed(c));
+    }
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            const int indice = x < ancho / 2 ? 0 : derecha;
+            char* p = d + datos + y * fila + x * bits / 8;
+            if (bits == 8)
+                *p = char(indice);
+            else
+                *p = char(x % 2 ? (*p & 0xF0) | indice : (*p & 0x0F) | (indice << 4));
+        }
+    return b;
+}
+
 // The first value of the first quantisation table of a JPEG file: 8 for the standard
 // luminance table at quality 75 (16 scaled by 50%), 16 at quality 50, 1 at quality 100.
 int primerCuantificador(const QByteArray& jpg) {
@@ -137,6 +176,50 @@ TEST(BmpAJpg, BitmapsOfEveryDepthBecomeJpegsOfQuality75) {
         ASSERT_EQ(vuelta.size(), QSize(32, 16));
         // The colours survive, away from the edge where JPEG blurs them.
         for (const auto& [x, esperado] : {std::pair{4, c.izquierda}, std::pair{28, c.derecha}}) {
+            const QColor leido = vuelta.pixelColor(x, 8);
+            EXPECT_NEAR(leido.red(), qRed(esperado), 24) << x;
+            EXPECT_NEAR(leido.green(), qGreen(esperado), 24) << x;
+            EXPECT_NEAR(leido.blue(), qBlue(esperado), 24) << x;
+        }
+    }
+}
+
+// A bitmap whose pixels name colours its palette lacks becomes a JPEG all the same: those
+// pixels black, as the library's own conversions take them, the others their colour; the
+// conversion never reads past the palette for them (the JPEG writer would read past it).
+TEST(BmpAJpg, PixelsOfColoursThePaletteLacksComeOutBlack) {
+    struct Caso {
+        const char* nombre;
+        int bits, colores, derecha;
+    } casos[] = {
+        {"4 bits, un color, indice 15", 4, 1, 15},
+        {"4 bits, dos colores, indice 9", 4, 2, 9},
+        {"8 bits, un color, indice 255", 8, 1, 255},
+        {"8 bits, tres colores, indice 200", 8, 3, 200},
+    };
+    const QRgb rojo = qRgb(220, 0, 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempFolder carpeta;
+        ScriptedPrompts prompts;
+        const QByteArray bmp = bmpIndexado(c.bits, c.colores, rojo, c.derecha);
+        // The picture written holds every pixel's colour in its palette.
+        QImage cargada;
+        ASSERT_TRUE(cargada.loadFromData(bmp, "BMP"));
+        const QImage lista = imaging::imagen_para_jpg(cargada, c.bits);
+        ASSERT_EQ(lista.format(), QImage::Format_Indexed8);
+        int mayor = 0;
+        for (int y = 0; y < lista.height(); ++y)
+            for (int x = 0; x < lista.width(); ++x) mayor = std::max(mayor, lista.pixelIndex(x, y));
+        EXPECT_LT(mayor, lista.colorCount());
+        EXPECT_EQ(lista.pixel(28, 8), qRgb(0, 0, 0));
+        EXPECT_EQ(lista.pixel(4, 8), rojo);
+
+        escribir(carpeta.file("pantalla.bmp"), bmp);
+        ASSERT_TRUE(imaging::bmp_a_jpg(carpeta.file("pantalla.bmp"), carpeta.file("pantalla.jpg")));
+        const QImage vuelta(carpeta.file("pantalla.jpg"), "jpeg");
+        ASSERT_EQ(vuelta.size(), QSize(32, 16));
+        for (const auto& [x, esperado] : {std::pair{4, rojo}, std::pair{28, qRgb(0, 0, 0)}}) {
             const QColor leido = vuelta.pixelColor(x, 8);
             EXPECT_NEAR(leido.red(), qRed(esperado), 24) << x;
             EXPECT_NEAR(leido.green(), qGreen(esperado), 24) << x;

@@ -76,11 +76,6 @@ bool bmp_a_jpg(const QString& bmp, const QString& jpg) {
     const std::optional<CabeceraBmp> cabecera = leerCabecera(bmp);
     if (!cabecera) return fallo(kNoEncuentra);
 
-    // The picture is made at the bitmap's depth; 16 bits and more are taken as 24.
-    const int bits = cabecera->bits >= 16 ? 24 : cabecera->bits;
-    const QImage::Format formato = bits == 1 ? QImage::Format_Mono
-                                   : bits == 24 ? QImage::Format_RGB888
-                                                : QImage::Format_Indexed8;
     // Room for the picture: the reader refuses pictures above its allocation limit, and a
     // damaged header may claim any size, so the size is weighed before anything is made.
     // Width and height are below 2^31 each, so their product fits; four bytes a pixel are
@@ -94,18 +89,8 @@ bool bmp_a_jpg(const QString& bmp, const QString& jpg) {
     if (cabecera->cortado() || !lector.read(&cargada) || cargada.width() != cabecera->ancho ||
         cargada.height() != cabecera->alto)
         return fallo(kNoCarga);
-    QImage imagen;
-    if (formato == QImage::Format_Indexed8 && cargada.format() != QImage::Format_Indexed8)
-        imagen = cargada.convertToFormat(QImage::Format_RGB888);  // 2 to 8 bits read without a palette
-    else
-        imagen = cargada.convertToFormat(formato);
+    const QImage imagen = imagen_para_jpg(cargada, cabecera->bits);
     if (imagen.isNull()) return fallo(kSinMemoria);
-
-    // A 1-bit picture is widened to 8 bits (its two colours kept) before it is written.
-    if (bits == 1) {
-        const QImage ancha = imagen.convertToFormat(QImage::Format_Indexed8);
-        if (!ancha.isNull()) imagen = ancha;
-    }
 
     // Written whole or not at all: an earlier file of the same name stays until the new one
     // is complete.
@@ -118,6 +103,36 @@ bool bmp_a_jpg(const QString& bmp, const QString& jpg) {
         return false;
     }
     return salida.commit();
+}
+
+QImage imagen_para_jpg(const QImage& cargada, int bits) {
+    // The picture is made at the bitmap's depth; 16 bits and more are taken as 24.
+    if (bits >= 16) bits = 24;
+    const QImage::Format formato = bits == 1 ? QImage::Format_Mono
+                                   : bits == 24 ? QImage::Format_RGB888
+                                                : QImage::Format_Indexed8;
+    QImage imagen;
+    if (formato == QImage::Format_Indexed8 && cargada.format() != QImage::Format_Indexed8)
+        imagen = cargada.convertToFormat(QImage::Format_RGB888);  // 2 to 8 bits read without a palette
+    else
+        imagen = cargada.convertToFormat(formato);
+    if (imagen.isNull()) return imagen;
+
+    // A 1-bit picture is widened to 8 bits (its two colours kept) before it is written.
+    if (bits == 1) {
+        const QImage ancha = imagen.convertToFormat(QImage::Format_Indexed8);
+        if (!ancha.isNull()) imagen = ancha;
+    }
+
+    // A bitmap may give its pixels colours its palette does not hold (a palette of one colour
+    // for a picture of sixteen). The JPEG writer looks every pixel's colour up in the palette
+    // without checking, so the palette is filled up to 256 colours with black.
+    if (imagen.format() == QImage::Format_Indexed8 && imagen.colorCount() < 256) {
+        QList<QRgb> paleta = imagen.colorTable();
+        while (paleta.size() < 256) paleta.append(qRgb(0, 0, 0));
+        imagen.setColorTable(paleta);
+    }
+    return imagen;
 }
 
 QImage capturarVentana(QWidget* w) {

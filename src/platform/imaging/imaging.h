@@ -26,6 +26,13 @@ inline const QString kNoCarga = QStringLiteral("Cannot load file");
 // as it was.
 bool bmp_a_jpg(const QString& bmp, const QString& jpg);
 
+// The picture the JPEG file is written from, made from the picture a bitmap of `bits` bits per
+// pixel loaded into: at the bitmap's depth (16 bits and more as 24, 1 bit widened to 8), every
+// pixel's colour in its palette: a pixel naming a colour the bitmap's palette lacks (a damaged
+// or hand-made file) is black, as the library's own conversions take it. A null picture when
+// there is no memory for it.
+QImage imagen_para_jpg(const QImage& cargada, int bits);
+
 // A picture of the top-level window of `w` as it is on the screen, frame excluded. An empty
 // picture without a widget.
 QImage capturarVentana(QWidget* w);
