@@ -199,7 +199,9 @@ TEST_F(Mover, EnUnaPizarraManualNadaSePoneSobreOtraCajaNiFuera) {
         const QString mensaje = c.como == Como::Clic ? board_window::kCajaNoCabe : board_window::kCopiaNoCabe;
         EXPECT_EQ(prompts.messages(), c.puesta || c.como == Como::Arrastre ? QStringList() : QStringList{mensaje});
         const int puesta = c.como == Como::Copia ? (c.puesta ? n.imagen_maxima() : 0) : a;
-        if (c.como == Como::Copia) EXPECT_EQ(n.indices_imagen().size(), cajas_antes.size() + (c.puesta ? 1 : 0));
+        if (c.como == Como::Copia) {
+            EXPECT_EQ(n.indices_imagen().size(), cajas_antes.size() + (c.puesta ? 1 : 0));
+        }
         if (c.puesta) {
             EXPECT_DOUBLE_EQ(n.imagen(puesta).left, c.x);
             EXPECT_DOUBLE_EQ(n.imagen(puesta).top, c.y);

@@ -729,8 +729,9 @@ TEST_F(Almacen, UnaCorreccionDelCatalogoLlegaAlProyectoGuardado) {
         EXPECT_EQ(c.imagen(3).width, m.imagen(3).width);
         EXPECT_EQ(c.imagen(3).height, m.imagen(3).height);
         EXPECT_EQ(testing_support::solapes(c).isEmpty(), automatica);
-        if (!automatica)
+        if (!automatica) {
             for (int i : {1, 2, 3}) EXPECT_EQ(c.imagen(i).top, m.imagen(i).top) << i;
+        }
         base().exec(QStringLiteral("DELETE FROM {Project}"));
     }
 }
