@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board_model.h"
+#include "board/grid_ops.h"
 #include "board/program_state.h"
 #include "board/numero_texto.h"
 #include "platform/text/numeros.h"
@@ -76,6 +77,15 @@ int columna_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado, int 
     for (int c = 1; c <= columnas; ++c)
         if (en_columna_a_mano(pizarra, c, left)) return c;
     return 0;
+}
+
+int columna_de_caja(BoardModel& pizarra, EstadoPrograma& estado, int indice) {
+    if (!estado.automatico[0]) {
+        calcular_limites_columna(pizarra, estado);
+        return columna_a_mano(pizarra, estado, indice);
+    }
+    Celda celda;
+    return buscar_caja(pizarra, indice, celda) ? celda.columna : 0;
 }
 
 }  // namespace board

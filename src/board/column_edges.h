@@ -34,4 +34,10 @@ int columnas_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado);
 bool en_columna_a_mano(const BoardModel& pizarra, int columna, double left);
 int columna_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado, int indice);
 
+// The column of box `indice` as the column commands, the palette and the element information
+// number it: its column of the grid on a board laid out automatically; on one laid out by hand
+// its column in sight (columna_a_mano, the column edges computed anew for the board). 0 when
+// the box is in none.
+int columna_de_caja(BoardModel& pizarra, EstadoPrograma& estado, int indice);
+
 }  // namespace board
