@@ -7,7 +7,6 @@
 #include "board/grid_ops.h"
 #include "board/program_state.h"
 #include "board/numero_texto.h"
-#include "platform/text/numeros.h"
 
 namespace board {
 
@@ -65,8 +64,10 @@ int columnas_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado) {
 }
 
 bool en_columna_a_mano(const BoardModel& pizarra, int columna, double left) {
-    const double izquierda = text::redondear(pizarra.limite(columna - 1));
-    const double derecha = text::redondear(pizarra.limite(columna));
+    // The edges as found, not rounded to whole millimetres: a right edge rounded up by 0.2 mm
+    // or more would reach the boxes of the next column standing against it.
+    const double izquierda = pizarra.limite(columna - 1);
+    const double derecha = pizarra.limite(columna);
     return left + 0.2 >= izquierda && left <= derecha - 0.2;
 }
 

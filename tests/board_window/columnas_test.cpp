@@ -551,6 +551,38 @@ TEST_F(ColumnasManual, LasColumnasSonLasQueSeVen) {
     EXPECT_EQ(columnasDe(m), (Columnas{c[3]}));
 }
 
+// Two columns standing edge to edge, A's right edge between whole millimetres: B, against it,
+// is column 2 whichever way that edge would round. The palette and the information name B's
+// column 2; "Borrar" column 1 takes A alone, column 2 B alone.
+TEST_F(ColumnasManual, UnaColumnaNoTomaLasCajasDeLaSiguiente) {
+    for (const double ancho : {30.3, 30.5, 30.6, 30.8}) {
+        for (const int borrada : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("A %1 mm wide, column %2 deleted").arg(ancho).arg(borrada).toStdString());
+            p = pizarraManual();
+            auto& m = p->modelo();
+            const Columnas c = columnas(p, {{"SL540/4K"}, {"SL540/4K"}}, false);
+            const int a = c[0][0], b = c[1][0];
+            m.imagen(a).left = 5;
+            m.imagen(a).width = ancho;
+            m.imagen(b).left = 5 + ancho;
+            m.imagen(b).width = 30;
+
+            h().seleccionar_caja(*p, b);
+            p->mostrar_opciones();
+            EXPECT_EQ(estado().origen_text[1], QStringLiteral("2"));
+            EXPECT_TRUE(h().informacion_caja(*p, b).contains(board_window::kInfoColumna + "2" + board_window::kInfoFinLinea));
+
+            prompts.clear();
+            origen(p, QString::number(borrada));
+            prompts.answer(prompts::Button::Yes);
+            orden(p, "7");
+            EXPECT_EQ(prompts.messages(), QStringList());
+            EXPECT_EQ(m.existe_imagen(a), borrada != 1);
+            EXPECT_EQ(m.existe_imagen(b), borrada != 2);
+        }
+    }
+}
+
 // ---- insertion ----
 
 TEST_F(Columnas_, InsertarEnUnaPizarraAutomatica) {
