@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board/board_model.h"
+#include "board/grid_ops.h"
 #include "board/program_state.h"
 #include "board/numero_texto.h"
-#include "platform/text/numeros.h"
 
 namespace board {
 
@@ -64,8 +64,10 @@ int columnas_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado) {
 }
 
 bool en_columna_a_mano(const BoardModel& pizarra, int columna, double left) {
-    const double izquierda = text::redondear(pizarra.limite(columna - 1));
-    const double derecha = text::redondear(pizarra.limite(columna));
+    // The edges as found, not rounded to whole millimetres: a right edge rounded up by 0.2 mm
+    // or more would reach the boxes of the next column standing against it.
+    const double izquierda = pizarra.limite(columna - 1);
+    const double derecha = pizarra.limite(columna);
     return left + 0.2 >= izquierda && left <= derecha - 0.2;
 }
 
@@ -76,6 +78,15 @@ int columna_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado, int 
     for (int c = 1; c <= columnas; ++c)
         if (en_columna_a_mano(pizarra, c, left)) return c;
     return 0;
+}
+
+int columna_de_caja(BoardModel& pizarra, EstadoPrograma& estado, int indice) {
+    if (!estado.automatico[0]) {
+        calcular_limites_columna(pizarra, estado);
+        return columna_a_mano(pizarra, estado, indice);
+    }
+    Celda celda;
+    return buscar_caja(pizarra, indice, celda) ? celda.columna : 0;
 }
 
 }  // namespace board

@@ -24,14 +24,20 @@ void calcular_limites_columna(BoardModel& pizarra, EstadoPrograma& estado);
 
 // The columns of a board laid out by hand as the column commands, the palette and the mouse's
 // read-out number them, once calcular_limites_columna has run for the board: column c runs from
-// edge c - 1 to edge c, each rounded to whole millimetres (halves to the even neighbour).
-// columnas_a_mano: the columns found, 1 to num_columnas_manual - 1; none on a board without a
-// box. en_columna_a_mano: whether a box whose left edge is `left` belongs to column c, as the
-// deletion of a column takes it: from 0.2 mm left of the column's left edge to 0.2 mm left of
-// its right edge (throws Fallo for a column outside the edges). columna_a_mano: the first
-// column found that box `indice` belongs to; 0 when none.
+// edge c - 1 to edge c. columnas_a_mano: the columns found, 1 to num_columnas_manual - 1; none
+// on a board without a box. en_columna_a_mano: whether a box whose left edge is `left` belongs
+// to column c, as the deletion of a column takes it: from 0.2 mm left of the column's left edge
+// to 0.2 mm left of its right edge, the edges as found (throws Fallo for a column outside the
+// edges), so that a box standing against the column's right edge is the next column's.
+// columna_a_mano: the first column found that box `indice` belongs to; 0 when none.
 int columnas_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado);
 bool en_columna_a_mano(const BoardModel& pizarra, int columna, double left);
 int columna_a_mano(const BoardModel& pizarra, const EstadoPrograma& estado, int indice);
+
+// The column of box `indice` as the column commands, the palette and the element information
+// number it: its column of the grid on a board laid out automatically; on one laid out by hand
+// its column in sight (columna_a_mano, the column edges computed anew for the board). 0 when
+// the box is in none.
+int columna_de_caja(BoardModel& pizarra, EstadoPrograma& estado, int indice);
 
 }  // namespace board

@@ -45,22 +45,60 @@ bool en_sitio(const BoardModel& antes, const BoardModel& despues, const std::vec
     return true;
 }
 
-void apartar(BoardModel& pizarra, int caja) {
-    Caja& c = pizarra.imagen(caja);
-    c.left = std::max(c.left, 0.0);
-    c.top = std::max(c.top, 0.0);
-    // Each turn takes the box past one box for good (it only moves right), so the boxes of the
-    // board bound the turns.
+namespace {
+
+// Moves the boxes `grupo` together onto the board, then rightwards past every shown box of the
+// board one of them lies over. A box in the way is passed for good (the group only moves
+// right), and any shift smaller than the one that passes it leaves the group over it, so the
+// group stops at the first free place at its height.
+void mover_libre(BoardModel& pizarra, const std::vector<int>& grupo) {
+    if (grupo.empty()) return;
+    const auto mover = [&](double dx, double dy) {
+        for (int i : grupo) {
+            pizarra.imagen(i).left += dx;
+            pizarra.imagen(i).top += dy;
+        }
+    };
+    double izquierda = pizarra.imagen(grupo.front()).left, arriba = pizarra.imagen(grupo.front()).top;
+    for (int i : grupo) {
+        izquierda = std::min(izquierda, pizarra.imagen(i).left);
+        arriba = std::min(arriba, pizarra.imagen(i).top);
+    }
+    mover(std::max(-izquierda, 0.0), std::max(-arriba, 0.0));
+    const auto del_grupo = [&](int j) { return std::find(grupo.begin(), grupo.end(), j) != grupo.end(); };
     for (bool libre = false; !libre;) {
         libre = true;
-        for (int j : pizarra.indices_imagen()) {
-            const auto otra = lugar(pizarra, j);
-            if (j == caja || !otra || !se_solapan(QRectF(c.left, c.top, c.width, c.height), *otra)) continue;
-            c.left = otra->right();
-            libre = false;
+        for (int i : grupo) {
+            const Caja& c = pizarra.imagen(i);
+            for (int j : pizarra.indices_imagen()) {
+                const auto otra = lugar(pizarra, j);
+                if (del_grupo(j) || !otra || !se_solapan(QRectF(c.left, c.top, c.width, c.height), *otra)) continue;
+                mover(otra->right() - c.left, 0);
+                libre = false;
+            }
         }
     }
     pizarra.marcar_cambio();
+}
+
+}  // namespace
+
+void apartar(BoardModel& pizarra, int caja) { mover_libre(pizarra, {caja}); }
+
+void apartar_columna(BoardModel& pizarra, const std::vector<int>& cajas) {
+    // From the bottom box up (the lowest lower edge first, then the lowest top; boxes level
+    // with each other in the order given).
+    std::vector<int> orden = cajas;
+    const auto abajo = [&](int i) { return pizarra.imagen(i).top + pizarra.imagen(i).height; };
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+        if (abajo(a) != abajo(b)) return abajo(a) > abajo(b);
+        return pizarra.imagen(a).top > pizarra.imagen(b).top;
+    });
+    for (size_t k = 1; k < orden.size(); ++k) {
+        Caja& c = pizarra.imagen(orden[k]);
+        c.top = std::min(c.top, pizarra.imagen(orden[k - 1]).top - c.height);
+    }
+    mover_libre(pizarra, cajas);
 }
 
 }  // namespace board

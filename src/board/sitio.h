@@ -27,4 +27,13 @@ bool en_sitio(const BoardModel& antes, const BoardModel& despues, const std::vec
 // reaches as far right as its boxes do, so there is always such a place.
 void apartar(BoardModel& pizarra, int caja);
 
+// The same for the boxes `cajas`, just made on a board laid out by hand as one column (shown or
+// not yet), standing one above another at the places their command gives them. First each box
+// that would cover one below it goes up onto the lowest top under it, from the bottom box up,
+// so that a box taller than the place it was given pushes the boxes above it up rather than
+// lying over them; a column that then reaches above the board comes down onto it. Then the
+// column moves as one, rightwards, as little as it takes, to where none of its boxes lies over
+// another box of the board.
+void apartar_columna(BoardModel& pizarra, const std::vector<int>& cajas);
+
 }  // namespace board

@@ -240,9 +240,12 @@ void Herramientas::copiar_columna_pizarra(Pizarra& pizarra) {
 }
 
 // A hand-placed board: every box whose left edge lies from 1 mm left of the column's left
-// edge to 0.8 mm left of its right edge is copied 5 mm from the board's left edge, at the
-// height of the box it copies, into a cell chosen from the last mouse point. The user moves
-// the copies from there.
+// edge to 0.8 mm left of its right edge is copied, in index order, into a cell chosen from the
+// last mouse point. The copies stand as one column 5 mm from the board's left edge, each at the
+// height of the box it copies, where that column lies over no box; otherwise the column goes
+// rightwards, as little as it takes, to the first place where it lies over none (and a copy
+// drawn at its catalogue size, taller than the zoomed box it copies, goes up onto the copy
+// under it rather than over it). The user moves the copies from there.
 void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
@@ -287,18 +290,20 @@ void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
     // A refusal, a component missing from the catalogue or any failure ends the copy; the
     // copies made before stay. The component and its picture are found before the cell is
     // opened, and a copy that fails half-way is taken back whole, so that no hidden box and
-    // no empty cell are left behind.
+    // no empty cell are left behind. The copies are shown once they stand in their place, so
+    // that none is seen over another box, not even behind a refusal's message.
+    std::vector<int> copias;
     try {
         for (int k : lista) {
             const board::Caja origen = m.imagen(k);
             if (!en_la_columna(origen)) continue;
             const auto componente = board::buscar_componente(pizarra.base(), origen.tag);
-            if (!componente) return;
+            if (!componente) break;
             board::imagen_componente(e.ruta_app, componente->text(QStringLiteral("Directorio")));
             const board::BoardModel antes = m;
             try {
                 board::Celda destino;
-                if (!board::soltar_caja(m, m.raton_x, m.raton_y, destino)) return;   // its own message
+                if (!board::soltar_caja(m, m.raton_x, m.raton_y, destino)) break;   // its own message
                 const int n = board::crear_caja(m, e, *componente);
                 m.imagen(n).left = 5;
                 m.imagen(n).top = origen.top;
@@ -307,16 +312,19 @@ void Herramientas::copiar_columna_manual(Pizarra& pizarra) {
                 m.elemento_sel = 0;
                 dibujar_marco(pizarra);
                 m.imagen(n).borde = false;
-                m.imagen(n).visible = true;
+                copias.push_back(n);
             } catch (...) {
                 m = antes;
                 throw;
             }
-            m.guardado = false;
-            m.marcar_cambio();
         }
     } catch (const std::exception&) {
     }
+    if (copias.empty()) return;
+    board::apartar_columna(m, copias);
+    for (int n : copias) m.imagen(n).visible = true;
+    m.guardado = false;
+    m.marcar_cambio();
 }
 
 // ---- insertion (9) ----

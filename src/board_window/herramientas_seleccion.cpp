@@ -5,6 +5,7 @@
 
 #include "board/board_model.h"
 #include "board/catalogo.h"
+#include "board/column_edges.h"
 #include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/numero_texto.h"
@@ -210,10 +211,16 @@ QString Herramientas::informacion_caja(Pizarra& pizarra, int indice) {
     poner(kInfoDescripcion, campo(QStringLiteral("Descripcion")));
     poner(kInfoAltura, campo(QStringLiteral("Altura")));
     poner(kInfoAnchura, campo(QStringLiteral("Anchura")));
+    // The row of the grid; the column as the column commands number it, the column in sight
+    // on a board laid out by hand (left out for a box in none).
     board::Celda celda;
     if (board::buscar_caja(m, indice, celda)) {
         poner(kInfoFila, [&] { return QString::number(celda.fila); });
-        poner(kInfoColumna, [&] { return QString::number(celda.columna); });
+        poner(kInfoColumna, [&] {
+            const int columna = board::columna_de_caja(m, pizarra.estado(), indice);
+            if (columna < 1) throw board::Fallo(QStringLiteral("La caja no está en ninguna columna"));
+            return QString::number(columna);
+        });
     }
     texto += kInfoFinLinea;
     poner(kInfoCodigoQZ, campo(QStringLiteral("Codigo_QZ")));

@@ -21,7 +21,6 @@
 #include <cmath>
 
 #include "board/column_edges.h"
-#include "board/grid_ops.h"
 #include "board/layout_ops.h"
 #include "board/program_state.h"
 #include "board_window/colores.h"
@@ -834,15 +833,7 @@ void Pizarra::mostrar_opciones() {
         // The selected box's column as the palette's column commands number it: its column of
         // the grid on an automatic board, its column in sight on a board laid out by hand.
         int columna = 0;
-        if (estado().automatico[0]) {
-            board::Celda celda;
-            if (board::buscar_caja(modelo_, modelo_.elemento_sel, celda)) columna = celda.columna;
-        } else {
-            saltando([&] {
-                board::calcular_limites_columna(modelo_, estado());
-                columna = board::columna_a_mano(modelo_, estado(), modelo_.elemento_sel);
-            });
-        }
+        saltando([&] { columna = board::columna_de_caja(modelo_, estado(), modelo_.elemento_sel); });
         if (columna > 0) estado().origen_text[1] = QString::number(columna);
     }
     deseleccionar();

@@ -82,3 +82,54 @@ TEST(Sitio, UnaCajaSeApartaALaDerechaDeLasQueEstorban) {
         EXPECT_DOUBLE_EQ(p.imagen(4).top, c.top_luego);
     }
 }
+
+// The boxes made as one column (a column copied by hand) stand one above another and move as
+// one: a box that would cover the box under it goes up onto it, from the bottom box up, in
+// whatever order they are given; a column that then reaches above the board comes down onto
+// it; and the whole column goes right, as little as it takes, past any box one of its boxes
+// would lie over.
+TEST(Sitio, UnaColumnaNuevaSeApilaYSeApartaEntera) {
+    // Box 1 at (10, 100) 20 x 20; box 2 at (40, 20) 10 x 10, high on the board.
+    const BoardModel pizarra = pizarra_con({{{10, 100, 20, 20}}, {{40, 20, 10, 10}}});
+    struct Caja_ {
+        double left, top, ancho, alto;
+        double left_luego, top_luego;
+    };
+    struct Caso {
+        const char* caso;
+        std::vector<Caja_> cajas;   // made in this order
+    };
+    const Caso casos[] = {
+        {"free where put, with a gap between them: stays", {{60, 150, 10, 10, 60, 150}, {60, 130, 10, 10, 60, 130}}},
+        {"each a little taller than its place: each goes up onto the one under it",
+         {{60, 150, 10, 12, 60, 150}, {60, 140, 10, 12, 60, 138}, {60, 128, 10, 12, 60, 126}}},
+        {"given from the top down: stacked from the bottom one up all the same",
+         {{60, 128, 10, 12, 60, 126}, {60, 140, 10, 12, 60, 138}, {60, 150, 10, 12, 60, 150}}},
+        {"stacked past the board's top: the column comes down onto it",
+         {{60, 10, 10, 12, 60, 12}, {60, 0, 10, 12, 60, 0}}},
+        {"box 2 in the way of the top box only: the whole column goes past it",
+         {{35, 150, 10, 10, 50, 150}, {35, 20, 20, 10, 50, 20}}},
+        {"over box 1, left of the board: onto the board, then past box 1",
+         {{-5, 105, 20, 10, 30, 105}, {-5, 95, 5, 10, 30, 95}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        BoardModel p = pizarra;
+        std::vector<int> nuevas;
+        for (const Caja_& k : c.cajas) {
+            const int n = p.primera_imagen_libre();
+            Caja& nueva = p.crear_imagen(n);
+            nueva = {QStringLiteral("CM4"), k.left, k.top, k.ancho, k.alto};
+            nuevas.push_back(n);
+        }
+        apartar_columna(p, nuevas);
+        for (size_t i = 0; i < nuevas.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_DOUBLE_EQ(p.imagen(nuevas[i]).left, c.cajas[i].left_luego);
+            EXPECT_DOUBLE_EQ(p.imagen(nuevas[i]).top, c.cajas[i].top_luego);
+        }
+        // Shown, none lies over another box or off the board.
+        for (int n : nuevas) p.imagen(n).visible = true;
+        EXPECT_TRUE(en_sitio(pizarra, p, nuevas));
+    }
+}

@@ -4,6 +4,7 @@
 #include "board/column_edges.h"
 #include "board/grid_ops.h"
 #include "board/board_model.h"
+#include "board/sitio.h"
 #include "prueba_herramientas.h"
 
 namespace bw_test {
@@ -212,11 +213,14 @@ TEST_F(ColumnasManual, BorrarConNoNoTocaNada) {
     EXPECT_EQ(prompts.calls().last().defaultButton, prompts::Button::No);
 }
 
+// The copies stand as one column at the first place right of 5 mm where it lies over no box:
+// past A and B, and past the probe when the probe's copy, at the probe's height, meets it.
 TEST_F(ColumnasManual, CopiarTomaLasCajasDeLaFranja) {
     const struct {
         double left, ancho;
         bool copiada;
-    } casos[] = {{34, 30, true}, {33.9, 30, false}, {64.2, 10, true}, {64.3, 10, false}};
+        double left_copias;
+    } casos[] = {{34, 30, true, 65}, {33.9, 30, false, 65}, {64.2, 10, true, 74.2}, {64.3, 10, false, 65}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.left);
         preparar(c.left, c.ancho);
@@ -229,9 +233,9 @@ TEST_F(ColumnasManual, CopiarTomaLasCajasDeLaFranja) {
         for (int i : m.indices_imagen())
             if (std::find(antes.begin(), antes.end(), i) == antes.end()) nuevas.push_back(i);
         ASSERT_EQ(nuevas.size(), c.copiada ? 2u : 1u);
-        // Every copy stands 5 mm from the left at the height of the box it copies.
+        // Every copy stands in the column of copies, at the height of the box it copies.
         for (int n : nuevas) {
-            EXPECT_DOUBLE_EQ(m.imagen(n).left, 5);
+            EXPECT_DOUBLE_EQ(m.imagen(n).left, c.left_copias);
             EXPECT_TRUE(m.imagen(n).visible);
             EXPECT_FALSE(m.imagen(n).borde);
         }
@@ -243,9 +247,10 @@ TEST_F(ColumnasManual, CopiarTomaLasCajasDeLaFranja) {
     }
 }
 
-// A column of three boxes: three copies 5 mm from the left, each at the height of the box it
-// copies, with its code; the grid gains a cell for each, chosen from the last mouse point
-// (right of the last column: a new last column each time).
+// A column of three boxes: three copies in one column at the first place right of 5 mm where
+// it lies over no box (just right of column 1, in the gap before column 2), each at the height
+// of the box it copies, with its code; the grid gains a cell for each, chosen from the last
+// mouse point (right of the last column: a new last column each time).
 TEST_F(ColumnasManual, CopiarUnaColumnaDeTres) {
     p = pizarraManual();
     auto& m = p->modelo();
@@ -263,11 +268,80 @@ TEST_F(ColumnasManual, CopiarUnaColumnaDeTres) {
     for (int k = 0; k < 3; ++k) {
         const board::Caja& copia = m.imagen(n + k);
         EXPECT_EQ(copia.tag, m.imagen(c[1][k]).tag);
-        EXPECT_DOUBLE_EQ(copia.left, 5);
+        EXPECT_DOUBLE_EQ(copia.left, m.imagen(c[0][0]).left + m.imagen(c[0][0]).width);
         EXPECT_DOUBLE_EQ(copia.top, m.imagen(c[1][k]).top);
         EXPECT_DOUBLE_EQ(copia.height, m.imagen(c[1][k]).height);
     }
     EXPECT_EQ(m.elemento_sel, 0);
+}
+
+// The copies stand as one column where it lies over no box: at the place the copy gives them
+// (5 mm from the left, each at the height of the box it copies) when that place is free; a copy
+// drawn at its catalogue size, taller than the zoomed box it copies, goes up onto the copy
+// under it instead of lying over it.
+TEST_F(ColumnasManual, LasCopiasNoQuedanUnasSobreOtras) {
+    for (const double encogida : {0.0, 0.6}) {
+        SCOPED_TRACE(encogida);
+        p = pizarraManual();
+        auto& m = p->modelo();
+        const Columnas c = columnas(p, {{"SL540/4K"}, {"SLF540", "SL315/2K", "SLB540"}}, false);
+        m.imagen(c[0][0]).left = 40;
+        double top = 200;
+        for (int i : c[1]) {
+            board::Caja& k = m.imagen(i);
+            k.left = 80;
+            k.height -= encogida;
+            top -= k.height;
+            k.top = top;
+        }
+        m.raton_x = 400;
+        m.raton_y = 60;
+        const board::BoardModel antes = m;
+        origen(p, "2", "1");
+        orden(p, "8");
+        EXPECT_TRUE(prompts.calls().isEmpty());
+        const std::vector<int> copias{5, 6, 7};
+        ASSERT_EQ(m.indices_imagen(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_TRUE(board::en_sitio(antes, m, copias));
+        for (size_t k = 0; k < copias.size(); ++k) {
+            SCOPED_TRACE(k);
+            const board::Caja& copia = m.imagen(copias[k]);
+            const board::Caja& original = m.imagen(c[1][k]);
+            EXPECT_TRUE(copia.visible);
+            EXPECT_EQ(copia.tag, original.tag);
+            EXPECT_DOUBLE_EQ(copia.left, 5);
+            EXPECT_DOUBLE_EQ(copia.height, original.height + encogida);
+            if (k == 0 || encogida == 0) {
+                EXPECT_DOUBLE_EQ(copia.top, original.top);
+            } else {
+                EXPECT_DOUBLE_EQ(copia.top + copia.height, m.imagen(copias[k - 1]).top);
+            }
+        }
+    }
+}
+
+// A copy the grid refuses half-way (the column of the mouse point full) says so and ends; the
+// copy made before stays, shown, where it lies over no box.
+TEST_F(ColumnasManual, UnaCopiaRehusadaAMitadDejaLaHechaEnSitio) {
+    p = pizarraManual();
+    auto& m = p->modelo();
+    // Column 1 of 15 boxes at 5 mm, column 2 of two boxes at 65 mm.
+    const Columnas c = columnas(p, {QStringList(15, QStringLiteral("SL270/1K")), {"SL540/4K", "SL540/4K"}}, false);
+    m.raton_x = 8;   // above column 1: each copy goes on top of it
+    m.raton_y = 10;
+    const board::BoardModel antes = m;
+    origen(p, "2", "1");
+    orden(p, "8");
+    EXPECT_EQ(prompts.messages(), QStringList{board::kNoMasFilas});
+    const int copia = 18;
+    ASSERT_EQ(m.indices_imagen().size(), antes.indices_imagen().size() + 1);
+    ASSERT_EQ(m.rejilla.filas_columna(1), 16);
+    EXPECT_EQ(m.rejilla.matriz(16, 1), copia);
+    EXPECT_EQ(m.imagen(copia).tag, QStringLiteral("SL540/4K"));
+    EXPECT_TRUE(m.imagen(copia).visible);
+    EXPECT_DOUBLE_EQ(m.imagen(copia).top, m.imagen(c[1][0]).top);
+    EXPECT_TRUE(board::en_sitio(antes, m, {copia}));
+    EXPECT_FALSE(m.guardado);
 }
 
 // Box indexes 1, 3 and 4 in use (2 removed), box 4 alone in column 2.
@@ -397,22 +471,39 @@ TEST_F(ColumnasManual, BorrarUnaColumnaALaVistaSeLlevaLasCajasQueNoCabenDeLaColu
     }
 }
 
-// A copy on a board laid out by hand put left of the first column makes a new first column of
-// the grid: the boxes no cell of a column can take move with their column.
-TEST_F(ColumnasManual, UnaCopiaALaIzquierdaLlevaLasCajasQueNoCabenConSuColumna) {
-    preparar(50, 10);
-    auto& m = p->modelo();
-    board::CajaSinCelda sin;
-    sin.caja.tag = QStringLiteral("SL540/4K");
-    m.rejilla.sin_celda(2) = {sin};
-    m.raton_x = 1;   // left of the first column
-    m.raton_y = 100;
-    origen(p, "1", "1");
-    orden(p, "8");
-    ASSERT_EQ(m.rejilla.num_columnas, 3);
-    EXPECT_EQ(columnasDe(m)[2], (std::vector<int>{b}));
-    EXPECT_TRUE(m.rejilla.sin_celda(2).empty());
-    EXPECT_EQ(m.rejilla.sin_celda(3).size(), 1u);
+// The boxes no cell of a column can take stay with their column through a copy on a board laid
+// out by hand, as through the copy of a column of the grid: a copy put left of the first column
+// makes a new first column of the grid, and they move with their column; one put right of the
+// last makes a new last column, which holds none. The copies are those of the boxes in sight,
+// whichever column is copied, and no box without a cell comes to the board.
+TEST_F(ColumnasManual, UnaCopiaDejaLasCajasQueNoCabenConSuColumna) {
+    const struct {
+        const char* caso;
+        const char* columna;
+        int raton_x;
+        int copias;         // each in a column of the grid of its own
+        int columna_de_b;   // of the grid, after the copy
+    } casos[] = {{"column 1 (A) copied left of the first", "1", 1, 1, 3},
+                 {"column 2 (B and the probe), the one that keeps them, copied left of the first", "2", 1, 2, 4},
+                 {"column 2 copied right of the last", "2", 300, 2, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        preparar(50, 10);
+        auto& m = p->modelo();
+        board::CajaSinCelda sin;
+        sin.caja.tag = QStringLiteral("SL540/4K");
+        m.rejilla.sin_celda(2) = {sin};
+        m.raton_x = c.raton_x;
+        m.raton_y = 100;
+        const size_t cajas = m.indices_imagen().size();
+        origen(p, c.columna, "1");
+        orden(p, "8");
+        ASSERT_EQ(m.rejilla.num_columnas, 2 + c.copias);
+        EXPECT_EQ(m.indices_imagen().size(), cajas + size_t(c.copias));
+        EXPECT_EQ(columnasDe(m)[size_t(c.columna_de_b - 1)], (std::vector<int>{b}));
+        for (int k = 1; k <= board::kColumnas; ++k)
+            EXPECT_EQ(m.rejilla.sin_celda(k).size(), k == c.columna_de_b ? 1u : 0u) << k;
+    }
 }
 
 // On a board laid out by hand the columns are those in sight, as the column edges find them:
@@ -458,6 +549,38 @@ TEST_F(ColumnasManual, LasColumnasSonLasQueSeVen) {
     orden(p, "7");
     EXPECT_EQ(prompts.questions(), QStringList{board_window::kBorrarColumna});
     EXPECT_EQ(columnasDe(m), (Columnas{c[3]}));
+}
+
+// Two columns standing edge to edge, A's right edge between whole millimetres: B, against it,
+// is column 2 whichever way that edge would round. The palette and the information name B's
+// column 2; "Borrar" column 1 takes A alone, column 2 B alone.
+TEST_F(ColumnasManual, UnaColumnaNoTomaLasCajasDeLaSiguiente) {
+    for (const double ancho : {30.3, 30.5, 30.6, 30.8}) {
+        for (const int borrada : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("A %1 mm wide, column %2 deleted").arg(ancho).arg(borrada).toStdString());
+            p = pizarraManual();
+            auto& m = p->modelo();
+            const Columnas c = columnas(p, {{"SL540/4K"}, {"SL540/4K"}}, false);
+            const int a = c[0][0], b = c[1][0];
+            m.imagen(a).left = 5;
+            m.imagen(a).width = ancho;
+            m.imagen(b).left = 5 + ancho;
+            m.imagen(b).width = 30;
+
+            h().seleccionar_caja(*p, b);
+            p->mostrar_opciones();
+            EXPECT_EQ(estado().origen_text[1], QStringLiteral("2"));
+            EXPECT_TRUE(h().informacion_caja(*p, b).contains(board_window::kInfoColumna + "2" + board_window::kInfoFinLinea));
+
+            prompts.clear();
+            origen(p, QString::number(borrada));
+            prompts.answer(prompts::Button::Yes);
+            orden(p, "7");
+            EXPECT_EQ(prompts.messages(), QStringList());
+            EXPECT_EQ(m.existe_imagen(a), borrada != 1);
+            EXPECT_EQ(m.existe_imagen(b), borrada != 2);
+        }
+    }
 }
 
 // ---- insertion ----

@@ -381,5 +381,35 @@ TEST_F(Informacion, ElDobleClicLaMuestraYSueltaLaSeleccion) {
     EXPECT_FALSE(m.imagen(caja_).borde);
 }
 
+// On a board laid out by hand the information names the box's column in sight, as the palette
+// and the column commands number it, whatever column of the grid holds it; its row stays the
+// grid's. A box in no column in sight has no column line.
+TEST_F(Seleccion, EnUnaPizarraAManoLaInformacionNombraLaColumnaQueSeVe) {
+    using namespace board_window;
+    Pizarra* p = pizarraManual();
+    auto& m = p->modelo();
+    // Columns of the grid 1, 2, 3 at 5, 65 and 125 mm; column 3 moved by hand to 35 mm, between
+    // the other two, so that it is the second in sight and column 2 of the grid the third.
+    const Columnas c = columnas(p, {{"SLF540", "SL540/4K"}, {"SLF540", "SL315/2K"}, {"SLF540", "SL450/3K"}}, false);
+    for (int i : c[2]) m.imagen(i).left = 35;
+    const auto filaYColumna = [](int fila, int columna) {
+        return kInfoFila + QString::number(fila) + kInfoFinLinea + kInfoColumna + QString::number(columna) + kInfoFinLinea;
+    };
+    EXPECT_TRUE(h().informacion_caja(*p, c[0][1]).contains(filaYColumna(2, 1)));
+    EXPECT_TRUE(h().informacion_caja(*p, c[1][1]).contains(filaYColumna(2, 3)));
+    EXPECT_TRUE(h().informacion_caja(*p, c[2][1]).contains(filaYColumna(2, 2)));
+    EXPECT_TRUE(h().informacion_caja(*p, c[2][0]).contains(filaYColumna(1, 2)));
+
+    // The box 1000 mm or more right of the column before it starts no column in sight.
+    for (int i : c[1]) m.imagen(i).left = 1100;
+    const QString lejos = h().informacion_caja(*p, c[1][1]);
+    EXPECT_TRUE(lejos.contains(kInfoFila + "2" + kInfoFinLinea + kInfoFinLinea)) << lejos.toStdString();
+    EXPECT_FALSE(lejos.contains(kInfoColumna));
+
+    // With automatic layout on, the column is the grid's.
+    estado().automatico[0] = true;
+    EXPECT_TRUE(h().informacion_caja(*p, c[1][1]).contains(filaYColumna(2, 2)));
+}
+
 }  // namespace
 }  // namespace bw_test

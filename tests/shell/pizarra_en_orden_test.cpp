@@ -286,10 +286,6 @@ TEST_F(PizarraEnOrden, NadaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
                 break;
             }
             case 10: {
-                // On a board laid out by hand the column copy puts its copies 5 mm from the
-                // board's left edge, over what stands there, for the user to move them from
-                // there: left out here.
-                if (!app.estado().automatico[0]) continue;
                 const int o = entre(1, columnas + 1), d = entre(1, columnas + 2);
                 pasos << QStringLiteral("palette: copy column %1 to %2").arg(o).arg(d);
                 copiarColumna(o, d);
