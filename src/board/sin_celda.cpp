@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board_model.h"
+#include "board/sitio.h"
 
 namespace board {
 
@@ -73,6 +74,9 @@ void poner_en_su_columna(BoardModel& pizarra, const Celda& celda) {
         caja.left = derecha;
         caja.top = abajo.top + abajo.height - caja.height;
     }
+    // A column that reaches the board's top, or a box the user moved there, leaves no room at
+    // that place: the box goes onto the board and just right of what stands in the way.
+    apartar(pizarra, pizarra.rejilla.matriz(celda.fila, celda.columna));
     pizarra.marcar_cambio();
 }
 

@@ -33,7 +33,9 @@ std::vector<int> traer_cajas_sin_celda(BoardModel& pizarra);
 // top of the box under it (its left edge on that box's, its lower edge on that box's top), or,
 // as the bottom box of a column, beside the column before (its left edge on the right edge of
 // that column's widest box, its lower edge on the lower edge of that column's bottom box). The
-// bottom box of column 1 keeps its place. Throws Fallo when a cell names no box.
+// bottom box of column 1 keeps its place. Where that place lies above the board or over
+// another box, the box goes onto the board and rightwards to the first free place (apartar,
+// sitio.h). Throws Fallo when a cell names no box.
 void poner_en_su_columna(BoardModel& pizarra, const Celda& celda);
 
 // A zoom change for the boxes without a cell: their sizes times f, as the zoom does to every

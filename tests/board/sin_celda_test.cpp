@@ -10,6 +10,7 @@
 #include "board/grid_ops.h"
 #include "board/sin_celda.h"
 #include "board_fixture.h"
+#include "common/solapes.h"
 #include "platform/prompts/scripted_prompts.h"
 
 using namespace board;
@@ -193,6 +194,35 @@ TEST(BoxesWithoutACell, ComeToTheBoardAsSoonAsThereIsRoom) {
         EXPECT_EQ(nueva.left, antes.left + antes.width);
         EXPECT_EQ(nueva.top + nueva.height, antes.top + antes.height);
         EXPECT_EQ(p.caja_en(2, 16).top, nueva.top - p.caja_en(2, 16).height);
+    }
+}
+
+// A box without a cell that comes to its column on a board laid out by hand stands on the
+// board and over no box: where the top of its column would put it above the board, or where a
+// box the user moved stands, it goes onto the board and just right of what is in the way.
+TEST(BoxesWithoutACell, ComeOnToTheBoardOverNoBox) {
+    prompts::ScriptedPrompts prompts;
+    struct Caso {
+        const char* nombre;
+        BoardModel pizarra;
+    } casos[] = {
+        // Column 1 reaches 5 mm below the board's top: a box 10 high on it would stand above.
+        {"its column reaches the top", pizarra_con({{{10, 15, 20, 10, "A"}, {10, 5, 20, 10, "B"}}})},
+        // The second box of column 2 was moved onto the top of column 1.
+        {"a box moved onto its column",
+         pizarra_con({{{10, 185, 20, 10, "A"}}, {{40, 185, 20, 10, "C"}, {10, 172, 20, 10, "D"}}})},
+    };
+    for (Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        BoardModel& p = caso.pizarra;
+        p.rejilla.sin_celda(1) = {sinCelda("X")};
+        const std::vector<int> vinieron = traer_cajas_sin_celda(p);
+        ASSERT_EQ(vinieron.size(), 1u);
+        const Caja& x = p.imagen(vinieron.front());
+        EXPECT_EQ(p.caja_en(p.rejilla.filas_columna(1), 1).tag, "X");
+        EXPECT_GE(x.top, 0);
+        EXPECT_GE(x.left, 0);
+        EXPECT_TRUE(testing_support::solapes(p).isEmpty()) << testing_support::solapes(p).join(' ').toStdString();
     }
 }
 
