@@ -229,11 +229,6 @@ bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda) {
     return false;
 }
 
-MotivoSinContar motivo_sin_contar(SinComponente::Motivo motivo) {
-    return motivo == SinComponente::Motivo::CatalogoIlegible ? MotivoSinContar::CatalogoIlegible
-                                                             : MotivoSinContar::NoEnCatalogo;
-}
-
 bool sin_celda(MotivoSinContar motivo) {
     return motivo == MotivoSinContar::ColumnaLlena || motivo == MotivoSinContar::PizarraLlena;
 }

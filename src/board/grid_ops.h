@@ -89,7 +89,6 @@ bool buscar_caja(const BoardModel& pizarra, int indice, Celda& celda);
 // (falta_componente), or no cell of the board can take it (CajaSinCelda), its column holding 16
 // boxes already or the board 16 columns.
 enum class MotivoSinContar { NoEnCatalogo, CatalogoIlegible, ColumnaLlena, PizarraLlena };
-MotivoSinContar motivo_sin_contar(SinComponente::Motivo motivo);
 // Whether the box was left out for lack of a cell (and not of its component).
 bool sin_celda(MotivoSinContar motivo);
 

@@ -47,6 +47,15 @@ bool quitarCaja(board::BoardModel& m, board::EstadoPrograma& e, int indice) {
     return true;
 }
 
+bool quedanEnSitio(board::BoardModel& m, const board::BoardModel& antes, const std::vector<int>& movidas,
+                   const QString& mensaje) {
+    if (board::en_sitio(antes, m, movidas)) return true;
+    m = antes;
+    m.marcar_cambio();
+    prompts::aviso(mensaje);
+    return false;
+}
+
 }  // namespace detalle
 
 namespace {

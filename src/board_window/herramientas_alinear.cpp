@@ -9,12 +9,10 @@
 #include "board/board_model.h"
 #include "board/column_edges.h"
 #include "board/program_state.h"
-#include "board/sitio.h"
 #include "board_window/herramientas.h"
 #include "board_window/herramientas_comun.h"
 #include "board_window/pizarra.h"
 #include "board_window/textos.h"
-#include "platform/prompts/prompts.h"
 
 namespace board_window {
 
@@ -45,17 +43,6 @@ private:
     board::EstadoPrograma& e_;
     int n_;
 };
-
-// On a board laid out by hand no box may be left over another or off the board: when the
-// boxes moved would lie so, the board is put back as it was and the user told why. True when
-// the boxes stay where they were moved.
-bool quedan(board::BoardModel& m, const board::BoardModel& antes, const std::vector<int>& movidas) {
-    if (board::en_sitio(antes, m, movidas)) return true;
-    m = antes;
-    m.marcar_cambio();
-    prompts::aviso(kCajasNoCaben);
-    return false;
-}
 
 // Sets a position; true when it changed.
 bool poner(double& posicion, double valor) {
@@ -109,7 +96,7 @@ void Herramientas::alinear(Pizarra& pizarra, int n) {
         case 9: movida |= poner(s.caja(i).left, (s.W(a) + s.L(a)) - s.W(i)); break;
         }
     }
-    if (movida && !quedan(m, antes, s.indices())) return;
+    if (movida && !detalle::quedanEnSitio(m, antes, s.indices(), kCajasNoCaben)) return;
     if (movida) m.guardado = false;
     m.marcar_cambio();
 }
@@ -171,7 +158,7 @@ void Herramientas::unir(Pizarra& pizarra, int n) {
         break;
     }
     // Refused, the command leaves the list as it found it, to be joined otherwise.
-    if (movida && !quedan(m, antes, s.indices())) {
+    if (movida && !detalle::quedanEnSitio(m, antes, s.indices(), kCajasNoCaben)) {
         e.lista_seleccion = lista_antes;
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <vector>
 
 #include "platform/pasos/pasos.h"
 #include "platform/text/numeros.h"
@@ -36,5 +37,12 @@ void quitarDeSeleccionMultiple(board::EstadoPrograma& estado, int indice);
 // multi-selection, so that no cell and no list entry names a box that is gone (a later box
 // would take its index). True when the box stood in the grid.
 bool quitarCaja(board::BoardModel& pizarra, board::EstadoPrograma& estado, int indice);
+
+// On a board laid out by hand no command may leave a box over another or off the board: when
+// the boxes `movidas`, as they now stand on `pizarra`, would lie so where they did not on
+// `antes`, the board is put back as `antes` was and `mensaje` tells the user why. True when
+// they may stay.
+bool quedanEnSitio(board::BoardModel& pizarra, const board::BoardModel& antes, const std::vector<int>& movidas,
+                   const QString& mensaje);
 
 }  // namespace board_window::detalle

@@ -263,12 +263,7 @@ bool Herramientas::copiar_caja(Pizarra& pizarra) {
         m.imagen(n).visible = true;
         // On a board laid out by hand the copy stays at the mouse point: not over another box,
         // nor off the board.
-        if (!e.automatico[0] && !board::en_sitio(antes, m, {n})) {
-            m = antes;
-            m.marcar_cambio();
-            prompts::aviso(kCopiaNoCabe);
-            return false;
-        }
+        if (!e.automatico[0] && !detalle::quedanEnSitio(m, antes, {n}, kCopiaNoCabe)) return false;
     } catch (...) {
         m = antes;
         throw;

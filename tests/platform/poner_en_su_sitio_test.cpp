@@ -135,3 +135,29 @@ TEST(PonerEnSuSitio, ElNombreDeTrabajoYSuDiarioCabenDondeCabeElNombreFinal) {
         EXPECT_FALSE(QFileInfo::exists(trabajo + files::kSufijoDiario));
     }
 }
+
+// A copy to a new name is made whole, with the original's permissions, only where nothing is
+// at that name: a file there is left as it was.
+TEST(CopiarNuevo, CopiaEnteraConLosPermisosDelOriginalYNuncaSobreOtro) {
+    TempFolder carpeta;
+    const QString origen = carpeta.file("origen.mdb");
+    const QByteArray bytes = QByteArray(200000, 'x') + "fin";
+    escribir(origen, bytes);
+    for (const QFileDevice::Permissions permisos :
+         {QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther}) {
+        ASSERT_TRUE(QFile::setPermissions(origen, permisos));
+        const QString copia = carpeta.file("copia.mdb");
+        QFile::remove(copia);
+        EXPECT_EQ(files::copiarNuevo(origen, copia), 0);
+        EXPECT_EQ(contenido(copia), bytes);
+        EXPECT_EQ(QFile::permissions(copia), QFile::permissions(origen));
+        EXPECT_TRUE(QFile::permissions(copia).testFlag(QFileDevice::ReadOther) == permisos.testFlag(QFileDevice::ReadOther));
+        // A second copy to the same name is refused, and the file there stays.
+        escribir(copia, "el de antes");
+        EXPECT_NE(files::copiarNuevo(origen, copia), 0);
+        EXPECT_EQ(contenido(copia), "el de antes");
+    }
+    // enlazarOCopiar, which copies where it cannot link, refuses a name taken all the same.
+    EXPECT_FALSE(files::enlazarOCopiar(origen, carpeta.file("copia.mdb")));
+}

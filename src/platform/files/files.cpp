@@ -193,13 +193,21 @@ int copiarNuevo(const QString& origen, const QString& destino, bool* alLeer) {
     };
     const int de = ::open(QFile::encodeName(origen).constData(), O_RDONLY | O_CLOEXEC);
     if (de < 0) return fallo(true, errno);
+    struct stat st;
+    if (::fstat(de, &st) != 0) {
+        const int error = errno;
+        ::close(de);
+        return fallo(true, error);
+    }
     const QByteArray nombre = QFile::encodeName(destino);
-    const int a = ::open(nombre.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int a = ::open(nombre.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (a < 0) {
         const int error = errno;
         ::close(de);
         return fallo(false, error);
     }
+    // The copy may be read and written by whom the original may.
+    (void)::fchmod(a, st.st_mode & 0777);
     int error = 0;
     bool leyendo = false;
     char trozo[1 << 16];
@@ -233,10 +241,7 @@ bool enlazarOCopiar(const QString& origen, const QString& destino) {
     if (::linkat(AT_FDCWD, QFile::encodeName(origen).constData(), AT_FDCWD, QFile::encodeName(destino).constData(),
                  AT_SYMLINK_FOLLOW) == 0)
         return true;
-    if (QFileInfo::exists(destino)) return false;
-    if (QFile::copy(origen, destino) && sincronizar(destino)) return true;
-    QFile::remove(destino);
-    return false;
+    return copiarNuevo(origen, destino) == 0;
 }
 
 QString enConstruccion(const QString& destino) {

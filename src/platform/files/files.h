@@ -105,8 +105,8 @@ bool sincronizar(const QString& ruta);
 // paths lie in one folder. False when the replace cannot be made; nothing changed then.
 bool reemplazar(const QString& origen, const QString& destino);
 
-// Copies the file `origen` to the new file `destino` (which must not exist) and writes it to
-// the disk. 0 when done; otherwise the system's error number of the failure (errno), with
+// Copies the file `origen` to the new file `destino` (which must not exist), with the
+// original's permissions, and writes it to the disk. 0 when done; otherwise the system's error number of the failure (errno), with
 // `alLeer` true when it was the reading of `origen` that failed and false when it was the
 // making or writing of `destino`; nothing is left at `destino` then.
 int copiarNuevo(const QString& origen, const QString& destino, bool* alLeer = nullptr);
