@@ -47,12 +47,15 @@ bool quitarCaja(board::BoardModel& m, board::EstadoPrograma& e, int indice) {
     return true;
 }
 
-bool quedanEnSitio(board::BoardModel& m, const board::BoardModel& antes, const std::vector<int>& movidas,
-                   const QString& mensaje) {
-    if (board::en_sitio(antes, m, movidas)) return true;
+bool quedanEnSitio(board::BoardModel& m, const board::BoardModel& antes, const std::vector<int>& movidas) {
+    const auto estorbo = board::estorbo(antes, m, movidas);
+    if (!estorbo) return true;
+    const QString caja = m.imagen(estorbo->caja).tag;
+    const std::optional<QString> sobre =
+        estorbo->sobre > 0 ? std::optional<QString>(m.imagen(estorbo->sobre).tag) : std::nullopt;
     m = antes;
     m.marcar_cambio();
-    prompts::aviso(mensaje);
+    prompts::aviso(textoCajasNoCaben(caja, sobre, estorbo->ya));
     return false;
 }
 

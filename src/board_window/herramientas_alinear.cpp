@@ -3,12 +3,14 @@
 // hand).
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "board/board_model.h"
 #include "board/column_edges.h"
 #include "board/program_state.h"
+#include "board/sitio.h"
 #include "board_window/herramientas.h"
 #include "board_window/herramientas_comun.h"
 #include "board_window/pizarra.h"
@@ -44,10 +46,13 @@ private:
     int n_;
 };
 
-// Sets a position; true when it changed.
+// Sets a position; true when it changed. A box already where the command puts it stays
+// there untouched: the sums of sizes and places in double precision miss a place kept in
+// single precision by a few millionths of a millimetre, which is no move (and no change of the
+// board).
 bool poner(double& posicion, double valor) {
     const double nuevo = simple(valor);
-    if (posicion == nuevo) return false;
+    if (std::abs(posicion - nuevo) <= board::kHolguraSitio) return false;
     posicion = nuevo;
     return true;
 }
@@ -87,17 +92,20 @@ void Herramientas::alinear(Pizarra& pizarra, int n) {
     }
 
     const board::BoardModel antes = m;
-    bool movida = false;
+    std::vector<int> movidas;
     for (int i = 0; i < cuenta; ++i) {
+        bool movida = false;
         switch (n) {
-        case 6: movida |= poner(s.caja(i).left, s.L(a)); break;
-        case 7: movida |= poner(s.caja(i).top, (s.H(a) + s.T(a)) - s.H(i)); break;
-        case 8: movida |= poner(s.caja(i).top, s.T(a)); break;
-        case 9: movida |= poner(s.caja(i).left, (s.W(a) + s.L(a)) - s.W(i)); break;
+        case 6: movida = poner(s.caja(i).left, s.L(a)); break;
+        case 7: movida = poner(s.caja(i).top, (s.H(a) + s.T(a)) - s.H(i)); break;
+        case 8: movida = poner(s.caja(i).top, s.T(a)); break;
+        case 9: movida = poner(s.caja(i).left, (s.W(a) + s.L(a)) - s.W(i)); break;
         }
+        if (movida) movidas.push_back(s.indices()[i]);
     }
-    if (movida && !detalle::quedanEnSitio(m, antes, s.indices(), kCajasNoCaben)) return;
-    if (movida) m.guardado = false;
+    if (movidas.empty()) return;
+    if (!detalle::quedanEnSitio(m, antes, movidas)) return;
+    m.guardado = false;
     m.marcar_cambio();
 }
 
@@ -129,40 +137,43 @@ void Herramientas::unir(Pizarra& pizarra, int n) {
         }
     }
 
-    bool movida = false;
+    std::vector<int> movidas;
+    const auto mover = [&](int k, double& posicion, double valor) {
+        if (poner(posicion, valor)) movidas.push_back(s.indices()[k]);
+    };
     double suma = 0;
     switch (n) {
     case 10:   // each box starts at the right edge of the one before it
         for (int k = 0; k < cuenta; ++k) {
             if (k > 0) suma += s.W(k - 1);
-            movida |= poner(s.caja(k).left, s.L(0) + suma);
+            mover(k, s.caja(k).left, s.L(0) + suma);
         }
         break;
     case 11:   // each box stands on top of the one before it
         for (int k = 1; k < cuenta; ++k) {
             suma += s.H(k);
-            movida |= poner(s.caja(k).top, s.T(0) - suma);
+            mover(k, s.caja(k).top, s.T(0) - suma);
         }
         break;
     case 12:   // each box ends at the left edge of the one before it
         for (int k = 1; k < cuenta; ++k) {
             suma += s.W(k);
-            movida |= poner(s.caja(k).left, s.L(0) - suma);
+            mover(k, s.caja(k).left, s.L(0) - suma);
         }
         break;
     case 13:   // each box hangs under the one before it
         for (int k = 1; k < cuenta; ++k) {
             suma += s.H(k - 1);
-            movida |= poner(s.caja(k).top, s.T(0) + suma);
+            mover(k, s.caja(k).top, s.T(0) + suma);
         }
         break;
     }
     // Refused, the command leaves the list as it found it, to be joined otherwise.
-    if (movida && !detalle::quedanEnSitio(m, antes, s.indices(), kCajasNoCaben)) {
+    if (!movidas.empty() && !detalle::quedanEnSitio(m, antes, movidas)) {
         e.lista_seleccion = lista_antes;
         return;
     }
-    if (movida) m.guardado = false;
+    if (!movidas.empty()) m.guardado = false;
 
     for (int p = std::min(cuenta, board::kSeleccionMaxima - 1); p >= 0; --p) {
         const int i = e.lista_seleccion[p];

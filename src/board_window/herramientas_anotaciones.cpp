@@ -168,8 +168,8 @@ void Herramientas::Text1_MouseDown(Pizarra& pizarra, int indice, int, int, doubl
     pr.ponerBotonHabilitado(kBotonFuente, true);
     pr.ponerBotonHabilitado(kBotonColor, true);
     pr.ponerBotonHabilitado(kBotonBorrar, true);
-    m.desplaz_x = x / 54;
-    m.desplaz_y = y / 55;
+    m.desplaz_x = detalle::milimetrosDeTwips(x);
+    m.desplaz_y = detalle::milimetrosDeTwips(y);
     // The style given back when the annotation loses the focus is its style without the
     // sizing border, also when it is pressed again while it shows the border.
     m.estilo_cuadro = estiloDe(m.texto(indice)) & ~kBordeTamanyo;

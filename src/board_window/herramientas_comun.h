@@ -26,6 +26,11 @@ inline int columnaDe(const QString& texto) {
 // A point in whole board millimetres, rounded with halves to the even neighbour.
 inline int enteroDe(double mm) { return int(std::clamp<long long>(text::redondearEntero(mm), -32768, 32767)); }
 
+// A length the window reports in twips (1440 to the inch) in board millimetres, which are true
+// millimetres of the screen: the grab offset of a box or an annotation pressed, so that what is
+// dragged lands where the mouse puts the point it was grabbed by.
+inline double milimetrosDeTwips(double twips) { return twips * 25.4 / 1440.0; }
+
 // A position kept as the boxes keep theirs: single precision.
 inline double simple(double valor) { return double(float(valor)); }
 
@@ -38,11 +43,10 @@ void quitarDeSeleccionMultiple(board::EstadoPrograma& estado, int indice);
 // would take its index). True when the box stood in the grid.
 bool quitarCaja(board::BoardModel& pizarra, board::EstadoPrograma& estado, int indice);
 
-// On a board laid out by hand no command may leave a box over another or off the board: when
-// the boxes `movidas`, as they now stand on `pizarra`, would lie so where they did not on
-// `antes`, the board is put back as `antes` was and `mensaje` tells the user why. True when
-// they may stay.
-bool quedanEnSitio(board::BoardModel& pizarra, const board::BoardModel& antes, const std::vector<int>& movidas,
-                   const QString& mensaje);
+// On a board laid out by hand no alignment or join may leave a box over another or off the
+// board: when one of the boxes `movidas`, as they now stand on `pizarra`, would lie so where
+// it did not on `antes` (or deeper than it did), the board is put back as `antes` was and the
+// user is told which box would lie over which, by their codes. True when they may stay.
+bool quedanEnSitio(board::BoardModel& pizarra, const board::BoardModel& antes, const std::vector<int>& movidas);
 
 }  // namespace board_window::detalle

@@ -35,8 +35,9 @@ void error(const std::exception& ex) { prompts::aviso(kErrorPrefijo + board::tex
 // its corner at the last mouse point; with automatic layout on the board is laid out again. A
 // refused target has changed nothing: the refusal's own message says why, and the box keeps
 // its cell, its place, its border and the selection. On a board laid out by hand the box stays
-// at the mouse point, which is refused so when the box would lie there over another or off
-// the board.
+// at the mouse point, flush against a neighbour or the board's edge that point misses by a
+// fraction of a millimetre; it is refused so when it would lie further over another box or
+// off the board.
 Herramientas::Movimiento Herramientas::mover_a_celda(Pizarra& pizarra, const board::Traslado& traslado) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
@@ -45,20 +46,20 @@ Herramientas::Movimiento Herramientas::mover_a_celda(Pizarra& pizarra, const boa
     case board::Traslado::Resultado::Rehusada: return Movimiento::Fallida;
     case board::Traslado::Resultado::Elegida: break;
     }
+    QPointF donde(m.raton_x, m.raton_y);
     if (!e.automatico[0]) {
-        board::BoardModel alli = m;
-        alli.imagen(traslado.caja).left = m.raton_x;
-        alli.imagen(traslado.caja).top = m.raton_y;
-        if (!board::en_sitio(m, alli, {traslado.caja})) {
+        const auto sitio = board::sitio_a_mano(m, m, traslado.caja, m.raton_x, m.raton_y);
+        if (!sitio) {
             prompts::aviso(kCajaNoCabe);
             return Movimiento::Fallida;
         }
+        donde = *sitio;
     }
     board::Caja& c = m.imagen(traslado.caja);
     m.rejilla = traslado.rejilla;
     c.borde = false;
-    c.left = m.raton_x;
-    c.top = m.raton_y;
+    c.left = donde.x();
+    c.top = donde.y();
     c.visible = true;
     // A column the box left with room now takes its boxes without a cell.
     board::traer_cajas_sin_celda(m);
@@ -119,33 +120,42 @@ void Herramientas::mover_arrastrado(Pizarra& pizarra, const Arrastrado& origen, 
     m.marcar_cambio();
 }
 
+// A box dragged on a board laid out by hand goes where it was dropped, less its grab offset,
+// flush against what that place misses by a fraction of a millimetre (board::sitio_a_mano);
+// where it would lie further over another box or off the board it stays where it was, and the
+// user is told why. An annotation or the data frame goes where it was dropped.
 bool Herramientas::dejar_a_mano(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
     board::BoardModel& m = pizarra.modelo();
     if (origen.tipo != Arrastrado::Tipo::Caja) {
         mover_arrastrado(pizarra, origen, x, y);
         return true;
     }
-    const board::BoardModel antes = m;
-    mover_arrastrado(pizarra, origen, x, y);
-    if (board::en_sitio(antes, m, {origen.indice})) return true;
+    const auto sitio = board::sitio_a_mano(m, m, origen.indice, detalle::simple(x - m.desplaz_x),
+                                           detalle::simple(y - m.desplaz_y));
+    if (!sitio) {
+        prompts::aviso(kCajaNoCabe);
+        return false;
+    }
     board::Caja& c = m.imagen(origen.indice);
-    c.left = antes.imagen(origen.indice).left;
-    c.top = antes.imagen(origen.indice).top;
+    c.left = sitio->x();
+    c.top = sitio->y();
     m.marcar_cambio();
-    return false;
+    return true;
 }
 
 void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, double x, double y) {
     board::BoardModel& m = pizarra.modelo();
     board::EstadoPrograma& e = pizarra.estado();
-    m.guardado = false;
     const auto dejar_arrastrado = [&] { saltando([&] { mover_arrastrado(pizarra, origen, x, y); }); };
 
     if (!e.automatico[0]) {
         // A board laid out by hand: the element stays where it was dropped, the column edges
-        // follow the boxes, and the selection is dropped. A box that would lie there over
-        // another, or off the board, stays where it was.
-        saltando([&] { dejar_a_mano(pizarra, origen, x, y); });
+        // follow the boxes, and the selection is dropped. A box refused there has moved
+        // nothing: the board, its selection and its changed mark stay as they were.
+        bool dejado = true;
+        saltando([&] { dejado = dejar_a_mano(pizarra, origen, x, y); });
+        if (!dejado) return;
+        m.guardado = false;
         saltando([&] { board::calcular_limites_columna(m, e); });
         saltando([&] { Imagen_Click(pizarra, m.elemento_sel); });
         return;
@@ -155,22 +165,28 @@ void Herramientas::Form_DragDrop(Pizarra& pizarra, const Arrastrado& origen, dou
         m.raton_x = enteroDe(x);
         m.raton_y = enteroDe(y);
         // The first drop after the palette was opened from this board only clears that mark.
-        // Otherwise a selected box moves into the cell under the drop point, whatever element
-        // was dragged; that cell is chosen before anything moves, so that a drop the grid
-        // refuses leaves every box where it was. An annotation or the data frame dragged goes
-        // where it was dropped all the same, as every drop puts what was dragged. A box
-        // dragged moves only into a cell: one that goes into none (the palette's mark, or the
-        // press that began the drag dropped its selection) stays where it was, in its place of
-        // the arrangement, and covers no other.
-        const bool mueve_caja = !m.paleta_abierta && m.elemento_sel > 0;
+        // Otherwise a box moves into the cell under the drop point: the box dragged (the box
+        // under the user's hand, also when the press that began the drag dropped its
+        // selection), or, when an annotation or the data frame is dragged, the selected box.
+        // That cell is chosen before anything moves, so that a drop the grid refuses leaves
+        // every box where it was, and the board unchanged. An annotation or the data frame
+        // dragged goes where it was dropped all the same, as every drop puts what was dragged.
+        // A box dragged moves only into a cell: with the palette's mark it stays where it was,
+        // in its place of the arrangement, and covers no other.
+        const int caja = origen.tipo == Arrastrado::Tipo::Caja ? origen.indice : m.elemento_sel;
+        const bool mueve_caja = !m.paleta_abierta && caja > 0;
         board::Traslado traslado;
         if (mueve_caja) {
-            traslado = board::elegir_traslado(m, m.elemento_sel, m.raton_x, m.raton_y);
+            traslado = board::elegir_traslado(m, caja, m.raton_x, m.raton_y);
             if (traslado.resultado == board::Traslado::Resultado::Rehusada) {
-                if (origen.tipo != Arrastrado::Tipo::Caja) dejar_arrastrado();
+                if (origen.tipo != Arrastrado::Tipo::Caja) {
+                    m.guardado = false;
+                    dejar_arrastrado();
+                }
                 return;
             }
         }
+        m.guardado = false;
         if (origen.tipo != Arrastrado::Tipo::Caja) dejar_arrastrado();
         if (m.paleta_abierta) {
             m.paleta_abierta = false;
@@ -261,9 +277,20 @@ bool Herramientas::copiar_caja(Pizarra& pizarra) {
         m.elemento_sel = 0;
         dibujar_marco(pizarra);
         m.imagen(n).visible = true;
-        // On a board laid out by hand the copy stays at the mouse point: not over another box,
-        // nor off the board.
-        if (!e.automatico[0] && !detalle::quedanEnSitio(m, antes, {n}, kCopiaNoCabe)) return false;
+        // On a board laid out by hand the copy stays at the mouse point, flush against what
+        // that point misses by a fraction of a millimetre; not over another box, nor off the
+        // board.
+        if (!e.automatico[0]) {
+            const auto sitio = board::sitio_a_mano(antes, m, n, m.raton_x, m.raton_y);
+            if (!sitio) {
+                m = antes;
+                m.marcar_cambio();
+                prompts::aviso(kCopiaNoCabe);
+                return false;
+            }
+            m.imagen(n).left = sitio->x();
+            m.imagen(n).top = sitio->y();
+        }
     } catch (...) {
         m = antes;
         throw;

@@ -103,8 +103,8 @@ void Herramientas::Imagen_MouseDown(Pizarra& pizarra, int indice, int boton, int
             m.elemento_sel = 0;
             seleccionar_caja(pizarra, indice);
         }
-        m.desplaz_x = x / 55;
-        m.desplaz_y = y / 54;
+        m.desplaz_x = detalle::milimetrosDeTwips(x);
+        m.desplaz_y = detalle::milimetrosDeTwips(y);
         pizarra.empezarArrastre(Arrastrado{Arrastrado::Tipo::Caja, indice});
         if (e.cuadro_actual > 0) saltando([&] { Text1_LostFocus(pizarra, e.cuadro_actual); });
     }

@@ -1149,11 +1149,16 @@ void Pizarra::terminarArrastre(const QPoint& global) {
     const Arrastrado origen = *arrastre_;
     arrastre_.reset();
     lienzo_->update();
-    // Only the empty board takes the drop: not a box, not an annotation, nothing outside the
-    // board's window.
-    if (!rect().contains(mapFromGlobal(global))) return;
+    // On a board laid out by hand a box dragged is judged by the place it would take, whatever
+    // lies under the mouse: over its own old place (a short drag), over another box or an
+    // annotation, it goes there when it fits and is refused with a word when it does not; let
+    // go outside the board's window it stays where it was, and the user is told.
+    const bool caja_a_mano = origen.tipo == Arrastrado::Tipo::Caja && !estado().automatico[0];
     const QPoint punto = lienzo_->mapFromGlobal(global);
-    if (!lienzo_->rect().contains(punto)) return;
+    if (!rect().contains(mapFromGlobal(global)) || !lienzo_->rect().contains(punto)) {
+        if (caja_a_mano) prompts::aviso(kCajaNoCabe);
+        return;
+    }
     // The printing frames lie over everything else: the data frame takes the drop itself, the
     // other frames take none.
     if (QWidget* frame = marcos_->frameEn(punto)) {
@@ -1164,9 +1169,12 @@ void Pizarra::terminarArrastre(const QPoint& global) {
         if (viva) refrescar();
         return;
     }
-    if (lienzo_->cajaEn(punto) > 0) return;
-    for (const auto& [i, editor] : cuadros_)
-        if (!editor->isHidden() && editor->geometry().contains(punto)) return;
+    // Otherwise only the empty board takes the drop: not a box, not an annotation.
+    if (!caja_a_mano) {
+        if (lienzo_->cajaEn(punto) > 0) return;
+        for (const auto& [i, editor] : cuadros_)
+            if (!editor->isHidden() && editor->geometry().contains(punto)) return;
+    }
     QPointer<Pizarra> viva(this);
     const QPointF mm = enMilimetros(punto);
     herramientas_.Form_DragDrop(*this, origen, mm.x(), mm.y());

@@ -3,6 +3,7 @@
 // one place so that every window and test uses the same spelling.
 
 #include <QString>
+#include <optional>
 
 namespace board_window {
 
@@ -41,8 +42,16 @@ inline const QString kBorrarElemento = QStringLiteral("¿Desea Borrar este eleme
 inline const QString kCajaNoCabe = QStringLiteral("La caja no cabe ahí: quedaría sobre otra o fuera de la pizarra.");
 inline const QString kCopiaNoCabe =
     QStringLiteral("La copia no cabe ahí: quedaría sobre otra caja o fuera de la pizarra.");
-inline const QString kCajasNoCaben =
-    QStringLiteral("Las cajas no caben así: alguna quedaría sobre otra o fuera de la pizarra.");
+// An alignment or a join that would leave a box over another or off the board (or further
+// over or off than it already stood): the box that would move there and the box it would lie
+// over, by their codes; no `sobre`: off the board.
+inline QString textoCajasNoCaben(const QString& caja, const std::optional<QString>& sobre, bool ya) {
+    const QString aun = ya ? QStringLiteral("aún más ") : QString();
+    if (!sobre)
+        return QStringLiteral("Las cajas no caben así: la caja %1 quedaría %2fuera de la pizarra.").arg(caja, aun);
+    const QString otra = *sobre == caja ? QStringLiteral("otra caja %1").arg(caja) : QStringLiteral("la caja %1").arg(*sobre);
+    return QStringLiteral("Las cajas no caben así: la caja %1 quedaría %2sobre %3.").arg(caja, aun, otra);
+}
 
 // Annotations.
 inline const QString kBorrarCuadro = QStringLiteral("¿Desea Borrar este cuadro de texto?");

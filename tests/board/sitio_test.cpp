@@ -31,6 +31,8 @@ TEST(Sitio, SoloCuentaLoQueLaOrdenPoneSobreOtraOFuera) {
         {"box 3, over box 2 before, moved within it", 3, 52, 12, true},
         {"box 2 moved onto box 1, box 3 left over nothing", 2, 15, 15, false},
         {"nothing moved: box 3 stays over box 2", 1, 10, 10, true},
+        {"box 3, over box 2 before, moved to lie over it less", 3, 62, 22, true},
+        {"box 3, over box 2 before, moved onto box 1 too", 3, 25, 15, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -50,6 +52,100 @@ TEST(Sitio, SoloCuentaLoQueLaOrdenPoneSobreOtraOFuera) {
     nueva.left = 55;
     nueva.visible = false;
     EXPECT_TRUE(en_sitio(antes, despues, {4}));
+}
+
+// A box that lay over another before the command (a component grown in the catalogue) may go
+// on lying over it as it did, or less, never deeper; one that stood off the board may go on
+// standing so, never further off. What is wrong is told: the box, the box it would lie over
+// (none: off the board), and whether it lay so before.
+TEST(Sitio, LoQueYaEstabaMalNoEmpeora) {
+    // Box 1 at (10, 10) 20 x 21, 1 mm over box 2 at (10, 30) 20 x 20; box 3 at (-2, 80) 10 x 10,
+    // off the board's left edge.
+    const BoardModel antes = pizarra_con({{{10, 10, 20, 21}}, {{10, 30, 20, 20}}, {{-2, 80, 10, 10}}});
+    struct Caso {
+        const char* caso;
+        int caja;
+        double left, top;
+        std::optional<Estorbo> estorbo;
+    };
+    const Caso casos[] = {
+        {"box 1 as it was", 1, 10, 10, std::nullopt},
+        {"box 1 across, as deep", 1, 15, 10, std::nullopt},
+        {"box 1 lower, deeper over box 2", 1, 10, 12, Estorbo{1, 2, true}},
+        {"box 2 higher, deeper under box 1", 2, 10, 29, Estorbo{2, 1, true}},
+        {"box 1 onto box 3, which it never lay over", 1, 0, 70, Estorbo{1, 3, false}},
+        {"box 3 as far off, lower", 3, -2, 90, std::nullopt},
+        {"box 3 further off", 3, -3, 80, Estorbo{3, 0, true}},
+        {"box 3 also off the top", 3, -2, -1, Estorbo{3, 0, true}},
+        {"box 2 off the top", 2, 40, -1, Estorbo{2, 0, false}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        BoardModel despues = antes;
+        despues.imagen(c.caja).left = c.left;
+        despues.imagen(c.caja).top = c.top;
+        const auto e = estorbo(antes, despues, {c.caja});
+        ASSERT_EQ(e.has_value(), c.estorbo.has_value());
+        if (e) {
+            EXPECT_EQ(e->caja, c.estorbo->caja);
+            EXPECT_EQ(e->sobre, c.estorbo->sobre);
+            EXPECT_EQ(e->ya, c.estorbo->ya);
+        }
+    }
+}
+
+// A box put by hand at a place that misses an edge by up to half a millimetre, over it or
+// short of it, goes flush against it: a neighbour's edge it faces, or the board's left or top
+// edge. A place further over another box, or further off the board, is refused; so is a gap
+// too narrow for the box.
+TEST(Sitio, UnaCajaPuestaAMenosDeMedioMilimetroDeUnBordeQuedaContraEl) {
+    // Box 1 at (10, 10) 20 x 20 (put by the cases); box 2 at (50, 10) 20 x 20; box 3 at
+    // (10, 60) 20 x 20; box 4 at (50, 60) 20 x 20; box 5 at (80, 40) 20 x 40.
+    const BoardModel pizarra =
+        pizarra_con({{{10, 10, 20, 20}}, {{50, 10, 20, 20}}, {{10, 60, 20, 20}}, {{50, 60, 20, 20}}, {{80, 40, 20, 40}}});
+    struct Caso {
+        const char* caso;
+        double left, top;
+        std::optional<QPointF> sitio;
+    };
+    const Caso casos[] = {
+        {"a free place: there", 120, 10, QPointF(120, 10)},
+        {"0.3 mm over box 2 from its left: flush", 30.3, 10, QPointF(30, 10)},
+        {"0.4 mm short of box 2's left: flush", 29.6, 10, QPointF(30, 10)},
+        {"0.3 mm over box 2 from its right: flush", 69.7, 15, QPointF(70, 15)},
+        {"0.2 mm over box 3 from above: flush on it", 10, 40.2, QPointF(10, 40)},
+        {"0.5 mm over box 3 from above: flush on it", 10, 40.5, QPointF(10, 40)},
+        {"0.3 mm short of box 3, 3 mm to the right: flush on it", 13, 39.7, QPointF(13, 40)},
+        {"0.6 mm over box 3: refused", 10, 40.6, std::nullopt},
+        {"0.3 mm left of the board: on its edge", -0.3, 100, QPointF(0, 100)},
+        {"0.4 mm from the board's top: on its edge", 120, 0.4, QPointF(120, 0)},
+        {"0.7 mm above the board: refused", 120, -0.7, std::nullopt},
+        {"0.3 mm over box 5 from its left and 0.2 mm over box 4 from above: flush with both", 60.3, 40.2,
+         QPointF(60, 40)},
+        {"between boxes 4 and 5, 10 mm for a box 20 wide: refused", 69.8, 60, std::nullopt},
+        {"well over box 2: refused", 40, 15, std::nullopt},
+        {"0.3 mm short of box 2, but 0.8 mm below its bottom: not facing it, there", 29.7, 30.8, QPointF(29.7, 30.8)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto sitio = sitio_a_mano(pizarra, pizarra, 1, c.left, c.top);
+        ASSERT_EQ(sitio.has_value(), c.sitio.has_value());
+        if (sitio) {
+            EXPECT_NEAR(sitio->x(), c.sitio->x(), 1e-5);
+            EXPECT_NEAR(sitio->y(), c.sitio->y(), 1e-5);
+            BoardModel puesta = pizarra;
+            puesta.imagen(1).left = sitio->x();
+            puesta.imagen(1).top = sitio->y();
+            EXPECT_TRUE(en_sitio(pizarra, puesta, {1}));
+        }
+    }
+    // A box new to the board (a copy) is judged the same, and lies over the box it copies
+    // nowhere before.
+    BoardModel con_copia = pizarra;
+    Caja& copia = con_copia.crear_imagen(6);
+    copia = pizarra.imagen(1);
+    EXPECT_EQ(sitio_a_mano(pizarra, con_copia, 6, 29.6, 10), QPointF(30, 10));
+    EXPECT_EQ(sitio_a_mano(pizarra, con_copia, 6, 20, 10), std::nullopt);
 }
 
 // A box put where another stands goes just right of the boxes in its way, at its height.

@@ -82,14 +82,16 @@ TEST_F(Alinear, DosAlineacionesSeguidas) {
 }
 
 // An alignment or a join that would leave a box over another, or off the board, moves
-// nothing and says why; the list stays, to be aligned or joined otherwise. Boxes that only
-// touch, edge to edge, lie over none.
+// nothing and says why, naming the box that would move there and the box it would lie over;
+// the list stays, to be aligned or joined otherwise. Boxes that only touch, edge to edge, lie
+// over none. (Every box here is of one component: the other is "otra".)
 TEST_F(Alinear, NingunaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
     const struct {
         const char* caso;
         int toolbar;
         std::vector<Medida> cajas;   // the marked ones, then one left unmarked
         bool rehusada;
+        bool fuera = false;   // refused for a box off the board
     } casos[] = {
         {"left edges of boxes side by side", 11, {{10, 10, 10, 10}, {30, 12, 10, 10}, {60, 60, 5, 5}}, true},
         {"left edges of boxes one above the other", 11, {{10, 10, 10, 10}, {30, 20, 10, 10}, {60, 60, 5, 5}}, false},
@@ -98,8 +100,8 @@ TEST_F(Alinear, NingunaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
         {"right edges of boxes side by side", 14, {{10, 10, 10, 10}, {30, 15, 10, 10}, {60, 60, 5, 5}}, true},
         {"a row right of the leftmost, onto an unmarked box", 16, {{10, 10, 10, 10}, {40, 10, 10, 10}, {22, 12, 5, 5}}, true},
         {"a row right of the leftmost, touching an unmarked box", 16, {{10, 10, 10, 10}, {40, 10, 10, 10}, {30, 12, 5, 5}}, false},
-        {"a row left of the rightmost, off the board", 18, {{5, 10, 10, 10}, {8, 40, 10, 10}, {60, 60, 5, 5}}, true},
-        {"a stack upward on the lowest, off the board", 17, {{10, 5, 10, 10}, {40, 8, 10, 10}, {60, 60, 5, 5}}, true},
+        {"a row left of the rightmost, off the board", 18, {{5, 10, 10, 10}, {8, 40, 10, 10}, {60, 60, 5, 5}}, true, true},
+        {"a stack upward on the lowest, off the board", 17, {{10, 5, 10, 10}, {40, 8, 10, 10}, {60, 60, 5, 5}}, true, true},
         {"a stack downward under the highest, onto an unmarked box", 19, {{10, 10, 10, 10}, {40, 40, 10, 10}, {40, 22, 10, 10}}, true},
     };
     for (const auto& c : casos) {
@@ -113,7 +115,9 @@ TEST_F(Alinear, NingunaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
         if (c.rehusada) {
             EXPECT_EQ(lefts(cajas), lefts_antes);
             EXPECT_EQ(tops(cajas), tops_antes);
-            EXPECT_EQ(prompts.messages(), QStringList{board_window::kCajasNoCaben});
+            EXPECT_EQ(prompts.messages(),
+                      QStringList{c.fuera ? QStringLiteral("Las cajas no caben así: la caja SL540/4K quedaría fuera de la pizarra.")
+                                          : QStringLiteral("Las cajas no caben así: la caja SL540/4K quedaría sobre otra caja SL540/4K.")});
             EXPECT_EQ(estado().num_seleccion, 2);
             EXPECT_EQ(estado().lista_seleccion[0], cajas[0]);
             EXPECT_EQ(estado().lista_seleccion[1], cajas[1]);
@@ -122,6 +126,59 @@ TEST_F(Alinear, NingunaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
             EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
             EXPECT_NE(std::make_pair(lefts(cajas), tops(cajas)), std::make_pair(lefts_antes, tops_antes));
         }
+    }
+}
+
+// A box that already lay over another (its component grown in the catalogue since the board
+// was laid out) is left as it lies, never put deeper: the alignment is refused and names both
+// boxes by their codes.
+TEST_F(Alinear, UnaCajaQueYaEstabaSobreOtraNoSeHundeMas) {
+    p = pizarraManual();
+    auto& n = p->modelo();
+    const int fusibles = caja(p, QStringLiteral("SLF540"), 5, 100);
+    const int ar = caja(p, QStringLiteral("SLAR315"), 5, 0);
+    // It stood on the fuse unit; its picture is 1.08 mm taller now.
+    n.imagen(ar).top = n.imagen(fusibles).top - n.imagen(ar).height;
+    n.imagen(ar).height += 1.08;
+    for (int i : {ar, fusibles}) h().Imagen_MouseDown(*p, i, 1, 1, 0, 0);
+    n.guardado = true;
+    const std::vector<double> tops_antes = tops({ar, fusibles});
+    boton(12);   // bottom edges: the A/R box down onto the fuse unit's bottom
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("Las cajas no caben así: la caja SLAR315 quedaría aún más sobre la caja SLF540.")});
+    EXPECT_EQ(tops({ar, fusibles}), tops_antes);
+    EXPECT_TRUE(n.guardado);
+}
+
+// Boxes already level, or already joined edge to edge (put so by hand, their places kept in
+// single precision), stay exactly where they are: the command moves none by the millionths of
+// a millimetre its sums in double precision miss them by, and the board stays saved.
+TEST_F(Alinear, CajasYaAlineadasOUnidasNoSeMueven) {
+    const auto f = [](double v) { return double(float(v)); };
+    // Bottoms level in single precision: 10.1 + 8.64 and the second top + 5.04.
+    const double ta = f(10.1), ha = f(8.64), hb = f(5.04);
+    const double tb = f(f(ta + ha) - hb);
+    // A row put edge to edge one box at a time: 5.3, + 19.44, + 5.04.
+    const double l0 = f(5.3), w0 = f(19.44), w1 = f(5.04);
+    const double l1 = f(l0 + w0), l2 = f(l1 + w1);
+    const struct {
+        const char* caso;
+        int toolbar;
+        std::vector<Medida> cajas;
+    } casos[] = {
+        {"bottom edges", 12, {{0, ta, 10, ha}, {30, tb, 10, hb}}},
+        {"a row right of the leftmost", 16, {{l0, 50, w0, 10}, {l1, 50, w1, 10}, {l2, 50, 7, 10}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prompts.clear();
+        const std::vector<int> cajas = marcadas(c.cajas);
+        const std::vector<double> lefts_antes = lefts(cajas), tops_antes = tops(cajas);
+        boton(c.toolbar);
+        EXPECT_EQ(lefts(cajas), lefts_antes);
+        EXPECT_EQ(tops(cajas), tops_antes);
+        EXPECT_TRUE(p->modelo().guardado);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     }
 }
 

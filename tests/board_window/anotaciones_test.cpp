@@ -392,8 +392,9 @@ TEST_F(Anotaciones, PulsarLaHaceActualConBordeDeTamanyo) {
     ASSERT_TRUE(botones(false, false));
     h().Text1_MouseDown(*p, 1, 1, 0, 540, 550);
     EXPECT_TRUE(botones(false, true));
-    EXPECT_DOUBLE_EQ(p->modelo().desplaz_x, 10);
-    EXPECT_DOUBLE_EQ(p->modelo().desplaz_y, 10);
+    // The grab offset is the press point (in twips) in millimetres.
+    EXPECT_DOUBLE_EQ(p->modelo().desplaz_x, 540 * 25.4 / 1440);
+    EXPECT_DOUBLE_EQ(p->modelo().desplaz_y, 550 * 25.4 / 1440);
     EXPECT_TRUE(p->modelo().texto(1).marco_tamanyo);
     EXPECT_EQ(estado().cuadro_actual, 1);
     EXPECT_EQ(p->arrastre(), (Arrastrado{Arrastrado::Tipo::Anotacion, 1}));
@@ -512,7 +513,7 @@ TEST_F(Anotaciones, ArrastrarUnaAnotacion) {
     const auto& m = p->modelo();
     EXPECT_NEAR(m.texto(1).left, hasta.x() / p->pxPorMmX() - m.desplaz_x, 1e-4);
     EXPECT_NEAR(m.texto(1).top, hasta.y() / p->pxPorMmY() - m.desplaz_y, 1e-4);
-    EXPECT_NEAR(m.desplaz_x, (dentro.x() + 1) * 1440.0 / e->logicalDpiX() / 54, 1e-6);
+    EXPECT_NEAR(m.desplaz_x, (dentro.x() + 1) * 25.4 / e->logicalDpiX(), 1e-6);
     EXPECT_FALSE(m.guardado);
 }
 

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "board/column_edges.h"
 #include "board/column_ops.h"
 #include "board/grid_ops.h"
+#include "board/sitio.h"
 #include "common/solapes.h"
 #include "prueba_herramientas.h"
 
@@ -15,6 +17,13 @@ namespace {
 
 using board_window::Arrastrado;
 using board_window::Pizarra;
+
+// Every box of a board as it stands, by index.
+std::map<int, board::Caja> cajasDe(const board::BoardModel& m) {
+    std::map<int, board::Caja> r;
+    for (int i : m.indices_imagen()) r.emplace(i, m.imagen(i));
+    return r;
+}
 
 // A board laid out automatically: column 1 F, SL540/4K, SL540/4K (boxes 1, 2, 3), column 2
 // F, SL315/2K (boxes 4, 5).
@@ -34,6 +43,7 @@ public:
     QPointF derecha() { return {m().imagen(4).left + m().imagen(4).width + 3, m().imagen(4).top}; }
     QPointF encima1() { return {m().imagen(3).left + 2, m().imagen(3).top - 5}; }
     QPointF sobre4() { return {m().imagen(4).left + 2, m().imagen(4).top + 3}; }
+    QPointF encima2() { return {m().imagen(5).left + 2, m().imagen(5).top - 5}; }
 protected:
     // The last mouse point of a board (the fixture's own board unless another is named).
     void ratonEn(const QPointF& punto, Pizarra* en = nullptr) {
@@ -140,29 +150,41 @@ TEST_F(Mover, ElClicEnUnaPizarraManual) {
 }
 
 // On a board laid out by hand a box goes where the user puts it (dragged, clicked there or
-// copied there), unless it would lie there over another box or off the board: it then stays
-// where it was (a drag, whose box is seen going back), or the user is told why and nothing
-// changes (a click, a copy). Boxes that only touch, edge to edge, lie over none.
+// copied there): flush against a neighbour's edge, or the board's, that the place misses by up
+// to half a millimetre, over it or short of it; where it would lie further over another box or
+// off the board, it stays where it was, the user is told why, and nothing changes, the board's
+// changed mark and the selection included. Boxes that only touch, edge to edge, lie over none.
+// A click's point is in whole millimetres: B's left edge is at 100.3 and C's at 250.7. (A copy
+// has its component's size: 19.44 x 10.8 mm.)
 TEST_F(Mover, EnUnaPizarraManualNadaSePoneSobreOtraCajaNiFuera) {
     enum class Como { Arrastre, Clic, Copia };
-    // Boxes A at (20, 50) and B at (100, 50), both 30 x 20; A is put with its corner at the point.
+    // Boxes A at (20, 50), B at (100.3, 50) and C at (250.7, 50), all 30 x 20; A is put with its
+    // corner at the point.
     const struct {
         const char* caso;
         Como como;
         double x, y;
-        bool puesta;
+        std::optional<QPointF> puesta;
     } casos[] = {
-        {"dragged to a free place", Como::Arrastre, 200, 80, true},
-        {"dragged over B", Como::Arrastre, 90, 60, false},
-        {"dragged against B", Como::Arrastre, 70, 50, true},
-        {"dragged off the board's top", Como::Arrastre, 200, -2, false},
-        {"clicked to a free place", Como::Clic, 200, 80, true},
-        {"clicked over B", Como::Clic, 90, 60, false},
-        {"clicked over itself, a little lower", Como::Clic, 22, 55, true},
-        {"copied to a free place", Como::Copia, 200, 80, true},
-        {"copied over B", Como::Copia, 110, 40, false},
-        {"copied over A itself", Como::Copia, 30, 55, false},
-        {"copied against A", Como::Copia, 50, 50, true},
+        {"dragged to a free place", Como::Arrastre, 200, 80, QPointF(200, 80)},
+        {"dragged over B", Como::Arrastre, 90, 60, std::nullopt},
+        {"dragged against B", Como::Arrastre, 70.3, 50, QPointF(70.3, 50)},
+        {"dragged 0.3 mm over B", Como::Arrastre, 70.6, 50, QPointF(70.3, 50)},
+        {"dragged 0.4 mm short of B", Como::Arrastre, 69.9, 52, QPointF(70.3, 52)},
+        {"dragged 0.6 mm over B", Como::Arrastre, 70.9, 50, std::nullopt},
+        {"dragged off the board's top", Como::Arrastre, 200, -2, std::nullopt},
+        {"dragged 0.3 mm off the board's top", Como::Arrastre, 200, -0.3, QPointF(200, 0)},
+        {"clicked to a free place", Como::Clic, 200, 80, QPointF(200, 80)},
+        {"clicked over B", Como::Clic, 90, 60, std::nullopt},
+        {"clicked at B's edge, 0.3 mm short of it", Como::Clic, 70, 50, QPointF(70.3, 50)},
+        {"clicked at C's edge, 0.3 mm over it", Como::Clic, 221, 50, QPointF(220.7, 50)},
+        {"clicked over itself, a little lower", Como::Clic, 22, 55, QPointF(22, 55)},
+        {"copied to a free place", Como::Copia, 200, 80, QPointF(200, 80)},
+        {"copied over B", Como::Copia, 110, 40, std::nullopt},
+        {"copied over A itself", Como::Copia, 30, 55, std::nullopt},
+        {"copied against A", Como::Copia, 50, 50, QPointF(50, 50)},
+        {"copied at B's right edge, 0.3 mm over it", Como::Copia, 130, 50, QPointF(130.3, 50)},
+        {"copied at C's right edge, 0.3 mm short of it", Como::Copia, 281, 55, QPointF(280.7, 55)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -170,51 +192,188 @@ TEST_F(Mover, EnUnaPizarraManualNadaSePoneSobreOtraCajaNiFuera) {
         Pizarra* q = pizarraManual();
         auto& n = q->modelo();
         const int a = cajaEn(q, 20, 50, 30, 20);
-        const int b = cajaEn(q, 100, 50, 30, 20);
+        const int b = cajaEn(q, double(100.3f), 50, 30, 20);
+        const int k = cajaEn(q, double(250.7f), 50, 30, 20);
         n.rejilla.matriz(1, 1) = a;
         n.rejilla.matriz(1, 2) = b;
-        n.rejilla.filas_columna(1) = n.rejilla.filas_columna(2) = 1;
-        n.rejilla.num_columnas = 2;
+        n.rejilla.matriz(1, 3) = k;
+        n.rejilla.filas_columna(1) = n.rejilla.filas_columna(2) = n.rejilla.filas_columna(3) = 1;
+        n.rejilla.num_columnas = 3;
         q->refrescar();
-        const auto cajas_antes = n.indices_imagen();
-        const board::Caja antes = n.imagen(a);
+        h().seleccionar_caja(*q, a);
+        n.guardado = true;
+        const auto cajas_antes = cajasDe(n);
         switch (c.como) {
         case Como::Arrastre:
             n.desplaz_x = 0;
             n.desplaz_y = 0;
-            h().seleccionar_caja(*q, a);
             h().Form_DragDrop(*q, Arrastrado{Arrastrado::Tipo::Caja, a}, c.x, c.y);
             break;
         case Como::Clic:
-            h().seleccionar_caja(*q, a);
             ratonEn({c.x, c.y}, q);
             h().Form_Click(*q);
             break;
         case Como::Copia:
-            h().seleccionar_caja(*q, a);
             ratonEn({c.x, c.y}, q);
             h().Form_KeyDown(*q, 'C', 0);
             break;
         }
-        const QString mensaje = c.como == Como::Clic ? board_window::kCajaNoCabe : board_window::kCopiaNoCabe;
-        EXPECT_EQ(prompts.messages(), c.puesta || c.como == Como::Arrastre ? QStringList() : QStringList{mensaje});
-        const int puesta = c.como == Como::Copia ? (c.puesta ? n.imagen_maxima() : 0) : a;
-        if (c.como == Como::Copia) {
-            EXPECT_EQ(n.indices_imagen().size(), cajas_antes.size() + (c.puesta ? 1 : 0));
-        }
+        const QString mensaje = c.como == Como::Copia ? board_window::kCopiaNoCabe : board_window::kCajaNoCabe;
+        EXPECT_EQ(prompts.messages(), c.puesta ? QStringList() : QStringList{mensaje});
         if (c.puesta) {
-            EXPECT_DOUBLE_EQ(n.imagen(puesta).left, c.x);
-            EXPECT_DOUBLE_EQ(n.imagen(puesta).top, c.y);
-        }
-        if (!c.puesta || c.como == Como::Copia) {
-            EXPECT_EQ(n.imagen(a).left, antes.left);
-            EXPECT_EQ(n.imagen(a).top, antes.top);
-        }
-        if (!c.puesta && c.como != Como::Arrastre) {
+            const int puesta = c.como == Como::Copia ? n.imagen_maxima() : a;
+            if (c.como == Como::Copia) EXPECT_EQ(n.indices_imagen().size(), cajas_antes.size() + 1);
+            // Places are kept in single precision.
+            EXPECT_NEAR(n.imagen(puesta).left, c.puesta->x(), 1e-4);
+            EXPECT_NEAR(n.imagen(puesta).top, c.puesta->y(), 1e-4);
+            EXPECT_FALSE(n.guardado);
+        } else {
+            EXPECT_EQ(cajasDe(n), cajas_antes) << "a refused move or copy changes nothing";
             EXPECT_EQ(n.elemento_sel, a) << "a refused move or copy keeps the selection";
-            EXPECT_TRUE(n.imagen(a).borde);
+            EXPECT_TRUE(n.guardado) << "a refused move or copy leaves the board unchanged";
         }
-        EXPECT_EQ(testing_support::solapes(n), QStringList());
+        EXPECT_EQ(testing_support::solapes(n, board::kHolguraSitio), QStringList());
+    }
+}
+
+// A board laid out by hand whose column stands as the design lays it, each box on the one
+// under it: a box of it dragged a few millimetres sideways by the mouse goes there, whatever
+// height it was grabbed at (the grab offset, taken in about-millimetres, puts it a fraction of
+// a millimetre up and left of the mouse), standing on the box under it with the box above on
+// it, over neither; dragged back, it comes back. The mouse is let go over the box's own place.
+TEST_F(Mover, UnaCajaDeUnaColumnaSeArrastraDeLadoYVuelve) {
+    for (const double alto : {0.05, 0.5, 0.95})
+        for (const double dx : {3.0, 8.0}) {
+            SCOPED_TRACE(QStringLiteral("grabbed at %1 of its height, dragged %2 mm").arg(alto).arg(dx).toStdString());
+            prompts.clear();
+            Pizarra* q = pizarraManual();
+            q->resize(900, 1000);   // the column stands in sight: the mouse is let go on the board
+            auto& n = q->modelo();
+            const Columnas c = columnas(q, {{"SLF540", "SLAR315", "SL540/4K"}}, false);
+            q->refrescar();
+            const int caja = c[0][1];
+            const board::Caja antes = n.imagen(caja);
+            n.guardado = true;
+            const auto arrastrar = [&](double mm) {
+                const board::Caja& k = n.imagen(caja);
+                const QPoint desde = px(q, k.left + k.width / 2, k.top + k.height * alto);
+                const QPoint hasta = desde + QPoint(int(std::lround(mm * q->pxPorMmX())), 0);
+                raton(q->lienzo(), QEvent::MouseButtonPress, desde);
+                raton(q->lienzo(), QEvent::MouseMove, hasta, Qt::LeftButton);
+                raton(q->lienzo(), QEvent::MouseButtonRelease, hasta);
+            };
+            arrastrar(dx);
+            EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+            EXPECT_NEAR(n.imagen(caja).left, antes.left + dx, 0.5);
+            EXPECT_NEAR(n.imagen(caja).top, antes.top, 1e-4);
+            EXPECT_EQ(testing_support::solapes(n, board::kHolguraSitio), QStringList());
+            EXPECT_FALSE(n.guardado);
+            arrastrar(-dx);
+            EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+            EXPECT_NEAR(n.imagen(caja).left, antes.left, 0.5);
+            EXPECT_NEAR(n.imagen(caja).top, antes.top, 1e-4);
+            EXPECT_EQ(testing_support::solapes(n, board::kHolguraSitio), QStringList());
+            EXPECT_EQ(columnasDe(n), c);
+        }
+}
+
+// Edge to edge by mouse: a box dragged beside another, aimed at its edge to within a pixel
+// either side (a quarter of a millimetre), stands flush against it.
+TEST_F(Mover, UnaCajaArrastradaJuntoAOtraQuedaContraElla) {
+    for (const bool a_su_derecha : {true, false})
+        for (const int pixeles : {-1, 0, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 px").arg(a_su_derecha ? "right of it" : "left of it").arg(pixeles).toStdString());
+            prompts.clear();
+            Pizarra* q = pizarraManual();
+            q->resize(900, 1000);
+            auto& n = q->modelo();
+            const Columnas c = columnas(q, {{"SLF540", "SL540/4K"}, {"SL540/4K"}}, false);
+            const int movida = c[0][1];
+            const int otra = c[1][0];
+            n.imagen(otra).left = 120;
+            n.imagen(otra).top = 60;
+            q->refrescar();
+            const board::Caja& k = n.imagen(movida);
+            const board::Caja& o = n.imagen(otra);
+            // Where its left edge should go, and a pixel off it.
+            const double objetivo = a_su_derecha ? o.left + o.width : o.left - k.width;
+            const double apuntado = objetivo + pixeles / q->pxPorMmX();
+            const QPoint desde = px(q, k.left + k.width / 2, k.top + k.height / 2);
+            const QPoint hasta = px(q, apuntado + k.width / 2, o.top + 2 + k.height / 2);
+            raton(q->lienzo(), QEvent::MouseButtonPress, desde);
+            raton(q->lienzo(), QEvent::MouseMove, hasta, Qt::LeftButton);
+            raton(q->lienzo(), QEvent::MouseButtonRelease, hasta);
+            EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+            EXPECT_NEAR(k.left, objetivo, 1e-4);
+            EXPECT_NEAR(k.top, o.top + 2, 0.5);
+            EXPECT_EQ(testing_support::solapes(n, board::kHolguraSitio), QStringList());
+        }
+}
+
+// On a board laid out by hand a box dragged onto another, let go over that box, is refused as
+// a drop beside it would be: the user is told why, the box stays where it was, selected as its
+// press left it, and the board keeps its saved mark: closing it asks nothing.
+TEST_F(Mover, UnaCajaArrastradaSobreOtraEnUnaPizarraManualSeRehusaConSuMotivo) {
+    Pizarra* q = pizarraManual();
+    auto& n = q->modelo();
+    const Columnas c = columnas(q, {{"SLF540", "SL540/4K"}, {"SLF540"}}, false);
+    q->refrescar();
+    n.guardado = true;
+    const int movida = c[0][1];
+    const auto antes = cajasDe(n);
+    const board::Caja& k = n.imagen(movida);
+    const board::Caja& otra = n.imagen(c[1][0]);
+    raton(q->lienzo(), QEvent::MouseButtonPress, px(q, k.left + 2, k.top + 2));
+    ASSERT_EQ(n.elemento_sel, movida);
+    const QPoint sobre = px(q, otra.left + 4, otra.top + 4);
+    ASSERT_EQ(q->lienzo()->cajaEn(sobre), c[1][0]);
+    raton(q->lienzo(), QEvent::MouseMove, sobre, Qt::LeftButton);
+    raton(q->lienzo(), QEvent::MouseButtonRelease, sobre);
+    EXPECT_EQ(prompts.messages(), QStringList{board_window::kCajaNoCabe});
+    EXPECT_EQ(cajasDe(n).at(movida).left, antes.at(movida).left);
+    EXPECT_EQ(cajasDe(n).at(movida).top, antes.at(movida).top);
+    EXPECT_EQ(n.elemento_sel, movida);
+    EXPECT_TRUE(n.guardado);
+    prompts.clear();
+    EXPECT_TRUE(q->close());
+    EXPECT_TRUE(prompts.calls().isEmpty()) << "nothing is asked when the board closes";
+}
+
+// A box that already lay over another (its component grown in the catalogue since the board
+// was saved) may be moved where it lies over it as much or less, never deeper.
+TEST_F(Mover, UnaCajaQueYaEstabaSobreOtraNoSeHundeMas) {
+    const struct {
+        const char* caso;
+        double abajo;   // millimetres moved down from where it stands, by a click
+        bool puesta;
+    } casos[] = {
+        {"a click 2 mm lower: deeper over the box under it", 2, false},
+        {"a click 10 mm higher: over it no more", -10, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prompts.clear();
+        Pizarra* q = pizarraManual();
+        auto& n = q->modelo();
+        const Columnas cols = columnas(q, {{"SLF540", "SLAR315"}}, false);
+        const int ar = cols[0][1];
+        // Its picture is 1.08 mm taller than when it was put on the fuse unit.
+        n.imagen(ar).top = std::round(n.imagen(ar).top);
+        n.imagen(ar).height = n.imagen(cols[0][0]).top - n.imagen(ar).top + 1.08;
+        q->refrescar();
+        n.guardado = true;
+        const board::Caja antes = n.imagen(ar);
+        h().seleccionar_caja(*q, ar);
+        ratonEn({antes.left, antes.top + c.abajo}, q);
+        h().Form_Click(*q);
+        if (c.puesta) {
+            EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+            EXPECT_NEAR(n.imagen(ar).top, antes.top + c.abajo, 1e-4);
+        } else {
+            EXPECT_EQ(prompts.messages(), QStringList{board_window::kCajaNoCabe});
+            EXPECT_EQ(n.imagen(ar).top, antes.top);
+            EXPECT_TRUE(n.guardado);
+        }
     }
 }
 
@@ -394,23 +553,37 @@ TEST_F(Mover, LaPrimeraSueltaTrasAbrirLaPaletaSoloBorraLaMarca) {
     }
 }
 
-// With automatic layout on, a press on the selected box drops its selection: the box dragged
-// then goes into no cell, and stays where it was, over none of the others, wherever it is let
-// go on the empty board.
-TEST_F(Mover, UnaCajaSinElegirArrastradaSeQuedaEnSuSitio) {
-    h().seleccionar_caja(*p, 2);
-    const board::Caja antes = m().imagen(2);
-    for (const QPointF& hasta : {izquierda(), derecha(), QPointF(antes.left + 3, antes.top - 6)}) {
-        raton(p->lienzo(), QEvent::MouseButtonPress, px(p, antes.left + 4, antes.top + 4));
-        ASSERT_EQ(m().elemento_sel, 0);
-        raton(p->lienzo(), QEvent::MouseMove, px(p, hasta.x(), hasta.y()), Qt::LeftButton);
-        raton(p->lienzo(), QEvent::MouseButtonRelease, px(p, hasta.x(), hasta.y()));
-        EXPECT_EQ(columnasDe(m()), inicial);
-        EXPECT_EQ(m().imagen(2).left, antes.left);
-        EXPECT_EQ(m().imagen(2).top, antes.top);
-        EXPECT_EQ(testing_support::solapes(m()), QStringList());
-        h().seleccionar_caja(*p, 2);
-    }
+// With automatic layout on, a press on the selected box drops its selection; the box under the
+// user's hand is still the box that moves: dragged to another place it goes into the cell
+// under the drop, as a box dragged there without being selected first does.
+TEST_F(Mover, UnaCajaElegidaPulsadaOtraVezYArrastradaVaALaCeldaDondeSeSuelta) {
+    const struct {
+        const char* caso;
+        QPointF (Mover::*punto)();
+        Columnas despues;
+    } casos[] = {
+        {"left of the first column", &Mover::izquierda, {{2}, {1, 3}, {4, 5}}},
+        {"right of the last column", &Mover::derecha, {{1, 3}, {4, 5}, {2}}},
+        {"on top of column 2", &Mover::encima2, {{1, 3}, {4, 5, 2}}},
+    };
+    for (const bool elegida : {true, false})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.caso) + (elegida ? ", selected before" : ", not selected before"));
+            SetUp();
+            if (elegida) h().seleccionar_caja(*p, 2);
+            const QPointF hasta = (this->*c.punto)();
+            const board::Caja& k = m().imagen(2);
+            raton(p->lienzo(), QEvent::MouseButtonPress, px(p, k.left + 4, k.top + 4));
+            ASSERT_EQ(m().elemento_sel, elegida ? 0 : 2);
+            raton(p->lienzo(), QEvent::MouseMove, px(p, hasta.x(), hasta.y()), Qt::LeftButton);
+            raton(p->lienzo(), QEvent::MouseButtonRelease, px(p, hasta.x(), hasta.y()));
+            EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+            EXPECT_EQ(columnasDe(m()), c.despues);
+            EXPECT_EQ(m().elemento_sel, 0);
+            EXPECT_FALSE(m().imagen(2).borde);
+            EXPECT_EQ(testing_support::solapes(m()), QStringList());
+            EXPECT_FALSE(m().guardado);
+        }
 }
 
 // With automatic layout on, the selected box moves whatever element was dropped: an
@@ -429,19 +602,12 @@ TEST_F(Mover, SoltarUnaAnotacionMueveLaCajaElegida) {
 
 // ---- refused moves ----
 
-// Every box of a board as it stands, by index.
-std::map<int, board::Caja> cajasDe(const board::BoardModel& m) {
-    std::map<int, board::Caja> r;
-    for (int i : m.indices_imagen()) r.emplace(i, m.imagen(i));
-    return r;
-}
-
 // Moves the grid refuses: onto a column of 16 boxes (the point below its bottom box, where a
 // drag that grabbed the box low draws it over that box), and left or right of 16 columns; by
 // a click on the board and by a drag with the mouse, on a board laid out automatically and on
 // one laid out by hand (whose drag never changes the grid, so only its click is refused).
 // Every box stays exactly where it was, the moved one selected with its border, the grid as it
-// was, and the refusal's own message is the only one.
+// was, the board not marked changed, and the refusal's own message is the only one.
 TEST_F(Mover, UnMovimientoRehusadoLoDejaTodoComoEstaba) {
     enum class Destino { ColumnaLlena, IzquierdaDe16, DerechaDe16 };
     const struct {
@@ -497,6 +663,7 @@ TEST_F(Mover, UnMovimientoRehusadoLoDejaTodoComoEstaba) {
         }
         const auto cajas = cajasDe(n);
         ASSERT_TRUE(cajas.at(movida).borde);
+        n.guardado = true;
         if (c.arrastre) {
             const QPoint hasta = px(q, punto.x(), punto.y());
             ASSERT_TRUE(q->lienzo()->rect().contains(hasta));
@@ -513,6 +680,7 @@ TEST_F(Mover, UnMovimientoRehusadoLoDejaTodoComoEstaba) {
         EXPECT_EQ(cajasDe(n), cajas) << "every box where it was";
         EXPECT_EQ(n.elemento_sel, movida);
         EXPECT_TRUE(n.imagen(movida).borde);
+        EXPECT_TRUE(n.guardado) << "a refused move leaves the board unchanged";
     }
 }
 

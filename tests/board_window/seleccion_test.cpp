@@ -113,8 +113,9 @@ TEST_F(Seleccion, LaPulsacionSimpleVaciaLaListaYEligeLaCaja) {
     EXPECT_EQ(m.marco_y, 3000);
     EXPECT_TRUE(m.marco_dibujado) << "a new selection does not remove a standing outline";
     EXPECT_EQ(app.principal_.componente, QStringLiteral("SLB540"));
-    EXPECT_DOUBLE_EQ(m.desplaz_x, 10);
-    EXPECT_DOUBLE_EQ(m.desplaz_y, 2);
+    // The grab offset is the press point (in twips) in millimetres.
+    EXPECT_DOUBLE_EQ(m.desplaz_x, 550 * 25.4 / 1440);
+    EXPECT_DOUBLE_EQ(m.desplaz_y, 108 * 25.4 / 1440);
     EXPECT_EQ(p->arrastre(), (Arrastrado{Arrastrado::Tipo::Caja, b}));
 
     // Pressed again: the selection goes, with the outline, and the drag begins all the same.

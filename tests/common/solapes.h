@@ -10,8 +10,11 @@
 namespace testing_support {
 
 // The pairs of boxes that overlap by more than rounding, each as "tag/tag" (the lower tag
-// first), sorted.
-inline QStringList solapes(const board::BoardModel& m) {
+// first), sorted. `holgura` is the rounding allowed: none to speak of for the boards the
+// program lays out, and single precision's for boxes put edge to edge by hand (whose places
+// are kept in single precision, so that a box put flush between two may touch one of them a
+// few millionths of a millimetre deep).
+inline QStringList solapes(const board::BoardModel& m, double holgura = 1e-9) {
     QStringList s;
     const std::vector<int> cajas = m.indices_imagen();
     for (size_t a = 0; a < cajas.size(); ++a)
@@ -20,7 +23,7 @@ inline QStringList solapes(const board::BoardModel& m) {
             const board::Caja& y = m.imagen(cajas[b]);
             const double ancho = std::min(x.left + x.width, y.left + y.width) - std::max(x.left, y.left);
             const double alto = std::min(x.top + x.height, y.top + y.height) - std::max(x.top, y.top);
-            if (ancho > 1e-9 && alto > 1e-9) s << std::min(x.tag, y.tag) + QLatin1Char('/') + std::max(x.tag, y.tag);
+            if (ancho > holgura && alto > holgura) s << std::min(x.tag, y.tag) + QLatin1Char('/') + std::max(x.tag, y.tag);
         }
     s.sort();
     return s;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -349,3 +350,40 @@ TEST(DialogosQt, LaLetraSubrayadaContestaLaPregunta) {
         EXPECT_EQ(int(respuesta), int(c.respuesta));
     }
 }
+
+namespace {
+
+// Every box of the program shows its title whole: it is at least as wide as its title written
+// in bold (as title bars write it) with room for the window's icon, its close box and the
+// bar's margins: about six lines' height.
+TEST(DialogosQt, CadaCajaMuestraSuTituloEntero) {
+    const std::pair<const char*, std::function<void(prompts::Prompts&, const QString&)>> cajas[] = {
+        {"message", [](prompts::Prompts& p, const QString& t) { p.message(QStringLiteral("Columna Inexistente"), t); }},
+        {"question",
+         [](prompts::Prompts& p, const QString& t) {
+             p.ask(QStringLiteral("¿Borrar?"), t, prompts::Buttons::YesNo, prompts::Button::No, prompts::Icon::Question);
+         }},
+        {"input", [](prompts::Prompts& p, const QString& t) { p.input(QStringLiteral("Nombre"), t, QString()); }},
+    };
+    for (const QString titulo : {QStringLiteral("VORTELIN"), QStringLiteral("Exportar Proyectos SELVANE")})
+        for (const auto& [nombre, mostrar] : cajas) {
+            SCOPED_TRACE(titulo.toStdString() + ", " + nombre);
+            prompts::QtPrompts qt;
+            int ancho = 0, necesario = 0;
+            mientrasSeMuestra([&] { mostrar(qt, titulo); },
+                              [&](QWidget* caja) {
+                                  if (!caja->isVisible()) return false;
+                                  QApplication::processEvents();
+                                  QFont negrita = caja->font();
+                                  negrita.setBold(true);
+                                  const QFontMetrics medidas(negrita);
+                                  necesario = medidas.horizontalAdvance(titulo) + 6 * medidas.height();
+                                  ancho = caja->width();
+                                  if (auto* d = qobject_cast<QDialog*>(caja)) d->reject();
+                                  return true;
+                              });
+            EXPECT_GE(ancho, necesario);
+        }
+}
+
+}  // namespace

@@ -15,6 +15,9 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <functional>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "board/board_model.h"
@@ -55,6 +58,13 @@ QStringList desorden(const board::BoardModel& m) {
         }
     }
     return s;
+}
+
+// Where every box stands, by index.
+std::map<int, QPointF> lugares(const board::BoardModel& m) {
+    std::map<int, QPointF> r;
+    for (int i : m.indices_imagen()) r.emplace(i, QPointF(m.imagen(i).left, m.imagen(i).top));
+    return r;
 }
 
 // Every box: its index, tag, cell and place, for the messages of a failure.
@@ -235,6 +245,14 @@ TEST_F(PizarraEnOrden, NadaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
             p = activa();
             ASSERT_NE(p, nullptr);
             const board::BoardModel& m = p->modelo();
+            // What a move by hand on a board laid out by hand is judged against: a move refused
+            // changes nothing, the changed mark included, and a drag that moves nothing says why.
+            const bool a_mano_ahora = !app.estado().automatico[0];
+            const bool guardado_antes = m.guardado;
+            const auto lugares_antes = lugares(m);
+            const qsizetype mensajes_antes = prompts.messages().size();
+            bool de_mano = false;
+            int arrastrada = 0;
             const int columnas = m.rejilla.num_columnas;
             // A box of the board, by its cell; a point of the board.
             const int c = entre(1, std::max(columnas, 1));
@@ -248,7 +266,10 @@ TEST_F(PizarraEnOrden, NadaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
                 pasos << QStringLiteral("drag (%1,%2) to (%3, %4)").arg(r).arg(c).arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
                 {
                     const board::Caja& k = m.caja_en(r, c);
-                    arrastrarCaja(p, r, c, x - (k.left + k.width / 2), y - (k.top + k.height / 2));
+                    const double dx = x - (k.left + k.width / 2), dy = y - (k.top + k.height / 2);
+                    de_mano = true;
+                    if (std::hypot(dx, dy) >= 1) arrastrada = m.rejilla.matriz(r, c);
+                    arrastrarCaja(p, r, c, dx, dy);
                 }
                 break;
             case 3:
@@ -256,6 +277,8 @@ TEST_F(PizarraEnOrden, NadaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
                 if (!r) continue;
                 const double dx = entre(-40, 40), dy = entre(-40, 40);
                 pasos << QStringLiteral("drag (%1,%2) by (%3, %4)").arg(r).arg(c).arg(dx).arg(dy);
+                de_mano = true;
+                if (std::hypot(dx, dy) >= 1) arrastrada = m.rejilla.matriz(r, c);
                 arrastrarCaja(p, r, c, dx, dy);
                 break;
             }
@@ -263,15 +286,18 @@ TEST_F(PizarraEnOrden, NadaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
                 if (!r) continue;
                 const board::Caja& k = m.caja_en(r, c);
                 pasos << QStringLiteral("press (%1,%2)").arg(r).arg(c);
+                de_mano = true;
                 clicEn(p, k.left + k.width / 2, k.top + k.height / 2);
                 break;
             }
             case 6:
                 pasos << QStringLiteral("click (%1, %2)").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
+                de_mano = true;
                 clicEn(p, x, y);
                 break;
             case 7:
                 pasos << QStringLiteral("C at (%1, %2)").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
+                de_mano = true;
                 raton(p, QEvent::MouseMove, x, y);
                 teclaEnPizarra(p, Qt::Key_C);
                 break;
@@ -343,6 +369,22 @@ TEST_F(PizarraEnOrden, NadaDejaUnaCajaSobreOtraNiFueraDeLaPizarra) {
             }
             }
             ASSERT_NE(activa(), nullptr) << fallo();
+            if (a_mano_ahora && de_mano && activa() == p) {
+                const QStringList nuevos = prompts.messages().mid(mensajes_antes);
+                const bool rehusado = std::any_of(nuevos.begin(), nuevos.end(), [](const QString& t) {
+                    return t.startsWith(QStringLiteral("La caja no cabe ahí")) || t.startsWith(QStringLiteral("La copia no cabe ahí"));
+                });
+                const auto lugares_ahora = lugares(m);
+                QString mal;
+                if (rehusado && (m.guardado != guardado_antes || lugares_ahora != lugares_antes))
+                    mal = QStringLiteral("a move refused changed the board (or its changed mark)");
+                else if (arrastrada && nuevos.isEmpty() && lugares_ahora == lugares_antes)
+                    mal = QStringLiteral("a drag moved nothing and said nothing");
+                if (!mal.isEmpty()) {
+                    fallos << mal + QLatin1Char('\n') + QString::fromStdString(fallo());
+                    break;
+                }
+            }
             // The first step that leaves a board wrong ends its sequence.
             const QStringList mal = desorden(activa()->modelo());
             if (!mal.isEmpty()) {

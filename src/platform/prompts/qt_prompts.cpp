@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTreeView>
 #include <algorithm>
 
@@ -140,6 +143,46 @@ private:
     bool pendiente_ = false;
 };
 
+// How wide a box must be for the window manager to write its title whole: the title in a bold
+// font of the box's size (title bars write in bold), and room for the window's icon, its close
+// box and the bar's margins. Never wider than the screen.
+int anchoDelTitulo(const QWidget& caja, const QString& titulo) {
+    QFont negrita = caja.font();
+    negrita.setBold(true);
+    const QFontMetrics medidas(negrita);
+    int ancho = medidas.horizontalAdvance(titulo) + 6 * medidas.height();
+    if (const QScreen* pantalla = caja.screen()) ancho = std::min(ancho, pantalla->availableGeometry().width() * 9 / 10);
+    return ancho;
+}
+
+// A message box sizes itself to its text and buttons when it is shown; a row of the title's
+// width under its contents keeps it from being narrower than its title ("Columna Inexistente"
+// under "VORTELIN" read "VOR... LIN").
+void tituloEntero(QMessageBox& caja) {
+    auto* capa = qobject_cast<QGridLayout*>(caja.layout());
+    if (!capa) return;
+    capa->addItem(new QSpacerItem(anchoDelTitulo(caja, caja.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  capa->rowCount(), 0, 1, std::max(1, capa->columnCount()));
+}
+
+// The same for a dialog whose layout sets its smallest size when it is shown (the input box):
+// widened, if need be, as it is shown, before its border fixes its size.
+class TituloEntero : public QObject {
+public:
+    explicit TituloEntero(QWidget& caja) : QObject(&caja) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o == parent()) {
+            auto& caja = *static_cast<QWidget*>(o);
+            const int ancho = anchoDelTitulo(caja, caja.windowTitle());
+            if (caja.width() < ancho) {
+                caja.setMinimumWidth(ancho);
+                caja.resize(ancho, caja.height());
+            }
+        }
+        return false;
+    }
+};
+
 QString fileDialog(QFileDialog::AcceptMode mode, const QString& title, const QString& path, const QString& filter,
                    bool confirmOverwrite) {
     QFileDialog dialog(parentWindow(), title, path, filter);
@@ -157,6 +200,7 @@ void QtPrompts::message(const QString& text, const QString& title, Icon icon) {
     QMessageBox box(qtIcon(icon), title.isEmpty() ? kProgramTitle : title, text, QMessageBox::NoButton, parentWindow());
     pantalla::bordeFijo(box);
     box.addButton(buttonText(Button::Ok), QMessageBox::AcceptRole);
+    tituloEntero(box);
     box.exec();
 }
 
@@ -172,6 +216,7 @@ Button QtPrompts::ask(const QString& text, const QString& title, Buttons buttons
     }
     // Escape answers Cancel where there is one, else the last button.
     box.setEscapeButton(made.last().first);
+    tituloEntero(box);
     box.exec();
     for (const auto& [pb, b] : made)
         if (box.clickedButton() == pb) return b;
@@ -186,6 +231,7 @@ QString QtPrompts::input(const QString& prompt, const QString& title, const QStr
     dlg.setTextValue(defaultText);
     dlg.setOkButtonText(buttonText(Button::Ok));
     dlg.setCancelButtonText(buttonText(Button::Cancel));
+    dlg.installEventFilter(new TituloEntero(dlg));
     if (dlg.exec() != QDialog::Accepted) return {};
     return dlg.textValue();
 }
