@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "common/archivos_hostiles.h"
 #include "common/disco_de_prueba.h"
 #include "common/entorno.h"
+#include "common/proceso_hijo.h"
 #include "common/prompts_con_accion.h"
 #include "database/layout.h"
 #include "fakes.h"
@@ -741,6 +743,72 @@ TEST_F(Exportacion, UnFicheroQueApareceMientrasSeExportaNoSeToca) {
                                               .arg(ruta)});
     EXPECT_EQ(contenido(ruta), QByteArray("de otro programa"));
     EXPECT_EQ(testing_support::archivosDe(otros.path()), QStringList{QStringLiteral("salida.mdb")});
+}
+
+// The export of another copy of the program, run as a child of this test program (this same
+// program, on a disabled test): it makes the new file `destino` and holds it, says "listo",
+// waits for a line on its input, then writes the project Beta of the main database `base` into
+// it and gives it its name.
+const char* const kExportacionHija = "VORTELIN_EXPORTACION_HIJA";
+
+TEST(ExportacionSimultanea, DISABLED_Hija) {
+    const QStringList partes = qEnvironmentVariable(kExportacionHija).split(QLatin1Char('|'));
+    ASSERT_EQ(partes.size(), 2);
+    prompts::ScriptedPrompts avisos;
+    auto base = db::Database::open(partes[0], database::layout());
+    projects::BaseExportacionNueva nueva(partes[1]);
+    std::printf("listo\n");
+    std::fflush(stdout);
+    char linea[16];
+    ASSERT_NE(std::fgets(linea, sizeof linea, stdin), nullptr);
+    projects::copiar_proyectos_marcados(*base, nueva.base(), {QStringLiteral("Beta")}, projects::kGeneracionCompleta,
+                                        [](const QString&) { return prompts::Button::Yes; });
+    ASSERT_TRUE(nueva.poner());
+    std::printf("hecho\n");
+}
+
+// Two exports to one new file at once, in two copies of the program: the second is told that
+// another export is making that file, and touches nothing of it; the first goes on and makes it
+// whole. Exported again once the first has ended, the second's project goes into that file
+// beside the first's, and nothing else is left in the folder.
+TEST_F(Exportacion, DosExportacionesAUnMismoArchivoNuevoNoSeEstorban) {
+    const QString ruta = otros.file(QStringLiteral("comun.mdb"));
+    QProcess hija;
+    QByteArray salida;
+    ASSERT_NO_FATAL_FAILURE(testing_support::empezarHijo(hija, salida, "ExportacionSimultanea.DISABLED_Hija",
+                                                         kExportacionHija, base().path() + QLatin1Char('|') + ruta));
+    const QStringList suyos = testing_support::archivosDe(otros.path());
+    EXPECT_FALSE(suyos.isEmpty());
+
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, ruta);
+    EXPECT_EQ(prompts.messages(), QStringList{kPrefijoError +
+                                              QStringLiteral("No se pudo crear la base de datos de exportación '%1': ")
+                                                  .arg(ruta) +
+                                              projects::kOtraExportacion});
+    EXPECT_FALSE(QFileInfo::exists(ruta));
+    // The other export's files, as they were.
+    EXPECT_EQ(testing_support::archivosDe(otros.path()), suyos);
+
+    hija.write("sigue\n");
+    hija.closeWriteChannel();
+    ASSERT_TRUE(hija.waitForFinished(60000));
+    salida += hija.readAllStandardOutput();
+    EXPECT_EQ(hija.exitCode(), 0) << salida.toStdString() << hija.readAllStandardError().toStdString();
+    EXPECT_TRUE(salida.contains("hecho")) << salida.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    EXPECT_EQ(filas(*projects::abrir_base_proyectos(ruta), QStringLiteral("Beta")), filas(base(), QStringLiteral("Beta")));
+
+    prompts.clear();
+    g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, ruta);
+    EXPECT_EQ(prompts.messages(), QStringList{kExito});
+    const auto hecha = projects::abrir_base_proyectos(ruta);
+    EXPECT_EQ(filas(*hecha, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
+    EXPECT_EQ(filas(*hecha, QStringLiteral("Beta")), filas(base(), QStringLiteral("Beta")));
+    EXPECT_EQ(testing_support::archivosDe(otros.path()), QStringList{QStringLiteral("comun.mdb")});
 }
 
 // A file whose name leaves no room for the journal SQLite writes beside it (it can only have
