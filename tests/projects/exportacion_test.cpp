@@ -513,11 +513,11 @@ TEST_F(Exportacion, UnFicheroNuevoSeExportaConCualquierNombreQueAdmitaElSistemaO
 }
 
 // An export killed while it worked in a temporary folder of its own leaves that folder, with a
-// copy of the projects. The next export to a new file clears every such folder that nothing
-// holds any longer, whether it needs a folder of its own or not, and leaves none of its own,
-// not even while its closing message is up; the folder of an export going on meanwhile (here,
-// in this same program) stays.
-TEST_F(Exportacion, LaSiguienteExportacionQuitaLasCarpetasTemporalesDeLasCortadas) {
+// copy of the projects. Every export (to a new file, whether it needs a folder of its own or
+// not, and into a file that exists) and every import, through either entry, clears every such
+// folder that nothing holds any longer, and leaves none of its own, not even while its closing
+// message is up; the folder of an export going on meanwhile (here, in this same program) stays.
+TEST_F(Exportacion, CadaExportacionEImportacionQuitaLasCarpetasTemporalesDeLasCortadas) {
     const auto dejada = [this](const QString& nombre) {
         const QString c = temporales.file(nombre);
         EXPECT_TRUE(QDir().mkpath(c));
@@ -533,37 +533,54 @@ TEST_F(Exportacion, LaSiguienteExportacionQuitaLasCarpetasTemporalesDeLasCortada
     QFile(enCurso.archivo(QStringLiteral("exportacion.mdb"))).open(QIODevice::WriteOnly);
     const QString propia = QFileInfo(enCurso.ruta()).fileName();
 
+    const QString existente = otros.file(QStringLiteral("existente.mdb"));
+    projects::crear_base_exportacion(existente);
+    const QString origen = otros.file(QStringLiteral("origen.mdb"));
+    baseExportacion(origen, {{QStringLiteral("Delta"), QStringLiteral("SL270/1K")}});
+    enum class Obra { Exportar, Importar, ImportarPrimeraEntrada };
     struct Caso {
         const char* que;
-        QString carpeta;
+        Obra obra;
+        QString ruta;
     } casos[] = {
-        {"nombre corto en una ruta corta", otros.path()},
-        {"nombre corto en una ruta de 498", carpetaDeLargo(498 - 1 - 10)},
+        {"exportar a un nombre corto en una ruta corta", Obra::Exportar, otros.file(QStringLiteral("salida.mdb"))},
+        {"exportar a un nombre corto en una ruta de 498", Obra::Exportar,
+         QDir(carpetaDeLargo(498 - 1 - 10)).filePath(QStringLiteral("salida.mdb"))},
+        {"exportar a un archivo que ya existe", Obra::Exportar, existente},
+        {"importar", Obra::Importar, origen},
+        {"importar por la otra entrada", Obra::ImportarPrimeraEntrada, origen},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
         prompts.clear();
+        projects::borrar_proyecto(base(), QStringLiteral("Delta"));
         dejada(QStringLiteral("VORTELIN-aB3xY9"));
         dejada(QStringLiteral("VORTELIN-000000"));
         QStringList antes = {"VORTELIN-000000", "VORTELIN-aB3xY9", propia};
         antes.sort();
         ASSERT_EQ(entradas(temporales.path()), antes);
-        const QString ruta = QDir(c.carpeta).filePath(QStringLiteral("salida.mdb"));
 
-        // What the temporary folder holds while the user reads how the export ended.
+        // What the temporary folder holds while the user reads how the copy ended.
         QStringList alAvisar;
         prompts.al_avisar = [&] { alAvisar = entradas(temporales.path()); };
-        Project* g = caraExportar();
-        marcar(g, QStringLiteral("Alfa"));
-        exportarA(g, ruta);
+        const QString proyecto = c.obra == Obra::Exportar ? QStringLiteral("Alfa") : QStringLiteral("Delta");
+        if (c.obra == Obra::Exportar) {
+            Project* g = caraExportar();
+            marcar(g, proyecto);
+            exportarA(g, c.ruta);
+        } else {
+            Project* g = caraImportar(c.ruta, c.obra == Obra::Importar ? 2 : 1);
+            ASSERT_NE(g, nullptr);
+            marcar(g, proyecto);
+            g->Command3D1(8)->click();
+        }
         prompts.al_avisar = nullptr;
 
         EXPECT_EQ(prompts.messages(), QStringList{kExito});
         EXPECT_EQ(alAvisar, QStringList{propia});
         EXPECT_EQ(entradas(temporales.path()), QStringList{propia});
         EXPECT_TRUE(QFileInfo::exists(enCurso.archivo(QStringLiteral("exportacion.mdb"))));
-        EXPECT_EQ(filas(*projects::abrir_base_proyectos(ruta), QStringLiteral("Alfa")),
-                  filas(base(), QStringLiteral("Alfa")));
+        EXPECT_EQ(filas(*projects::abrir_base_proyectos(c.ruta), proyecto), filas(base(), proyecto));
     }
 }
 
