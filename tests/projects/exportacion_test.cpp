@@ -1471,6 +1471,48 @@ TEST(FilasCopia, LoQueNoEsDeUnaCopiaSeQuedaComoEstaYLoQueNoCabeSeNombra) {
     }
 }
 
+// An annotation's font name over the export file's 8 characters that its own format rows do
+// not keep goes in a run right after the rows of its text, ahead of its own format row, and
+// comes back into its row; a run after an annotation that carries what an annotation's row
+// never carries away (a note) is no run of a copy's, and stays as it is.
+TEST(FilasCopia, LaFuenteLargaDeUnaAnotacionViajaTrasSuTextoYVuelve) {
+    const db::TableDef& exportacion = *projects::esquema_exportacion().table(kTabla);
+    const db::TableDef& principal = *database::layout().table(kTabla);
+    const auto fila = [](int linea, const QString& codigo, const QList<QPair<QString, QVariant>>& resto) {
+        projects::FilaProyecto f;
+        f.nombre = QStringLiteral("Ajena");
+        f.linea = linea;
+        f.empresa = QStringLiteral("ENX");
+        f.codigo = codigo;
+        db::Record r = projects::a_registro(f);
+        for (const auto& [campo, valor] : resto) r.set(campo, valor);
+        return r;
+    };
+    const QVector<db::Record> filas = {
+        fila(1, QStringLiteral("TEXT"), {{"Fila", 15}, {"Columna", 60}, {"Descripcion", QString(50, QLatin1Char('a'))},
+                                         {"Tipo", QStringLiteral("DejaVu Serif Condensed")}, {"Cantidad", 0}}),
+        fila(2, QStringLiteral("TEXT1"), {{"Descripcion", QStringLiteral("fin")}}),
+        fila(3, QStringLiteral("FORMATO"), {{"Descripcion", QStringLiteral("negrita=1")}}),
+        fila(4, QStringLiteral("ALINEAR"), {{"Fila", 2}}),
+    };
+    const QVector<db::Record> exportadas = projects::filas_para_copia(filas, exportacion);
+    QStringList vistas;
+    for (const db::Record& r : exportadas)
+        vistas << QStringLiteral("%1 %2 %3 %4")
+                      .arg(r.integer(QStringLiteral("Linea")))
+                      .arg(r.text(QStringLiteral("Codigo")), r.text(QStringLiteral("Tipo")),
+                           r.text(QStringLiteral("Descripcion")).left(12));
+    EXPECT_EQ(vistas, QStringList({"1 TEXT  aaaaaaaaaaaa", "2 TEXT1  fin", "3 FORMATO  tipo=DejaVu ",
+                                   "4 FORMATO1  negrita=1", "5 ALINEAR  "}));
+    EXPECT_EQ(exportadas[2].text(QStringLiteral("Descripcion")), QStringLiteral("tipo=DejaVu Serif Condensed;fin=1;"));
+    EXPECT_EQ(comoTexto(projects::filas_para_copia(exportadas, principal)), comoTexto(filas));
+
+    QVector<db::Record> nota = exportadas;
+    nota[0].set(QStringLiteral("Tipo"), QVariant());
+    nota[2].set(QStringLiteral("Descripcion"), QStringLiteral("nota=otra;fin=1;"));
+    EXPECT_EQ(comoTexto(projects::filas_para_copia(nota, principal)), comoTexto(nota));
+}
+
 // A project of another program whose box keeps a 120-character note, exported with another
 // project to a new file and imported back through either entry, has the rows it had; its box
 // opens with its note, which a save keeps.
@@ -1557,4 +1599,104 @@ TEST_F(Exportacion, LoQueUnaCopiaNoPuedeLlevarSeRechazaNombrandoElProyectoYLaCaj
                                              "'Descripcion' es demasiado pequeño para aceptar la cantidad de datos que "
                                              "intentó agregar.\nNo se ha copiado ningún proyecto."));
     EXPECT_TRUE(filas(base(), QStringLiteral("Ajena")).isEmpty());
+}
+
+// An annotation whose font name is longer than the export file's Tipo (8 characters) keeps it
+// through an export to a new file and an import back through either entry: the rows come back
+// as they were, the board opens in that font, and a save writes it. So it does for rows that
+// keep the name in Tipo alone (an earlier build's, another program's), with its own format row
+// and a name holding the characters a carried text escapes.
+TEST_F(Exportacion, UnaAnotacionConUnNombreDeFuenteLargoVuelvePorLasDosEntradas) {
+    const QString condensada = QStringLiteral("DejaVu Serif Condensed");
+    const QString rara = QStringLiteral("Fuente; al 100% de prueba");
+    struct Caso {
+        const char* que;
+        QString nombre;
+        QString fuente;
+    } casos[] = {
+        {"grabada por el programa", QStringLiteral("Grabada"), condensada},
+        {"filas con el nombre en Tipo solo", QStringLiteral("Ajena"), condensada},
+        {"filas con su propia fila de formato y un nombre con ; y %", QStringLiteral("Rara"), rara},
+    };
+    {
+        board::BoardModel m = ejemplo();
+        m.texto(3).fuente = condensada;
+        projects::DatosGrabacion d = datosEjemplo();
+        d.nombre = QStringLiteral("Grabada");
+        ASSERT_TRUE(projects::grabar_proyecto(base(), m, d));
+    }
+    const auto anotacion = [this](const QString& nombre, const QString& fuente, bool formato) {
+        anyadirFila(base(), nombre, 1, QStringLiteral("ALINEAR"), {{"Fila", 2}, {"Pos_x", 0}, {"Pos_y", 100}});
+        anyadirFila(base(), nombre, 2, QStringLiteral("TEXT"),
+                    {{"Fila", 15}, {"Columna", 60}, {"Pos_x", 40}, {"Pos_y", 20}, {"Escalar", 12},
+                     {"Descripcion", QString(50, QLatin1Char('a'))}, {"Tipo", fuente}, {"Cantidad", 255}});
+        anyadirFila(base(), nombre, 3, QStringLiteral("TEXT1"), {{"Descripcion", QStringLiteral("fin del texto")}});
+        if (formato) anyadirFila(base(), nombre, 4, QStringLiteral("FORMATO"), {{"Descripcion", QStringLiteral("negrita=1")}});
+    };
+    anotacion(QStringLiteral("Ajena"), condensada, false);
+    anotacion(QStringLiteral("Rara"), rara, true);
+
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const auto originales = volcado(base(), c.nombre, true);
+        const QString ruta = otros.file(QStringLiteral("fuente%1.mdb").arg(++n));
+        prompts.clear();
+        Project* g = caraExportar();
+        marcar(g, c.nombre);
+        exportarA(g, ruta);
+        ASSERT_EQ(prompts.messages(), QStringList{kExito});
+        {
+            const auto otra = projects::abrir_base_proyectos(ruta);
+            // The rows the program writes go as they always went: the name travels in the
+            // annotation's own format rows.
+            if (c.nombre == QStringLiteral("Grabada")) {
+                EXPECT_EQ(filas(*otra, c.nombre), filas(base(), c.nombre));
+            }
+            // Taken as they are, as a build that knows no carried run imports them, the rows
+            // open the annotation with its text, and no row is passed over.
+            for (db::Record r : otra->select(
+                     QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? ORDER BY {Project.Linea}"),
+                     {c.nombre})) {
+                r.set(QStringLiteral("Nombre"), QStringLiteral("Tal cual"));
+                base().insert(kTabla, r);
+            }
+            board::BoardModel m;
+            m.preparar_apertura();
+            const auto leido = projects::cargar_filas(base(), m, estado(), QStringLiteral("Tal cual"));
+            ASSERT_TRUE(leido);
+            EXPECT_EQ(projects::aviso_carga(QStringLiteral("Tal cual"), {}, *leido), std::nullopt);
+            ASSERT_TRUE(m.existe_texto(1));
+            EXPECT_EQ(m.texto(1).texto.size(), c.nombre == QStringLiteral("Grabada") ? 75 : 63);
+            projects::borrar_proyecto(base(), QStringLiteral("Tal cual"));
+        }
+
+        for (const int tipo : {2, 1}) {
+            SCOPED_TRACE(tipo);
+            prompts.clear();
+            projects::borrar_proyecto(base(), c.nombre);
+            g = caraImportar(ruta, tipo);
+            ASSERT_NE(g, nullptr);
+            marcar(g, c.nombre);
+            g->Command3D1(8)->click();
+            EXPECT_EQ(prompts.messages(), QStringList{kExito});
+            EXPECT_EQ(volcado(base(), c.nombre, true), originales);
+
+            // Opened, the annotation shows its font; saved, its row keeps the name.
+            board::BoardModel m;
+            m.preparar_apertura();
+            ASSERT_TRUE(projects::cargar_filas(base(), m, estado(), c.nombre));
+            ASSERT_TRUE(m.existe_texto(1));
+            EXPECT_EQ(m.texto(1).fuente, c.fuente);
+            projects::DatosGrabacion d = datosEjemplo();
+            d.nombre = c.nombre;
+            ASSERT_TRUE(projects::grabar_proyecto(base(), m, d));
+            const auto grabadas = base().select(
+                QStringLiteral("SELECT {Project:Tipo} AS tipo FROM {Project} WHERE {Project.Nombre} = ? AND "
+                               "{Project.Codigo} = 'TEXT'"),
+                {c.nombre});
+            ASSERT_EQ(grabadas.size(), 1);
+            EXPECT_EQ(grabadas[0].text(QStringLiteral("tipo")), c.fuente);
+        }
+    }
 }
