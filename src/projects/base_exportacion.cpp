@@ -8,6 +8,7 @@
 #include "database/layout.h"
 #include "platform/db/database.h"
 #include "platform/files/carpeta_temporal.h"
+#include "platform/files/cerrojo.h"
 #include "platform/files/files.h"
 #include "projects/copia_proyectos.h"
 
@@ -64,8 +65,20 @@ BaseExportacionNueva::BaseExportacionNueva(const QString& destino)
     // SQLite would only say that it cannot open a file.
     if (const QString motivo = files::porQueNoSePuedeCrear(destino, files::maximoRutaBase()); !motivo.isEmpty())
         throw falloAlCrear(destino_, motivo);
-    // What an export cut short left under the working name, with its journal, and in the
-    // temporary folders of exports killed while they worked there.
+    // The name is this export's alone until it ends: an export to the same new file going on
+    // (in another copy of the program, or of another user) holds it, and its working file is
+    // never touched. A file system without locks has none to hold.
+    cerrojo_ = std::make_unique<files::CerrojoDeArchivo>(provisional_ + files::kSufijoCerrojo);
+    switch (cerrojo_->estado()) {
+    case files::CerrojoDeArchivo::Estado::Ocupado: throw falloAlCrear(destino_, kOtraExportacion);
+    case files::CerrojoDeArchivo::Estado::Fallo:
+        throw falloAlCrear(destino_, files::porQueNoSeEscribe(QFileInfo(destino_).absolutePath(), cerrojo_->error()));
+    case files::CerrojoDeArchivo::Estado::Tomado:
+    case files::CerrojoDeArchivo::Estado::SinCerrojos: break;
+    }
+    // What an export cut short left under the working name, with its journal (nobody else's:
+    // every export to this file holds the name while it works), and in the temporary folders
+    // of exports killed while they worked there.
     files::quitarConstruccion(provisional_);
     files::quitarCarpetasTemporalesAbandonadas();
     enObra_ = provisional_;

@@ -20,9 +20,15 @@ class Database;
 
 namespace files {
 class CarpetaTemporal;
+class CerrojoDeArchivo;
 }
 
 namespace projects {
+
+// Why an export to a new file is refused while another export is making that very file.
+inline const QString kOtraExportacion =
+    QStringLiteral("Otra exportación está creando ese archivo en este momento. Espere a que termine y vuelva a "
+                   "exportar.");
 
 // The one-table layout of the export database.
 const db::Schema& esquema_exportacion();
@@ -39,15 +45,22 @@ const db::Schema& esquema_exportacion();
 // short name at the end of a long path), the file is made and filled in a temporary folder of
 // the program's own (files::CarpetaTemporal) and copied whole under the working name before it
 // is named: the working name's characters are the program's, and every path the final name
-// fits is exported to. Each new export first clears what exports killed before left: the
-// working file beside `destino` and the program's temporary folders nobody holds any longer.
+// fits is exported to.
+//
+// While it lives it holds the name `destino` against every other export to it, by the system's
+// lock on a hidden lock file beside it (the working name and files::kSufijoCerrojo), which goes
+// with the export however it ends. So two exports to one new file at once (two copies of the
+// program, two users) never touch each other's working file: the second is refused and told
+// why, and the first goes on. Holding the name, each new export first clears what exports
+// killed before left: the working file beside `destino` and the program's temporary folders
+// nobody holds any longer.
 class BaseExportacionNueva {
 public:
     // Throws db::Error, "No se pudo crear la base de datos de exportación '<destino>': " and the
-    // reason, when the file cannot be made: the folder is not there or cannot be written, the
-    // name or the path is too long, the temporary folder the file needs cannot be made, a disk
-    // is full (the folder at fault named), or the making failed part way (nothing is left of it
-    // then).
+    // reason, when the file cannot be made: another export is making it (kOtraExportacion), the
+    // folder is not there or cannot be written, the name or the path is too long, the
+    // temporary folder the file needs cannot be made, a disk is full (the folder at fault
+    // named), or the making failed part way (nothing is left of it then).
     explicit BaseExportacionNueva(const QString& destino);
     // Removes the working file (with its journal) unless poner() gave it its name.
     ~BaseExportacionNueva();
@@ -70,6 +83,7 @@ public:
 private:
     QString destino_;
     QString provisional_;                             // the working name beside `destino`
+    std::unique_ptr<files::CerrojoDeArchivo> cerrojo_;  // holds the name while the export works
     std::unique_ptr<files::CarpetaTemporal> aparte_;  // where the file is made when SQLite cannot open it there
     QString enObra_;                                  // the file the rows go into: the working one, or apart
     std::unique_ptr<db::Database> base_;

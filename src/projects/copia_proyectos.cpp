@@ -217,8 +217,8 @@ void escribir_copia(db::Database& destino, const QVector<db::Record>& leidas, in
                      {filas.first().text(QStringLiteral("Nombre"))});
     }
     // The font name of an annotation's "TEXT" row goes with it wherever the destination's Tipo
-    // holds it (the export file's holds 8 characters; the annotation's format rows carry the
-    // name whole in any case).
+    // holds it (the export file's holds 8 characters; a longer one goes in the rows that follow
+    // the annotation, filas_para_copia).
     const db::FieldDef* tipoDestino = tablaDestino ? tablaDestino->field(kTipo) : nullptr;
     // A box row's cost goes wherever the destination has the field (the export file has none:
     // it goes in the rows that follow the box).

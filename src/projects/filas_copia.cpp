@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "database/layout.h"
 #include "platform/db/error.h"
 #include "projects/filas_comun.h"
+#include "projects/filas_formato.h"
 
 namespace projects {
 
@@ -22,6 +24,7 @@ const QString kLinea = QStringLiteral("Linea");
 const QString kCodigo = QStringLiteral("Codigo");
 const QString kDescripcion = QStringLiteral("Descripcion");
 const QString kClaveFin = QStringLiteral("fin");
+const QString kTipo = QStringLiteral("Tipo");
 
 // The fields of a box row a copy carries where the destination cannot hold them, in the order
 // of their pairs.
@@ -35,6 +38,13 @@ const Llevado kLlevados[] = {{QStringLiteral("nota"), QStringLiteral("Descripcio
                              {QStringLiteral("escalar1"), QStringLiteral("Escalar1"), false},
                              {QStringLiteral("cantidad"), QStringLiteral("Cantidad"), false},
                              {QStringLiteral("coste"), QStringLiteral("Coste"), false}};
+
+// What the rows of one element carry: all of the above for a box; for an annotation its font's
+// name (Tipo) alone, the only field of its "TEXT" row the program writes longer than the
+// export file holds.
+std::span<const Llevado> llevados(bool anotacion) {
+    return anotacion ? std::span<const Llevado>(kLlevados).subspan(1, 1) : std::span<const Llevado>(kLlevados);
+}
 
 // A text as a pair's value: "%" and ";" written "%25" and "%3B"; and back, nothing for a text
 // no copy wrote.
@@ -112,33 +122,40 @@ filas::EsComponente esComponenteDe(const BuscarComponente& buscar) {
     };
 }
 
-// A box row among the rows of a project, and how many format rows follow it.
-struct CajaEnFilas {
+// A box row or an annotation's "TEXT" row among the rows of a project, how many rows continue
+// its text (an annotation's "TEXT1" ...), and how many format rows follow those.
+struct ElementoEnFilas {
     size_t fila;
+    size_t texto;
     size_t formato;
+    bool anotacion;
+    // Where its format rows begin.
+    size_t primerFormato() const { return fila + 1 + texto; }
 };
 
-// The box rows of a project, walked as the load walks them: each element takes the rows that
-// continue it.
-std::vector<CajaEnFilas> cajasDe(const std::vector<FilaProyecto>& filas, const filas::EsComponente& esComponente) {
-    std::vector<CajaEnFilas> cajas;
+// The box and annotation rows of a project, walked as the load walks them: each element takes
+// the rows that continue it.
+std::vector<ElementoEnFilas> elementosDe(const std::vector<FilaProyecto>& filas,
+                                         const filas::EsComponente& esComponente) {
+    std::vector<ElementoEnFilas> elementos;
     filas::Recorrido recorrido(filas);
     QString texto;
     for (; !recorrido.fin(); recorrido.avanzar()) {
         const size_t i = recorrido.posicion();
         switch (filas::claseDeFila(filas[i], esComponente)) {
-        case ClaseFila::Caja: cajas.push_back({i, size_t(recorrido.seguir(kCodigoFormato, 0, texto))}); break;
+        case ClaseFila::Caja: elementos.push_back({i, 0, size_t(recorrido.seguir(kCodigoFormato, 0, texto)), false}); break;
         case ClaseFila::CajaSinCodigo:
         case ClaseFila::CajaCodigoLargo: recorrido.seguir(kCodigoFormato, 0, texto); break;
-        case ClaseFila::Anotacion:
-            recorrido.seguir(kCodigoTexto, 1, texto);
-            recorrido.seguir(kCodigoFormato, 0, texto);
+        case ClaseFila::Anotacion: {
+            const auto continuaciones = size_t(recorrido.seguir(kCodigoTexto, 1, texto));
+            elementos.push_back({i, continuaciones, size_t(recorrido.seguir(kCodigoFormato, 0, texto)), true});
             break;
+        }
         default: break;
         }
         texto.clear();
     }
-    return cajas;
+    return elementos;
 }
 
 // What a run of rows a copy wrote after a box holds: the values it carried, how many rows it
@@ -149,9 +166,10 @@ struct Llevados {
     size_t propias = 0;
 };
 
-// The run a copy wrote at the head of a box's `n` format rows from `desde`: nothing when they
-// do not begin with a whole and well made one.
-std::optional<Llevados> leerLlevados(const std::vector<FilaProyecto>& filas, size_t desde, size_t n) {
+// The run a copy wrote at the head of an element's `n` format rows from `desde`, carrying
+// fields of `claves`: nothing when they do not begin with a whole and well made one.
+std::optional<Llevados> leerLlevados(const std::vector<FilaProyecto>& filas, size_t desde, size_t n,
+                                     std::span<const Llevado> claves) {
     if (n == 0) return std::nullopt;
     QString texto;
     std::vector<qsizetype> finales;   // where each row's text ends
@@ -180,9 +198,9 @@ std::optional<Llevados> leerLlevados(const std::vector<FilaProyecto>& filas, siz
             l.propias = size_t(*propias);
             return l;
         }
-        const auto llevado = std::find_if(std::begin(kLlevados), std::end(kLlevados),
-                                          [&clave](const Llevado& k) { return clave == k.clave; });
-        if (llevado == std::end(kLlevados)) return std::nullopt;
+        const auto llevado =
+            std::find_if(claves.begin(), claves.end(), [&clave](const Llevado& k) { return clave == k.clave; });
+        if (llevado == claves.end()) return std::nullopt;
         const bool repetido = std::any_of(l.valores.begin(), l.valores.end(),
                                           [&llevado](const auto& v) { return v.first == llevado->campo; });
         if (repetido) return std::nullopt;
@@ -200,17 +218,28 @@ std::optional<Llevados> leerLlevados(const std::vector<FilaProyecto>& filas, siz
 
 bool vacio(const db::Record& r, const QString& campo) { return !r.contains(campo) || r.isNull(campo); }
 
-db::Error sinLineas(const FilaProyecto& caja, const BuscarComponente& buscar) {
+// An annotation's font name as its own format rows keep it, from the `desde`-th on: the save
+// writes it there ("fuente") whenever it is longer than the export file's Tipo holds.
+std::optional<QString> fuenteDeFormato(const std::vector<FilaProyecto>& leidas, const ElementoEnFilas& c,
+                                       size_t desde) {
+    if (!c.anotacion) return std::nullopt;
+    QString texto;
+    for (size_t j = desde; j < c.formato; ++j) texto += leidas[c.primerFormato() + j].descripcion.value_or(QString());
+    return filas::leerFormato(texto).fuente;
+}
+
+db::Error sinLineas(const FilaProyecto& fila, bool anotacion, const BuscarComponente& buscar) {
     return db::Error(db::ErrorCode::OutOfRange,
-                     lugar_de_fila(caja, buscar) +
-                         QStringLiteral(": lo que guarda la caja no cabe en los campos del archivo de destino, y el "
-                                        "proyecto no tiene líneas para llevarlo en las filas que la siguen (%1 como "
+                     lugar_de_fila(fila, buscar) +
+                         QStringLiteral(": lo que guarda %1 no cabe en los campos del archivo de destino, y el "
+                                        "proyecto no tiene líneas para llevarlo en las filas que la siguen (%2 como "
                                         "mucho).")
+                             .arg(anotacion ? QStringLiteral("la anotación") : QStringLiteral("la caja"))
                              .arg(kLineasMaximas));
 }
 
-// The rows of a project written anew box by box: every other row as it was, at its line moved
-// by the rows put in or taken out before it.
+// The rows of a project written anew element by element: every other row as it was, at its
+// line moved by the rows put in or taken out before it.
 class Reescritura {
 public:
     Reescritura(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas, const BuscarComponente& buscar)
@@ -224,25 +253,29 @@ public:
     // A row at `linea` (at the line it holds, for none).
     void anyadir(db::Record r, std::optional<int> linea) {
         if (linea) {
-            if (*linea > kLineasMaximas) throw sinLineas(*causa_, buscar_);
+            if (*linea > kLineasMaximas) throw sinLineas(leidas_[causa_->fila], causa_->anotacion, buscar_);
             r.set(kLinea, *linea);
         }
         salida_.push_back(std::move(r));
     }
-    // Every row from here on `n` lines further on (back, for a negative `n`), for the box of
-    // row i.
-    void mover(int n, size_t i) {
+    // Every row from here on `n` lines further on (back, for a negative `n`), for the element
+    // `c`.
+    void mover(int n, const ElementoEnFilas& c) {
         desplazamiento_ += n;
-        causa_ = &leidas_[i];
+        causa_ = &c;
     }
     int linea(size_t i) const { return leidas_[i].linea + desplazamiento_; }
-    // A box's format rows from the `desde`-th up to the `hasta`-th, each numbered `cambio`
-    // further on in its run.
-    void ponerFormato(const CajaEnFilas& c, size_t desde, size_t hasta, std::ptrdiff_t cambio) {
+    // The rows that continue an element's text, as they are.
+    void ponerTexto(const ElementoEnFilas& c) {
+        for (size_t j = c.fila + 1; j < c.primerFormato(); ++j) poner(filas_[j], j);
+    }
+    // An element's format rows from the `desde`-th up to the `hasta`-th, each numbered
+    // `cambio` further on in its run.
+    void ponerFormato(const ElementoEnFilas& c, size_t desde, size_t hasta, std::ptrdiff_t cambio) {
         for (size_t j = desde; j < hasta; ++j) {
-            db::Record f = filas_[c.fila + 1 + j];
+            db::Record f = filas_[c.primerFormato() + j];
             if (cambio != 0) f.set(kCodigo, filas::codigoContinuacion(kCodigoFormato, size_t(std::ptrdiff_t(j) + cambio)));
-            poner(std::move(f), c.fila + 1 + j);
+            poner(std::move(f), c.primerFormato() + j);
         }
     }
     QVector<db::Record> hecho() && { return std::move(salida_); }
@@ -253,20 +286,22 @@ private:
     const BuscarComponente& buscar_;
     QVector<db::Record> salida_;
     int desplazamiento_ = 0;
-    const FilaProyecto* causa_ = nullptr;
+    const ElementoEnFilas* causa_ = nullptr;
 };
 
-// The rows written anew: `porCaja` writes each box row with its format rows.
-template <typename PorCaja>
+// The rows written anew: `porElemento` writes each element's row with the rows that continue
+// its text and its format rows.
+template <typename PorElemento>
 QVector<db::Record> reescribir(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas,
-                               const std::vector<CajaEnFilas>& cajas, const BuscarComponente& buscar,
-                               PorCaja&& porCaja) {
+                               const std::vector<ElementoEnFilas>& elementos, const BuscarComponente& buscar,
+                               PorElemento&& porElemento) {
     Reescritura r(filas, leidas, buscar);
     size_t k = 0;
     for (size_t i = 0; i < size_t(filas.size());) {
-        if (k < cajas.size() && cajas[k].fila == i) {
-            porCaja(r, cajas[k]);
-            i += 1 + cajas[k++].formato;
+        if (k < elementos.size() && elementos[k].fila == i) {
+            porElemento(r, elementos[k]);
+            i = elementos[k].primerFormato() + elementos[k].formato;
+            ++k;
         } else {
             r.poner(filas[i], i);
             ++i;
@@ -275,66 +310,80 @@ QVector<db::Record> reescribir(const QVector<db::Record>& filas, const std::vect
     return std::move(r).hecho();
 }
 
-// The rows with a box's carried values put back into its row, and the runs that carried them
-// taken away.
+// The rows with an element's carried values put back into its row, and the runs that carried
+// them taken away.
 QVector<db::Record> devolver(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas,
-                             const std::vector<CajaEnFilas>& cajas, const BuscarComponente& buscar) {
-    return reescribir(filas, leidas, cajas, buscar, [&](Reescritura& r, const CajaEnFilas& c) {
-        db::Record caja = filas[c.fila];
-        std::optional<Llevados> l = leerLlevados(leidas, c.fila + 1, c.formato);
-        const auto vacios = [&caja](const Llevados& l) {
-            return std::all_of(l.valores.begin(), l.valores.end(), [&caja](const auto& v) { return vacio(caja, v.first); });
+                             const std::vector<ElementoEnFilas>& elementos, const BuscarComponente& buscar) {
+    return reescribir(filas, leidas, elementos, buscar, [&](Reescritura& r, const ElementoEnFilas& c) {
+        db::Record elemento = filas[c.fila];
+        std::optional<Llevados> l = leerLlevados(leidas, c.primerFormato(), c.formato, llevados(c.anotacion));
+        const auto vacios = [&elemento](const Llevados& l) {
+            return std::all_of(l.valores.begin(), l.valores.end(),
+                               [&elemento](const auto& v) { return vacio(elemento, v.first); });
         };
         if (!l || !vacios(*l)) {
-            r.poner(std::move(caja), c.fila);
+            // An annotation's name that its own format rows keep, where its row lost it on the
+            // way (an export file's Tipo cannot hold it), goes back into its row as the save
+            // writes it there.
+            if (!l && vacio(elemento, kTipo))
+                if (const auto fuente = fuenteDeFormato(leidas, c, 0); fuente && fuente->size() > filas::kTamTipoExportacion)
+                    if (const auto tipo = filas::campoTexto(*fuente, filas::kTamTipo)) elemento.set(kTipo, *tipo);
+            r.poner(std::move(elemento), c.fila);
+            r.ponerTexto(c);
             r.ponerFormato(c, 0, c.formato, 0);
             return;
         }
-        for (const auto& [campo, valor] : l->valores) caja.set(campo, valor);
-        r.poner(std::move(caja), c.fila);
-        r.mover(-int(l->filas), c.fila);
-        // The box's own format rows numbered as they were; rows after them that joined its run
-        // only in the copy's numbering keep theirs.
+        for (const auto& [campo, valor] : l->valores) elemento.set(campo, valor);
+        r.poner(std::move(elemento), c.fila);
+        r.ponerTexto(c);
+        r.mover(-int(l->filas), c);
+        // The element's own format rows numbered as they were; rows after them that joined its
+        // run only in the copy's numbering keep theirs.
         const size_t propias = l->filas + l->propias;
         r.ponerFormato(c, l->filas, propias, -std::ptrdiff_t(l->filas));
         r.ponerFormato(c, propias, c.formato, 0);
     });
 }
 
-// The rows with what `destino` cannot hold of each box row carried in a run of rows of its
-// own ahead of the box's format rows.
+// The rows with what `destino` cannot hold of each element's row carried in a run of rows of
+// its own ahead of the element's format rows (after the rows that continue its text).
 QVector<db::Record> llevar(const QVector<db::Record>& filas, const std::vector<FilaProyecto>& leidas,
-                           const std::vector<CajaEnFilas>& cajas, const db::TableDef& destino,
+                           const std::vector<ElementoEnFilas>& elementos, const db::TableDef& destino,
                            const BuscarComponente& buscar) {
-    return reescribir(filas, leidas, cajas, buscar, [&](Reescritura& r, const CajaEnFilas& c) {
-        db::Record caja = filas[c.fila];
+    return reescribir(filas, leidas, elementos, buscar, [&](Reescritura& r, const ElementoEnFilas& c) {
+        db::Record elemento = filas[c.fila];
         QString texto;
-        for (const Llevado& l : kLlevados) {
-            if (vacio(caja, l.campo)) continue;
-            const QVariant v = caja.value(l.campo);
+        for (const Llevado& l : llevados(c.anotacion)) {
+            if (vacio(elemento, l.campo)) continue;
+            const QVariant v = elemento.value(l.campo);
             // What the destination holds goes as it is; what the main table cannot hold either
-            // could never come back, and the copy refuses it.
+            // could never come back, and the copy refuses it. An annotation's font name that its
+            // own format rows keep already goes there alone, so that the rows the program writes
+            // go to an export file as they always went.
             if (cabe(destino, l.campo, v) || !cabe(tablaPrincipal(), l.campo, v)) continue;
+            if (fuenteDeFormato(leidas, c, 0) == v.toString()) continue;
             texto += l.clave + u'=' + (l.texto ? escapar(v.toString()) : filas::numeroExacto(v.toDouble())) + u';';
-            caja.set(l.campo, QVariant());
+            elemento.set(l.campo, QVariant());
         }
-        r.poner(caja, c.fila);
+        r.poner(elemento, c.fila);
+        r.ponerTexto(c);
         if (texto.isEmpty()) {
             r.ponerFormato(c, 0, c.formato, 0);
             return;
         }
-        // The run's rows: the box's name and company, a format row's code and its piece of text.
+        // The run's rows: the element's name and company, a format row's code and its piece of
+        // text, after the last of its own rows.
         const std::vector<QString> trozos =
             trozos_texto(texto + kClaveFin + u'=' + QString::number(c.formato) + u';');
-        const int lineaCaja = r.linea(c.fila);
-        r.mover(int(trozos.size()), c.fila);
+        const int lineaAntes = r.linea(c.primerFormato() - 1);
+        r.mover(int(trozos.size()), c);
         for (size_t t = 0; t < trozos.size(); ++t) {
-            db::Record fila = caja;
-            for (const QString& campo : caja.names())
+            db::Record fila = elemento;
+            for (const QString& campo : elemento.names())
                 if (!db::sameName(campo, kNombre) && !db::sameName(campo, QStringLiteral("Empresa"))) fila.set(campo, QVariant());
             fila.set(kCodigo, filas::codigoContinuacion(kCodigoFormato, t));
             fila.set(kDescripcion, trozos[t]);
-            r.anyadir(std::move(fila), lineaCaja + 1 + int(t));
+            r.anyadir(std::move(fila), lineaAntes + 1 + int(t));
         }
         r.ponerFormato(c, 0, c.formato, std::ptrdiff_t(trozos.size()));
     });
@@ -371,10 +420,10 @@ QVector<db::Record> filas_para_copia(const QVector<db::Record>& filas, const db:
     if (filas.isEmpty()) return filas;
     const filas::EsComponente esComponente = esComponenteDe(buscar);
     std::vector<FilaProyecto> leidas = comoFilas(filas);
-    const QVector<db::Record> puestas = devolver(filas, leidas, cajasDe(leidas, esComponente), buscar);
+    const QVector<db::Record> puestas = devolver(filas, leidas, elementosDe(leidas, esComponente), buscar);
     if (!llevaFilasDeFormato(destino)) return puestas;
     leidas = comoFilas(puestas);
-    return llevar(puestas, leidas, cajasDe(leidas, esComponente), destino, buscar);
+    return llevar(puestas, leidas, elementosDe(leidas, esComponente), destino, buscar);
 }
 
 }  // namespace projects

@@ -18,6 +18,7 @@
 #include "database/colocacion_qt.h"
 #include "database/fichero_mdb.h"
 #include "platform/db/database.h"
+#include "platform/files/carpeta_temporal.h"
 #include "platform/pasos/pasos.h"
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/status.h"
@@ -453,6 +454,10 @@ void Project::copiar_proyectos() {
         prompts::aviso(kMismaBase);
         return;
     }
+    // The temporary folders that exports killed while they worked there left, with a copy of
+    // the projects in each, go at every export and import (a folder another export at work
+    // holds stays).
+    files::quitarCarpetasTemporalesAbandonadas();
     // An export to a path where nothing is, not even a link, writes into a new file under its
     // working name, which gets the path's name only once it holds the projects.
     std::unique_ptr<BaseExportacionNueva> nueva;

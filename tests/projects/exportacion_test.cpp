@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "common/archivos_hostiles.h"
 #include "common/disco_de_prueba.h"
 #include "common/entorno.h"
+#include "common/proceso_hijo.h"
 #include "common/prompts_con_accion.h"
 #include "database/layout.h"
 #include "fakes.h"
@@ -511,11 +513,11 @@ TEST_F(Exportacion, UnFicheroNuevoSeExportaConCualquierNombreQueAdmitaElSistemaO
 }
 
 // An export killed while it worked in a temporary folder of its own leaves that folder, with a
-// copy of the projects. The next export to a new file clears every such folder that nothing
-// holds any longer, whether it needs a folder of its own or not, and leaves none of its own,
-// not even while its closing message is up; the folder of an export going on meanwhile (here,
-// in this same program) stays.
-TEST_F(Exportacion, LaSiguienteExportacionQuitaLasCarpetasTemporalesDeLasCortadas) {
+// copy of the projects. Every export (to a new file, whether it needs a folder of its own or
+// not, and into a file that exists) and every import, through either entry, clears every such
+// folder that nothing holds any longer, and leaves none of its own, not even while its closing
+// message is up; the folder of an export going on meanwhile (here, in this same program) stays.
+TEST_F(Exportacion, CadaExportacionEImportacionQuitaLasCarpetasTemporalesDeLasCortadas) {
     const auto dejada = [this](const QString& nombre) {
         const QString c = temporales.file(nombre);
         EXPECT_TRUE(QDir().mkpath(c));
@@ -531,37 +533,54 @@ TEST_F(Exportacion, LaSiguienteExportacionQuitaLasCarpetasTemporalesDeLasCortada
     QFile(enCurso.archivo(QStringLiteral("exportacion.mdb"))).open(QIODevice::WriteOnly);
     const QString propia = QFileInfo(enCurso.ruta()).fileName();
 
+    const QString existente = otros.file(QStringLiteral("existente.mdb"));
+    projects::crear_base_exportacion(existente);
+    const QString origen = otros.file(QStringLiteral("origen.mdb"));
+    baseExportacion(origen, {{QStringLiteral("Delta"), QStringLiteral("SL270/1K")}});
+    enum class Obra { Exportar, Importar, ImportarPrimeraEntrada };
     struct Caso {
         const char* que;
-        QString carpeta;
+        Obra obra;
+        QString ruta;
     } casos[] = {
-        {"nombre corto en una ruta corta", otros.path()},
-        {"nombre corto en una ruta de 498", carpetaDeLargo(498 - 1 - 10)},
+        {"exportar a un nombre corto en una ruta corta", Obra::Exportar, otros.file(QStringLiteral("salida.mdb"))},
+        {"exportar a un nombre corto en una ruta de 498", Obra::Exportar,
+         QDir(carpetaDeLargo(498 - 1 - 10)).filePath(QStringLiteral("salida.mdb"))},
+        {"exportar a un archivo que ya existe", Obra::Exportar, existente},
+        {"importar", Obra::Importar, origen},
+        {"importar por la otra entrada", Obra::ImportarPrimeraEntrada, origen},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
         prompts.clear();
+        projects::borrar_proyecto(base(), QStringLiteral("Delta"));
         dejada(QStringLiteral("VORTELIN-aB3xY9"));
         dejada(QStringLiteral("VORTELIN-000000"));
         QStringList antes = {"VORTELIN-000000", "VORTELIN-aB3xY9", propia};
         antes.sort();
         ASSERT_EQ(entradas(temporales.path()), antes);
-        const QString ruta = QDir(c.carpeta).filePath(QStringLiteral("salida.mdb"));
 
-        // What the temporary folder holds while the user reads how the export ended.
+        // What the temporary folder holds while the user reads how the copy ended.
         QStringList alAvisar;
         prompts.al_avisar = [&] { alAvisar = entradas(temporales.path()); };
-        Project* g = caraExportar();
-        marcar(g, QStringLiteral("Alfa"));
-        exportarA(g, ruta);
+        const QString proyecto = c.obra == Obra::Exportar ? QStringLiteral("Alfa") : QStringLiteral("Delta");
+        if (c.obra == Obra::Exportar) {
+            Project* g = caraExportar();
+            marcar(g, proyecto);
+            exportarA(g, c.ruta);
+        } else {
+            Project* g = caraImportar(c.ruta, c.obra == Obra::Importar ? 2 : 1);
+            ASSERT_NE(g, nullptr);
+            marcar(g, proyecto);
+            g->Command3D1(8)->click();
+        }
         prompts.al_avisar = nullptr;
 
         EXPECT_EQ(prompts.messages(), QStringList{kExito});
         EXPECT_EQ(alAvisar, QStringList{propia});
         EXPECT_EQ(entradas(temporales.path()), QStringList{propia});
         EXPECT_TRUE(QFileInfo::exists(enCurso.archivo(QStringLiteral("exportacion.mdb"))));
-        EXPECT_EQ(filas(*projects::abrir_base_proyectos(ruta), QStringLiteral("Alfa")),
-                  filas(base(), QStringLiteral("Alfa")));
+        EXPECT_EQ(filas(*projects::abrir_base_proyectos(c.ruta), proyecto), filas(base(), proyecto));
     }
 }
 
@@ -741,6 +760,72 @@ TEST_F(Exportacion, UnFicheroQueApareceMientrasSeExportaNoSeToca) {
                                               .arg(ruta)});
     EXPECT_EQ(contenido(ruta), QByteArray("de otro programa"));
     EXPECT_EQ(testing_support::archivosDe(otros.path()), QStringList{QStringLiteral("salida.mdb")});
+}
+
+// The export of another copy of the program, run as a child of this test program (this same
+// program, on a disabled test): it makes the new file `destino` and holds it, says "listo",
+// waits for a line on its input, then writes the project Beta of the main database `base` into
+// it and gives it its name.
+const char* const kExportacionHija = "VORTELIN_EXPORTACION_HIJA";
+
+TEST(ExportacionSimultanea, DISABLED_Hija) {
+    const QStringList partes = qEnvironmentVariable(kExportacionHija).split(QLatin1Char('|'));
+    ASSERT_EQ(partes.size(), 2);
+    prompts::ScriptedPrompts avisos;
+    auto base = db::Database::open(partes[0], database::layout());
+    projects::BaseExportacionNueva nueva(partes[1]);
+    std::printf("listo\n");
+    std::fflush(stdout);
+    char linea[16];
+    ASSERT_NE(std::fgets(linea, sizeof linea, stdin), nullptr);
+    projects::copiar_proyectos_marcados(*base, nueva.base(), {QStringLiteral("Beta")}, projects::kGeneracionCompleta,
+                                        [](const QString&) { return prompts::Button::Yes; });
+    ASSERT_TRUE(nueva.poner());
+    std::printf("hecho\n");
+}
+
+// Two exports to one new file at once, in two copies of the program: the second is told that
+// another export is making that file, and touches nothing of it; the first goes on and makes it
+// whole. Exported again once the first has ended, the second's project goes into that file
+// beside the first's, and nothing else is left in the folder.
+TEST_F(Exportacion, DosExportacionesAUnMismoArchivoNuevoNoSeEstorban) {
+    const QString ruta = otros.file(QStringLiteral("comun.mdb"));
+    QProcess hija;
+    QByteArray salida;
+    ASSERT_NO_FATAL_FAILURE(testing_support::empezarHijo(hija, salida, "ExportacionSimultanea.DISABLED_Hija",
+                                                         kExportacionHija, base().path() + QLatin1Char('|') + ruta));
+    const QStringList suyos = testing_support::archivosDe(otros.path());
+    EXPECT_FALSE(suyos.isEmpty());
+
+    Project* g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, ruta);
+    EXPECT_EQ(prompts.messages(), QStringList{kPrefijoError +
+                                              QStringLiteral("No se pudo crear la base de datos de exportación '%1': ")
+                                                  .arg(ruta) +
+                                              projects::kOtraExportacion});
+    EXPECT_FALSE(QFileInfo::exists(ruta));
+    // The other export's files, as they were.
+    EXPECT_EQ(testing_support::archivosDe(otros.path()), suyos);
+
+    hija.write("sigue\n");
+    hija.closeWriteChannel();
+    ASSERT_TRUE(hija.waitForFinished(60000));
+    salida += hija.readAllStandardOutput();
+    EXPECT_EQ(hija.exitCode(), 0) << salida.toStdString() << hija.readAllStandardError().toStdString();
+    EXPECT_TRUE(salida.contains("hecho")) << salida.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    EXPECT_EQ(filas(*projects::abrir_base_proyectos(ruta), QStringLiteral("Beta")), filas(base(), QStringLiteral("Beta")));
+
+    prompts.clear();
+    g = caraExportar();
+    marcar(g, QStringLiteral("Alfa"));
+    exportarA(g, ruta);
+    EXPECT_EQ(prompts.messages(), QStringList{kExito});
+    const auto hecha = projects::abrir_base_proyectos(ruta);
+    EXPECT_EQ(filas(*hecha, QStringLiteral("Alfa")), filas(base(), QStringLiteral("Alfa")));
+    EXPECT_EQ(filas(*hecha, QStringLiteral("Beta")), filas(base(), QStringLiteral("Beta")));
+    EXPECT_EQ(testing_support::archivosDe(otros.path()), QStringList{QStringLiteral("comun.mdb")});
 }
 
 // A file whose name leaves no room for the journal SQLite writes beside it (it can only have
@@ -1386,6 +1471,48 @@ TEST(FilasCopia, LoQueNoEsDeUnaCopiaSeQuedaComoEstaYLoQueNoCabeSeNombra) {
     }
 }
 
+// An annotation's font name over the export file's 8 characters that its own format rows do
+// not keep goes in a run right after the rows of its text, ahead of its own format row, and
+// comes back into its row; a run after an annotation that carries what an annotation's row
+// never carries away (a note) is no run of a copy's, and stays as it is.
+TEST(FilasCopia, LaFuenteLargaDeUnaAnotacionViajaTrasSuTextoYVuelve) {
+    const db::TableDef& exportacion = *projects::esquema_exportacion().table(kTabla);
+    const db::TableDef& principal = *database::layout().table(kTabla);
+    const auto fila = [](int linea, const QString& codigo, const QList<QPair<QString, QVariant>>& resto) {
+        projects::FilaProyecto f;
+        f.nombre = QStringLiteral("Ajena");
+        f.linea = linea;
+        f.empresa = QStringLiteral("ENX");
+        f.codigo = codigo;
+        db::Record r = projects::a_registro(f);
+        for (const auto& [campo, valor] : resto) r.set(campo, valor);
+        return r;
+    };
+    const QVector<db::Record> filas = {
+        fila(1, QStringLiteral("TEXT"), {{"Fila", 15}, {"Columna", 60}, {"Descripcion", QString(50, QLatin1Char('a'))},
+                                         {"Tipo", QStringLiteral("DejaVu Serif Condensed")}, {"Cantidad", 0}}),
+        fila(2, QStringLiteral("TEXT1"), {{"Descripcion", QStringLiteral("fin")}}),
+        fila(3, QStringLiteral("FORMATO"), {{"Descripcion", QStringLiteral("negrita=1")}}),
+        fila(4, QStringLiteral("ALINEAR"), {{"Fila", 2}}),
+    };
+    const QVector<db::Record> exportadas = projects::filas_para_copia(filas, exportacion);
+    QStringList vistas;
+    for (const db::Record& r : exportadas)
+        vistas << QStringLiteral("%1 %2 %3 %4")
+                      .arg(r.integer(QStringLiteral("Linea")))
+                      .arg(r.text(QStringLiteral("Codigo")), r.text(QStringLiteral("Tipo")),
+                           r.text(QStringLiteral("Descripcion")).left(12));
+    EXPECT_EQ(vistas, QStringList({"1 TEXT  aaaaaaaaaaaa", "2 TEXT1  fin", "3 FORMATO  tipo=DejaVu ",
+                                   "4 FORMATO1  negrita=1", "5 ALINEAR  "}));
+    EXPECT_EQ(exportadas[2].text(QStringLiteral("Descripcion")), QStringLiteral("tipo=DejaVu Serif Condensed;fin=1;"));
+    EXPECT_EQ(comoTexto(projects::filas_para_copia(exportadas, principal)), comoTexto(filas));
+
+    QVector<db::Record> nota = exportadas;
+    nota[0].set(QStringLiteral("Tipo"), QVariant());
+    nota[2].set(QStringLiteral("Descripcion"), QStringLiteral("nota=otra;fin=1;"));
+    EXPECT_EQ(comoTexto(projects::filas_para_copia(nota, principal)), comoTexto(nota));
+}
+
 // A project of another program whose box keeps a 120-character note, exported with another
 // project to a new file and imported back through either entry, has the rows it had; its box
 // opens with its note, which a save keeps.
@@ -1472,4 +1599,104 @@ TEST_F(Exportacion, LoQueUnaCopiaNoPuedeLlevarSeRechazaNombrandoElProyectoYLaCaj
                                              "'Descripcion' es demasiado pequeño para aceptar la cantidad de datos que "
                                              "intentó agregar.\nNo se ha copiado ningún proyecto."));
     EXPECT_TRUE(filas(base(), QStringLiteral("Ajena")).isEmpty());
+}
+
+// An annotation whose font name is longer than the export file's Tipo (8 characters) keeps it
+// through an export to a new file and an import back through either entry: the rows come back
+// as they were, the board opens in that font, and a save writes it. So it does for rows that
+// keep the name in Tipo alone (an earlier build's, another program's), with its own format row
+// and a name holding the characters a carried text escapes.
+TEST_F(Exportacion, UnaAnotacionConUnNombreDeFuenteLargoVuelvePorLasDosEntradas) {
+    const QString condensada = QStringLiteral("DejaVu Serif Condensed");
+    const QString rara = QStringLiteral("Fuente; al 100% de prueba");
+    struct Caso {
+        const char* que;
+        QString nombre;
+        QString fuente;
+    } casos[] = {
+        {"grabada por el programa", QStringLiteral("Grabada"), condensada},
+        {"filas con el nombre en Tipo solo", QStringLiteral("Ajena"), condensada},
+        {"filas con su propia fila de formato y un nombre con ; y %", QStringLiteral("Rara"), rara},
+    };
+    {
+        board::BoardModel m = ejemplo();
+        m.texto(3).fuente = condensada;
+        projects::DatosGrabacion d = datosEjemplo();
+        d.nombre = QStringLiteral("Grabada");
+        ASSERT_TRUE(projects::grabar_proyecto(base(), m, d));
+    }
+    const auto anotacion = [this](const QString& nombre, const QString& fuente, bool formato) {
+        anyadirFila(base(), nombre, 1, QStringLiteral("ALINEAR"), {{"Fila", 2}, {"Pos_x", 0}, {"Pos_y", 100}});
+        anyadirFila(base(), nombre, 2, QStringLiteral("TEXT"),
+                    {{"Fila", 15}, {"Columna", 60}, {"Pos_x", 40}, {"Pos_y", 20}, {"Escalar", 12},
+                     {"Descripcion", QString(50, QLatin1Char('a'))}, {"Tipo", fuente}, {"Cantidad", 255}});
+        anyadirFila(base(), nombre, 3, QStringLiteral("TEXT1"), {{"Descripcion", QStringLiteral("fin del texto")}});
+        if (formato) anyadirFila(base(), nombre, 4, QStringLiteral("FORMATO"), {{"Descripcion", QStringLiteral("negrita=1")}});
+    };
+    anotacion(QStringLiteral("Ajena"), condensada, false);
+    anotacion(QStringLiteral("Rara"), rara, true);
+
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const auto originales = volcado(base(), c.nombre, true);
+        const QString ruta = otros.file(QStringLiteral("fuente%1.mdb").arg(++n));
+        prompts.clear();
+        Project* g = caraExportar();
+        marcar(g, c.nombre);
+        exportarA(g, ruta);
+        ASSERT_EQ(prompts.messages(), QStringList{kExito});
+        {
+            const auto otra = projects::abrir_base_proyectos(ruta);
+            // The rows the program writes go as they always went: the name travels in the
+            // annotation's own format rows.
+            if (c.nombre == QStringLiteral("Grabada")) {
+                EXPECT_EQ(filas(*otra, c.nombre), filas(base(), c.nombre));
+            }
+            // Taken as they are, as a build that knows no carried run imports them, the rows
+            // open the annotation with its text, and no row is passed over.
+            for (db::Record r : otra->select(
+                     QStringLiteral("SELECT * FROM {Project} WHERE {Project.Nombre} = ? ORDER BY {Project.Linea}"),
+                     {c.nombre})) {
+                r.set(QStringLiteral("Nombre"), QStringLiteral("Tal cual"));
+                base().insert(kTabla, r);
+            }
+            board::BoardModel m;
+            m.preparar_apertura();
+            const auto leido = projects::cargar_filas(base(), m, estado(), QStringLiteral("Tal cual"));
+            ASSERT_TRUE(leido);
+            EXPECT_EQ(projects::aviso_carga(QStringLiteral("Tal cual"), {}, *leido), std::nullopt);
+            ASSERT_TRUE(m.existe_texto(1));
+            EXPECT_EQ(m.texto(1).texto.size(), c.nombre == QStringLiteral("Grabada") ? 75 : 63);
+            projects::borrar_proyecto(base(), QStringLiteral("Tal cual"));
+        }
+
+        for (const int tipo : {2, 1}) {
+            SCOPED_TRACE(tipo);
+            prompts.clear();
+            projects::borrar_proyecto(base(), c.nombre);
+            g = caraImportar(ruta, tipo);
+            ASSERT_NE(g, nullptr);
+            marcar(g, c.nombre);
+            g->Command3D1(8)->click();
+            EXPECT_EQ(prompts.messages(), QStringList{kExito});
+            EXPECT_EQ(volcado(base(), c.nombre, true), originales);
+
+            // Opened, the annotation shows its font; saved, its row keeps the name.
+            board::BoardModel m;
+            m.preparar_apertura();
+            ASSERT_TRUE(projects::cargar_filas(base(), m, estado(), c.nombre));
+            ASSERT_TRUE(m.existe_texto(1));
+            EXPECT_EQ(m.texto(1).fuente, c.fuente);
+            projects::DatosGrabacion d = datosEjemplo();
+            d.nombre = c.nombre;
+            ASSERT_TRUE(projects::grabar_proyecto(base(), m, d));
+            const auto grabadas = base().select(
+                QStringLiteral("SELECT {Project:Tipo} AS tipo FROM {Project} WHERE {Project.Nombre} = ? AND "
+                               "{Project.Codigo} = 'TEXT'"),
+                {c.nombre});
+            ASSERT_EQ(grabadas.size(), 1);
+            EXPECT_EQ(grabadas[0].text(QStringLiteral("tipo")), c.fuente);
+        }
+    }
 }

@@ -6,13 +6,11 @@
 // on a disabled test that loops over the work) which the test kills with SIGKILL at random
 // moments, in shared and in exclusive use.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QThread>
 #include <csignal>
@@ -23,6 +21,7 @@
 #include "common/archivos_hostiles.h"
 #include "common/entorno.h"
 #include "common/fixture.h"
+#include "common/proceso_hijo.h"
 #include "database/codes.h"
 #include "database/crear_base.h"
 #include "database/importar_catalogo.h"
@@ -186,19 +185,10 @@ QString modoTexto(db::Database::Mode m) { return m == db::Database::Mode::Exclus
 // way, and kills it with SIGKILL.
 void matarEnMitad(const QString& ruta, db::Database::Mode modo, Obra obra, const QString& origen, int espera) {
     QProcess hijo;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(kVariable,
-                   QStringList({ruta, modoTexto(modo), QString::number(int(obra)), origen}).join(QLatin1Char('|')));
-    hijo.setProcessEnvironment(entorno);
-    hijo.start(QCoreApplication::applicationFilePath(),
-               {"--gtest_filter=EscrituraDuradera.DISABLED_Hijo", "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(hijo.waitForStarted(10000));
     QByteArray salida;
-    while (!salida.contains("listo") && hijo.state() == QProcess::Running) {
-        hijo.waitForReadyRead(200);
-        salida += hijo.readAllStandardOutput();
-    }
-    ASSERT_TRUE(salida.contains("listo")) << salida.toStdString() << hijo.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(testing_support::empezarHijo(
+        hijo, salida, "EscrituraDuradera.DISABLED_Hijo", kVariable,
+        QStringList({ruta, modoTexto(modo), QString::number(int(obra)), origen}).join(QLatin1Char('|'))));
     QThread::msleep(espera);
     ASSERT_EQ(hijo.state(), QProcess::Running) << "the work stopped on its own: "
                                                 << hijo.readAllStandardOutput().toStdString()

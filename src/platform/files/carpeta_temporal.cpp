@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/cerrojo.h"
 #include "platform/files/files.h"
 
 namespace files {
@@ -30,26 +30,6 @@ bool esNombreDeCarpetaTemporal(const char* nombre) {
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     }
     return true;
-}
-
-enum class Cerrojo { Tomado, Ocupado, SinCerrojos };
-
-Cerrojo tomar(int descriptor) {
-    int r;
-    do r = ::flock(descriptor, LOCK_EX | LOCK_NB);
-    while (r != 0 && errno == EINTR);
-    if (r == 0) return Cerrojo::Tomado;
-    return errno == EWOULDBLOCK ? Cerrojo::Ocupado : Cerrojo::SinCerrojos;
-}
-
-bool mismaEntrada(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Whether the open folder `descriptor` is still the entry `nombre` of the folder `padre`
-// (AT_FDCWD and a whole path work too).
-bool sigueAhi(int descriptor, int padre, const char* nombre) {
-    struct stat abierta, entrada;
-    return ::fstat(descriptor, &abierta) == 0 && ::fstatat(padre, nombre, &entrada, AT_SYMLINK_NOFOLLOW) == 0 &&
-           mismaEntrada(abierta, entrada);
 }
 
 // Removes every entry of the open folder `descriptor` when all of them are plain files; when
@@ -105,7 +85,7 @@ CarpetaTemporal::CarpetaTemporal(const QString& dentro) : dentro_(dentro) {
         const int descriptor = ::open(plantilla.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) continue;
         // On a file system without locks nobody else can take it either, so nobody clears it.
-        if (tomar(descriptor) == Cerrojo::Ocupado || !sigueAhi(descriptor, AT_FDCWD, plantilla.constData())) {
+        if (tomarCerrojo(descriptor) == Cerrojo::Ocupado || !sigueAhi(descriptor, AT_FDCWD, plantilla.constData())) {
             ::close(descriptor);
             continue;
         }
@@ -148,7 +128,7 @@ int quitarCarpetasTemporalesAbandonadas(const QString& dentro) {
         struct stat st;
         const bool propia = ::fstat(carpeta, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
         // Only a folder nobody holds, and still the one looked at, goes.
-        if (propia && tomar(carpeta) == Cerrojo::Tomado && sigueAhi(carpeta, padre, nombre.constData()) &&
+        if (propia && tomarCerrojo(carpeta) == Cerrojo::Tomado && sigueAhi(carpeta, padre, nombre.constData()) &&
             vaciar(carpeta) && ::unlinkat(padre, nombre.constData(), AT_REMOVEDIR) == 0)
             ++quitadas;
         ::close(carpeta);

@@ -2,7 +2,7 @@
 // The program's own temporary folders: a folder "VORTELIN-" and six letters or digits in the
 // system's temporary folder, made for one piece of work and removed, with what it holds, when
 // that work ends. A work killed leaves its folder behind; quitarCarpetasTemporalesAbandonadas
-// clears such folders later (at the next start and the next export).
+// clears such folders later (at the next start, and at every export and import).
 //
 // A folder in use is held by the system's lock on the folder itself (flock), taken as it is made
 // and kept until it goes. The lock goes with the process that holds it, however that process

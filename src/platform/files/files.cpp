@@ -248,10 +248,10 @@ QString enConstruccion(const QString& destino) {
     const QFileInfo f(destino);
     const QString nombre = f.fileName();
     const QString llano = QStringLiteral(".") + nombre + QStringLiteral(".nueva");
-    // The room for the name: with the journal's suffix within the file system's longest name,
-    // and as the end of a path within SQLite's longest path.
+    // The room for the name: with the journal's suffix, or the lock file's, within the file
+    // system's longest name, and as the end of a path within SQLite's longest path.
     const QString carpeta = f.absolutePath();
-    const int sitio = std::min(maximoNombre(carpeta) - bytes(kSufijoDiario),
+    const int sitio = std::min(maximoNombre(carpeta) - std::max(bytes(kSufijoDiario), bytes(kSufijoCerrojo)),
                                maximoRutaBase() - bytesEn(carpeta, QString()));
     if (bytes(llano) <= sitio) return f.dir().filePath(llano);
     const QString marca =

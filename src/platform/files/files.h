@@ -48,6 +48,9 @@ inline const QString kRutaDemasiadoLarga = QStringLiteral("La ruta del archivo e
 
 // The suffix SQLite gives the journal it keeps beside a database file while writing to it.
 inline const QString kSufijoDiario = QStringLiteral("-journal");
+// The suffix of the lock file by which the making of a new file under its working name
+// (enConstruccion) keeps every other such making off that name; no longer than the journal's.
+inline const QString kSufijoCerrojo = QStringLiteral("-cerrojo");
 
 // The longest file name, in bytes, that the file system of `carpeta` takes (255 where it does
 // not say).
@@ -119,11 +122,12 @@ bool enlazarOCopiar(const QString& origen, const QString& destino);
 // The name a new database file is made under before ponerEnSuSitio gives it the name
 // `destino`: hidden, beside `destino` in its folder, and always the same for the same
 // `destino`, so that what a cut work left under it is found and cleared by the next. It is
-// ".<name>.nueva" where that name with SQLite's journal suffix fits the folder's file system,
-// and its path SQLite's limit. Where it does not, the name is cut short and a digest of the
-// whole name keeps it apart from the working names of other files: ".<start of the
-// name>~<16 hex digits>.nueva", which is never longer than a final name of 24 bytes or more.
-// So the working file and its journal can be made wherever a file can be named `destino`,
+// ".<name>.nueva" where that name with SQLite's journal suffix (or the lock file's) fits the
+// folder's file system, and its path SQLite's limit. Where it does not, the name is cut short
+// and a digest of the whole name keeps it apart from the working names of other files:
+// ".<start of the name>~<16 hex digits>.nueva", which is never longer than a final name of 24
+// bytes or more. So the working file, its journal and its lock file can be made wherever a
+// file can be named `destino`,
 // but for a final name shorter than that near the end of SQLite's longest path, where the
 // working name's path passes it (laAbreSqlite): such a file is made elsewhere and copied in.
 QString enConstruccion(const QString& destino);
