@@ -234,12 +234,30 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"punto decimal pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "38.5", {}, "38,50",
          38.5},
         {"coma sola sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, ",5", {}, "0,50", 0.5},
-        // Past the decimal mark, a mark more is refused: the amount's figures as the user gave
-        // them stay.
-        {"millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5", kMarcas, "1,234",
-         1.234},
-        {"millares pegados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", kMarcas,
-         "35,00", 35},
+        // An amount typed over the whole part reads as the same keys typed into an empty box:
+        // a point right after the figures becomes the decimal mark, a thousands point once a
+        // comma or another group of three follows.
+        {"millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5", {}, "1234,50",
+         1234.5},
+        {"millares pegados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", {},
+         "1234,50", 1234.5},
+        {"millares pegados con el menú sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Menu, "1.234,5",
+         {}, "1234,50", 1234.5},
+        {"millares sobre la parte entera con decimales", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5",
+         {}, "1234,50", 1234.5},
+        {"puntos de millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234.567,25", {},
+         "1234567,25", 1234567.25},
+        {"millares y coma sola sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "1.234,", {},
+         "1234,00", 1234},
+        {"un punto sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "1.234", {}, "1,234", 1.234},
+        {"punto sin decimales sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38.", {},
+         "38,25", 38.25},
+        // Past the decimal mark, a mark more is refused, as in an empty box: the amount's
+        // figures as the user gave them stay.
+        {"coma de más sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38,5,", kMarcas, "38,50",
+         38.5},
+        {"millares mal agrupados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.23,5",
+         kMarcas, "1,23", 1.23},
         // A point typed before the decimal mark is a thousands point where the groups of three
         // allow it, and the amount stays; any other mark there goes to the decimals.
         {"punto de millares antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "1234,50",
