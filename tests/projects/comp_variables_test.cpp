@@ -443,7 +443,8 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
     } casos[] = {
         {"clic en medio y ratón", Entrada::ClicEnMedio, "12", "3.5", true, {"12", "3.5"}},
         {"clic en medio y Alt+A", Entrada::ClicEnMedio, "12", "3.5", false, {"12", "3.5"}},
-        {"clic, Inicio y Alt+A", Entrada::ClicInicio, "7", "0.25", false, {"7", "0.25"}},
+        // The figure typed goes in before the 0 shown, as one pasted there does.
+        {"clic, Inicio y Alt+A", Entrada::ClicInicio, "7", "0.25", false, {"70", "0.25"}},
         {"Tab y Alt+A", Entrada::Tab, "1234", "1234.567", false, {"1234", "1234.567"}},
         {"Tab sin escribir el coste", Entrada::Tab, "9", "", false, {"9", "2"}},
     };
@@ -463,6 +464,10 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
             testing_support::clic(e->txtTipo());
             tecla(e->txtTipo(), Qt::Key_Tab, QStringLiteral("\t"));
             ASSERT_TRUE(cantidad->hasFocus());
+            // The event loop runs before the next key, and entering has selected all the box
+            // shows, which what is typed replaces.
+            QApplication::processEvents();
+            ASSERT_EQ(cantidad->selectedText(), cantidad->displayText());
         } else {
             testing_support::clic(cantidad, cantidad->rect().center());
             if (c.entrada == Entrada::ClicInicio) tecla(cantidad, Qt::Key_Home, QString());
@@ -665,19 +670,20 @@ TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
     }
 }
 
-// What is pasted into the quantity box goes in where the cursor stands, or in place of what is
-// selected, the figures after it staying after it; what the box cannot take whole is refused
-// with the reason typing it would give (a figure beyond the fourth, then a character that is
-// no figure); blanks and line breaks around it are none of it, and nothing pasted changes
-// nothing. Ctrl+V and the context menu's "Pegar" alike.
-TEST_F(CompVariables, LoPegadoEnLaCantidadEntraDondeEstaElCursor) {
+// What is typed or pasted into the quantity box goes in where the cursor stands, or in place of
+// what is selected, the figures after it staying after it, so that the same figures typed or
+// pasted give the same quantity; what the box cannot take whole is refused with the reason
+// typing it would give (a figure beyond the fourth, then a character that is no figure);
+// blanks and line breaks around it are none of it, and nothing pasted changes nothing. Ctrl+V
+// and the context menu's "Pegar" alike.
+TEST_F(CompVariables, LoTecleadoOPegadoEnLaCantidadEntraDondeEstaElCursor) {
     using testing_support::Via;
     struct Caso {
         const char* que;
         double antes;
         int desde, hasta;   // the selection pasted over; -1: what entering the box selects
         Via via;
-        const char* pegado;
+        const char* puesto;   // typed or pasted
         QString aviso;
         const char* mostrado;
         const char* guardado;
@@ -697,6 +703,21 @@ TEST_F(CompVariables, LoPegadoEnLaCantidadEntraDondeEstaElCursor) {
         {"nada", 12, -1, -1, Via::Pegar, "", {}, "12__", "12"},
         {"solo blancos", 12, 0, 2, Via::Pegar, " \r\n", {}, "12__", "12"},
         {"nada sobre una cantidad entera", 12.5, -1, -1, Via::Pegar, "", {}, "12,5", "12.5"},
+        // Typed, the figures go in as pasted; a fifth figure is refused saying the box holds
+        // four, the figures typed before it staying.
+        {"tecleada antes de la primera cifra", 123, 0, 0, Via::Teclas, "5", {}, "5123", "5123"},
+        {"pegada antes de la primera cifra de tres", 123, 0, 0, Via::Pegar, "5", {}, "5123", "5123"},
+        {"tecleadas antes de la primera cifra", 12, 0, 0, Via::Teclas, "34", {}, "3412", "3412"},
+        {"tecleada entre las cifras", 12, 1, 1, Via::Teclas, "5", {}, "152_", "152"},
+        {"tecleadas sobre la primera cifra", 12, 0, 1, Via::Teclas, "345", {}, "3452", "3452"},
+        {"tecleada en un hueco tras las cifras", 12, 3, 3, Via::Teclas, "7", {}, "127_", "127"},
+        {"tecleada sobre todas", 12, 0, 4, Via::Teclas, "9", {}, "9___", "9"},
+        {"una quinta cifra tecleada antes de la primera", 1234, 0, 0, Via::Teclas, "5", kCantidadCuatroCifras, "1234",
+         "1234"},
+        {"una quinta cifra pegada antes de la primera", 1234, 0, 0, Via::Pegar, "5", kCantidadCuatroCifras, "1234",
+         "1234"},
+        {"cifras de más tecleadas antes de la primera", 12, 0, 0, Via::Teclas, "345", kCantidadCuatroCifras, "3412",
+         "3412"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -705,8 +726,9 @@ TEST_F(CompVariables, LoPegadoEnLaCantidadEntraDondeEstaElCursor) {
         testing_support::entrarEnCaja(cantidad, e->txtTipo(), testing_support::Entrada::Tab);
         ASSERT_EQ(QApplication::focusWidget(), cantidad);
         if (c.desde >= 0) cantidad->setSelection(c.desde, c.hasta - c.desde);
-        const bool avisado = c.via == Via::Menu ? testing_support::pegarConElMenuHastaAviso(c.pegado, prompts)
-                                                : testing_support::pegarHastaAviso(c.pegado, prompts);
+        const bool avisado = c.via == Via::Menu    ? testing_support::pegarConElMenuHastaAviso(c.puesto, prompts)
+                             : c.via == Via::Pegar ? testing_support::pegarHastaAviso(c.puesto, prompts)
+                                                   : testing_support::escribirHastaAviso(c.puesto, prompts);
         EXPECT_EQ(avisado, !c.aviso.isEmpty());
         EXPECT_EQ(prompts.messages(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_EQ(cantidad->displayText(), QString::fromUtf8(c.mostrado));

@@ -625,11 +625,10 @@ CajaNumero::Tecla CajaEntera::caracter(QChar c) {
     if (conRango_) return dentroDelRango(QString(c));
     if (!esDigito(c)) return rechazar(false);
     if (cifras_ > 0 && cifrasQueQuedan() >= cifras_) return rechazar(true);
-    if (mascara_.isEmpty()) return ponerCifras(QString(c));
-    // A figure typed into a mask's places takes the place at the cursor, as in the masked box
-    // the places stand for; typed beyond the first blank it follows the digits there.
-    cursorTrasLasCifras();
-    return Tecla::Pasa;
+    // A figure typed goes in as one pasted does: where the cursor stands or in place of the
+    // selection, the figures after it staying after it, also among a mask's places, whose
+    // text box would write it over the figure at the cursor.
+    return ponerCifras(QString(c));
 }
 
 void CajaEntera::alEntrar() { seleccionarAlEntrar(caja_); }

@@ -30,9 +30,11 @@
 //  - a whole-number box takes digits only, up to its number of figures, or, for a field, the
 //    whole numbers of the field's range (a sign "-" first when the range has negative ones);
 //    entering it selects what it shows. With an input mask of digit places it reads as the
-//    digits it shows, wherever the cursor stood while they were typed. A text pasted or dropped,
-//    without the blanks and line breaks around it, goes in whole where the cursor stands or in
-//    place of the selection, the figures after it staying after it, or not at all: never some
+//    digits it shows. A figure typed goes in where the cursor stands or in place of the
+//    selection, the figures after it staying after it, as in any text box, also among a mask's
+//    places ("5" typed before the 1 of 123 gives 5123). A text pasted or dropped, without the
+//    blanks and line breaks around it, goes in whole where the cursor stands or in place of
+//    the selection, the figures after it staying after it, or not at all: never some
 //    of its figures, nor a number its places or its check make of it, and it is refused for
 //    the reason its first key typed would be. A stored value that it does not take (a
 //    fraction, a negative number, more figures than it has places) it shows whole, never cut
@@ -261,11 +263,12 @@ private:
 // Owned by its box.
 class CajaEntera : public CajaNumero {
 public:
-    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, a figure typed
-    // takes the place at the cursor, and one typed beyond the first blank goes onto that blank,
-    // as does the cursor of a click, so that it follows the digits already there; what is
-    // pasted or dropped goes in among the digits where the cursor stands, or after them when it
-    // stands beyond them. `rechazo` is the message of a character that is no figure;
+    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, what is typed,
+    // pasted or dropped goes in among the digits where the cursor stands, the digits after it
+    // staying after it ("5" typed before the 1 of 123 gives 5123, as pasted), or after them
+    // when it stands beyond them, as does the cursor of a click, so that it follows the digits
+    // already there; a figure that has no place left is refused, typed or pasted alike.
+    // `rechazo` is the message of a character that is no figure;
     // `rechazoCifras`, when given, that of a figure beyond the last place, which is otherwise
     // refused with `rechazo` too. A text pasted or dropped that the box cannot take whole (one
     // holding what is no figure, or more figures than the places left) is refused with the
