@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -84,7 +83,15 @@ protected:
     // the fields given.
     std::unique_ptr<FrmCompVariables> editarUnaFila(const Campos& campos) {
         base().exec(QStringLiteral("DELETE FROM {Project}"));
-        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), campos);
+        // The cost written as another program may leave it, every decimal of it: a row the
+        // program adds keeps a Currency's four.
+        Campos resto;
+        for (const auto& campo : campos)
+            if (campo.first != QLatin1String("Coste")) resto << campo;
+        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), resto);
+        for (const auto& campo : campos)
+            if (campo.first == QLatin1String("Coste"))
+                base().exec(QStringLiteral("UPDATE {Project} SET {Project:Coste} = ?"), {campo.second});
         prompts.clear();
         auto e = abrir();
         e->show();
@@ -503,7 +510,8 @@ TEST_F(CompVariables, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         SCOPED_TRACE(c.nombre);
         auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", c.antes}});
         testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), c.entrada, QString::fromUtf8(c.tecleado),
-                                       c.aviso, QString::fromUtf8(c.mostrado), prompts, c.via);
+                                       c.aviso, QString::fromUtf8(c.mostrado), prompts, c.via,
+                                       c.avisoAlEntrar);
         prompts.clear();
         testing_support::clic(e->actualiza());
         EXPECT_EQ(prompts.messages(), c.avisoAlGuardar.isEmpty() ? QStringList() : QStringList{c.avisoAlGuardar});
@@ -549,16 +557,8 @@ TEST_F(CompVariables, UnCosteVaciadoSeMuestraComoElCeroQueSeGuarda) {
 TEST_F(CompVariables, UnImporteSoltadoEntraComoTecleado) {
     auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", 12.5}});
     QLineEdit* coste = e->MaskedEdit2();
-    auto soltar = [coste](const QString& texto) {
-        QMimeData datos;
-        datos.setText(texto);
-        // Dragged in and let go on the box's right end, after what it holds.
-        const QPoint donde(coste->width() - 3, coste->height() / 2);
-        QDragEnterEvent entra(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(coste, &entra);
-        QDropEvent suelta(QPointF(donde), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(coste, &suelta);
-    };
+    // Dragged in and let go on the box's right end, after what it holds.
+    auto soltar = [coste](const QString& texto) { testing_support::soltarEnCaja(coste, -1, texto); };
     testing_support::entrarEnCaja(coste, e->MaskedEdit1(), testing_support::Entrada::Tab);
     testing_support::teclear(Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(coste->text(), QString());
@@ -572,6 +572,27 @@ TEST_F(CompVariables, UnImporteSoltadoEntraComoTecleado) {
     testing_support::clic(e->actualiza());
     EXPECT_TRUE(enConsulta(*e));
     EXPECT_DOUBLE_EQ(fila(QStringLiteral("*Alfa"), 1)[4].toDouble(), 1234.5);
+}
+
+// A text dropped on the cost box while the user is in another box goes in where it falls in the
+// amount shown, as if typed there, or is refused with the reason typing it would give; the box
+// shows the amount as on leaving it, and the save stores it.
+TEST_F(CompVariables, CadaImporteSoltadoEntraDondeCae) {
+    for (const auto& c : testing_support::casosSoltado()) {
+        SCOPED_TRACE(c.nombre);
+        auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", c.antes}});
+        testing_support::clic(e->txtDescripcion());
+        ASSERT_TRUE(e->txtDescripcion()->hasFocus());
+        testing_support::soltarEnCaja(e->MaskedEdit2(), c.posicion, QString::fromUtf8(c.soltado));
+        EXPECT_EQ(prompts.messages(), c.avisos);
+        EXPECT_EQ(e->MaskedEdit2()->text(), QString::fromUtf8(c.mostrado));
+        prompts.clear();
+        testing_support::clic(e->actualiza());
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_DOUBLE_EQ(fila(QStringLiteral("*Alfa"), 1)[4].toDouble(), c.guardado);
+        e->close();
+    }
 }
 
 // The quantity box, showing 270: entered by Tab, by a click or with Ctrl+A, what it shows is
@@ -653,14 +674,7 @@ TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
         SCOPED_TRACE(c.que);
         auto e = editarUnaFila({{"Cantidad", c.antes}, {"Coste", 2.0}});
         QLineEdit* cantidad = e->MaskedEdit1();
-        QMimeData datos;
-        datos.setText(QString::fromLatin1(c.soltado));
-        const QPoint donde(c.alPrincipio ? 4 : cantidad->width() - 3, cantidad->height() / 2);
-        QDragEnterEvent entra(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(cantidad, &entra);
-        EXPECT_TRUE(entra.isAccepted());
-        QDropEvent suelta(QPointF(donde), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(cantidad, &suelta);
+        testing_support::soltarEnCaja(cantidad, c.alPrincipio ? 0 : -1, QString::fromLatin1(c.soltado));
         EXPECT_EQ(prompts.messages(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_EQ(cantidad->displayText(), QString::fromLatin1(c.mostrado));
         testing_support::clic(e->actualiza());
