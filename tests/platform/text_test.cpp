@@ -266,7 +266,7 @@ TEST(EscribirEnImporte, EveryKeyLeavesTheAmountTypedOrIsRefused) {
         {"1,5", 0, 0, ".", "1,5", 2, 3},
         {"1234.5", 1, 1, ",", "1234.5", 5, 6},
         {"1234,50", 1, 1, ",75", "1234,75", 7, 7},
-        {"1.234", 1, 1, ",", "1.234", 2, 5},
+        {"1.234", 1, 1, ",", "1,234", 2, 5},
         {"3305.00", 2, 2, ".", "3305.00", 5, 7},
         {"12345,5", 1, 1, ".", "12345,5", 6, 7},
         // A point right before the decimal mark of an amount of no other mark becomes that
@@ -280,11 +280,14 @@ TEST(EscribirEnImporte, EveryKeyLeavesTheAmountTypedOrIsRefused) {
         {"35,00", 0, 2, ".5", ".5", 2, 2},
         {"35.00", 0, 2, "1.234,5", "1234,5", 6, 6},
         {"1.234,5", 5, 5, ".", "1.234,5", 6, 7},         // a point there already: no mark to become
+        {"9.5", 1, 1, ",", "9,5", 2, 3},                   // a comma too: then no point after it
+        {".5", 0, 0, "9,935", "9,935", 5, 5},
         // Refused: a mark after the decimal mark, points not between groups of three, a digit
         // that makes a group of four.
         {"35,00", 0, 2, "38,5,", nullptr, 0, 0},
         {"35,00", 0, 2, "1.234.5678", nullptr, 0, 0},
         {"35,00", 0, 2, "1.23,", nullptr, 0, 0},
+        {".5", 0, 0, "9,935.5", nullptr, 0, 0},
         {"", 0, 0, "1.234.5678", nullptr, 0, 0},
         {"", 0, 0, "12.50.", nullptr, 0, 0},
         {"", 0, 0, "1,234.5", nullptr, 0, 0},
