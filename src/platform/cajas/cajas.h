@@ -217,8 +217,7 @@ public:
     // focus stayed in it through a save) enters it the same way first, so that what is typed
     // replaces the amount shown; a key that takes text away from it there (Backspace, Delete,
     // Ctrl+X) makes what is left an amount being typed, which leaving or a save shows as one
-    // ("0,00" when nothing is left). A text dropped on the box while it is not being typed
-    // into goes in where it falls, as typed there.
+    // ("0,00" when nothing is left).
     void entrar();
     // The box left: the typed amount shown with a decimal comma, "0,00" when nothing is left;
     // the stored amount shown again as it was, every decimal, when nothing was typed, pasted or
