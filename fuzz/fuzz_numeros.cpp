@@ -153,6 +153,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(tecleadoEnBlanco->desde == tecleadoEnBlanco->hasta && tecleadoEnBlanco->desde == enBlanco.size(),
                        puesto);
         }
+
+        // Typed over the whole part of an amount of one decimal mark, keys that hold a mark
+        // and end in a figure replace its decimals and read as they read in an empty box, or
+        // are refused as they are there.
+        const int marca = marcaDecimal(antes);
+        if (marca >= 0 && marcas(puesto) > 0 && esDigito(puesto.back())) {
+            QString sobreEnteros = antes;
+            const bool tomado = text::escribirEnImporte(sobreEnteros, 0, marca, puesto).has_value();
+            const QString sobre = antes + QStringLiteral(" (enteros) <- ") + puesto;
+            FUZZ_CHECK(tomado == tecleadoEnBlanco.has_value(), sobre);
+            if (tomado && tecleadoEnBlanco)
+                FUZZ_CHECK(text::leerImporteTecleado(sobreEnteros).importe == lecturaPuesto.importe, sobre);
+        }
     }
 
     // A cost box shows an amount in full: one typed with four decimals at most, and at most

@@ -415,7 +415,7 @@ TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         const int clave = modificarConCoste(c.antes);
         ASSERT_TRUE(w->editando());
         testing_support::teclearEnCaja(w->MaskedEdit1(), w->Text(5), c.entrada, c.tecleado, c.aviso, c.mostrado,
-                                       prompts, c.via);
+                                       prompts, c.via, c.avisoAlEntrar);
         prompts.clear();
         clic(w->actualiza());
         EXPECT_EQ(prompts.messages(), c.avisoAlGuardar.isEmpty() ? QStringList() : QStringList{c.avisoAlGuardar});
@@ -425,6 +425,29 @@ TEST_F(Adicionales, CadaImporteTecleadoSeGuardaComoSeMuestra) {
             // The box refused is the one to mend.
             EXPECT_EQ(QApplication::focusWidget(), w->MaskedEdit1());
         }
+        w->close();
+    }
+}
+
+// A text dropped on the cost box while the user is in another box goes in where it falls in the
+// amount shown, as if typed there, or is refused with the reason typing it would give; the box
+// shows the amount as on leaving it, and the save stores it.
+TEST_F(Adicionales, CadaImporteSoltadoEntraDondeCae) {
+    for (const auto& c : testing_support::casosSoltado()) {
+        SCOPED_TRACE(c.nombre);
+        const int clave = modificarConCoste(c.antes);
+        ASSERT_TRUE(w->editando());
+        enfocar(w->Text(5));
+        ASSERT_TRUE(w->Text(5)->hasFocus());
+        prompts.clear();
+        testing_support::soltarEnCaja(w->MaskedEdit1(), c.posicion, QString::fromUtf8(c.soltado));
+        EXPECT_EQ(prompts.messages(), c.avisos);
+        EXPECT_EQ(w->MaskedEdit1()->text(), QString::fromUtf8(c.mostrado));
+        prompts.clear();
+        clic(w->actualiza());
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_FALSE(w->editando());
+        EXPECT_DOUBLE_EQ(campo(base(), "Componentes Adicionales", "COMP_ID", clave, "Coste").toDouble(), c.guardado);
         w->close();
     }
 }

@@ -480,7 +480,8 @@ TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         prompts.clear();
         clic(w->Modificar());
         ASSERT_TRUE(w->modificando());
-        teclearEnCaja(w->Campo(2), w->Campo(4), c.entrada, c.tecleado, c.aviso, c.mostrado, prompts, c.via);
+        teclearEnCaja(w->Campo(2), w->Campo(4), c.entrada, c.tecleado, c.aviso, c.mostrado, prompts, c.via,
+                      c.avisoAlEntrar);
         EXPECT_EQ(QApplication::focusWidget(), w->Grid1());
         prompts.clear();
         clic(w->Actualizar());
@@ -493,6 +494,32 @@ TEST_F(Componentes, CadaImporteTecleadoSeGuardaComoSeMuestra) {
             // The box refused is the one to mend.
             EXPECT_EQ(QApplication::focusWidget(), w->Campo(2));
         }
+        w->close();
+    }
+}
+
+// A text dropped on the cost box while the user is in another box goes in where it falls in the
+// amount shown, as if typed there, or is refused with the reason typing it would give; the box
+// shows the amount as on leaving it, and the save stores it.
+TEST_F(Componentes, CadaImporteSoltadoEntraDondeCae) {
+    for (const auto& c : testing_support::casosSoltado()) {
+        SCOPED_TRACE(c.nombre);
+        ponerCampo("SL270/1K", "Coste", c.antes);
+        abrir();
+        activar(w.get());
+        clic(w->Modificar());
+        ASSERT_TRUE(w->modificando());
+        enfocar(w->Campo(4));
+        ASSERT_TRUE(w->Campo(4)->hasFocus());
+        prompts.clear();
+        testing_support::soltarEnCaja(w->Campo(2), c.posicion, QString::fromUtf8(c.soltado));
+        EXPECT_EQ(prompts.messages(), c.avisos);
+        EXPECT_EQ(w->Campo(2)->text(), QString::fromUtf8(c.mostrado));
+        prompts.clear();
+        clic(w->Actualizar());
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_FALSE(w->modificando());
+        EXPECT_DOUBLE_EQ(campo(base(), "Componentes", "Codigo", "SL270/1K", "Coste").toDouble(), c.guardado);
         w->close();
     }
 }

@@ -150,6 +150,7 @@ TEST_F(SinCambios, SeGuardaExactamenteLoQueNoSeCambia) {
         QString mostrado;      // what its box shows
         QString pregunta;      // the height question, answered Yes; none when empty
         QString aviso;         // the save's refusal; none when empty
+        QString alEntrar = {};   // the notice its box gives once entered; none when empty
     };
     const auto C = Ventana::Componentes;
     const auto A = Ventana::Adicionales;
@@ -164,23 +165,26 @@ TEST_F(SinCambios, SeGuardaExactamenteLoQueNoSeCambia) {
         {"anchura de cinco cifras", C, "Anchura", 12000, "12.000", {}, textos::kAnchuraMal},
         {"anchura negativa", C, "Anchura", -1000, "-1.000", {}, textos::kAnchuraMal},
     };
-    // The same costs in both windows.
+    // The same costs in both windows. One of more decimals than the box takes is taken rounded
+    // once the box is entered, which the box says, and is stored as it came all the same.
     const struct {
         const char* nombre;
         QVariant guardado;
         const char* mostrado;
+        QString alEntrar;
     } costes[] = {
-        {"coste de cuatro decimales", 12.3456, "12,3456"},
-        {"coste de céntimo y cuarto", 0.0125, "0,0125"},
-        {"coste de menos de un céntimo", 0.004, "0,004"},
-        {"coste de seis decimales", 123456.789012, "123456,789012"},
-        {"coste sin valor exacto en binario", 0.1 + 0.2, "0,30"},
-        {"coste negativo", -5.0, "-5,00"},
-        {"coste nulo", QVariant(), "0,00"},
+        {"coste de cuatro decimales", 12.3456, "12,3456", {}},
+        {"coste de céntimo y cuarto", 0.0125, "0,0125", {}},
+        {"coste de menos de un céntimo", 0.004, "0,004", {}},
+        {"coste de seis decimales", 123456.789012, "123456,789012",
+         testing_support::coste::redondeo("123456,789012", "123456,789")},
+        {"coste sin valor exacto en binario", 0.1 + 0.2, "0,30", {}},
+        {"coste negativo", -5.0, "-5,00", {}},
+        {"coste nulo", QVariant(), "0,00", {}},
     };
     for (Ventana v : {C, A})
         for (const auto& k : costes)
-            casos.push_back({k.nombre, v, "Coste", k.guardado, k.mostrado, {}, {}});
+            casos.push_back({k.nombre, v, "Coste", k.guardado, k.mostrado, {}, {}, k.alEntrar});
     for (const Caso& c : casos)
         for (bool pasando : {false, true}) {
             SCOPED_TRACE(std::string(c.ventana == C ? "componente, " : "adicional, ") + c.nombre +
@@ -199,15 +203,22 @@ TEST_F(SinCambios, SeGuardaExactamenteLoQueNoSeCambia) {
             prompts.clear();
             descripcion(c.ventana)->setText(kDescripcionNueva);
             if (pasando) {
-                // Each box entered and left as Tab does, nothing typed.
-                for (QLineEdit* e : cajasEditables(c.ventana)) enfocar(e);
+                // Each box entered and left as Tab does, nothing typed, the window's events
+                // handled in each as between two keys.
+                for (QLineEdit* e : cajasEditables(c.ventana)) {
+                    enfocar(e);
+                    QApplication::processEvents();
+                }
                 enfocar(actualizar(c.ventana));
                 EXPECT_EQ(caja(c.ventana, c.campo)->text(), c.mostrado);
             }
             if (!c.pregunta.isEmpty()) prompts.answer(Button::Yes);
             clic(actualizar(c.ventana));
             EXPECT_EQ(prompts.questions(), c.pregunta.isEmpty() ? QStringList() : QStringList{c.pregunta});
-            EXPECT_EQ(prompts.messages(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
+            QStringList avisos;
+            if (pasando && !c.alEntrar.isEmpty()) avisos << c.alEntrar;
+            if (!c.aviso.isEmpty()) avisos << c.aviso;
+            EXPECT_EQ(prompts.messages(), avisos);
             EXPECT_EQ(editando(c.ventana), !c.aviso.isEmpty());
             EXPECT_EQ(filaExacta(base(), c.ventana), c.aviso.isEmpty() ? conDescripcion(antes, c.ventana) : antes);
             apartarFoco(c.ventana);

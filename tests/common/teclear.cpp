@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -165,9 +166,10 @@ void entrarEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada) {
 
 void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QString& tecleado,
                    const QString& aviso, const QString& mostrado, const prompts::ScriptedPrompts& prompts,
-                   Via via) {
+                   Via via, const QString& avisoAlEntrar) {
     const qsizetype antes = prompts.messages().size();
     entrarEnCaja(caja, anterior, entrada);
+    EXPECT_EQ(prompts.messages().mid(antes), avisoAlEntrar.isEmpty() ? QStringList() : QStringList{avisoAlEntrar});
     ASSERT_EQ(QApplication::focusWidget(), caja);
     if (entrada == Entrada::TrasLaPrimera || entrada == Entrada::AlFinal) {
         EXPECT_EQ(caja->cursorPosition(), entrada == Entrada::AlFinal ? caja->text().size() : 1);
@@ -179,10 +181,34 @@ void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QS
                          : via == Via::Menu ? pegarConElMenuHastaAviso(tecleado, prompts)
                                             : escribirHastaAviso(tecleado, prompts);
     EXPECT_EQ(avisado, !aviso.isEmpty());
-    EXPECT_EQ(prompts.messages().mid(antes), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+    QStringList avisos;
+    if (!avisoAlEntrar.isEmpty()) avisos << avisoAlEntrar;
+    if (!aviso.isEmpty()) avisos << aviso;
+    EXPECT_EQ(prompts.messages().mid(antes), avisos);
     teclear(Qt::Key_Tab, QStringLiteral("\t"));
     EXPECT_NE(QApplication::focusWidget(), caja);
     EXPECT_EQ(caja->displayText(), mostrado);
+}
+
+void soltarEnCaja(QLineEdit* caja, int posicion, const QString& texto) {
+    QPoint donde(caja->width() - 3, caja->height() / 2);
+    if (posicion >= 0) {
+        // The first point of the box where its cursor would stand at that place.
+        donde.setX(-1);
+        for (int x = 0; x < caja->width() && donde.x() < 0; ++x)
+            if (caja->cursorPositionAt(QPoint(x, donde.y())) == posicion) donde.setX(x);
+        EXPECT_GE(donde.x(), 0) << "no point of the box at place " << posicion;
+    }
+    QMimeData datos;
+    datos.setText(texto);
+    QDragEnterEvent entra(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caja, &entra);
+    EXPECT_TRUE(entra.isAccepted());
+    QDragMoveEvent mueve(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caja, &mueve);
+    QDropEvent suelta(QPointF(donde), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caja, &suelta);
+    QApplication::processEvents();
 }
 
 void seVeEntero(QLineEdit* caja) {
@@ -197,6 +223,29 @@ void seVeEntero(QLineEdit* caja) {
     EXPECT_GE(principio, caja->contentsRect().left()) << texto.toStdString();
     EXPECT_LE(fin, caja->contentsRect().right()) << texto.toStdString();
     caja->setCursorPosition(antes);
+}
+
+const std::vector<CasoSoltado>& casosSoltado() {
+    using namespace coste;
+    static const std::vector<CasoSoltado> casos = {
+        // Where it falls, among the figures shown, checked as typing there is checked.
+        {"antes de la primera cifra", 35, 0, "5", {}, "535,00", 535},
+        {"entre las cifras", 35, 1, "0", {}, "305,00", 305},
+        {"tras los decimales", 35, -1, "5", {}, "35,005", 35.005},
+        {"decimales ante la coma", 1234.5, 4, ",75", {}, "1234,75", 1234.75},
+        {"punto de millares", 1234.5, 1, ".", {}, "1234,50", 1234.5},
+        // Refused with the reason typing it there gives, the amount left as it was.
+        {"coma tras los decimales", 1234.5, -1, ",75", {kMarcas}, "1234,50", 1234.5},
+        {"con una letra", 35, 0, "7a", {kCaracter}, "35,00", 35},
+        {"un quinto decimal", 0.125, -1, "55", {kDecimales}, "0,125", 0.125},
+        {"blancos solos", 35, 0, " \n", {}, "35,00", 35},
+        // On a stored amount of more decimals than the box takes, rounded as entering it does.
+        {"sobre un importe de siete decimales", 12.3456789, 0, "5", {redondeo("12,3456789", "12,3457")}, "512,3457",
+         512.3457},
+        {"rechazado sobre un importe de siete decimales", 12.3456789, 0, "a",
+         {redondeo("12,3456789", "12,3457"), kCaracter}, "12,3456789", 12.3456789},
+    };
+    return casos;
 }
 
 const std::vector<CasoVaciado>& casosVaciado() {
@@ -234,12 +283,50 @@ const std::vector<CasoImporte>& casosImporte(CampoCoste campo) {
         {"punto decimal pegado sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "38.5", {}, "38,50",
          38.5},
         {"coma sola sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, ",5", {}, "0,50", 0.5},
-        // Past the decimal mark, a mark more is refused: the amount's figures as the user gave
-        // them stay.
-        {"millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5", kMarcas, "1,234",
-         1.234},
-        {"millares pegados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", kMarcas,
-         "35,00", 35},
+        // An amount typed over the whole part reads as the same keys typed into an empty box:
+        // a point right after the figures becomes the decimal mark, a thousands point once a
+        // comma or another group of three follows.
+        {"millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5", {}, "1234,50",
+         1234.5},
+        {"millares pegados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Pegar, "1.234,5", {},
+         "1234,50", 1234.5},
+        {"millares pegados con el menú sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Menu, "1.234,5",
+         {}, "1234,50", 1234.5},
+        {"millares sobre la parte entera con decimales", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "1.234,5",
+         {}, "1234,50", 1234.5},
+        {"puntos de millares sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.234.567,25", {},
+         "1234567,25", 1234567.25},
+        {"millares y coma sola sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "1.234,", {},
+         "1234,00", 1234},
+        {"un punto sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "1.234", {}, "1,234", 1.234},
+        {"punto sin decimales sobre la parte entera", 35.25, Entrada::DobleClicEnteros, Via::Teclas, "38.", {},
+         "38,25", 38.25},
+        // Past the decimal mark, a mark more is refused, as in an empty box: the amount's
+        // figures as the user gave them stay.
+        {"coma de más sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "38,5,", kMarcas, "38,50",
+         38.5},
+        // A stored amount of more decimals than the box takes (as another program leaves it) is
+        // taken as any other once the box is entered: rounded to the fourth, halves away from
+        // zero, with a notice; what is typed over it is what any amount would give, and left
+        // as it is, it is stored as it came.
+        {"parte entera de un importe de siete decimales", 12.3456789, Entrada::DobleClicEnteros, Via::Teclas, "13", {},
+         "13,3457", 13.3457, {}, redondeo("12,3456789", "12,3457")},
+        {"parte entera pegada de un importe de siete decimales", 12.3456789, Entrada::DobleClicEnteros, Via::Pegar,
+         "13", {}, "13,3457", 13.3457, {}, redondeo("12,3456789", "12,3457")},
+        {"importe de siete decimales sustituido", 12.3456789, Entrada::Clic, Via::Teclas, "7", {}, "7,00", 7, {},
+         redondeo("12,3456789", "12,3457")},
+        {"importe de siete decimales tecleado redondeado", 12.3456789, Entrada::Tab, Via::Teclas, "12,3457", {},
+         "12,3457", 12.3457, {}, redondeo("12,3456789", "12,3457")},
+        {"importe de siete decimales sin cambiar", 12.3456789, Entrada::AlFinal, Via::Teclas, "", {}, "12,3456789",
+         12.3456789, {}, redondeo("12,3456789", "12,3457")},
+        {"decimal de más en un importe de siete decimales", 12.3456789, Entrada::AlFinal, Via::Teclas, "5", kDecimales,
+         "12,3456789", 12.3456789, {}, redondeo("12,3456789", "12,3457")},
+        {"mitad de un importe de cinco decimales", 12.00005, Entrada::DobleClicEnteros, Via::Teclas, "13", {},
+         "13,0001", 13.0001, {}, redondeo("12,00005", "12,0001")},
+        {"importe de cinco decimales que redondea a un entero", 9.99995, Entrada::CtrlA, Via::Teclas, "", {},
+         "9,99995", 9.99995, {}, redondeo("9,99995", "10,00")},
+        {"millares mal agrupados sobre la parte entera", 35, Entrada::DobleClicEnteros, Via::Teclas, "1.23,5",
+         kMarcas, "1,23", 1.23},
         // A point typed before the decimal mark is a thousands point where the groups of three
         // allow it, and the amount stays; any other mark there goes to the decimals.
         {"punto de millares antes del punto decimal", 1234.5, Entrada::TrasLaPrimera, Via::Teclas, ".", {}, "1234,50",

@@ -59,10 +59,15 @@ bool pegarConElMenuHastaAviso(const QString& texto, const prompts::ScriptedPromp
 // is the control before it in the Tab order), `tecleado` typed key by key until a message
 // stops it (or pasted at once, as `via` says), Tab to leave. Checks that the box took the
 // focus with what it showed selected (all of it, but for a double click on a part), that the
-// message shown is `aviso` (none when empty), and that the box shows `mostrado` once left.
+// messages shown are `avisoAlEntrar` as the box is entered and `aviso` as it is typed into
+// (none when empty), and that the box shows `mostrado` once left.
 void teclearEnCaja(QLineEdit* caja, QWidget* anterior, Entrada entrada, const QString& tecleado,
                    const QString& aviso, const QString& mostrado, const prompts::ScriptedPrompts& prompts,
-                   Via via = Via::Teclas);
+                   Via via = Via::Teclas, const QString& avisoAlEntrar = QString());
+
+// `texto` dragged onto `caja` and let go where its cursor would stand at `posicion` (its first
+// place at 0; -1: past its right end), with the button pressed there, as a user drops it.
+void soltarEnCaja(QLineEdit* caja, int posicion, const QString& texto);
 
 // Checks that the text `caja` shows lies whole inside it, its first character and its last.
 void seVeEntero(QLineEdit* caja);
@@ -83,7 +88,8 @@ struct CasoEntero {
 // One amount typed into a cost box: the amount stored before, how the box is entered, the
 // keys typed (or the text pasted), the message that refuses them (none when empty), and then,
 // once the box is left with Tab, what it shows and what the save stores, or the message the
-// save refuses the amount with (and then the amount before stays).
+// save refuses the amount with (and then the amount before stays); last, the notice the box
+// gives as it is entered (none when empty).
 struct CasoImporte {
     const char* nombre;
     double antes;
@@ -94,12 +100,28 @@ struct CasoImporte {
     const char* mostrado;
     double guardado;
     QString avisoAlGuardar = QString();
+    QString avisoAlEntrar = QString();
 };
 // The field a cost box stores into: a Double (the cost of a component or of an additional
 // component) or a Currency (that of a variable component).
 enum class CampoCoste { Doble, Moneda };
 // The amounts every cost box is tried with, and those the kind of its field decides.
 const std::vector<CasoImporte>& casosImporte(CampoCoste campo);
+
+// A text dropped on a cost box that the user is not typing into (the focus in another box of
+// the window being edited): the amount stored before, where the text falls (the box's cursor
+// position there; -1: past its right end), the text, the messages shown, and what the box shows
+// and the save stores.
+struct CasoSoltado {
+    const char* nombre;
+    double antes;
+    int posicion;
+    const char* soltado;
+    QStringList avisos;
+    const char* mostrado;
+    double guardado;
+};
+const std::vector<CasoSoltado>& casosSoltado();
 
 // A cost box emptied while it holds the focus through a save: the key that takes away the whole
 // of what it shows once Ctrl+A has selected it, and whether the save that follows is pressed
@@ -132,6 +154,12 @@ inline const QString kMayorDoble =
     QStringLiteral("Introduzca el Coste correctamente: con sesenta y una cifras enteras como mucho.");
 inline const QString kLargo =
     QStringLiteral("Introduzca el Coste correctamente: con sesenta y cuatro caracteres como mucho.");
+// The notice of a stored amount of more decimals than the box takes, which it takes rounded.
+inline QString redondeo(const char* guardado, const char* redondeado) {
+    return QStringLiteral("El Coste guardado, %1, tiene más de cuatro decimales: se muestra redondeado a %2, y así "
+                          "se guarda si lo cambia. Si no lo cambia, se guarda como estaba.")
+        .arg(QLatin1String(guardado), QLatin1String(redondeado));
+}
 }  // namespace coste
 
 }  // namespace testing_support

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -84,7 +83,15 @@ protected:
     // the fields given.
     std::unique_ptr<FrmCompVariables> editarUnaFila(const Campos& campos) {
         base().exec(QStringLiteral("DELETE FROM {Project}"));
-        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), campos);
+        // The cost written as another program may leave it, every decimal of it: a row the
+        // program adds keeps a Currency's four.
+        Campos resto;
+        for (const auto& campo : campos)
+            if (campo.first != QLatin1String("Coste")) resto << campo;
+        anyadirFila(base(), QStringLiteral("*Alfa"), 1, QStringLiteral("R"), resto);
+        for (const auto& campo : campos)
+            if (campo.first == QLatin1String("Coste"))
+                base().exec(QStringLiteral("UPDATE {Project} SET {Project:Coste} = ?"), {campo.second});
         prompts.clear();
         auto e = abrir();
         e->show();
@@ -443,7 +450,8 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
     } casos[] = {
         {"clic en medio y ratón", Entrada::ClicEnMedio, "12", "3.5", true, {"12", "3.5"}},
         {"clic en medio y Alt+A", Entrada::ClicEnMedio, "12", "3.5", false, {"12", "3.5"}},
-        {"clic, Inicio y Alt+A", Entrada::ClicInicio, "7", "0.25", false, {"7", "0.25"}},
+        // The figure typed goes in before the 0 shown, as one pasted there does.
+        {"clic, Inicio y Alt+A", Entrada::ClicInicio, "7", "0.25", false, {"70", "0.25"}},
         {"Tab y Alt+A", Entrada::Tab, "1234", "1234.567", false, {"1234", "1234.567"}},
         {"Tab sin escribir el coste", Entrada::Tab, "9", "", false, {"9", "2"}},
     };
@@ -463,6 +471,10 @@ TEST_F(CompVariables, LasCajasGuardanLoQueMuestran) {
             testing_support::clic(e->txtTipo());
             tecla(e->txtTipo(), Qt::Key_Tab, QStringLiteral("\t"));
             ASSERT_TRUE(cantidad->hasFocus());
+            // The event loop runs before the next key, and entering has selected all the box
+            // shows, which what is typed replaces.
+            QApplication::processEvents();
+            ASSERT_EQ(cantidad->selectedText(), cantidad->displayText());
         } else {
             testing_support::clic(cantidad, cantidad->rect().center());
             if (c.entrada == Entrada::ClicInicio) tecla(cantidad, Qt::Key_Home, QString());
@@ -498,7 +510,8 @@ TEST_F(CompVariables, CadaImporteTecleadoSeGuardaComoSeMuestra) {
         SCOPED_TRACE(c.nombre);
         auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", c.antes}});
         testing_support::teclearEnCaja(e->MaskedEdit2(), e->MaskedEdit1(), c.entrada, QString::fromUtf8(c.tecleado),
-                                       c.aviso, QString::fromUtf8(c.mostrado), prompts, c.via);
+                                       c.aviso, QString::fromUtf8(c.mostrado), prompts, c.via,
+                                       c.avisoAlEntrar);
         prompts.clear();
         testing_support::clic(e->actualiza());
         EXPECT_EQ(prompts.messages(), c.avisoAlGuardar.isEmpty() ? QStringList() : QStringList{c.avisoAlGuardar});
@@ -544,16 +557,8 @@ TEST_F(CompVariables, UnCosteVaciadoSeMuestraComoElCeroQueSeGuarda) {
 TEST_F(CompVariables, UnImporteSoltadoEntraComoTecleado) {
     auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", 12.5}});
     QLineEdit* coste = e->MaskedEdit2();
-    auto soltar = [coste](const QString& texto) {
-        QMimeData datos;
-        datos.setText(texto);
-        // Dragged in and let go on the box's right end, after what it holds.
-        const QPoint donde(coste->width() - 3, coste->height() / 2);
-        QDragEnterEvent entra(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(coste, &entra);
-        QDropEvent suelta(QPointF(donde), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(coste, &suelta);
-    };
+    // Dragged in and let go on the box's right end, after what it holds.
+    auto soltar = [coste](const QString& texto) { testing_support::soltarEnCaja(coste, -1, texto); };
     testing_support::entrarEnCaja(coste, e->MaskedEdit1(), testing_support::Entrada::Tab);
     testing_support::teclear(Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(coste->text(), QString());
@@ -567,6 +572,27 @@ TEST_F(CompVariables, UnImporteSoltadoEntraComoTecleado) {
     testing_support::clic(e->actualiza());
     EXPECT_TRUE(enConsulta(*e));
     EXPECT_DOUBLE_EQ(fila(QStringLiteral("*Alfa"), 1)[4].toDouble(), 1234.5);
+}
+
+// A text dropped on the cost box while the user is in another box goes in where it falls in the
+// amount shown, as if typed there, or is refused with the reason typing it would give; the box
+// shows the amount as on leaving it, and the save stores it.
+TEST_F(CompVariables, CadaImporteSoltadoEntraDondeCae) {
+    for (const auto& c : testing_support::casosSoltado()) {
+        SCOPED_TRACE(c.nombre);
+        auto e = editarUnaFila({{"Cantidad", 1}, {"Coste", c.antes}});
+        testing_support::clic(e->txtDescripcion());
+        ASSERT_TRUE(e->txtDescripcion()->hasFocus());
+        testing_support::soltarEnCaja(e->MaskedEdit2(), c.posicion, QString::fromUtf8(c.soltado));
+        EXPECT_EQ(prompts.messages(), c.avisos);
+        EXPECT_EQ(e->MaskedEdit2()->text(), QString::fromUtf8(c.mostrado));
+        prompts.clear();
+        testing_support::clic(e->actualiza());
+        EXPECT_EQ(prompts.messages(), QStringList());
+        EXPECT_TRUE(enConsulta(*e));
+        EXPECT_DOUBLE_EQ(fila(QStringLiteral("*Alfa"), 1)[4].toDouble(), c.guardado);
+        e->close();
+    }
 }
 
 // The quantity box, showing 270: entered by Tab, by a click or with Ctrl+A, what it shows is
@@ -648,14 +674,7 @@ TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
         SCOPED_TRACE(c.que);
         auto e = editarUnaFila({{"Cantidad", c.antes}, {"Coste", 2.0}});
         QLineEdit* cantidad = e->MaskedEdit1();
-        QMimeData datos;
-        datos.setText(QString::fromLatin1(c.soltado));
-        const QPoint donde(c.alPrincipio ? 4 : cantidad->width() - 3, cantidad->height() / 2);
-        QDragEnterEvent entra(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(cantidad, &entra);
-        EXPECT_TRUE(entra.isAccepted());
-        QDropEvent suelta(QPointF(donde), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(cantidad, &suelta);
+        testing_support::soltarEnCaja(cantidad, c.alPrincipio ? 0 : -1, QString::fromLatin1(c.soltado));
         EXPECT_EQ(prompts.messages(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_EQ(cantidad->displayText(), QString::fromLatin1(c.mostrado));
         testing_support::clic(e->actualiza());
@@ -665,19 +684,20 @@ TEST_F(CompVariables, UnaCantidadSoltadaEntraEnteraOSeRechaza) {
     }
 }
 
-// What is pasted into the quantity box goes in where the cursor stands, or in place of what is
-// selected, the figures after it staying after it; what the box cannot take whole is refused
-// with the reason typing it would give (a figure beyond the fourth, then a character that is
-// no figure); blanks and line breaks around it are none of it, and nothing pasted changes
-// nothing. Ctrl+V and the context menu's "Pegar" alike.
-TEST_F(CompVariables, LoPegadoEnLaCantidadEntraDondeEstaElCursor) {
+// What is typed or pasted into the quantity box goes in where the cursor stands, or in place of
+// what is selected, the figures after it staying after it, so that the same figures typed or
+// pasted give the same quantity; what the box cannot take whole is refused with the reason
+// typing it would give (a figure beyond the fourth, then a character that is no figure);
+// blanks and line breaks around it are none of it, and nothing pasted changes nothing. Ctrl+V
+// and the context menu's "Pegar" alike.
+TEST_F(CompVariables, LoTecleadoOPegadoEnLaCantidadEntraDondeEstaElCursor) {
     using testing_support::Via;
     struct Caso {
         const char* que;
         double antes;
         int desde, hasta;   // the selection pasted over; -1: what entering the box selects
         Via via;
-        const char* pegado;
+        const char* puesto;   // typed or pasted
         QString aviso;
         const char* mostrado;
         const char* guardado;
@@ -697,6 +717,21 @@ TEST_F(CompVariables, LoPegadoEnLaCantidadEntraDondeEstaElCursor) {
         {"nada", 12, -1, -1, Via::Pegar, "", {}, "12__", "12"},
         {"solo blancos", 12, 0, 2, Via::Pegar, " \r\n", {}, "12__", "12"},
         {"nada sobre una cantidad entera", 12.5, -1, -1, Via::Pegar, "", {}, "12,5", "12.5"},
+        // Typed, the figures go in as pasted; a fifth figure is refused saying the box holds
+        // four, the figures typed before it staying.
+        {"tecleada antes de la primera cifra", 123, 0, 0, Via::Teclas, "5", {}, "5123", "5123"},
+        {"pegada antes de la primera cifra de tres", 123, 0, 0, Via::Pegar, "5", {}, "5123", "5123"},
+        {"tecleadas antes de la primera cifra", 12, 0, 0, Via::Teclas, "34", {}, "3412", "3412"},
+        {"tecleada entre las cifras", 12, 1, 1, Via::Teclas, "5", {}, "152_", "152"},
+        {"tecleadas sobre la primera cifra", 12, 0, 1, Via::Teclas, "345", {}, "3452", "3452"},
+        {"tecleada en un hueco tras las cifras", 12, 3, 3, Via::Teclas, "7", {}, "127_", "127"},
+        {"tecleada sobre todas", 12, 0, 4, Via::Teclas, "9", {}, "9___", "9"},
+        {"una quinta cifra tecleada antes de la primera", 1234, 0, 0, Via::Teclas, "5", kCantidadCuatroCifras, "1234",
+         "1234"},
+        {"una quinta cifra pegada antes de la primera", 1234, 0, 0, Via::Pegar, "5", kCantidadCuatroCifras, "1234",
+         "1234"},
+        {"cifras de más tecleadas antes de la primera", 12, 0, 0, Via::Teclas, "345", kCantidadCuatroCifras, "3412",
+         "3412"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -705,8 +740,9 @@ TEST_F(CompVariables, LoPegadoEnLaCantidadEntraDondeEstaElCursor) {
         testing_support::entrarEnCaja(cantidad, e->txtTipo(), testing_support::Entrada::Tab);
         ASSERT_EQ(QApplication::focusWidget(), cantidad);
         if (c.desde >= 0) cantidad->setSelection(c.desde, c.hasta - c.desde);
-        const bool avisado = c.via == Via::Menu ? testing_support::pegarConElMenuHastaAviso(c.pegado, prompts)
-                                                : testing_support::pegarHastaAviso(c.pegado, prompts);
+        const bool avisado = c.via == Via::Menu    ? testing_support::pegarConElMenuHastaAviso(c.puesto, prompts)
+                             : c.via == Via::Pegar ? testing_support::pegarHastaAviso(c.puesto, prompts)
+                                                   : testing_support::escribirHastaAviso(c.puesto, prompts);
         EXPECT_EQ(avisado, !c.aviso.isEmpty());
         EXPECT_EQ(prompts.messages(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
         EXPECT_EQ(cantidad->displayText(), QString::fromUtf8(c.mostrado));

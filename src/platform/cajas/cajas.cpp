@@ -241,12 +241,16 @@ bool CajaNumero::eventFilter(QObject* o, QEvent* e) {
         // A text dropped on the box goes in where it falls.
         auto* soltado = static_cast<QDropEvent*>(e);
         if (o != caja_ || !soltado->mimeData()->hasText()) return false;
-        caja_->setCursorPosition(caja_->cursorPositionAt(soltado->position().toPoint()));
-        return atenderSoltado(soltado, pegar(soltado->mimeData()->text()));
+        return atenderSoltado(soltado, soltar(soltado->position().toPoint(), soltado->mimeData()->text()));
     }
     default:
         return false;
     }
+}
+
+CajaNumero::Tecla CajaNumero::soltar(const QPoint& donde, const QString& texto) {
+    caja_->setCursorPosition(caja_->cursorPositionAt(donde));
+    return pegar(texto);
 }
 
 bool CajaNumero::atenderSoltado(QDropEvent* soltado, Tecla t) {
@@ -294,6 +298,12 @@ QString CajaImporte::mensaje(Motivo motivo, db::Kind campo) {
     return QStringLiteral("Introduzca el Coste correctamente: ") + que;
 }
 
+QString CajaImporte::avisoRedondeo(const QString& guardado, const QString& redondeado) {
+    return QStringLiteral("El Coste guardado, %1, tiene más de cuatro decimales: se muestra redondeado a %2, y así "
+                          "se guarda si lo cambia. Si no lo cambia, se guarda como estaba.")
+        .arg(guardado, redondeado);
+}
+
 CajaImporte::CajaImporte(QLineEdit* caja, db::Kind campo) : CajaNumero(caja, QString()), campo_(campo) {
     caja_->setMaxLength(kLargo);
     // Whatever reaches the text box by a road of its own keeps to digits and marks too.
@@ -303,6 +313,7 @@ CajaImporte::CajaImporte(QLineEdit* caja, db::Kind campo) : CajaNumero(caja, QSt
     // amount being typed: leaving the box or a save shows it as an amount again, "0,00" when
     // nothing is left, as they show what was typed.
     connect(caja_, &QLineEdit::textEdited, this, [this] {
+        cambiado_ = true;
         if (escribiendo_) return;
         escribiendo_ = true;
         muestraGuardado_ = false;
@@ -315,6 +326,7 @@ void CajaImporte::mostrar(const QVariant& valor) {
     guardado_ = valor;
     textoGuardado_ = caja_->text();
     muestraGuardado_ = true;
+    avisado_ = false;
 }
 
 void CajaImporte::ponerTexto(const QString& texto) {
@@ -327,28 +339,60 @@ void CajaImporte::ponerTexto(const QString& texto) {
     if (!caja_->hasFocus()) caja_->setCursorPosition(0);
 }
 
-void CajaImporte::prepararTexto() {
+bool CajaImporte::porRedondear() const {
+    return muestraGuardado_ && caja_->text() == textoGuardado_ &&
+           text::Decimal::deVariante(guardado_).decimalesPropios() > kDecimales;
+}
+
+bool CajaImporte::prepararTexto(bool seleccionar) {
     // The amount as it shows outside, with its decimal comma: a point there would read as a
     // thousands point to whoever types after it.
     QString t = caja_->text().trimmed();
     if (t == QStringLiteral("0")) t = QStringLiteral("0,00");
+    // A stored amount of more decimals than the box takes is taken as any other: rounded to
+    // the fourth, halves away from zero, as a listing prints it and a Currency field keeps it.
+    const bool redondeado = porRedondear();
+    if (redondeado)
+        t = text::formato(text::Decimal::deVariante(guardado_).redondeado(kDecimales), text::kImporteCompleto);
+    const bool todo = caja_->hasSelectedText() && caja_->selectedText().size() == caja_->text().size();
+    const Tramo donde = tramo(caja_);
     caja_->clear();
     caja_->setText(t);
-    caja_->selectAll();
+    const int largo = int(t.size());
+    if (seleccionar || todo)
+        caja_->selectAll();
+    else if (donde.hasta > donde.desde)
+        caja_->setSelection(std::min(donde.desde, largo), std::min(donde.hasta, largo) - std::min(donde.desde, largo));
+    else
+        caja_->setCursorPosition(std::min(donde.desde, largo));
     preparado_ = t;
     escribiendo_ = true;
+    cambiado_ = false;
+    return redondeado;
+}
+
+void CajaImporte::avisarDelRedondeo() {
+    if (avisado_) return;
+    avisado_ = true;
+    prompts::aviso(avisoRedondeo(textoGuardado_, preparado_));
 }
 
 void CajaImporte::entrar() {
     // Back from another window with the amount still being typed: nothing to prepare.
     if (escribiendo_) return;
-    prepararTexto();
+    const bool redondeado = prepararTexto();
     seleccionarAlEntrar(caja_);
+    if (!redondeado) return;
+    // Said once the focus is given and the click that gave it has placed the cursor: a message
+    // opened while the focus is being given would keep the click's release from the box.
+    QTimer::singleShot(0, this, [this] {
+        if (caja_->hasFocus() && escribiendo_) avisarDelRedondeo();
+    });
 }
 
 void CajaImporte::salir() {
     if (!escribiendo_) return;
-    if (muestraGuardado_ && caja_->text() == preparado_) {
+    if (muestraGuardado_ && !cambiado_ && caja_->text() == preparado_) {
         // Entered and left with nothing changed: the stored amount, as it was shown.
         escribiendo_ = false;
         caja_->clear();
@@ -446,7 +490,7 @@ CajaNumero::Tecla CajaImporte::caracter(QChar c) {
         motivo_ = Motivo::Caracter;
         return Tecla::Rechazada;
     }
-    if (!escribiendo_) prepararTexto();
+    if (!escribiendo_ && prepararTexto()) avisarDelRedondeo();
     if (esMarcaDecimal(c)) return poner(QString(c));
     // A digit goes in as in any text box, where it leaves an amount the field keeps.
     QString nuevo;
@@ -458,8 +502,36 @@ CajaNumero::Tecla CajaImporte::caracter(QChar c) {
 }
 
 CajaNumero::Tecla CajaImporte::pegado(const QString& texto) {
-    if (!escribiendo_) prepararTexto();
+    if (!escribiendo_ && prepararTexto()) avisarDelRedondeo();
     return poner(texto);
+}
+
+CajaNumero::Tecla CajaImporte::soltar(const QPoint& donde, const QString& texto) {
+    // On a box not being typed into, the text goes in where it falls in the amount shown, as if
+    // typed there, and the box then shows the amount as leaving it would, unless the user is
+    // in it.
+    const bool sinEscribir = !escribiendo_;
+    if (sinEscribir && prepararTexto(false)) avisarDelRedondeo();
+    const Tecla t = CajaNumero::soltar(donde, texto);
+    if (sinEscribir && !caja_->hasFocus()) salir();
+    return t;
+}
+
+bool CajaImporte::eventFilter(QObject* o, QEvent* e) {
+    if (!escribiendo_ && e->type() == QEvent::KeyPress && (o == caja_ || (frente_ && o == frente_)) &&
+        caja_->isEnabled() && !caja_->isReadOnly() && porRedondear()) {
+        // A key that takes figures away from a stored amount the box has not been entered to type
+        // (the focus stayed in it through a save) finds it taken as entering takes it, rounded,
+        // where the cursor stands.
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        if (tecla->key() == Qt::Key_Backspace || tecla->key() == Qt::Key_Delete ||
+            tecla->matches(QKeySequence::Cut) || tecla->matches(QKeySequence::DeleteEndOfLine) ||
+            tecla->matches(QKeySequence::DeleteCompleteLine)) {
+            prepararTexto(false);
+            avisarDelRedondeo();
+        }
+    }
+    return CajaNumero::eventFilter(o, e);
 }
 
 CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
@@ -470,6 +542,7 @@ CajaNumero::Tecla CajaImporte::poner(const QString& texto) {
         return Tecla::Rechazada;
     }
     caja_->setText(nuevo);
+    cambiado_ = true;
     if (tras.hasta > tras.desde)
         caja_->setSelection(tras.desde, tras.hasta - tras.desde);
     else
@@ -625,11 +698,10 @@ CajaNumero::Tecla CajaEntera::caracter(QChar c) {
     if (conRango_) return dentroDelRango(QString(c));
     if (!esDigito(c)) return rechazar(false);
     if (cifras_ > 0 && cifrasQueQuedan() >= cifras_) return rechazar(true);
-    if (mascara_.isEmpty()) return ponerCifras(QString(c));
-    // A figure typed into a mask's places takes the place at the cursor, as in the masked box
-    // the places stand for; typed beyond the first blank it follows the digits there.
-    cursorTrasLasCifras();
-    return Tecla::Pasa;
+    // A figure typed goes in as one pasted does: where the cursor stands or in place of the
+    // selection, the figures after it staying after it, also among a mask's places, whose
+    // text box would write it over the figure at the cursor.
+    return ponerCifras(QString(c));
 }
 
 void CajaEntera::alEntrar() { seleccionarAlEntrar(caja_); }

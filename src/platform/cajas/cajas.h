@@ -13,26 +13,35 @@
 //    it; a point there is a thousands point where the groups of three allow it ("." after the
 //    "1" of "1234,5" leaves 1234,5), and any other mark there takes the cursor past the
 //    decimal mark and selects the decimals, which what is typed next replaces ("38,5" typed
-//    over the "35" of "35,00" gives 38,50); a mark that leaves no amount (one after the
-//    decimals) is refused. It holds at most four decimals, the places of the Currency fields
-//    where the program keeps amounts, and no figure that would leave an amount its field
-//    cannot keep exactly: a double gives back 15 significant figures and no more, a Currency
-//    holds none beyond 922337203685477,5807 (so that no amount beyond 922337203685477 can be
-//    typed for one), and the box shows 64 characters. A text pasted or dropped, without the
+//    over the "35" of "35,00" gives 38,50); a point typed right after the whole part becomes
+//    the decimal mark, so that keys typed over the whole part read as they read in an empty
+//    box ("1.234,5" typed over the "35" of "35,00" gives 1234,50); a mark that leaves no
+//    amount (one after the decimals) is refused. It holds at most four decimals, the places
+//    of the Currency fields where the program keeps amounts, and no figure that would leave
+//    an amount its field cannot keep exactly: a double gives back 15 significant figures and
+//    no more, a Currency holds none beyond 922337203685477,5807 (so that no amount beyond
+//    922337203685477 can be typed for one), and the box shows 64 characters. A stored amount
+//    of more decimals (12,3456789, as another program leaves it) is taken as any other once
+//    the box is entered or worked in: rounded to the fourth, halves away from zero (12,3457),
+//    with a notice that says so (CajaImporte::avisoRedondeo). A text pasted, without the
 //    blanks and line breaks around it, goes in as if typed key by key, and gives what typing
-//    it gives, or is refused whole for the reason its first key refused would be. Every
-//    refusal names its reason (CajaImporte::mensaje). Leaving the box shows the amount again
-//    with a decimal comma (limpiar_numero); a text that reads as no amount, as thousands points
-//    whose last group lacks digits, stays as typed, and the save refuses it with its reason.
-//    What is stored is the amount typed, as the box shows it, also when the save comes while
-//    the amount is still being typed; an amount that the user has not changed is stored as it
-//    came, every figure and a null included, however the box was entered and left;
+//    it gives, or is refused whole for the reason its first key refused would be; one dropped
+//    goes in so where it falls, also on an amount the box shows without being typed into
+//    (35,00 with "5" dropped before the 3 gives 535,00). Every refusal names its reason
+//    (CajaImporte::mensaje). Leaving the box shows the amount again with a decimal comma
+//    (limpiar_numero); a text that reads as no amount, as thousands points whose last group
+//    lacks digits, stays as typed, and the save refuses it with its reason. What is stored is
+//    the amount typed, as the box shows it, also when the save comes while the amount is
+//    still being typed; an amount that the user has not changed is stored as it came, every
+//    figure and a null included, however the box was entered and left;
 //  - a whole-number box takes digits only, up to its number of figures, or, for a field, the
 //    whole numbers of the field's range (a sign "-" first when the range has negative ones);
 //    entering it selects what it shows. With an input mask of digit places it reads as the
-//    digits it shows, wherever the cursor stood while they were typed. A text pasted or dropped,
-//    without the blanks and line breaks around it, goes in whole where the cursor stands or in
-//    place of the selection, the figures after it staying after it, or not at all: never some
+//    digits it shows. A figure typed goes in where the cursor stands or in place of the
+//    selection, the figures after it staying after it, as in any text box, also among a mask's
+//    places ("5" typed before the 1 of 123 gives 5123). A text pasted or dropped, without the
+//    blanks and line breaks around it, goes in whole where the cursor stands or in place of
+//    the selection, the figures after it staying after it, or not at all: never some
 //    of its figures, nor a number its places or its check make of it, and it is refused for
 //    the reason its first key typed would be. A stored value that it does not take (a
 //    fraction, a negative number, more figures than it has places) it shows whole, never cut
@@ -138,6 +147,8 @@ protected:
     virtual void alEntrar() {}
     // The context menu's "Pegar": what the clipboard holds, as Ctrl+V pastes it.
     virtual void pegarDelMenu();
+    // A text dropped at `donde`: by default pasted where it falls (pegar).
+    virtual Tecla soltar(const QPoint& donde, const QString& texto);
     // Whether the box takes a paste while the user cannot edit its text (a value it shows
     // whole, which a paste replaces).
     virtual bool pegaSinEditar() const { return false; }
@@ -182,28 +193,36 @@ public:
     // The message of a refusal, for a box of a field of the kind `campo`: "Introduzca el Coste
     // correctamente: " and what the amount must be.
     static QString mensaje(Motivo motivo, db::Kind campo);
+    // The notice of a stored amount (`guardado`, as the box shows it) of more decimals than the
+    // box takes, which it takes rounded (`redondeado`) to be typed into.
+    static QString avisoRedondeo(const QString& guardado, const QString& redondeado);
 
     // Takes charge of `caja`: 64 characters at most, of an amount stored into a field of the
     // kind `campo` (db::Kind::Double or db::Kind::Currency).
     CajaImporte(QLineEdit* caja, db::Kind campo);
 
     // Shows a stored amount in full ("####0.00" and its further decimals), "0,00" for a null
-    // field, and keeps it as it came for the save. Ends any typing.
+    // field, and keeps it as it came for the save. Ends any typing. An amount of more decimals
+    // than the box takes is taken, once the box is entered or worked in, rounded to the fourth
+    // (halves away from zero), with a notice (avisoRedondeo), the first time for each amount
+    // shown.
     void mostrar(const QVariant& valor);
     // Shows a text as it stands (a new record's "0", an empty box), from its first character
     // when the box does not hold the focus. Ends any typing.
     void ponerTexto(const QString& texto);
     // The box entered to type: the amount as it shows outside, with its decimal comma ("0"
-    // becomes "0,00"), all of it selected, also once the click that gave the focus has placed
-    // the cursor. A digit or a decimal mark typed into the box while it shows an amount (the
+    // becomes "0,00"), or a stored amount of more decimals than the box takes rounded to the
+    // fourth, all of it selected, also once the click that gave the focus has placed the
+    // cursor. A digit or a decimal mark typed into the box while it shows an amount (the
     // focus stayed in it through a save) enters it the same way first, so that what is typed
     // replaces the amount shown; a key that takes text away from it there (Backspace, Delete,
     // Ctrl+X) makes what is left an amount being typed, which leaving or a save shows as one
     // ("0,00" when nothing is left).
     void entrar();
     // The box left: the typed amount shown with a decimal comma, "0,00" when nothing is left;
-    // the stored amount shown again as it was when nothing was changed; a text that reads as no
-    // amount left as typed. Nothing happens when the box was not being typed into.
+    // the stored amount shown again as it was, every decimal, when nothing was typed, pasted or
+    // dropped into it; a text that reads as no amount left as typed. Nothing happens when the
+    // box was not being typed into.
     void salir();
     bool escribiendo() const { return escribiendo_; }
     // The amount to store, after finishing a typing still under way as leaving the box would:
@@ -224,10 +243,22 @@ protected:
     // typed would be refused (a character that is neither a figure nor a mark, a mark that
     // leaves no amount, a figure the field cannot keep) refuses the whole text with its reason.
     Tecla pegado(const QString& texto) override;
+    // A text dropped on the box goes in where it falls, as if typed there, also on an amount the
+    // box shows without being typed into; the amount is then shown as on leaving the box,
+    // unless the user is in it.
+    Tecla soltar(const QPoint& donde, const QString& texto) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     QString mensajeRechazo() const override { return mensaje(motivo_, campo_); }
 
 private:
-    void prepararTexto();
+    // Whether the box shows, unchanged, a stored amount of more decimals than it takes.
+    bool porRedondear() const;
+    // The box's text made ready to be typed into (the amount as it shows outside, or rounded to
+    // the fourth decimal when porRedondear()), all of it selected, or when not `seleccionar`
+    // with the cursor and the selection where they stood; answers whether it rounded.
+    bool prepararTexto(bool seleccionar = true);
+    // The notice of the rounding, once for each amount mostrar() shows.
+    void avisarDelRedondeo();
     // `texto` put in place of the selection, or at the cursor, key by key (text::
     // escribirEnImporte), each key checked as if typed: the box's text it leaves and what it
     // leaves selected, or why the first key refused is refused: a character that is neither a
@@ -253,6 +284,8 @@ private:
     QString textoGuardado_;          // the text mostrar() showed for it
     bool muestraGuardado_ = false;   // no text but mostrar()'s has been put in the box since
     QString preparado_;              // the text entering prepared for typing
+    bool cambiado_ = false;          // typed, pasted or dropped into since it was prepared
+    bool avisado_ = false;           // the rounding of the amount shown has been told
     Motivo motivo_ = Motivo::Caracter;   // of the last refusal of a key
     QString rechazoDelImporte_;
 };
@@ -261,11 +294,12 @@ private:
 // Owned by its box.
 class CajaEntera : public CajaNumero {
 public:
-    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, a figure typed
-    // takes the place at the cursor, and one typed beyond the first blank goes onto that blank,
-    // as does the cursor of a click, so that it follows the digits already there; what is
-    // pasted or dropped goes in among the digits where the cursor stands, or after them when it
-    // stands beyond them. `rechazo` is the message of a character that is no figure;
+    // `mascara`: an input mask of digit places ("0000;_"), or none. With a mask, what is typed,
+    // pasted or dropped goes in among the digits where the cursor stands, the digits after it
+    // staying after it ("5" typed before the 1 of 123 gives 5123, as pasted), or after them
+    // when it stands beyond them, as does the cursor of a click, so that it follows the digits
+    // already there; a figure that has no place left is refused, typed or pasted alike.
+    // `rechazo` is the message of a character that is no figure;
     // `rechazoCifras`, when given, that of a figure beyond the last place, which is otherwise
     // refused with `rechazo` too. A text pasted or dropped that the box cannot take whole (one
     // holding what is no figure, or more figures than the places left) is refused with the

@@ -256,6 +256,13 @@ std::optional<Seleccion> teclearEnImporte(QString& texto, int desde, int hasta, 
             // Any other mark there goes to the amount's own decimal mark, whose decimals it
             // selects for what is typed next to replace.
             if (leerImporteTecleado(resto).estado == Tecleado::NoImporte) return std::nullopt;
+            // A mark typed right after the whole part of an amount with no other mark becomes
+            // its decimal mark: the amount is the same, and the mark is read as one typed after
+            // those figures into an empty box is: a comma the decimal mark, a point the decimal
+            // mark or, once a comma or another group of three follows, a thousands point
+            // ("1.234,5" typed over the "35" of "35,00" is 1234,5).
+            if (marca == desde && resto.count(QLatin1Char('.')) + resto.count(QLatin1Char(',')) == 1)
+                resto[marca] = tecla;
             texto = resto;
             return Seleccion{marca + 1, int(resto.size())};
         }

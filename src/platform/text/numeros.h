@@ -81,14 +81,19 @@ void limpiar_numero(QString& texto);
 // - A digit goes in where it is typed, unless it leaves no amount (a group of four digits
 //   between thousands points).
 // - A mark typed before the decimal mark the amount keeps (its comma, or its one point) never
-//   takes its place, which would make another amount of the same figures. A point goes in as
+//   moves it, which would make another amount of the same figures. A point goes in as
 //   a thousands point where the groups of three allow it, the decimal mark after it then
 //   written as a comma, so that the amount stays ("." typed after the "1" of "1234.5" gives
 //   "1.234,5", which is 1234,5). Any other mark there (a comma, a point between other than
 //   groups of three, one right before the decimal mark) takes the cursor past the amount's
 //   decimal mark and selects its decimals, so that what is typed next replaces them: "38,5"
 //   typed over the "35" of "35,00" gives "38,5", and "0,75" over the "35" of "35,25" gives
-//   "0,75"; the amount itself is not changed by the mark.
+//   "0,75"; the amount itself is not changed by the mark. A mark typed right before the
+//   decimal mark of an amount that has no other mark becomes that decimal mark ("." after the
+//   "1" of "1,00" gives "1.00", "," after the "9" of "9.5" gives "9,5", its decimals
+//   selected), so that what follows reads as after that mark typed into an empty box:
+//   "1.234,5" typed over the "35" of "35,00" gives "1234,5", as typed into an empty box, and
+//   "38.5" gives "38.5".
 // - Any other mark goes in where it is typed when it leaves an amount or its beginning
 //   (leerImporteTecleado: "." typed after "1.234" gives "1.234."), and leaves no amount
 //   otherwise ("." typed after "12.50", or "," after "1,234").
