@@ -213,9 +213,17 @@ void proyectoAjeno(db::Database& base, const QString& nombre, int n) {
     t.commit();
 }
 
-// The opening of such projects of 10,000 and 30,000 rows, in turns: the rows read, the board
-// rebuilt and the notice's text made. Its goal: opening grows with the rows, no faster (three
-// times the rows within 3.6 times the time, the slack the catalogue import's goal gives).
+// The opening over the reading of the rows, as the build of commit 60c6c4c gave it at its
+// fastest in four runs of both builds one after the other on the machine of the README's
+// figures (2.07 and 2.39 times).
+constexpr double kAbrirSobreLeer10000 = 2.05;
+constexpr double kAbrirSobreLeer30000 = 2.35;
+
+// The opening of such projects of 10,000 and 30,000 rows, in turns with the reading of their
+// rows alone, its floor: the rows read, the board rebuilt and the notice's text made. Its goals:
+// opening grows with the rows, no faster (three times the rows within 3.6 times the time, the
+// slack the catalogue import's goal gives), and over its floor it is no slower than the build
+// of commit 60c6c4c (kAbrirSobreLeer10000, kAbrirSobreLeer30000).
 void AbrirProyectoAjeno(benchmark::State& s) {
     CatalogoMayor cat;
     board::EstadoPrograma e = cat.estado(CatalogoMayor::kCompania);
@@ -233,6 +241,12 @@ void AbrirProyectoAjeno(benchmark::State& s) {
                                   projects::aviso_carga(proyecto, board::contar_pizarra(cat.base(), p).sin_contar, *r));
                           }});
     }
+    // The floors, after both openings so that the subject stays the first turn.
+    for (const auto& [nombre, n] : casos) {
+        const QString proyecto = QString::fromStdString(nombre);
+        turnos.push_back({"LeerFilasAjenas" + std::to_string(n),
+                          [&, proyecto] { benchmark::DoNotOptimize(projects::filas_proyecto(cat.base(), proyecto)); }});
+    }
     bench::en_turnos(s, turnos);
 }
 BENCHMARK(AbrirProyectoAjeno)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
@@ -247,6 +261,10 @@ BENCHMARK(AbrirProyectoAjeno)->UseManualTime()->Unit(benchmark::kMillisecond)->I
     {"caso extra, un carácter repetido: grabar / suelo C", "GrabarPizarraRepetida", "SueloCGrabarRepetida"},
     {"caso extra, un carácter repetido: cargar / suelo C", "CargarPizarraRepetida", "SueloCCargarRepetida"},
     {"abrir proyecto ajeno 30000 filas / 10000 (lineal: 3)", "AbrirProyectoAjeno30000", "AbrirProyectoAjeno10000", 3.6},
+    {"abrir proyecto ajeno 10000 filas / leer sus filas", "AbrirProyectoAjeno10000", "LeerFilasAjenas10000",
+     kAbrirSobreLeer10000},
+    {"abrir proyecto ajeno 30000 filas / leer sus filas", "AbrirProyectoAjeno30000", "LeerFilasAjenas30000",
+     kAbrirSobreLeer30000},
 });
 
 }  // namespace

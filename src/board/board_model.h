@@ -13,8 +13,11 @@
 // which is how an operation that fails half-way leaves the board as it found it.
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -58,6 +61,51 @@ struct SinComponente {
     bool operator==(const SinComponente&) const = default;
 };
 
+// The row a box was stored with, as a box keeps it: read-only, and held once however many
+// copies of the board hold the box (every command copies the board to give it back on a
+// failure, and a foreign project may hold tens of thousands of boxes). Empty, or a row; two
+// are equal when both are empty or their rows are.
+class FilaGuardada {
+public:
+    FilaGuardada() = default;
+    FilaGuardada(database::FilaProyecto fila)
+        : fila_(std::make_shared<const database::FilaProyecto>(std::move(fila))) {}
+    explicit operator bool() const { return fila_ != nullptr; }
+    const database::FilaProyecto& operator*() const { return *fila_; }
+    const database::FilaProyecto* operator->() const { return fila_.get(); }
+    bool operator==(const FilaGuardada& o) const { return fila_ == o.fila_ || (fila_ && o.fila_ && *fila_ == *o.fila_); }
+
+private:
+    std::shared_ptr<const database::FilaProyecto> fila_;
+};
+
+// The rows a box without a cell keeps, as they were read: read-only, a run of the rows its
+// project was read into, which every such box of the board, and every copy of the board, shares
+// instead of copying (a foreign project may give tens of thousands of them). Two are equal when
+// they hold the same rows.
+class FilasLeidas {
+public:
+    using Filas = std::vector<database::FilaProyecto>;
+    FilasLeidas() = default;
+    FilasLeidas(std::initializer_list<database::FilaProyecto> filas)
+        : FilasLeidas(std::make_shared<const Filas>(filas), 0, filas.size()) {}
+    // `cuantas` rows of `todas` from `desde` on.
+    FilasLeidas(std::shared_ptr<const Filas> todas, size_t desde, size_t cuantas)
+        : todas_(std::move(todas)), desde_(desde), cuantas_(cuantas) {}
+    size_t size() const { return cuantas_; }
+    bool empty() const { return cuantas_ == 0; }
+    const database::FilaProyecto* begin() const { return todas_ ? todas_->data() + desde_ : nullptr; }
+    const database::FilaProyecto* end() const { return begin() + cuantas_; }
+    const database::FilaProyecto& operator[](size_t k) const { return begin()[k]; }
+    const database::FilaProyecto& front() const { return *begin(); }
+    bool operator==(const FilasLeidas& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+
+private:
+    std::shared_ptr<const Filas> todas_;
+    size_t desde_ = 0;
+    size_t cuantas_ = 0;
+};
+
 // A box on the board: an element of the picture family `Imagen`. Positions and sizes are board
 // millimetres measured from the board's upper-left corner, y downward.
 struct Caja {
@@ -74,7 +122,7 @@ struct Caja {
     // The row a box opened from a project was stored with, whatever its component's state: a
     // save writes back what the board itself does not give of it (a note in Descripcion, Tipo,
     // Cantidad, Coste, Escalar1). A box made on the board has none.
-    std::optional<database::FilaProyecto> fila_guardada;
+    FilaGuardada fila_guardada;
 
     bool tiene_imagen() const { return !imagen.isEmpty(); }
     bool operator==(const Caja&) const = default;
@@ -85,12 +133,13 @@ struct Caja {
 // its column and is kept with it (Rejilla::sin_celda, BoardModel::columnas_sin_sitio), off the
 // board and out of every count, until its column, or the board, has room for it: it then comes
 // to the board (sin_celda.h). It keeps the rows it was read from, with the format rows that
-// follow its box row, which a save writes back while it stays off the board, and the box it
-// makes on the board, as the project's opening made it (its code, size, picture, or its frame
-// without its component), sized at the board's zoom.
+// follow its box row (FilasLeidas), which a save writes back while it stays off the board, and
+// the box it makes on the board, as the project's opening made it (its code, size, picture, or
+// its frame without its component), sized at the board's zoom. Its rows are kept once: the box
+// takes the first, its box row, as the row it was stored with when it comes to the board.
 struct CajaSinCelda {
     Caja caja;
-    std::vector<database::FilaProyecto> filas;   // its box row, then its format rows
+    FilasLeidas filas;   // its box row, then its format rows
 
     bool operator==(const CajaSinCelda&) const = default;
 };

@@ -56,16 +56,21 @@ const std::optional<db::Record>& ComponentesPorCodigo::operator()(const QString&
 LongitudesCatalogo::LongitudesCatalogo(const db::Database& base, const BoardModel& pizarra)
     : pizarra_(pizarra), componentes_(base) {}
 
-LongitudesCatalogo::DelCatalogo LongitudesCatalogo::del_catalogo(const QString& codigo, bool ancho) {
+LongitudesCatalogo::Dada LongitudesCatalogo::dada(const Caja& caja, bool ancho) {
     try {
-        const std::optional<db::Record>& fila = componentes_(codigo);
-        if (!fila) return {};
-        const QString campo = ancho ? QStringLiteral("Anchura") : QStringLiteral("Altura");
-        if (fila->isNull(campo)) return {true, std::nullopt};
-        return {true, fila->number(campo)};
+        if (const std::optional<db::Record>& fila = componentes_(caja.tag)) {
+            const QString campo = ancho ? QStringLiteral("Anchura") : QStringLiteral("Altura");
+            if (fila->isNull(campo)) return {true, std::nullopt};
+            return {true, fila->number(campo)};
+        }
     } catch (const std::exception&) {
-        return {};
+        // The catalogue cannot give the component: the box stands without it.
     }
+    if (caja.sin_componente && caja.sin_componente->longitudes) {
+        const auto& [anchura, altura] = *caja.sin_componente->longitudes;
+        return {false, ancho ? anchura : altura};
+    }
+    return {};
 }
 
 std::optional<double> LongitudesCatalogo::escala(bool ancho) {
@@ -76,9 +81,9 @@ std::optional<double> LongitudesCatalogo::escala(bool ancho) {
             const Caja& caja = pizarra_.imagen(k);
             const double dibujada = ancho ? caja.width : caja.height;
             if (dibujada == 0) continue;
-            const DelCatalogo c = del_catalogo(caja.tag, ancho);
-            if (!c.valor) continue;
-            *guardada = *c.valor / dibujada;
+            const Dada d = dada(caja, ancho);
+            if (!d.valor) continue;
+            *guardada = *d.valor / dibujada;
             break;
         }
     }
@@ -88,11 +93,11 @@ std::optional<double> LongitudesCatalogo::escala(bool ancho) {
 std::optional<double> LongitudesCatalogo::longitud(int indice, bool ancho) {
     if (!pizarra_.existe_imagen(indice)) return std::nullopt;
     const Caja& caja = pizarra_.imagen(indice);
-    const DelCatalogo c = del_catalogo(caja.tag, ancho);
-    if (c.componente) return c.valor;
-    const auto e = escala(ancho);
-    if (!e) return std::nullopt;
-    return (ancho ? caja.width : caja.height) * *e;
+    const Dada d = dada(caja, ancho);
+    if (d.componente || d.valor) return d.valor;
+    const double dibujada = ancho ? caja.width : caja.height;
+    if (const auto e = escala(ancho)) return dibujada * *e;
+    return longitud_a_zoom(pizarra_.v_zoom, dibujada);
 }
 
 namespace {

@@ -58,10 +58,12 @@ private:
 // The catalogue lengths of a board's boxes, in millimetres, for the measures of the panel.
 // A box whose component the catalogue gives has its component's Anchura and Altura (nothing
 // for an empty field). A box whose component the catalogue lacks, or cannot give, has its own
-// size: its drawn width and height turned back into catalogue millimetres at the scale the
-// board draws its boxes at, that of the first box in index order whose component gives the
-// length and that is drawn with a size (every box of a board is drawn at one scale); nothing
-// when no box gives it. Each code is looked up once; nothing throws.
+// size: the lengths it is drawn from, where the board keeps them (a box opened without its
+// component, SinComponente); otherwise its drawn width and height turned back into catalogue
+// millimetres at the scale the board draws its boxes at, that of the first box in index order
+// that gives the length (its component's, or the lengths it is drawn from) and is drawn with a
+// size (every box of a board is drawn at one scale); where no box gives it, at the board's
+// zoom, as a_escala draws a box (longitud_a_zoom). Each code is looked up once; nothing throws.
 class LongitudesCatalogo {
 public:
     LongitudesCatalogo(const db::Database& base, const BoardModel& pizarra);
@@ -70,12 +72,13 @@ public:
 
 private:
     std::optional<double> longitud(int indice, bool ancho);
-    // The component's length, or why there is none.
-    struct DelCatalogo {
+    // The length a box gives by itself (its component's, or for a box without its component
+    // the one it is drawn from), and whether its component gave it.
+    struct Dada {
         bool componente = false;
         std::optional<double> valor;
     };
-    DelCatalogo del_catalogo(const QString& codigo, bool ancho);
+    Dada dada(const Caja& caja, bool ancho);
     std::optional<double> escala(bool ancho);
 
     const BoardModel& pizarra_;

@@ -244,6 +244,8 @@ void GruposSinContar::poner(const QString& codigo, MotivoSinContar motivo, int c
 }
 
 CuentaPizarra contar_pizarra(const db::Database& base, const BoardModel& pizarra) {
+    // Each component is read once, however many boxes name it.
+    const LecturaCatalogo lectura(base);
     CuentaPizarra cuenta;
     GruposSinContar sin_contar;
     TotalesContadores& t = cuenta.totales;

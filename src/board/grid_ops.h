@@ -118,7 +118,8 @@ private:
 // room for): the meters of its boxes (per box, its component's N_Conta_Monofasicos and
 // N_Conta_Trifasicos, and 1 active/reactive unit when its type is "AR" in any letter case), and
 // the boxes the counts leave out, grouped by code and reason. A cell that names no box is passed
-// over; nothing throws for a box.
+// over; nothing throws for a box. Each component is read once (LecturaCatalogo), however many
+// boxes name it.
 struct CuentaPizarra {
     TotalesContadores totales;
     std::vector<CajasSinContar> sin_contar;

@@ -52,6 +52,12 @@ double a_escala_anterior(EstadoPrograma& estado, double longitud) {
     }
 }
 
+std::optional<double> longitud_a_zoom(const QString& zoom, double dibujada) {
+    if (!zoom_valido(zoom)) return std::nullopt;
+    const double z = zoom.trimmed().isEmpty() ? 100.0 : numero_de(zoom);
+    return dibujada * 25.0 * 100.0 / (z - 10);
+}
+
 bool distintos(double a, double b) {
     return (a - 0.5 >= b || a + 0.5 <= b) && (b - 0.5 >= a || b + 0.5 <= a);
 }
@@ -123,8 +129,8 @@ bool calcular_origen_catalogo(BoardModel& pizarra, EstadoPrograma& estado, const
     try {
         LongitudesCatalogo longitudes(base, pizarra);
         // A box whose component the catalogue lacks counts with its own size: its catalogue
-        // lengths as the board's scale gives them back, at the current zoom; drawn as it is
-        // when no box of the board gives that scale.
+        // lengths as the board gives them back (LongitudesCatalogo), at the current zoom; drawn
+        // as it is when the board gives none back (its zoom is no zoom a box can be drawn at).
         auto propia = [&](const std::optional<double>& longitud, double dibujada) {
             return longitud ? a_escala(estado, *longitud) : dibujada;
         };

@@ -19,6 +19,9 @@
 // Every procedure works on the board passed, which is always the active one. A procedure that
 // fails half-way leaves the boxes as they were before it.
 
+#include <QString>
+#include <optional>
+
 namespace db {
 class Database;
 }
@@ -30,6 +33,11 @@ class EstadoPrograma;
 
 double a_escala(EstadoPrograma& estado, double longitud);
 double a_escala_anterior(EstadoPrograma& estado, double longitud);
+
+// The catalogue length (mm) of a box drawn `dibujada` board millimetres long at the zoom
+// `zoom` (percent), as a_escala draws it: dibujada x 25 x 100 / (Z - 10). An empty zoom counts
+// as 100; nothing for a zoom no box can be drawn at (zoom_valido).
+std::optional<double> longitud_a_zoom(const QString& zoom, double dibujada);
 
 // True when the two positions differ by half a millimetre or more.
 bool distintos(double a, double b);

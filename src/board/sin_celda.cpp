@@ -15,6 +15,8 @@ int traer(BoardModel& pizarra, int c, CajaSinCelda&& sin) {
     const int n = pizarra.primera_imagen_libre();
     Caja& caja = pizarra.crear_imagen(n);
     caja = std::move(sin.caja);
+    // Its box row is the row it was stored with, kept once while it waited.
+    if (!caja.fila_guardada && !sin.filas.empty()) caja.fila_guardada = sin.filas.front();
     caja.visible = true;
     caja.borde = false;
     const int fila = ++g.filas_columna(c);

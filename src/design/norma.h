@@ -80,8 +80,9 @@ bool falta_doble_tarifa(const board::BoardModel& pizarra, const board::EstadoPro
 // counted), plus the company's Alt_Min_Suelo when the company is found, and `ancho` the larger
 // of the value passed in and the widest row (rows aligned by their number from the bottom).
 // A box whose component the catalogue lacks counts with its own size
-// (board::LongitudesCatalogo). False with both 0 when a size is empty (or such a box has no
-// box of the board to take its scale from) or a sum leaves the 16-bit range.
+// (board::LongitudesCatalogo). False with both 0 when a size is empty (or such a box's own
+// size cannot be told: the board gives no scale and its zoom is none a box is drawn at) or a
+// sum leaves the 16-bit range.
 bool medidas_centralizacion(const board::BoardModel& pizarra, const board::EstadoPrograma& estado,
                             const db::Database& base, int& alto, int& ancho);
 

@@ -178,14 +178,15 @@ ResumenTecnico resumen_tecnico(BoardModel& pizarra, EstadoPrograma& estado, cons
     r.medidas = medir_dibujo(pizarra, base);
     t += S + kEtAnchura + cifra(r.medidas.ancho) + S + kEtAltura + cifra(r.medidas.alto) + S;
 
+    // The boxes a count leaves out are named, so that no figure leaves a box out without a word:
+    // under the counts, or on a board drawn by hand, which counts nothing, under the measures.
+    const board::CuentaPizarra cuenta = board::contar_pizarra(base, pizarra);
+    r.sin_contar = cuenta.sin_contar;
+    const QStringList lineas_sin_contar = board::lineas_sin_contar(r.sin_contar);
     if (contadores) {
-        // The boxes the counts left out are named below the counts, so that no figure leaves
-        // a box out without a word.
-        const board::CuentaPizarra cuenta = board::contar_pizarra(base, pizarra);
         r.totales = cuenta.totales;
-        r.sin_contar = cuenta.sin_contar;
         QString sin_contar;
-        for (const QString& linea : board::lineas_sin_contar(r.sin_contar)) sin_contar += S + linea;
+        for (const QString& linea : lineas_sin_contar) sin_contar += S + linea;
         const Veredicto v = comprobar_veredicto(pizarra, estado, base);
         QString veredicto;
         if (v.segun_norma)
@@ -198,6 +199,7 @@ ResumenTecnico resumen_tecnico(BoardModel& pizarra, EstadoPrograma& estado, cons
              cifra(r.totales.activa_reactiva) + sin_contar + S + veredicto + S;
     } else {
         t += S;
+        for (const QString& linea : lineas_sin_contar) t += linea + S;
     }
     return r;
 }

@@ -56,9 +56,11 @@ struct Medidas {
 // leftmost box, the height from the topmost box's top to the bottommost box's bottom, scaled
 // by the catalogue height of the topmost box; each is rounded and passed through
 // redondear_cinco. A scaling box whose component the catalogue lacks scales by its own size
-// (board::LongitudesCatalogo). A dimension is 0 when there is no box, when its scaling box has
-// no catalogue size (an empty field, or its own size with no box of the board to give the
-// scale), when that box is drawn with no size, or when the result leaves the 16-bit range.
+// (board::LongitudesCatalogo): the lengths it is drawn from where the board keeps them, else
+// those the board's scale or zoom gives back. A dimension is 0 when there is no box, when its
+// scaling box has no catalogue size (an empty field, or its own size where neither the board's
+// scale nor its zoom gives it back), when that box is drawn with no size, or when the result
+// leaves the 16-bit range.
 Medidas medir_dibujo(const board::BoardModel& pizarra, const db::Database& base);
 
 // The board's company name: Descripcion of the company the board's company table stands on
@@ -86,20 +88,23 @@ bool tiene_contadores(const board::BoardModel& pizarra);
 struct ResumenTecnico {
     QString texto;                       // the text the information box shows
     board::TotalesContadores totales;    // 0 for a board drawn by hand
-    // The boxes the counts left out (board::contar_pizarra): those whose component the
-    // catalogue lacks and those no cell of the board can take, named in the text on a line for
-    // each reason under the counts; none for a board drawn by hand, which counts nothing.
+    // The boxes a count of the board leaves out (board::contar_pizarra): those whose component
+    // the catalogue lacks and those no cell of the board can take, named in the text on a line
+    // for each reason: under the counts, or on a board drawn by hand, which counts nothing,
+    // under the measures.
     std::vector<board::CajasSinContar> sin_contar;
     Medidas medidas;                     // from the drawing
 };
 
 // Builds the summary of the board. Under the three counts, for each reason a box was left out
 // of them, a line "Cajas sin contar (su componente no está en el catálogo): SLAR315 (1)"
-// (board::lineas_sin_contar). `ahora` is the date and time shown for a design that has
-// not been loaded or saved (the palette's `Nom_Archiold` blank); otherwise the date and time
-// are the `Fecha` of the first row of the board's project (the project named by the board's
-// caption, where the board's own load or save leaves its project table), shown empty when
-// that row carries no date and taken from `ahora` when there is no such row.
+// (board::lineas_sin_contar); on a board drawn by hand the same lines after an empty line under
+// the measures, so that the data never leave a box out without a word. `ahora` is the date and
+// time shown for a design that has not been loaded or saved (the palette's `Nom_Archiold`
+// blank); otherwise the date and time are the `Fecha` of the first row of the board's project
+// (the project named by the board's caption, where the board's own load or save leaves its
+// project table), shown empty when that row carries no date and taken from `ahora` when there
+// is no such row.
 ResumenTecnico resumen_tecnico(board::BoardModel& pizarra, board::EstadoPrograma& estado, const db::Database& base,
                                const QDateTime& ahora);
 

@@ -210,27 +210,48 @@ bool grabar_al_cerrar(board::Aplicacion& app, board::BoardModel& pizarra, const 
     return grabar_proyecto(app.base_datos(), pizarra, datos_grabacion(app, pizarra, nombre));
 }
 
+namespace {
+
+// Of the catalogue's codes in the database's order, the one a code names (`dado`, `codigo`
+// without its blanks at the end): the one alike to it to the letter, else the first alike to it
+// but for blanks at their end. Those come right after the code itself, and before it followed by
+// more blanks than a code holds. Nothing when there is none.
+const QString* codigoParecido(const std::vector<QString>& codigos, const QString& dado, QStringView codigo) {
+    static const QString blancos(64, QLatin1Char(' '));
+    const QString hasta = codigo.toString() + blancos;
+    auto it = std::lower_bound(codigos.begin(), codigos.end(), codigo,
+                               [](const QString& a, QStringView b) { return db::compareText(a, b) < 0; });
+    const QString* parecido = nullptr;
+    for (; it != codigos.end() && db::compareText(*it, hasta) <= 0; ++it) {
+        if (db::compareText(*it, dado) == 0) return &*it;
+        if (!parecido && db::compareText(codigo_sin_blancos(*it), codigo) == 0) parecido = &*it;
+    }
+    return parecido;
+}
+
+}  // namespace
+
 std::optional<db::Record> ComponentesDeFilas::operator()(const QString& dado) {
     auto it = vistos_.constFind(dado);
     if (it != vistos_.constEnd()) return *it;
     const QStringView codigo = codigo_sin_blancos(dado);
     std::optional<db::Record> hallado;
     if (!codigo.isEmpty()) {
-        // The codes alike but for blanks at their end come in the table's order right after the
-        // code itself and before it followed by more blanks than a code holds; of them, one alike
-        // to the letter first.
-        const QString desde = codigo.toString();
-        const auto candidatos = base_.select(
-            QStringLiteral("SELECT * FROM {Componentes} WHERE {Componentes.Codigo} >= ? AND {Componentes.Codigo} <= ? "
-                           "ORDER BY {Componentes.Codigo}"),
-            {desde, desde + QString(64, QLatin1Char(' '))});
-        for (const db::Record& r : candidatos) {
-            const QString suyo = r.text(QStringLiteral("Codigo"));
-            if (db::compareText(suyo, dado) == 0) {
-                hallado = r;
-                break;
+        // A code is sought as the database finds a key, until one is missing; from then on among
+        // the catalogue's codes, read once, so that a project naming thousands of codes the
+        // catalogue lacks asks the database nothing for each of them.
+        if (!codigos_) hallado = board::buscar_componente(base_, dado);
+        if (!hallado) {
+            if (!codigos_) {
+                std::vector<QString> codigos;
+                for (const db::Record& r : base_.select(QStringLiteral("SELECT {Componentes:Codigo} FROM {Componentes}")))
+                    codigos.push_back(r.text(QStringLiteral("Codigo")));
+                std::sort(codigos.begin(), codigos.end(),
+                          [](const QString& a, const QString& b) { return db::compareText(a, b) < 0; });
+                codigos_ = std::move(codigos);
             }
-            if (!hallado && db::compareText(codigo_sin_blancos(suyo), codigo) == 0) hallado = r;
+            if (const QString* suyo = codigoParecido(*codigos_, dado, codigo))
+                hallado = board::buscar_componente(base_, *suyo);
         }
     }
     return *vistos_.insert(dado, std::move(hallado));
@@ -255,9 +276,11 @@ std::optional<ResultadoCarga> cargar_filas(db::Database& base, board::BoardModel
     const QString escalarAntes = estado.escalar;
     const QString escalarOldAntes = estado.escalar_old;
     try {
-        // Each code is looked up in the catalogue once, however many rows name it.
+        // Each code is looked up in the catalogue once, however many rows name it; the boxes
+        // without a cell keep their rows from the rows read, shared.
         ComponentesDeFilas buscar(base);
-        return filas_a_pizarra(filas, pizarra, estado, std::ref(buscar));
+        return filas_a_pizarra(std::make_shared<const std::vector<FilaProyecto>>(std::move(filas)), pizarra, estado,
+                               std::ref(buscar));
     } catch (const std::exception& e) {
         // The rows are read with every index checked; should anything still fail, the board and
         // the zoom are given back as they were.
@@ -434,11 +457,7 @@ bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const Q
     if (resultado->encender_automatico) app.opciones().ponerAutomatico(0, true);
     // What the board leaves out of its counts, as the technical data and the cost listing name
     // it, is what the notice names.
-    std::vector<board::CajasSinContar> sin_contar;
-    {
-        const board::LecturaCatalogo lectura(app.base_datos());
-        sin_contar = board::contar_pizarra(app.base_datos(), pizarra).sin_contar;
-    }
+    const auto sin_contar = board::contar_pizarra(app.base_datos(), pizarra).sin_contar;
     if (const auto aviso = aviso_carga(nombre, sin_contar, *resultado)) prompts::aviso(*aviso);
     return true;
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "board/grid_ops.h"
 #include "platform/db/record.h"
@@ -78,7 +79,10 @@ bool cargar_proyecto(board::Aplicacion& app, board::BoardModel& pizarra, const Q
 // The catalogue row of a code that a project's rows name, found as the database matches a
 // code: without regard to letter case, nor to blanks at the end of either code (a code alike
 // to the letter is taken first); nothing when the catalogue holds none. Each code is looked up
-// once, however many rows name it. Throws db::Error when the catalogue cannot be read.
+// once, however many rows name it; once a code is missing, the catalogue's codes are read once
+// and the others are sought among them, so that a foreign project naming thousands of codes
+// the catalogue lacks costs no statement for each. Throws db::Error when the catalogue cannot
+// be read.
 class ComponentesDeFilas {
 public:
     explicit ComponentesDeFilas(const db::Database& base) : base_(base) {}
@@ -87,6 +91,7 @@ public:
 private:
     const db::Database& base_;
     QHash<QString, std::optional<db::Record>> vistos_;
+    std::optional<std::vector<QString>> codigos_;   // the catalogue's, in the database's order
 };
 
 // The board's part of that load, without the windows above it: the rows read and the board

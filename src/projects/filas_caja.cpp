@@ -39,15 +39,24 @@ std::optional<MedidasCatalogo> medidasDe(const db::Record& componente) {
     return MedidasCatalogo{*anchura, *altura};
 }
 
+// A box row's own pairs: its index and the catalogue lengths it is drawn from, and whether an
+// earlier build wrote it while the board could not show it.
+struct ParesPropios {
+    std::optional<int> indice, anchura, altura;
+    std::optional<bool> oculta;
+};
+
 // What a box row's own Descripcion holds: the box's own pairs, where it holds them and nothing
 // else; nothing where it holds a note (rows of another program), which is no pairs of ours
 // however it reads.
-Formato paresPropios(const std::optional<QString>& descripcion) {
-    return sonParesDeCaja(descripcion) ? leerFormato(*descripcion) : Formato{};
+ParesPropios paresPropios(const std::optional<QString>& descripcion) {
+    if (!sonParesDeCaja(descripcion)) return {};
+    const Formato f = leerFormato(*descripcion);
+    return {f.indice, f.anchura, f.altura, f.oculta};
 }
 
 // The lengths a box row's own pairs say it was drawn from.
-std::optional<MedidasCatalogo> medidasDe(const Formato& propio) {
+std::optional<MedidasCatalogo> medidasDe(const ParesPropios& propio) {
     if (!propio.anchura || !propio.altura) return std::nullopt;
     return MedidasCatalogo{*propio.anchura, *propio.altura};
 }
@@ -229,8 +238,9 @@ struct CajaLeida {
     const FilaProyecto* fila = nullptr;   // its row, then its format rows
     size_t filas = 1;
     Busqueda busqueda;
-    Formato propio;       // from its own row's Descripcion: index and catalogue lengths
-    Formato formato;      // from the format rows that follow its row
+    ParesPropios propio;  // from its own row's Descripcion: index and catalogue lengths
+    // From the format rows that follow its row: its exact place and size.
+    std::optional<double> izquierda, arriba, ancho, alto;
     int fila_destino = 0; // the cell it gets; 0 when the board has none for it
     int columna_destino = 0;
     bool sin_celda = false;   // beyond its column's 16th box, or in a column beyond the board's 16th
@@ -300,24 +310,23 @@ TamanyoCargado tamanyoCargado(const CajaLeida& c, const db::Record& componente, 
     // Without format rows, as rows of every age: the catalogue size at the project's zoom.
     TamanyoCargado t{board::a_escala(estado, anchuraCatalogo), board::a_escala(estado, alturaCatalogo), false};
     const auto medidas = medidasDe(componente);
-    const Formato& f = c.formato;
     if (!medidas) {
-        t.otro = f.ancho || f.alto;
+        t.otro = c.ancho || c.alto;
         return t;
     }
     if (const auto antes = medidasDe(c.propio)) {
-        t.ancho = ladoCargado(f.ancho, antes->anchura, medidas->anchura, estado, t.otro);
-        t.alto = ladoCargado(f.alto, antes->altura, medidas->altura, estado, t.otro);
+        t.ancho = ladoCargado(c.ancho, antes->anchura, medidas->anchura, estado, t.otro);
+        t.alto = ladoCargado(c.alto, antes->altura, medidas->altura, estado, t.otro);
         return t;
     }
-    if (!f.ancho && !f.alto) return t;
+    if (!c.ancho && !c.alto) return t;
     // Rows that keep a size but not the catalogue lengths it was drawn from: the size is taken
     // when both its sides are drawn at one scale of the catalogue's lengths now and the program
     // could draw them; a catalogue corrected since draws them at two.
-    if (f.ancho && f.alto && unaEscala(*f.ancho, *f.alto, medidas->anchura, medidas->altura) &&
-        ladoPosible(*f.ancho, medidas->anchura) && ladoPosible(*f.alto, medidas->altura)) {
-        t.ancho = *f.ancho;
-        t.alto = *f.alto;
+    if (c.ancho && c.alto && unaEscala(*c.ancho, *c.alto, medidas->anchura, medidas->altura) &&
+        ladoPosible(*c.ancho, medidas->anchura) && ladoPosible(*c.alto, medidas->altura)) {
+        t.ancho = *c.ancho;
+        t.alto = *c.alto;
     } else {
         t.otro = true;
     }
@@ -348,7 +357,7 @@ TamanyoSinComponente tamanyoSinComponente(const CajaLeida& c, board::EstadoProgr
         }
         return board::a_escala(estado, longitud);
     };
-    TamanyoSinComponente t{lado(c.formato.ancho, anchura), lado(c.formato.alto, altura), medidas};
+    TamanyoSinComponente t{lado(c.ancho, anchura), lado(c.alto, altura), medidas};
     // Without lengths, a size its rows keep was drawn from lengths nobody knows.
     if (!medidas && !guardados) t.medidas = MedidasCatalogo{kLongitudSinMedidas, kLongitudSinMedidas};
     return t;
@@ -370,18 +379,18 @@ std::vector<int> indicesPedidos(const std::vector<CajaLeida>& cajas, const board
 
 // The box a box read makes: at its stored place (its format rows' where they keep it), with
 // its component's code, size and picture, or, without its component, as a frame with its
-// stored code and the size its rows keep. `otro` tells whether the board must be arranged
-// again for it: it takes another size than it was saved with, or it is a box an earlier build
-// wrote beside the boxes shown while it could not show it ("oculta=1"), at a place that may
-// cover another box.
+// stored code and the size its rows keep; the row it was stored with is the caller's to give
+// it (a box without a cell keeps it among its rows until it comes to the board). `otro` tells
+// whether the board must be arranged again for it: it takes another size than it was saved
+// with, or it is a box an earlier build wrote beside the boxes shown while it could not show
+// it ("oculta=1"), at a place that may cover another box.
 board::Caja hacerCaja(const CajaLeida& c, const board::Caja& plantilla, board::EstadoPrograma& estado, bool& otro) {
     board::Caja caja;
     const FilaProyecto& fila = *c.fila;
-    caja.fila_guardada = fila;
     caja.left = fila.pos_x ? *fila.pos_x : plantilla.left;
     caja.top = fila.pos_y ? *fila.pos_y : plantilla.top;
-    ponerLugar(caja.left, c.formato.izquierda, fila.pos_x);
-    ponerLugar(caja.top, c.formato.arriba, fila.pos_y);
+    ponerLugar(caja.left, c.izquierda, fila.pos_x);
+    ponerLugar(caja.top, c.arriba, fila.pos_y);
     caja.visible = true;
     TamanyoCargado tamanyo;
     if (const auto& componente = c.busqueda.componente) {
@@ -393,7 +402,7 @@ board::Caja hacerCaja(const CajaLeida& c, const board::Caja& plantilla, board::E
             caja.imagen.clear();
         }
     } else {
-        caja.tag = codigoDe(fila).toString();
+        caja.tag = textoCodigo(fila);
         const TamanyoSinComponente sin = tamanyoSinComponente(c, estado);
         tamanyo = {sin.ancho, sin.alto, false};
         caja.sin_componente = board::SinComponente{};
@@ -411,12 +420,23 @@ board::Caja hacerCaja(const CajaLeida& c, const board::Caja& plantilla, board::E
 // it (hacerCaja).
 bool crearCaja(const CajaLeida& c, int i, board::BoardModel& pizarra, board::EstadoPrograma& estado) {
     bool otro = false;
-    pizarra.crear_imagen(i) = hacerCaja(c, pizarra.imagen(0), estado, otro);
+    board::Caja caja = hacerCaja(c, pizarra.imagen(0), estado, otro);
+    caja.fila_guardada = *c.fila;
+    pizarra.crear_imagen(i) = std::move(caja);
     board::Rejilla& rejilla = pizarra.rejilla;
     rejilla.matriz(c.fila_destino, c.columna_destino) = i;
     rejilla.filas_columna(c.columna_destino) = std::max(rejilla.filas_columna(c.columna_destino), c.fila_destino);
     rejilla.num_columnas = std::max(rejilla.num_columnas, c.columna_destino);
     return otro;
+}
+
+// The boxes without a cell of the column the opening numbers `columna`: a column of the board,
+// or one of those the board has no room for, after its 16th.
+std::vector<board::CajaSinCelda>& esperan(board::BoardModel& pizarra, int columna) {
+    if (columna <= board::kColumnas) return pizarra.rejilla.sin_celda(columna);
+    const size_t fuera = size_t(columna - board::kColumnas);
+    if (pizarra.columnas_sin_sitio.size() < fuera) pizarra.columnas_sin_sitio.resize(fuera);
+    return pizarra.columnas_sin_sitio[fuera - 1];
 }
 
 // Whether a box read had no cell when its project was saved: its stored row lies beyond a
@@ -440,6 +460,7 @@ void ordenarAutomatica(board::BoardModel& pizarra, board::EstadoPrograma& estado
 
 struct LectorCajas::Datos {
     BuscarComponente buscar;
+    std::shared_ptr<const std::vector<FilaProyecto>> filas;   // the rows walked
     std::vector<CajaLeida> cajas;
     // The look-up esComponente made of the row it was asked about last, for leer to take when
     // it takes that row.
@@ -447,12 +468,16 @@ struct LectorCajas::Datos {
     Busqueda buscada;
 };
 
-LectorCajas::LectorCajas(const BuscarComponente& buscar) : d_(std::make_unique<Datos>()) { d_->buscar = buscar; }
+LectorCajas::LectorCajas(const BuscarComponente& buscar, std::shared_ptr<const std::vector<FilaProyecto>> filas)
+    : d_(std::make_unique<Datos>()) {
+    d_->buscar = buscar;
+    d_->filas = std::move(filas);
+}
 
 LectorCajas::~LectorCajas() = default;
 
 bool LectorCajas::esComponente(const FilaProyecto& f) {
-    d_->buscada = buscarComponente(d_->buscar, codigoDe(f).toString());
+    d_->buscada = buscarComponente(d_->buscar, textoCodigo(f));
     d_->buscada_de = &f;
     return d_->buscada.componente || d_->buscada.fallo;
 }
@@ -463,17 +488,21 @@ void LectorCajas::leer(Recorrido& recorrido) {
     if (d_->buscada_de == c.fila)
         c.busqueda = std::move(d_->buscada);
     else
-        c.busqueda = buscarComponente(d_->buscar, codigoDe(*c.fila).toString());
+        c.busqueda = buscarComponente(d_->buscar, textoCodigo(*c.fila));
     d_->buscada_de = nullptr;
     c.propio = paresPropios(c.fila->descripcion);
     QString formato;
     c.filas = 1 + size_t(recorrido.seguir(kCodigoFormato, 0, formato));
-    c.formato = leerFormato(formato);
+    const Formato f = leerFormato(formato);
+    c.izquierda = f.izquierda;
+    c.arriba = f.arriba;
+    c.ancho = f.ancho;
+    c.alto = f.alto;
     // A row whose Descripcion keeps a note keeps the box's own pairs in its format rows.
     if (!sonParesDeCaja(c.fila->descripcion)) {
-        c.propio.indice = c.formato.indice;
-        c.propio.anchura = c.formato.anchura;
-        c.propio.altura = c.formato.altura;
+        c.propio.indice = f.indice;
+        c.propio.anchura = f.anchura;
+        c.propio.altura = f.altura;
     }
     d_->cajas.push_back(std::move(c));
 }
@@ -496,20 +525,20 @@ void LectorCajas::colocar(board::BoardModel& pizarra, board::EstadoPrograma& est
             porOrdenar += crearCaja(cajas[k], pizarra.primera_imagen_libre(), pizarra, estado);
 
     // The boxes without a cell, kept with the column they belong to, in stored order up their
-    // column: each with its rows as read and the box it makes once it comes to the board.
+    // column: each with its rows as read and the box it makes once it comes to the board. Each
+    // column's list is made as long as it will be at once: a foreign project may give
+    // thousands of them.
+    for (const auto& [columna, lista] : columnas) {
+        const auto cuantas = std::count_if(lista.begin(), lista.end(), [](const CajaLeida* c) { return c->sin_celda; });
+        if (cuantas > 0) esperan(pizarra, lista.front()->columna_destino).reserve(size_t(cuantas));
+    }
     for (const CajaLeida& c : cajas) {
         if (!c.sin_celda) continue;
         board::CajaSinCelda sin;
         bool otro = false;
         sin.caja = hacerCaja(c, pizarra.imagen(0), estado, otro);
-        sin.filas.assign(c.fila, c.fila + c.filas);
-        if (c.columna_destino <= board::kColumnas) {
-            pizarra.rejilla.sin_celda(c.columna_destino).push_back(std::move(sin));
-        } else {
-            const size_t fuera = size_t(c.columna_destino - board::kColumnas);
-            if (pizarra.columnas_sin_sitio.size() < fuera) pizarra.columnas_sin_sitio.resize(fuera);
-            pizarra.columnas_sin_sitio[fuera - 1].push_back(std::move(sin));
-        }
+        sin.filas = board::FilasLeidas(d_->filas, size_t(c.fila - d_->filas->data()), c.filas);
+        esperan(pizarra, c.columna_destino).push_back(std::move(sin));
     }
 
     // A box that had no cell when its project was saved and has one now comes to its column as

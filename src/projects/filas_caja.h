@@ -32,7 +32,8 @@ void escribirCajas(const board::BoardModel& pizarra, const DatosGrabacion& datos
 // The box rows of one load, read as the walk meets them and placed on the board at the end.
 class LectorCajas {
 public:
-    explicit LectorCajas(const BuscarComponente& buscar);
+    // `filas`: the rows the walk goes over, which the boxes without a cell keep, shared.
+    LectorCajas(const BuscarComponente& buscar, std::shared_ptr<const std::vector<FilaProyecto>> filas);
     ~LectorCajas();
     LectorCajas(const LectorCajas&) = delete;
     LectorCajas& operator=(const LectorCajas&) = delete;

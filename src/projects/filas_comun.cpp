@@ -92,6 +92,11 @@ int Recorrido::seguir(const QString& primero, size_t desde, QString& texto) {
 
 QStringView codigoDe(const FilaProyecto& f) { return f.codigo ? codigo_sin_blancos(*f.codigo) : QStringView(); }
 
+QString textoCodigo(const FilaProyecto& f) {
+    const QStringView codigo = codigoDe(f);
+    return f.codigo && codigo.size() == f.codigo->size() ? *f.codigo : codigo.toString();
+}
+
 ClaseFila claseDeFila(const FilaProyecto& f, const EsComponente& esComponente) {
     const QStringView codigo = codigoDe(f);
     // What a box row holds: its grid row or column, or its own pairs.

@@ -101,6 +101,9 @@ enum class ClaseFila {
 // The code of a row as the database matches codes: its blanks at the end are no part of it
 // (letter case aside, the catalogue's look-up compares the rest). Empty for a row without one.
 QStringView codigoDe(const FilaProyecto& f);
+// The same as a text: the row's own text where it ends in no blank, which costs no copy (a
+// foreign project may name tens of thousands of codes).
+QString textoCodigo(const FilaProyecto& f);
 
 // Whether a code names a component of the catalogue (or the catalogue could not say); asked
 // only of a row that holds nothing else by which to tell it.

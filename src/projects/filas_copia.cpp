@@ -407,7 +407,7 @@ std::vector<FilaProyecto> comoFilas(const QVector<db::Record>& filas) {
 QString lugar_de_fila(const FilaProyecto& fila, const BuscarComponente& buscar) {
     const QString proyecto = QStringLiteral("El proyecto \"%1\"").arg(fila.nombre);
     if (filas::claseDeFila(fila, esComponenteDe(buscar)) == ClaseFila::Caja) {
-        const QString caja = proyecto + QStringLiteral(", caja ") + filas::codigoDe(fila).toString();
+        const QString caja = proyecto + QStringLiteral(", caja ") + filas::textoCodigo(fila);
         if (fila.columna && fila.fila) return caja + QStringLiteral(" (columna %1, fila %2)").arg(*fila.columna).arg(*fila.fila);
         return caja + QStringLiteral(" (línea %1)").arg(fila.linea);
     }

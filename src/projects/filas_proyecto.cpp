@@ -90,6 +90,12 @@ private:
 
 ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::BoardModel& pizarra,
                                board::EstadoPrograma& estado, const BuscarComponente& buscar) {
+    return filas_a_pizarra(std::make_shared<const std::vector<FilaProyecto>>(filas), pizarra, estado, buscar);
+}
+
+ResultadoCarga filas_a_pizarra(std::shared_ptr<const std::vector<FilaProyecto>> compartidas, board::BoardModel& pizarra,
+                               board::EstadoPrograma& estado, const BuscarComponente& buscar) {
+    const std::vector<FilaProyecto>& filas = *compartidas;
     ResultadoCarga resultado;
 
     // The zoom of the project, at which its boxes are drawn.
@@ -102,7 +108,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
     // Every row, as what it is: a box, the settings, an annotation; what is none of them is
     // passed over and told. The rows that continue an element (an annotation's text, format
     // rows) are taken by the element's reader.
-    filas::LectorCajas cajas(buscar);
+    filas::LectorCajas cajas(buscar, compartidas);
     filas::Recorrido recorrido(filas);
     Pasadas desconocidas(resultado.filas_desconocidas);
     Pasadas largos(resultado.codigos_largos);
@@ -121,7 +127,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
             QString formato;
             const int seguidas = 1 + recorrido.seguir(kCodigoFormato, 0, formato);
             if (clase == filas::ClaseFila::CajaCodigoLargo) {
-                largos.pasar(filas::codigoDe(f).toString());
+                largos.pasar(filas::textoCodigo(f));
                 resultado.filas_cajas_codigo_largo += seguidas;
             } else {
                 ++resultado.cajas_sin_codigo;
@@ -133,7 +139,7 @@ ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::Bo
         case filas::ClaseFila::Anotacion: filas::leerAnotacion(recorrido, pizarra, resultado); break;
         case filas::ClaseFila::Continuacion: ++resultado.continuaciones_sueltas; break;
         case filas::ClaseFila::Formato: ++resultado.formatos_sueltos; break;
-        case filas::ClaseFila::Desconocida: desconocidas.pasar(filas::codigoDe(f).toString()); break;
+        case filas::ClaseFila::Desconocida: desconocidas.pasar(filas::textoCodigo(f)); break;
         }
     }
 

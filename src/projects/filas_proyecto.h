@@ -67,6 +67,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -210,6 +211,9 @@ struct ResultadoCarga {
 //  - The board's zoom before its last change is its zoom, and the column edges are found
 //    anew from the boxes, as after any change of the boxes' places.
 // An empty field leaves the property it would set as it was.
+// The boxes without a cell keep their rows from `filas` itself, shared, without copying them.
+ResultadoCarga filas_a_pizarra(std::shared_ptr<const std::vector<FilaProyecto>> filas, board::BoardModel& pizarra,
+                               board::EstadoPrograma& estado, const BuscarComponente& buscar);
 ResultadoCarga filas_a_pizarra(const std::vector<FilaProyecto>& filas, board::BoardModel& pizarra,
                                board::EstadoPrograma& estado, const BuscarComponente& buscar);
 

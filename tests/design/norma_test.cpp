@@ -273,7 +273,9 @@ TEST_F(Norma, PanelMeasures) {
         // A box whose component is not in the catalogue counts with its own size, at the scale
         // W250 is drawn at (10 x 10 for 250 x 400).
         {"missing component: its own size", "TST", {{"W250", "NOEXISTE"}}, 0, 0, true, 800 + 300, 250},
-        {"missing component, no box to scale by", "TST", {{"NOEXISTE"}}, 0, 0, false, 0, 0},
+        // No box gives a scale: its size as the board's zoom (empty: 100) draws a box,
+        // 10 x 25 x 100 / 90 = 277.8.
+        {"missing component, no box to scale by", "TST", {{"NOEXISTE"}}, 0, 0, true, 278 + 300, 278},
         {"component without a height", "TST", {{"W250", "NULA"}}, 0, 0, false, 0, 0},
         {"a column beyond the 16-bit range", "TST", {{"HUGE", "HUGE"}}, 0, 0, false, 0, 0},
     };
@@ -285,6 +287,16 @@ TEST_F(Norma, PanelMeasures) {
         EXPECT_EQ(alto, caso.alto) << caso.nombre;
         EXPECT_EQ(ancho, caso.ancho) << caso.nombre;
     }
+
+    // A box opened without its component counts with the lengths it is drawn from, 300 x 600,
+    // whatever scale the other boxes give.
+    BoardModel p = pizarra_de({{"NOEXISTE", "W250"}});
+    p.imagen(1).sin_componente = board::SinComponente{std::pair(300, 600)};
+    int alto = 0;
+    int ancho = 0;
+    EXPECT_TRUE(medidas_centralizacion(p, cat.estado("TST"), cat.db(), alto, ancho));
+    EXPECT_EQ(alto, 600 + 400 + 300);
+    EXPECT_EQ(ancho, 300);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_model.h"
+#include "board/catalogo.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "printing/datos_tecnicos.h"
@@ -123,17 +124,53 @@ TEST_F(MedirDibujo, OnEqualEdgesTheLowerIndexGivesTheScale) {
     EXPECT_EQ(printing::medir_dibujo(q, e.db()), (Medidas{360, 540}));
 }
 
-TEST_F(MedirDibujo, ABoxWhoseComponentIsMissingScalesByItsOwnSize) {
-    // Its own size at the scale the board draws its other boxes at.
-    p = printing_test::pizarra_a_mano(e);
-    p.imagen(1).tag = "NOEXISTE";   // leftmost box, but not the topmost
-    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{360, 1080}));
-    p.imagen(1).tag = "SL540/4K";
-    p.imagen(2).tag = "NOEXISTE";   // topmost box
-    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{360, 1080}));
-    // No box of the board gives a scale: nothing to turn the drawing back with.
-    p.imagen(1).tag = "NOEXISTE";
-    EXPECT_EQ(printing::medir_dibujo(p, e.db()), (Medidas{0, 0}));
+// A box whose component the catalogue lacks is measured at its own size: the lengths it is
+// drawn from, where the board keeps them (a box opened without its component); otherwise its
+// drawn size at the scale of the board's other boxes, or, where no box gives it, as the board's
+// zoom draws a box.
+TEST_F(MedirDibujo, ABoxWhoseComponentIsMissingIsMeasuredAtItsOwnSize) {
+    struct Caja {
+        const char* codigo;
+        std::optional<std::pair<int, int>> longitudes;   // kept by a box opened without it
+    };
+    const Caja sl540{"SL540/4K", {}}, slt540{"SLT540/2K", {}};
+    const std::pair<int, int> l540x300{540, 300}, l540x360{540, 360};
+    const struct {
+        const char* nombre;
+        Caja izquierda, arriba;   // box 1, the leftmost (540 x 300); box 2, the topmost (540 x 360)
+        const char* zoom;         // the board's zoom, at which both are drawn
+        Medidas medidas;
+    } casos[] = {
+        {"the leftmost, scaled by the other", {"NOEXISTE", {}}, slt540, "100", {360, 1080}},
+        {"the topmost, scaled by the other", sl540, {"NOEXISTE", {}}, "100", {360, 1080}},
+        {"both opened without them: the lengths they are drawn from", {"NOEXISTE", l540x300},
+         {"NOEXISTE2", l540x360}, "100", {360, 1080}},
+        {"one opened without it scales the other", {"NOEXISTE", {}}, {"NOEXISTE2", l540x360}, "100", {360, 1080}},
+        {"both gone while the board is open: at its zoom", {"NOEXISTE", {}}, {"NOEXISTE2", {}}, "100", {360, 1080}},
+        {"the same at zoom 250", {"NOEXISTE", {}}, {"NOEXISTE2", {}}, "250", {360, 1080}},
+        {"an empty zoom counts as 100", {"NOEXISTE", {}}, {"NOEXISTE2", {}}, "", {360, 1080}},
+        // Nothing turns the drawing back: no box gives a scale, no box is drawn at that zoom.
+        {"a zoom no box is drawn at", {"NOEXISTE", {}}, {"NOEXISTE2", {}}, "5", {0, 0}},
+    };
+    for (const auto& c : casos) {
+        p = printing_test::pizarra_a_mano(e);
+        p.v_zoom = c.zoom;
+        const double f = c.zoom == QString("250") ? 240.0 / 90 : 1.0;   // drawn (zoom - 10) / 25 / 100
+        const Caja* cajas[] = {&c.izquierda, &c.arriba};
+        for (int i : {1, 2}) {
+            board::Caja& b = p.imagen(i);
+            b.left *= f;
+            b.top *= f;
+            b.width *= f;
+            b.height *= f;
+            b.tag = cajas[i - 1]->codigo;
+            if (const auto& l = cajas[i - 1]->longitudes) {
+                b.sin_componente = board::SinComponente{l};
+                b.imagen.clear();
+            }
+        }
+        EXPECT_EQ(printing::medir_dibujo(p, e.db()), c.medidas) << c.nombre;
+    }
 }
 
 TEST_F(MedirDibujo, HalvesRoundToEvenBeforeTheFiveMillimetreRounding) {
@@ -239,6 +276,56 @@ TEST_F(Resumen, TheBoxesLeftOutOfTheCountsAreNamedUnderThem) {
         << r.texto.toStdString();
     EXPECT_EQ(r.sin_contar,
               (std::vector<board::CajasSinContar>{{"SLAR315", board::MotivoSinContar::NoEnCatalogo, 1}}));
+}
+
+// A board whose boxes have all lost their component (gone from the catalogue while the board
+// is open, or opened without it) is measured as it is drawn, and the summary names those boxes:
+// under the meter counts, or, on a board drawn by hand, under the measures.
+TEST_F(Resumen, ABoardWhoseComponentsAreAllMissingIsMeasuredAndNamesItsBoxes) {
+    // Every component of the board leaves the catalogue; a box opened after that keeps the
+    // lengths it is drawn from and shows no picture, as the opening of its project makes it.
+    auto sin_componentes = [](Entorno& en, board::BoardModel& p, bool abierta) {
+        for (int i : p.indices_imagen()) {
+            board::Caja& b = p.imagen(i);
+            const auto fila = board::buscar_componente(en.db(), b.tag);
+            if (abierta && fila) {
+                b.sin_componente = board::SinComponente{std::pair(fila->integer("Anchura"), fila->integer("Altura"))};
+                b.imagen.clear();
+            }
+        }
+        for (int i : p.indices_imagen())
+            en.db().exec(QStringLiteral("DELETE FROM {Componentes} WHERE {Componentes.Codigo} = ?"), {p.imagen(i).tag});
+    };
+    const QString sin = "Cajas sin contar (su componente no está en el catálogo): ";
+    for (const bool abierta : {false, true}) {
+        const char* caso = abierta ? "opened without them" : "gone while open";
+        {
+            Entorno en;
+            en.estado.nombre_proyecto = "Boceto";
+            board::BoardModel p = printing_test::pizarra_a_mano(en);
+            sin_componentes(en, p, abierta);
+            const auto r = printing::resumen_tecnico(p, en.estado, en.db(), kAhora);
+            EXPECT_EQ(r.texto, S + S + et("Nombre Proyecto", 10) + "Boceto" + S + S + et("Anchura", 11) + "1.080" + S +
+                                   et("Altura", 15) + "360" + S + S + sin + "SL540/4K (1), SLT540/2K (1)" + S)
+                << caso;
+            EXPECT_EQ(r.medidas, (Medidas{360, 1080})) << caso;
+            EXPECT_EQ(r.totales, (board::TotalesContadores{})) << caso;
+        }
+        {
+            Entorno en;
+            board::BoardModel p = en.disenyar(8, 2, 1);
+            sin_componentes(en, p, abierta);
+            const auto r = printing::resumen_tecnico(p, en.estado, en.db(), kAhora);
+            EXPECT_EQ(r.medidas, (Medidas{1770, 540})) << caso;
+            EXPECT_TRUE(r.texto.endsWith(S + et("Anchura", 11) + "540" + S + et("Altura", 15) + "1.770" + S + S +
+                                         et("Nº de Monofásicos", 8) + "0" + S + et("Nº de Trifásicos", 13) + "0" + S +
+                                         et("Nº de Activa / Reactiva", 2) + "0" + S + sin +
+                                         "SLF540 (1), SLAR315 (1), SLT540/2K (1), SL540/4K (2), SLB540 (1)" + S +
+                                         et("Esp. Técnicas", 16) + "Fuera de Norma." + S +
+                                         "Elemento columna:  1 fila : 1 no encontrado." + S))
+                << caso << " " << r.texto.toStdString();
+        }
+    }
 }
 
 TEST_F(Resumen, DateAndTimeComeFromTheProjectsFirstRowOnceLoadedOrSaved) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 #include "board/catalogo.h"
 #include "board/column_edges.h"
@@ -13,6 +14,7 @@
 #include "board/layout_ops.h"
 #include "common/solapes.h"
 #include "fakes.h"
+#include "platform/db/collation.h"
 #include "platform/db/database.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "projects/almacen.h"
@@ -1049,6 +1051,39 @@ TEST_F(Almacen, UnCodigoGuardadoEncuentraSuComponenteComoLaBaseComparaLosCodigos
                              "- SLÝ2: 1 caja; su componente no está en el catálogo.\n"
                              "Se dibuja como un marco con su código, sin su imagen, y queda fuera de las cuentas de los "
                              "datos técnicos y del listado de costes. El Proyecto la guarda como estaba."));
+}
+
+// A project of another program naming many codes the catalogue lacks opens asking the database
+// no more than one naming few: once a code is missing, the others are sought among the
+// catalogue's codes, read once, and not each by a statement of its own.
+TEST_F(Almacen, UnProyectoDeMuchosCodigosQueFaltanNoPreguntaPorCadaUno) {
+    auto sentencias = [&](int codigos) {
+        const QString nombre = QStringLiteral("Ajeno %1").arg(codigos);
+        for (int i = 0; i < codigos; ++i)
+            anyadirFila(base(), nombre, i + 1, QStringLiteral("AJ%1").arg(i, 6, 10, QLatin1Char('0')),
+                        {{"Fila", i % 20 + 1}, {"Columna", i / 20 + 1}, {"Pos_x", 10 + 20 * (i / 20)},
+                         {"Pos_y", 400 - 15 * (i % 20)}, {"Escalar", 100}});
+        int n = 0;
+        sqlite3* conexion = db::sqliteHandle(base().connection());
+        sqlite3_trace_v2(
+            conexion, SQLITE_TRACE_STMT,
+            [](unsigned, void* cuenta, void*, void*) {
+                ++*static_cast<int*>(cuenta);
+                return 0;
+            },
+            &n);
+        board::BoardModel m;
+        m.preparar_apertura();
+        const auto r = projects::cargar_filas(base(), m, estado(), nombre);
+        sqlite3_trace_v2(conexion, 0, nullptr, nullptr);
+        EXPECT_TRUE(r) << codigos;
+        EXPECT_EQ(m.indices_imagen().size(), 256u) << codigos;
+        return n;
+    };
+    // Each opening after rows written, so that nothing read before is answered from memory.
+    const int pocos = sentencias(400);
+    const int muchos = sentencias(2000);
+    EXPECT_EQ(muchos, pocos);
 }
 
 // What opening a project says of what its rows hold and the board does not show as stored:

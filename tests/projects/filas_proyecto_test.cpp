@@ -1357,6 +1357,26 @@ TEST(FilasProyecto, UnaCajaQueNoCabeSeGuardaConLaColumnaALaQuePertenece) {
     }
 }
 
+// The boxes no cell takes keep their rows once: the rows read, which a copy of the board (as
+// every command makes one, to give the board back on a failure) shares instead of copying them,
+// with the box row not kept a second time as the row the box was stored with until the box
+// comes to the board. A foreign project may keep tens of thousands of such boxes.
+TEST(FilasProyecto, LasCajasSinCeldaGuardanSusFilasUnaVez) {
+    const Cargada abierta = cargar(tresColumnas(false));
+    const board::BoardModel copia = abierta.pizarra;
+    size_t vistas = 0;
+    for (int c = 1; c <= board::kColumnas; ++c) {
+        const auto& suyas = abierta.pizarra.rejilla.sin_celda(c);
+        const auto& copiadas = copia.rejilla.sin_celda(c);
+        ASSERT_EQ(suyas.size(), copiadas.size());
+        for (size_t k = 0; k < suyas.size(); ++k, ++vistas) {
+            EXPECT_EQ(&copiadas[k].filas.front(), &suyas[k].filas.front());
+            EXPECT_FALSE(suyas[k].caja.fila_guardada);
+        }
+    }
+    EXPECT_EQ(vistas, 1u);
+}
+
 // A box that had no cell when its project was saved (a 17th box of a column, a box of a 17th
 // column, stored at the places another program gave them) and has one now comes to its column
 // as a box coming back to the board does: on an automatic board laid out with the others; by
