@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "common/eventos.h"
 #include "common/fixture.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
@@ -38,7 +39,7 @@ int hastaElFin() {
     QTimer limite;
     limite.setSingleShot(true);
     QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(kNoTermino); });
-    limite.start(120000);
+    limite.start(testing_support::kLimiteDeEspera);
     return QApplication::exec();
 }
 

@@ -45,9 +45,9 @@ void baseAMedioEscribir(const QString& ruta);
 void hastaTrasPintar(shell::AplicacionVortelin& app);
 
 // The program's event loop run as its main() runs it, until the program ends it: answers the
-// code it ended with. A limit ends the loop with `kNoTermino` when the program does not; it is only
-// a safety net, far beyond any run, and it goes with the call, so that it cannot end the event
-// loops of the tests that follow.
+// code it ended with. The safety limit of the tests' waits (kLimiteDeEspera) ends the loop with
+// `kNoTermino` when the program does not; it goes with the call, so that it cannot end the
+// event loops of the tests that follow.
 inline constexpr int kNoTermino = 7;
 int hastaElFin();
 
