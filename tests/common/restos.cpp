@@ -1,5 +1,6 @@
 #include "common/restos.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -33,6 +34,8 @@ struct Estado {
     QStringList portapapeles;
     QImage imagen;
     QStringList ventanas;
+    // The timers of QTimer::singleShot still to fire: the event dispatcher owns them.
+    QList<QObject*> disparos;
 };
 
 QString describir(const QWidget& w) {
@@ -61,6 +64,9 @@ Estado leer() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets()) e.ventanas << describir(*w);
     e.ventanas.sort();
+    QAbstractEventDispatcher* despachador = QAbstractEventDispatcher::instance();
+    for (QObject* o : despachador->children())
+        if (!despachador->registeredTimers(o).isEmpty()) e.disparos << o;
     return e;
 }
 
@@ -108,8 +114,19 @@ void VigiaDeRestos::OnTestEnd(const ::testing::TestInfo&) {
     for (const QString& v : despues.ventanas)
         if (!antes.ventanas.contains(v)) nuevas << v;
     if (!nuevas.isEmpty()) restos << QStringLiteral("ventanas: ") + nuevas.join(QStringLiteral("; "));
+    QList<QObject*> disparos;
+    for (QObject* o : despues.disparos)
+        if (!antes.disparos.contains(o)) disparos << o;
+    if (!disparos.isEmpty()) {
+        QStringList plazos;
+        for (QObject* o : disparos)
+            for (const auto& t : QAbstractEventDispatcher::instance()->registeredTimers(o))
+                plazos << QStringLiteral("%1 ms").arg(t.interval);
+        restos << QStringLiteral("temporizadores por disparar: ") + plazos.join(QStringLiteral(", "));
+    }
     if (!restos.isEmpty()) ADD_FAILURE() << "La prueba deja tras de sí: " << restos.join(QStringLiteral(" | ")).toStdString();
 
+    qDeleteAll(disparos);
     if (salida) olvidarSalida();
     if (despues.carpeta != antes.carpeta) QDir::setCurrent(antes.carpeta);
 }
