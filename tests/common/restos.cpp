@@ -92,6 +92,13 @@ Estado g_antes;
 void VigiaDeRestos::OnTestStart(const ::testing::TestInfo&) { g_antes = leer(); }
 
 void VigiaDeRestos::OnTestEnd(const ::testing::TestInfo&) {
+    // What the test put off runs now, as the program's event loop would run it at once: first
+    // the deletion of the windows it closed (a dialog closed goes at the next turn of the loop,
+    // and the objects it works with have gone with the test), then what its windows left to the
+    // window system (the activation of a window that has gone since), which at the next test's
+    // first turn of the loop would take that test's window away from under it.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
     const Estado& antes = g_antes;
     const Estado despues = leer();
     const bool salida = salidaPendiente();

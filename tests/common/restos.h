@@ -10,9 +10,9 @@
 
 namespace testing_support {
 
-// Reads that state before each test and compares it with the state at the test's end; what
-// differs is a failure of that test. The quit, the current folder and the timers are then put
-// back, so that the tests after it run as they would alone.
+// Reads that state before each test and compares it with the state at the test's end, once the
+// events the test left have run; what differs is a failure of that test. The quit, the current
+// folder and the timers are then put back, so that the tests after it run as they would alone.
 class VigiaDeRestos : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override;
