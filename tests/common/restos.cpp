@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "platform/prompts/prompts.h"
+#include "platform/sheet/printers.h"
 
 namespace testing_support {
 
@@ -34,6 +35,7 @@ struct Estado {
     QStringList portapapeles;
     QImage imagen;
     QStringList ventanas;
+    int orientacion = 0;
     // The timers of QTimer::singleShot still to fire: the event dispatcher owns them.
     QList<QObject*> disparos;
 };
@@ -47,6 +49,7 @@ QString describir(const QWidget& w) {
 Estado leer() {
     Estado e;
     e.carpeta = QDir::currentPath();
+    e.orientacion = sheet::orientacion();
     e.prompts = &prompts::current();
     e.conexiones = QSqlDatabase::connectionNames();
     e.conexiones.sort();
@@ -105,6 +108,8 @@ void VigiaDeRestos::OnTestEnd(const ::testing::TestInfo&) {
     QStringList restos;
     if (salida) restos << QStringLiteral("una salida del bucle de eventos pendiente");
     if (despues.carpeta != antes.carpeta) restos << QStringLiteral("la carpeta actual en ") + despues.carpeta;
+    if (despues.orientacion != antes.orientacion)
+        restos << QStringLiteral("la orientación de la impresora en %1").arg(despues.orientacion);
     if (despues.prompts != antes.prompts) restos << QStringLiteral("otras prompts instaladas");
     if (despues.conexiones != antes.conexiones)
         restos << QStringLiteral("conexiones de base de datos: ") + despues.conexiones.join(QStringLiteral(", "));

@@ -2,8 +2,8 @@
 // What a test may leave behind for the next one: every test program runs its tests one after
 // another in one process (in any order, with --gtest_shuffle), so a window left open, a timer
 // left to fire later, a quit of the event loop left pending, the current folder moved, prompts
-// left installed, a database connection left open, the clipboard or a global of Qt's left
-// changed would change what the next test sees.
+// left installed, a database connection left open, the clipboard, the printer's orientation
+// or a global of Qt's left changed would change what the next test sees.
 // The test that leaves any of these fails, with what it left named.
 
 #include <gtest/gtest.h>
