@@ -56,6 +56,8 @@ AplicacionVortelin::AplicacionVortelin()
 AplicacionVortelin::~AplicacionVortelin() {
     intro_.reset();
     principal_.reset();
+    // A program that ends before its main window was painted gives the pool its size back too.
+    if (hilosTrasPintar_ > 0) QThreadPool::globalInstance()->setMaxThreadCount(hilosTrasPintar_);
 }
 
 TrasPintar& AplicacionVortelin::trasPintar() { return principal_->trasPintar(); }
@@ -136,9 +138,12 @@ bool AplicacionVortelin::iniciar(const Opciones& o) {
 // window has been painted, after the other put-off steps.
 void AplicacionVortelin::unHiloAlPintarPrimero() {
     QThreadPool* hilos = QThreadPool::globalInstance();
-    const int tamanyo = hilos->maxThreadCount();
+    if (hilosTrasPintar_ == 0) hilosTrasPintar_ = hilos->maxThreadCount();
     hilos->setMaxThreadCount(1);
-    trasPintar().agregar([hilos, tamanyo] { hilos->setMaxThreadCount(tamanyo); });
+    trasPintar().agregar([this, hilos] {
+        hilos->setMaxThreadCount(hilosTrasPintar_);
+        hilosTrasPintar_ = 0;
+    });
 }
 
 void AplicacionVortelin::comprobarBase() {

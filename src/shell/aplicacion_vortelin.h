@@ -89,6 +89,8 @@ private:
     std::unique_ptr<Principal> principal_;
     std::unique_ptr<Intro> intro_;
     FinCarga fin_ = FinCarga::Seguir;
+    // The size of the thread pool while the first paint has it at one thread; 0 otherwise.
+    int hilosTrasPintar_ = 0;
 };
 
 }  // namespace shell

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QComboBox>
@@ -583,10 +582,7 @@ protected:
         ASSERT_NE(accesible, nullptr);
         ASSERT_NE(accesible->actionInterface(), nullptr);
         accesible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QElapsedTimer reloj;
-        reloj.start();
-        while (boton->isDown() && reloj.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-        ASSERT_FALSE(boton->isDown());
+        ASSERT_TRUE(testing_support::hasta([boton] { return !boton->isDown(); }));
     }
 
     testing_support::PromptsConAccion prompts;

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace testing_support {
@@ -71,9 +71,33 @@ void atajo(QWidget* foco, int tecla) {
             if (b->isDown()) return true;
         return false;
     };
-    QDeadlineTimer limite(10000);
     QApplication::processEvents();
-    while (pulsado() && !limite.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    hasta([&pulsado] { return !pulsado(); });
+    // The click ran inside the loop's last turn; what it posted (the deletion of a window it
+    // closed) runs now, whatever time that turn took.
+    QApplication::processEvents();
+}
+
+CierreDeSeguridad::CierreDeSeguridad() : limite_(std::make_unique<QTimer>()) {
+    limite_->setSingleShot(true);
+    QObject::connect(limite_.get(), &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    limite_->start(kLimiteDeEspera);
+}
+
+CierreDeSeguridad::~CierreDeSeguridad() = default;
+
+bool hasta(const std::function<bool()>& condicion) {
+    // A timer that wakes the loop at the limit, when no other event would.
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.start(kLimiteDeEspera);
+    while (!condicion()) {
+        if (!limite.isActive()) return false;
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 }  // namespace testing_support

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/eventos.h"
+#include "common/portapapeles.h"
 #include "platform/prompts/scripted_prompts.h"
 
 namespace testing_support {
@@ -67,6 +68,7 @@ bool escribirHastaAviso(const QString& texto, const prompts::ScriptedPrompts& pr
 
 bool pegarHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts) {
     const qsizetype antes = prompts.messages().size();
+    const PortapapelesComoEstaba portapapeles;
     QApplication::clipboard()->setText(texto);
     teclear(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     return prompts.messages().size() > antes;
@@ -74,6 +76,7 @@ bool pegarHastaAviso(const QString& texto, const prompts::ScriptedPrompts& promp
 
 bool pegarConElMenuHastaAviso(const QString& texto, const prompts::ScriptedPrompts& prompts) {
     const qsizetype antes = prompts.messages().size();
+    const PortapapelesComoEstaba portapapeles;
     QApplication::clipboard()->setText(texto);
     QWidget* caja = QApplication::focusWidget();
     EXPECT_NE(caja, nullptr);
@@ -258,6 +261,8 @@ const std::vector<CasoVaciado>& casosVaciado() {
 }
 
 void vaciar(const CasoVaciado& caso) {
+    // Ctrl+X puts what it takes away on the clipboard.
+    const PortapapelesComoEstaba portapapeles;
     teclear(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
     teclear(caso.tecla, QString(), caso.mod);
 }

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "common/restos.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::VigiaDeRestos);
     return RUN_ALL_TESTS();
 }

@@ -29,6 +29,7 @@
 #include <QTreeView>
 #include <functional>
 
+#include "common/eventos.h"
 #include "common/fixture.h"
 #include "common/partes_fuente.h"
 #include "platform/prompts/dialogo_fuente.h"
@@ -74,8 +75,7 @@ TEST(DialogosQt, ListaDeFicherosConCabecerasTiposYFechasEnEspanyol) {
                                       QStringLiteral("Última modificación")}));
 
     // The folder is read in the background.
-    QDeadlineTimer plazo(10000);
-    while (modelo->rowCount(vista->rootIndex()) < 2 && !plazo.hasExpired()) QApplication::processEvents();
+    testing_support::hasta([&] { return modelo->rowCount(vista->rootIndex()) >= 2; });
     ASSERT_EQ(modelo->rowCount(vista->rootIndex()), 2);
     QMap<QString, QStringList> filas;
     for (int r = 0; r < 2; ++r) {
@@ -221,7 +221,7 @@ TEST(DialogosQt, CadaColumnaDeLaListaDeFicherosSeLeeEntera) {
         prompts::QtPrompts cajas;
         QStringList cortadas;
         int filas = 0;
-        QDeadlineTimer plazo(20000);
+        const QDeadlineTimer plazo(testing_support::kLimiteDeEspera);
         mientrasSeMuestra([&] { mostrar(cajas); },
                           [&](QWidget* caja) {
                               auto* dialogo = qobject_cast<QFileDialog*>(caja);
@@ -235,6 +235,7 @@ TEST(DialogosQt, CadaColumnaDeLaListaDeFicherosSeLeeEntera) {
                               for (int r = 0; leido && r < filas; ++r)
                                   leido = !m->index(r, 2, raiz).data().toString().isEmpty();
                               if (!leido && !plazo.hasExpired()) return false;
+                              EXPECT_TRUE(leido) << "the folder was not read";
                               QApplication::processEvents();
                               QHeaderView* cabecera = vista->header();
                               int total = 0;
@@ -343,8 +344,8 @@ TEST(DialogosQt, LaLetraSubrayadaContestaLaPregunta) {
                     QKeyEvent e(tipo, c.tecla, c.modificadores);
                     QApplication::sendEvent(foco, &e);
                 }
-                // A box the key did not answer closes with Escape, which the checks then tell.
-                QTimer::singleShot(2000, caja, [caja] { caja->close(); });
+                // A box the key did not answer is closed in the end, which the checks then tell.
+                QTimer::singleShot(testing_support::kLimiteDeEspera, caja, [caja] { caja->close(); });
                 return true;
             });
         EXPECT_EQ(int(respuesta), int(c.respuesta));

@@ -15,6 +15,7 @@
 
 #include "board/program_state.h"
 #include "common/fixture.h"
+#include "common/portapapeles.h"
 #include "database/layout.h"
 #include "platform/ini/ini.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -50,6 +51,8 @@ protected:
 
     QStringList propuestas() { return prompts.texts(PromptCall::Kind::SaveFile); }
 
+    // The export puts a picture of the window on the clipboard.
+    testing_support::PortapapelesComoEstaba portapapeles;
     TempFolder configuracion;
     TempFolder aplicacion;
     TempFolder destino;

@@ -31,6 +31,7 @@
 #include "common/fixture.h"
 #include "common/foco.h"
 #include "common/pagina_rota.h"
+#include "common/portapapeles.h"
 #include "common/rotulos.h"
 #include "common/pdf.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -133,6 +134,8 @@ protected:
         return e;
     }
 
+    // exportacionPreparada puts a picture of the screen on the clipboard.
+    testing_support::PortapapelesComoEstaba portapapeles;
     ScriptedPrompts prompts;
     SampleDatabase muestra;
     std::unique_ptr<AplicacionFalsa> app;

@@ -102,6 +102,8 @@ protected:
         engine->setDataFile(path);
         sheet::ponerOrientacion(1);
     }
+    // The program's printer back in portrait, as at the start of a run, whatever the test turned it to.
+    void TearDown() override { sheet::ponerOrientacion(1); }
 
     Report run(const QString& file, const Selection& selection = {}, const QString& project = {}) {
         engine->setReportFileName(folder.file(file));

@@ -145,9 +145,7 @@ TEST_F(ConfigurarImpresora, ShownModallyItWaitsForTheUsersChoice) {
         f->Command1()->click();
     });
     // Should the dialog not be found, it is closed later so the test fails instead of hanging.
-    QTimer::singleShot(5000, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-    });
+    const testing_support::CierreDeSeguridad cierre;
     Form1::mostrar(estado);
     EXPECT_TRUE(visto);
     EXPECT_EQ(sheet::impresoraActual(), "Archivo PDF");
@@ -189,9 +187,7 @@ TEST_F(ConfigurarImpresora, TheKeyboardFollowsTheScreenAndEscapeCancels) {
             tecla(f, Qt::Key_Escape);
             recorrido = true;
         });
-        QTimer::singleShot(5000, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();
-        });
+        const testing_support::CierreDeSeguridad cierre;
         Form1::mostrar(estado);
         EXPECT_TRUE(recorrido);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -275,7 +275,11 @@ TEST_P(BaseCerradaTest, TheStartSaysOnlyWhatHappensToADatabaseThatCannotBeWritte
         testing_support::SinEscritura cerrada(base);
         if (!cerrada.valido()) GTEST_SKIP() << "no read-only file can be made here";
         ASSERT_TRUE(app.iniciar(opciones()));
-        hastaTrasPintar(app);
+        // Damaged, the check after the paint ends the program's event loop, as main() runs it.
+        if (GetParam().danyada)
+            EXPECT_EQ(hastaElFin(), 1);
+        else
+            hastaTrasPintar(app);
     }
 
     ASSERT_EQ(momentos.size(), 1) << avisos.messages().join(" | ").toStdString();
@@ -356,17 +360,12 @@ TEST_F(AplicacionTest, TheProgramEndsWithItsMainWindowWhateverWindowsAreLeftOpen
     QPointer<QWidget> suelta = new QWidget;
     suelta->setAttribute(Qt::WA_DeleteOnClose);
     suelta->show();
-    // The event loop ends by itself when the last window closes; a timer ends it otherwise.
+    // The event loop ends by itself when the last window closes.
     QTimer::singleShot(0, qApp, [&] {
         prompts_.answer(prompts::Button::Yes);
         principal().mn_Salir2_Click();
     });
-    // The limit goes with the test, so that it cannot end the event loops of the next ones.
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    limite.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(hastaElFin(), 0);
     EXPECT_FALSE(app.intro().isVisible());
     EXPECT_TRUE(suelta.isNull());
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
@@ -518,9 +517,8 @@ TEST_F(AplicacionTest, DamageFoundOnceTheMainWindowIsPaintedThatCannotBeRepaired
     ASSERT_TRUE(QDir(carpeta.path()).mkpath(QStringLiteral("VaneNew.mdb/dentro")));
     ASSERT_TRUE(app.iniciar(opciones()));
     registro.clear();
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
 
-    EXPECT_EQ(QApplication::exec(), 1);
+    EXPECT_EQ(hastaElFin(), 1);
 
     EXPECT_EQ(app.fin(), FinCarga::Error);
     ASSERT_EQ(prompts_.messages().size(), 1);

@@ -4,7 +4,6 @@
 // letter that no control takes types nothing.
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -315,8 +314,7 @@ TEST_F(TecladoPrograma, CadaVentanaAbreConElFocoVisibleTabSigueLaPantallaYEscape
         });
         vigia.start();
         c.abrir();
-        for (QDeadlineTimer plazo(20000); !recorrida && !plazo.hasExpired();)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        testing_support::hasta([&recorrida] { return recorrida; });
         vigia.stop();
         EXPECT_TRUE(recorrida);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/portapapeles.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "shell/aplicacion_vortelin.h"
 #include "shell/principal.h"
@@ -653,6 +654,7 @@ TEST_F(PrincipalTest, TheZoomBoxTakesAFigureBeforeItsBlankAndSaysWhyItRefusesOne
     QLineEdit* caja = p().lstZoom()->lineEdit();
     ASSERT_NE(caja, nullptr);
     const QString tresCifras = QStringLiteral("Introduzca el Zoom correctamente: tres cifras como mucho.");
+    const testing_support::PortapapelesComoEstaba portapapeles;
     const struct {
         const char* antes;
         int desde, hasta;   // the selection typed or pasted over

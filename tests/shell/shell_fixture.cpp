@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <unistd.h>
 
+#include "common/eventos.h"
 #include "common/fixture.h"
 #include "database/layout.h"
 #include "platform/db/database.h"
@@ -31,6 +33,14 @@ void hastaTrasPintar(shell::AplicacionVortelin& app) {
     // The paint and the queued steps take a few turns of the loop, never a wait.
     for (int vuelta = 0; vuelta < 100 && (!t.pintada() || t.pendiente()); ++vuelta) QApplication::processEvents();
     if (!t.pintada() || t.pendiente()) throw std::runtime_error("the main window was not painted");
+}
+
+int hastaElFin() {
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(kNoTermino); });
+    limite.start(testing_support::kLimiteDeEspera);
+    return QApplication::exec();
 }
 
 void baseDeMuestra(const QString& ruta, const QVariant& usuario, bool sinFila) {

@@ -44,6 +44,13 @@ void baseAMedioEscribir(const QString& ruta);
 // then have run, as they do right after the main window shows.
 void hastaTrasPintar(shell::AplicacionVortelin& app);
 
+// The program's event loop run as its main() runs it, until the program ends it: answers the
+// code it ended with. The safety limit of the tests' waits (kLimiteDeEspera) ends the loop with
+// `kNoTermino` when the program does not; it goes with the call, so that it cannot end the
+// event loops of the tests that follow.
+inline constexpr int kNoTermino = 7;
+int hastaElFin();
+
 // Overwrites part of the page of a table or index of the file, so that it fails its check.
 void danyarPagina(const QString& ruta, const QString& tablaOIndice, bool cabecera = false);
 
