@@ -73,8 +73,7 @@ std::vector<Otra> otras(const BoardModel& antes, const BoardModel& despues, int 
 std::optional<Estorbo> estorbo_de(int caja, const QRectF& ahora, const std::optional<QRectF>& antes,
                                   const std::vector<Otra>& resto) {
     if (mas_fuera(ahora, antes)) {
-        const bool ya = antes && (antes->left() <= -kHolguraSitio || antes->top() <= -kHolguraSitio);
-        return Estorbo{caja, 0, ya};
+        return Estorbo{caja, 0, antes && mas_fuera(*antes, std::nullopt)};
     }
     for (const Otra& o : resto)
         if (mas_encima(ahora, o.ahora, antes, o.antes))

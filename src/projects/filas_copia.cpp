@@ -218,13 +218,12 @@ std::optional<Llevados> leerLlevados(const std::vector<FilaProyecto>& filas, siz
 
 bool vacio(const db::Record& r, const QString& campo) { return !r.contains(campo) || r.isNull(campo); }
 
-// An annotation's font name as its own format rows keep it, from the `desde`-th on: the save
-// writes it there ("fuente") whenever it is longer than the export file's Tipo holds.
-std::optional<QString> fuenteDeFormato(const std::vector<FilaProyecto>& leidas, const ElementoEnFilas& c,
-                                       size_t desde) {
+// An annotation's font name as its own format rows keep it: the save writes it there
+// ("fuente") whenever it is longer than the export file's Tipo holds.
+std::optional<QString> fuenteDeFormato(const std::vector<FilaProyecto>& leidas, const ElementoEnFilas& c) {
     if (!c.anotacion) return std::nullopt;
     QString texto;
-    for (size_t j = desde; j < c.formato; ++j) texto += leidas[c.primerFormato() + j].descripcion.value_or(QString());
+    for (size_t j = 0; j < c.formato; ++j) texto += leidas[c.primerFormato() + j].descripcion.value_or(QString());
     return filas::leerFormato(texto).fuente;
 }
 
@@ -326,7 +325,7 @@ QVector<db::Record> devolver(const QVector<db::Record>& filas, const std::vector
             // way (an export file's Tipo cannot hold it), goes back into its row as the save
             // writes it there.
             if (!l && vacio(elemento, kTipo))
-                if (const auto fuente = fuenteDeFormato(leidas, c, 0); fuente && fuente->size() > filas::kTamTipoExportacion)
+                if (const auto fuente = fuenteDeFormato(leidas, c); fuente && fuente->size() > filas::kTamTipoExportacion)
                     if (const auto tipo = filas::campoTexto(*fuente, filas::kTamTipo)) elemento.set(kTipo, *tipo);
             r.poner(std::move(elemento), c.fila);
             r.ponerTexto(c);
@@ -361,7 +360,7 @@ QVector<db::Record> llevar(const QVector<db::Record>& filas, const std::vector<F
             // own format rows keep already goes there alone, so that the rows the program writes
             // go to an export file as they always went.
             if (cabe(destino, l.campo, v) || !cabe(tablaPrincipal(), l.campo, v)) continue;
-            if (fuenteDeFormato(leidas, c, 0) == v.toString()) continue;
+            if (fuenteDeFormato(leidas, c) == v.toString()) continue;
             texto += l.clave + u'=' + (l.texto ? escapar(v.toString()) : filas::numeroExacto(v.toDouble())) + u';';
             elemento.set(l.campo, QVariant());
         }

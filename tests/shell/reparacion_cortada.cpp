@@ -1,11 +1,11 @@
 #include "reparacion_cortada.h"
 
-#include <QCoreApplication>
-#include <QProcessEnvironment>
 #include <QStringList>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "common/proceso_hijo.h"
 
 namespace shell_test {
 
@@ -14,18 +14,8 @@ void MuerteEnPaso::avance(int, int) {
 }
 
 void empezarHijo(Hijo& h, const QString& carpeta, const QString& plantilla, int paso) {
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(kVariableHijo, QStringList({carpeta, plantilla, QString::number(paso)}).join(QLatin1Char('|')));
-    h.proceso.setProcessEnvironment(entorno);
-    h.proceso.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=ReparacionDuradera.DISABLED_Hijo", "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(h.proceso.waitForStarted(10000));
-    while (!h.salida.contains("listo") && h.proceso.state() == QProcess::Running) {
-        h.proceso.waitForReadyRead(200);
-        h.salida += h.proceso.readAllStandardOutput();
-    }
-    ASSERT_TRUE(h.salida.contains("listo")) << h.salida.toStdString()
-                                            << h.proceso.readAllStandardError().toStdString();
+    testing_support::empezarHijo(h.proceso, h.salida, "ReparacionDuradera.DISABLED_Hijo", kVariableHijo,
+                                 QStringList({carpeta, plantilla, QString::number(paso)}).join(QLatin1Char('|')));
 }
 
 void repararHastaMorir(const QString& carpeta, int paso) {

@@ -377,6 +377,10 @@ void CajaImporte::avisarDelRedondeo() {
     prompts::aviso(avisoRedondeo(textoGuardado_, preparado_));
 }
 
+void CajaImporte::empezarAEscribir(bool seleccionar) {
+    if (!escribiendo_ && prepararTexto(seleccionar)) avisarDelRedondeo();
+}
+
 void CajaImporte::entrar() {
     // Back from another window with the amount still being typed: nothing to prepare.
     if (escribiendo_) return;
@@ -490,7 +494,7 @@ CajaNumero::Tecla CajaImporte::caracter(QChar c) {
         motivo_ = Motivo::Caracter;
         return Tecla::Rechazada;
     }
-    if (!escribiendo_ && prepararTexto()) avisarDelRedondeo();
+    empezarAEscribir();
     if (esMarcaDecimal(c)) return poner(QString(c));
     // A digit goes in as in any text box, where it leaves an amount the field keeps.
     QString nuevo;
@@ -502,7 +506,7 @@ CajaNumero::Tecla CajaImporte::caracter(QChar c) {
 }
 
 CajaNumero::Tecla CajaImporte::pegado(const QString& texto) {
-    if (!escribiendo_ && prepararTexto()) avisarDelRedondeo();
+    empezarAEscribir();
     return poner(texto);
 }
 
@@ -511,7 +515,7 @@ CajaNumero::Tecla CajaImporte::soltar(const QPoint& donde, const QString& texto)
     // typed there, and the box then shows the amount as leaving it would, unless the user is
     // in it.
     const bool sinEscribir = !escribiendo_;
-    if (sinEscribir && prepararTexto(false)) avisarDelRedondeo();
+    empezarAEscribir(false);
     const Tecla t = CajaNumero::soltar(donde, texto);
     if (sinEscribir && !caja_->hasFocus()) salir();
     return t;
@@ -527,8 +531,7 @@ bool CajaImporte::eventFilter(QObject* o, QEvent* e) {
         if (tecla->key() == Qt::Key_Backspace || tecla->key() == Qt::Key_Delete ||
             tecla->matches(QKeySequence::Cut) || tecla->matches(QKeySequence::DeleteEndOfLine) ||
             tecla->matches(QKeySequence::DeleteCompleteLine)) {
-            prepararTexto(false);
-            avisarDelRedondeo();
+            empezarAEscribir(false);
         }
     }
     return CajaNumero::eventFilter(o, e);

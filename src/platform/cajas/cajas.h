@@ -259,6 +259,9 @@ private:
     bool prepararTexto(bool seleccionar = true);
     // The notice of the rounding, once for each amount mostrar() shows.
     void avisarDelRedondeo();
+    // Typing begun in a box not being typed into: its text made ready (prepararTexto), and the
+    // notice given when that rounded the amount.
+    void empezarAEscribir(bool seleccionar = true);
     // `texto` put in place of the selection, or at the cursor, key by key (text::
     // escribirEnImporte), each key checked as if typed: the box's text it leaves and what it
     // leaves selected, or why the first key refused is refused: a character that is neither a
